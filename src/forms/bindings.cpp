@@ -213,6 +213,18 @@ SolveStatus Bindings::refuseImpossibleResults(SolveStatus status, int typed) {
     return SolveStatus::NoSolution;
 }
 
+bool Bindings::noteValuesBeyondAnyCase(int first, int last, const std::function<bool(const Quantity&)>& passOver) {
+    bool beyond = false;
+    for (int i = first; i <= last; ++i) {
+        const InputField* f = inputField(i);
+        if (!f || !f->field || !f->field->given() || (passOver && passOver(*f->field))) continue;
+        if (ShowsPlainly(f->field->or0())) continue;
+        noteInput(i, NoPossibleResult());
+        beyond = true;
+    }
+    return beyond;
+}
+
 SolveStatus Bindings::refuseImpossibleResultsAt(SolveStatus status, const Quantity* field) {
     if (holdsTextThatIsNoNumber()) return SolveStatus::NotEnoughInputs;
     if (status != SolveStatus::Solved || !showsImpossibleResult()) return status;

@@ -227,6 +227,11 @@ public:
     // finds out of range, where the one being typed need not be (the window's note
     // where no input holds it).
     SolveStatus refuseImpossibleResultsAt(SolveStatus status, const Quantity* field);
+    // Notes NoPossibleResult at each bound input from `first` to `last` whose given
+    // value is too large to write plainly (1e308 typed): no case holds it, whichever
+    // input was typed last. `passOver` names values the window reads as a marker, not
+    // a size. Whether any input was noted.
+    bool noteValuesBeyondAnyCase(int first, int last, const std::function<bool(const Quantity&)>& passOver = {});
 
     // ---- Why nothing solves ----------------------------------------------------------
     // An input whose value keeps the window from forming results says why: its hint

@@ -335,14 +335,7 @@ SolveStatus frmCOE::solve() {
     // A value too large to show plainly (1e308 typed) is no case: no solution, and the
     // reason stands at that value, whichever input was typed last, before any other
     // reason the run gives there.
-    bool beyond = false;
-    for (int i = AngleA1; i <= BarrierSpeed2; ++i) {
-        const Quantity* q = InputOf(Case, i);
-        if (q && q->given() && !IsUnknown(*q) && !ShowsPlainly(q->or0())) {
-            bindings().noteInput(i, Bindings::NoPossibleResult());
-            beyond = true;
-        }
-    }
+    const bool beyond = bindings().noteValuesBeyondAnyCase(AngleA1, BarrierSpeed2, IsUnknown);
     bindings().noteFields(Result.notes);
     if (beyond) {
         const QString message = Result.status == SolveStatus::Solved ? QString() : Result.message;

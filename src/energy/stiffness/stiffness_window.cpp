@@ -149,14 +149,7 @@ SolveStatus frmABG::solve() {
     bindings().noteFields(Result.notes);
     // A test value too large to show plainly is no case a test gives: no coefficients,
     // and the input says so, whichever one was typed last.
-    bool beyond = false;
-    for (int i = TestSpeed; i <= DamageWidth; ++i)
-        if (const InputField* f = bindings().inputField(i);
-            f && f->field && f->field->given() && !ShowsPlainly(f->field->or0())) {
-            bindings().noteInput(i, Bindings::NoPossibleResult());
-            beyond = true;
-        }
-    if (beyond) {
+    if (bindings().noteValuesBeyondAnyCase(TestSpeed, DamageWidth)) {
         Result.a = Result.b = Result.g = Result.kv = Quantity();
         Result.status = SolveStatus::NoSolution;
     } else if (Result.status == SolveStatus::NoSolution && Result.notes.empty()) {
