@@ -299,13 +299,9 @@ void frmTDZSTRIDE::build() {
     turnSet(turns, 1);
     turnSet(turns, 2);
     QCheckBox* vehicle2Frame = turns.check(Check2, Vehicle2FrameCheck, QStringLiteral("Check for Vehicle 2"));
-    {
-        // Offered only while vehicle 2 runs along vehicle 1: its row stays, so the
-        // panels below never move when it comes and goes.
-        QSizePolicy p = vehicle2Frame->sizePolicy();
-        p.setRetainSizeWhenHidden(true);
-        vehicle2Frame->setSizePolicy(p);
-    }
+    // Offered only while vehicle 2 runs along vehicle 1: its row stays, so the panels
+    // below never move when it comes and goes.
+    RetainRoomWhenHidden(vehicle2Frame);
 
     GridBuilder turn2(Frame.add(Turn2Frame, new QGroupBox(QStringLiteral("Vehicle 2 (Turn Only)"), this)));
     // "Swerve" and "None" are the two choices of vehicle 2; they exclude each other

@@ -17,6 +17,7 @@
 #include "core/surface.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
+#include "forms/window_fit.h"
 
 namespace molvane::psm {
 
@@ -234,9 +235,7 @@ void frmTDPsm::build() {
     // The error panel stands below the commands and keeps its place while hidden: a
     // keystroke that turns a case with no passing solution into one with a solution
     // (or back) moves no panel and no command, and repaints only the panel.
-    QSizePolicy keepPlace = Frame3->sizePolicy();
-    keepPlace.setRetainSizeWhenHidden(true);
-    Frame3->setSizePolicy(keepPlace);
+    RetainRoomWhenHidden(Frame3);
     Frame3->hide();
     right->addStretch();
     Command.onClick([this](int i) { Command_Click(i); });

@@ -37,9 +37,9 @@ SeparationResult SolveSeparation(const SeparationCase& in, const Settings& s) {
     const NumberFormat fmt = NumberFormat::From(s);
     // Factors, speeds, the reaction time and the safe distance are sizes: one below 0
     // is no case, so nothing is formed from it.
+    const Quantity* const typed[] = {&in.F1, &in.V1, &in.Tr, &in.Do, &in.F2, &in.V2};
     bool possible = true;
-    for (const Quantity* q : {&in.F1, &in.V1, &in.Tr, &in.Do, &in.F2, &in.V2})
-        possible = rule::NotBelowZero(r.notes, *q) && possible;
+    for (const Quantity* q : typed) possible = rule::NotBelowZero(r.notes, *q) && possible;
     if (!possible) {
         r.status = SolveStatus::NotEnoughInputs;
         return r;
@@ -59,7 +59,7 @@ SeparationResult SolveSeparation(const SeparationCase& in, const Settings& s) {
     // A blank input or a factor of 0 forms no separation and no formula, and says so: a
     // factor divides every stop. Nothing is missing from a form with nothing typed yet
     // (the zeros and blank factors of a new window).
-    if (rule::NothingTyped({&in.F1, &in.V1, &in.Tr, &in.Do, &in.F2, &in.V2})) return r;
+    if (rule::NothingTyped(typed)) return r;
     for (const Quantity* f : {&in.F1, &in.F2})
         if (!(f->or0() > 0)) r.notes.push_back({f, f->given() ? rule::MustBeAboveZero() : QStringLiteral("Missing")});
     for (const Quantity* q : {&in.V1, &in.Tr, &in.Do, &in.V2})

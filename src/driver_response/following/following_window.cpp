@@ -14,6 +14,7 @@
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
+#include "forms/window_fit.h"
 #include "statistics/range/range_file.h"
 
 namespace molvane::vfl {
@@ -30,13 +31,6 @@ QLabel* VflCell(QGridLayout* g, int row, int col, const QString& text = {}) {
 
 const QString DarkRed = QStringLiteral("color: rgb(192,0,0)");
 const QString DarkBlue = QStringLiteral("color: rgb(0,0,192)");
-
-// A control the topography hides keeps its room, so no input moves.
-void KeepRoomWhenHidden(QWidget* w) {
-    QSizePolicy p = w->sizePolicy();
-    p.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(p);
-}
 
 void Paint(QLabel* l, QColor back) {
     QPalette p = l->palette();
@@ -494,7 +488,7 @@ void frmVehF::showTopography() {
 
 void frmVehF::keepTopographyRoom() {
     for (QWidget* w : loomingControls())
-        if (w) KeepRoomWhenHidden(w);
+        if (w) RetainRoomWhenHidden(w);
 }
 
 void frmVehF::showGrid() {

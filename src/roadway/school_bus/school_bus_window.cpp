@@ -23,6 +23,7 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "roadway/school_bus/school_bus_drawing.h"
 
@@ -152,18 +153,14 @@ void frmSchoolBus::build() {
         SetResultCaption(b, QStringLiteral("Deceleration Factor:  0.0000000000"));  // room to start with
         b->setText(QString());
         b->setToolTip(QString::fromLatin1(tips[i - 1]));
-        QSizePolicy p = b->sizePolicy();
-        p.setRetainSizeWhenHidden(true);
-        b->setSizePolicy(p);
+        RetainRoomWhenHidden(b);
         b->hide();
         results->addWidget(b);
     }
     results->addStretch();
     row->addLayout(results);
 
-    QSizePolicy np = frameNP()->sizePolicy();
-    np.setRetainSizeWhenHidden(true);
-    frameNP()->setSizePolicy(np);
+    RetainRoomWhenHidden(frameNP());
     row->addWidget(frameNP(), 0, Qt::AlignTop);
     row->addStretch();
     Command.onClick([this](int i) { Command_Click(i); });

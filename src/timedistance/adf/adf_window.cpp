@@ -24,6 +24,7 @@
 #include "forms/number_pad.h"
 #include "forms/table_menu.h"
 #include "forms/table_workflow.h"
+#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "timedistance/adf/adf_file.h"
 #include "timedistance/adf/adf_uncertainty.h"
@@ -345,11 +346,8 @@ void frmTDADF::buildControls() {
     outer->addWidget(f5, 0, 0, 1, 3);
     for (QWidget* panel :
          {static_cast<QWidget*>(f0), static_cast<QWidget*>(f1), static_cast<QWidget*>(f2), static_cast<QWidget*>(f3),
-          static_cast<QWidget*>(f4), static_cast<QWidget*>(f5), static_cast<QWidget*>(FrameF)}) {
-        QSizePolicy p = panel->sizePolicy();
-        p.setRetainSizeWhenHidden(true);
-        panel->setSizePolicy(p);
-    }
+          static_cast<QWidget*>(f4), static_cast<QWidget*>(f5), static_cast<QWidget*>(FrameF)})
+        RetainRoomWhenHidden(panel);
 
     resize(page()->sizeHint().expandedTo(QSize(900, 520)));
 

@@ -110,9 +110,7 @@ void frmROLLOVER::build() {
     out.stretch();
     // The frame keeps its room while a case without results hides it, so the column
     // beside it (the calculator's inputs) never moves.
-    QSizePolicy keep = Frame(OutputPanel)->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    Frame(OutputPanel)->setSizePolicy(keep);
+    RetainRoomWhenHidden(Frame(OutputPanel));
     right->addWidget(Frame(OutputPanel));
     right->addStretch(1);
 
