@@ -463,9 +463,9 @@ QLayout* LayoutHolding(QLayout* l, const QWidget* w, int& index) {
     return nullptr;
 }
 
-void RetainRoomWhenHidden(QWidget* w) {
+void RetainRoomWhenHidden(QWidget* w, bool keep) {
     QSizePolicy p = w->sizePolicy();
-    p.setRetainSizeWhenHidden(true);
+    p.setRetainSizeWhenHidden(keep);
     w->setSizePolicy(p);
 }
 

@@ -427,12 +427,7 @@ SolveStatus frmTDcaF::solve() {
     bindings().noteFields(Result.notes);
     // A typed value that cannot be written plainly (1e300 as the lateral distance) forms
     // no case, although the run may come to an end with it: nor do the titles show it.
-    for (int i = V1SpeedInput; i <= LastInput; ++i)
-        if (const InputField* f = bindings().inputField(i);
-            f && f->field && f->field->given() && !ShowsPlainly(f->field->or0())) {
-            bindings().noteInput(i, Bindings::NoPossibleResult());
-            Result.status = SolveStatus::NoSolution;
-        }
+    if (bindings().noteValuesBeyondAnyCase(V1SpeedInput, LastInput)) Result.status = SolveStatus::NoSolution;
     // A case that forms an impossible number has no result, and no error to tell either.
     Result.status = refuseImpossibleResults(Result.status);
     // A run that ended before its speed-match panels (a V1 of 0 that cannot steer)

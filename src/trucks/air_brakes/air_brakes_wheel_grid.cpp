@@ -16,6 +16,7 @@
 #include "core/current_settings.h"
 #include "core/number_text.h"
 #include "forms/key_codes.h"
+#include "forms/window_fit.h"
 #include "trucks/air_brakes/air_brakes_window.h"
 #include "trucks/pushrod/pushrod_charts.h"
 
@@ -82,11 +83,7 @@ int BlockOfPopulateButton(int button) {
 
 void frmScam5::KeepRowRoom(TableRow& row, bool keep) {
     if (row.keepsRoom == keep) return;
-    for (QWidget* c : row.controls) {
-        QSizePolicy p = c->sizePolicy();
-        p.setRetainSizeWhenHidden(keep);
-        c->setSizePolicy(p);
-    }
+    for (QWidget* c : row.controls) RetainRoomWhenHidden(c, keep);
     row.keepsRoom = keep;
 }
 

@@ -35,6 +35,7 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "trucks/off_tracking/mot_file.h"
 
@@ -432,11 +433,7 @@ void frmMOT::Form_Load() {
     // The rows of the trailers stand last in their frame with no input below them: a
     // count that does without them gives their room back.
     for (int i = Trailer1Wheelbase; i <= Trailer3Wheelbase; ++i)
-        for (QWidget* w : trailerRow(i)) {
-            QSizePolicy p = w->sizePolicy();
-            p.setRetainSizeWhenHidden(false);
-            w->setSizePolicy(p);
-        }
+        for (QWidget* w : trailerRow(i)) RetainRoomWhenHidden(w, false);
     Option2_Click(RotationAt99);
     OptionCopy_Click(6 + (Case.steerRadiusChoice > 0 ? Case.steerRadiusChoice : Inner));
     ShowTrailerRows();
