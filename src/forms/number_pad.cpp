@@ -139,9 +139,7 @@ void NumberPad::giveRoomBack(QWidget* frame, const QSize& before) {
     // The window's resize handling is for the user's resizing: it puts views back to
     // the inputs. The window says it follows its contents while it gives the room back.
     const QPointer<QWidget> window = WindowOf(frame);
-    if (window) window->setProperty(GrowingToContents, true);
-    frame->resize(target);
-    if (window) window->setProperty(GrowingToContents, false);
+    ResizeToContents(window, [&] { frame->resize(target); });
 }
 
 }  // namespace molvane

@@ -97,17 +97,17 @@ protected:
                             // grew to.
                             QWidget* window = parentWidget();
                             if (!window) return;
-                            window->setProperty(GrowingToContents, true);
-                            const auto fit = [window] {
-                                if (window->isWindow())
-                                    GrowWithinScreen(window);
-                                else
-                                    FitIntoDocumentArea(window);
-                            };
-                            fit();
-                            growPastScrollBars(window);
-                            fit();  // back inside the room where growing took it past an edge
-                            window->setProperty(GrowingToContents, false);
+                            ResizeToContents(window, [this, window] {
+                                const auto fit = [window] {
+                                    if (window->isWindow())
+                                        GrowWithinScreen(window);
+                                    else
+                                        FitIntoDocumentArea(window);
+                                };
+                                fit();
+                                growPastScrollBars(window);
+                                fit();  // back inside the room where growing took it past an edge
+                            });
                         },
                         Qt::QueuedConnection);
                 }
@@ -461,6 +461,12 @@ QLayout* LayoutHolding(QLayout* l, const QWidget* w, int& index) {
             if (QLayout* found = LayoutHolding(inner, w, index)) return found;
     }
     return nullptr;
+}
+
+void ResizeToContents(QWidget* window, const std::function<void()>& resize) {
+    if (window) window->setProperty(GrowingToContents, true);
+    resize();
+    if (window) window->setProperty(GrowingToContents, false);
 }
 
 void RetainRoomWhenHidden(QWidget* w, bool keep) {

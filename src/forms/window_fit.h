@@ -5,6 +5,7 @@
 // squeezed below the size its captions need; and its inputs held in place while what
 // is around them changes.
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -71,6 +72,9 @@ QLayout* LayoutHolding(QLayout* l, const QWidget* w, int& index);
 // property is cleared when the growth has ended; a window that grew lays itself out
 // for its new size then (Form::layOutForSize).
 extern const char* const GrowingToContents;
+// Runs `resize` (a resize of `window` or of its frame that is none of the user's) with
+// GrowingToContents set on `window`, and clears it after; with no window, runs it alone.
+void ResizeToContents(QWidget* window, const std::function<void()>& resize);
 
 // When `window` is the widget of a sub-window of a document area: grows the
 // sub-window to the size its contents ask for (ToContents: sizes it to them, smaller

@@ -617,9 +617,7 @@ void frmManalysis::restoreInputViewSize() {
     if (!kept.isValid() || frame->isMaximized() || frame->isMinimized() || frame->size() == kept) return;
     settleLayout();
     // No resize of the user's: the window keeps its view and is laid out for the size.
-    setProperty(GrowingToContents, true);
-    frame->resize(kept);
-    setProperty(GrowingToContents, false);
+    ResizeToContents(this, [&] { frame->resize(kept); });
 }
 
 void frmManalysis::dragFactorDone(int index) {

@@ -210,9 +210,7 @@ void frmROLLOVER::giveRoomBack() {
         this,
         [this] {
             if (isUnloaded() || Pictures.covering()) return;
-            setProperty(GrowingToContents, true);
-            FitIntoDocumentArea(this, FitWay::ToContents);
-            setProperty(GrowingToContents, false);
+            ResizeToContents(this, [this] { FitIntoDocumentArea(this, FitWay::ToContents); });
         },
         Qt::QueuedConnection);
 }
