@@ -18,8 +18,13 @@
 //
 // The tool takes no arguments, reads no input and writes nothing unless the
 // folder has no entries (or cannot be listed), when it writes
-// "No files found." without a line end. It always ends with exit code 0: the
-// main program neither waits for it nor reads its result.
+// "No files found." without a line end. A walk always ends with exit code 0:
+// the main program neither waits for it nor reads its result.
+//
+// Given any argument ("--help", a path meant for another tool, a typo) it
+// changes nothing: it prints its usage on standard error and ends with exit
+// code 2, so a user who asked it something learns what it does instead of
+// having the current folder walked.
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -87,7 +92,15 @@ void clear_read_only(int folder, const char* name) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        std::fprintf(stderr,
+                     "roclear: takes no arguments (given \"%s\")\n"
+                     "usage: roclear\n"
+                     "Gives every read-only entry of the current folder its owner's write permission again.\n",
+                     argv[1]);
+        return 2;
+    }
     DIR* listing = opendir(".");
     if (listing == nullptr) {
         std::fputs(kNothingFound, stdout);

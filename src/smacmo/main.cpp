@@ -39,8 +39,13 @@ fs::path find_deck(const fs::path& path) {
 // A request to end: the run stops at its next record and removes its temporary files.
 extern "C" void stop(int signal) { smacmo::stop_signal = signal; }
 
+constexpr const char* kUsage =
+    "usage: smacMO [--folder DIR] [--input FILE]\n"
+    "Runs the collision-simulation card deck FILE (INPUT.DAT unless given) of the folder DIR\n"
+    "(the current folder unless given) and writes its datasets into that folder.\n";
+
 int usage(const char* problem) {
-    std::fprintf(stderr, "smacMO: %s\nusage: smacMO [--folder DIR] [--input FILE]\n", problem);
+    std::fprintf(stderr, "smacMO: %s\n%s", problem, kUsage);
     return 2;
 }
 
@@ -55,6 +60,11 @@ int main(int argc, char** argv) {
     fs::path input = "INPUT.DAT";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            // Help asked for is an answer, not a fault: nothing runs.
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
         if ((arg == "--folder" || arg == "--input") && i + 1 < argc) {
             (arg == "--folder" ? folder : input) = argv[++i];
         } else {

@@ -21,33 +21,52 @@ namespace {
 struct Outcome {
     int exit_code = -1;
     std::string out;
+    std::string err;
 };
 
-// Starts `program` with `folder` as its current folder and collects its
-// standard output. With `remove_folder` the child removes the folder after
-// entering it, so the program runs in a folder that can no longer be listed.
-Outcome run_in(const fs::path& folder, const std::string& program = ROCLEAR_PATH, bool remove_folder = false) {
-    int pipe_fds[2];
-    if (pipe(pipe_fds) != 0) return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(pipe_fds[1], STDOUT_FILENO);
-        close(pipe_fds[0]);
-        close(pipe_fds[1]);
-        if (chdir(folder.c_str()) != 0) _exit(126);
-        if (remove_folder && rmdir(folder.c_str()) != 0) _exit(126);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(pipe_fds[1]);
-    Outcome run;
+std::string read_all(int fd) {
+    std::string text;
     char buffer[256];
     for (int reads = 0; reads < 10000; ++reads) {
-        const ssize_t got = read(pipe_fds[0], buffer, sizeof buffer);
+        const ssize_t got = read(fd, buffer, sizeof buffer);
         if (got <= 0) break;
-        run.out.append(buffer, static_cast<size_t>(got));
+        text.append(buffer, static_cast<size_t>(got));
     }
-    close(pipe_fds[0]);
+    return text;
+}
+
+// Starts `program` with `folder` as its current folder and the arguments `args`, as a
+// shell starts it, and collects its standard output and standard error. With
+// `remove_folder` the child removes the folder after entering it, so the program runs
+// in a folder that can no longer be listed.
+Outcome run_in(const fs::path& folder, const std::string& program = ROCLEAR_PATH, bool remove_folder = false,
+               const std::vector<std::string>& args = {}) {
+    int out_fds[2];
+    int err_fds[2];
+    if (pipe(out_fds) != 0) return {};
+    if (pipe(err_fds) != 0) return {};
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out_fds[1], STDOUT_FILENO);
+        dup2(err_fds[1], STDERR_FILENO);
+        for (int fd : {out_fds[0], out_fds[1], err_fds[0], err_fds[1]}) close(fd);
+        if (chdir(folder.c_str()) != 0) _exit(126);
+        if (remove_folder && rmdir(folder.c_str()) != 0) _exit(126);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(out_fds[1]);
+    close(err_fds[1]);
+    Outcome run;
+    // The usage is short and the walk writes one line at most, so reading one pipe
+    // to its end before the other cannot block the child.
+    run.out = read_all(out_fds[0]);
+    run.err = read_all(err_fds[0]);
+    close(out_fds[0]);
+    close(err_fds[0]);
     int status = 0;
     if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
         run.exit_code = WEXITSTATUS(status);
@@ -240,6 +259,27 @@ TEST_F(RoclearTest, ReportsAFolderWithoutEntries) {
     EXPECT_FALSE(fs::exists(folder_));
     EXPECT_EQ(gone.exit_code, 0);
     EXPECT_EQ(gone.out, "No files found.");
+}
+
+// The tool takes no arguments: whatever it is asked ("--help", a typo, a path meant
+// for it), it says how it is used and touches nothing, not even a read-only file
+// beside it.
+TEST_F(RoclearTest, AnyArgumentGetsTheUsageAndTouchesNothing) {
+    make_file(folder_ / "a.txt", 0444);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"-h"}, {"--bogus"}, {"/nonexistent/folder"}, {"a.txt", "b"}}) {
+        SCOPED_TRACE(args.front());
+        const Outcome run = run_in(folder_, ROCLEAR_PATH, false, args);
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("usage: roclear"), std::string::npos) << run.err;
+        EXPECT_EQ(mode_of(folder_ / "a.txt"), 0444u);
+    }
+    // Without an argument the walk runs as before.
+    const Outcome walk = run_in(folder_);
+    EXPECT_EQ(walk.exit_code, 0);
+    EXPECT_EQ(walk.err, "");
+    EXPECT_EQ(mode_of(folder_ / "a.txt"), 0644u);
 }
 
 }  // namespace

@@ -145,10 +145,15 @@ EngineOutcome InterpretEngineEnd(const ProcessResult& end, const QString& engine
             o.message = line.isEmpty() ? engine + QStringLiteral(" refused the deck \"INPUT.DAT\".") : line;
             return o;
         }
-        case 1:
+        case 1: {
             o.kind = EngineOutcomeKind::FileFailure;
-            o.message = WithMessages(engine + QStringLiteral(" could not read or write its files."), messageFile);
+            const QString what = engine + QStringLiteral(" could not read or write its files.");
+            // A run that found no deck writes no message file; its reason is on standard error.
+            const QString said = LastLine(end.standardError);
+            o.message = messageFile.trimmed().isEmpty() && !said.isEmpty() ? what + QStringLiteral("\n\n") + said
+                                                                           : WithMessages(what, messageFile);
             return o;
+        }
         case 3:
             o.kind = EngineOutcomeKind::NotFinite;
             o.message = WithMessages(QStringLiteral("The simulation stopped: a value became infinite or not a number."),

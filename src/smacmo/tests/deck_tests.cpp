@@ -243,13 +243,34 @@ TEST(SmacDeckErrors, EachMalformedDeckNamesLineCardColumnsAndProblem) {
     }
 }
 
-TEST(SmacDeckErrors, MissingInputIsAnIoFailureAndBadArgumentsAreRefused) {
+// Without a deck nothing runs and nothing is written, not even a message file, in the
+// current folder or in a folder that does not exist; the reason goes to standard error.
+TEST(SmacDeckErrors, MissingInputIsAnIoFailureThatWritesNothing) {
     test::Folder folder;
-    test::Outcome out = test::run_program(folder.path());
-    EXPECT_EQ(out.exit_code, 1);
-    EXPECT_NE(out.err.find("cannot open"), std::string::npos);
-    out = test::run_program(folder.path(), {"--bogus"});
-    EXPECT_EQ(out.exit_code, 2);
+    for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"--input", "/nonexistent/x.dat"}}) {
+        const test::Outcome out = test::run_program(folder.path(), args);
+        EXPECT_EQ(out.exit_code, 1);
+        EXPECT_NE(out.err.find("cannot open"), std::string::npos) << out.err;
+        EXPECT_EQ(out.err.find("Message.dat"), std::string::npos) << out.err;
+        EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    }
+}
+
+// Help asked for is answered on standard output with status 0; an argument the
+// program does not know is refused with the usage on standard error and status 2.
+TEST(SmacDeckErrors, HelpIsAnsweredAndBadArgumentsAreRefused) {
+    test::Folder folder;
+    for (const char* help : {"--help", "-h"}) {
+        const test::Outcome out = test::run_program(folder.path(), {help});
+        EXPECT_EQ(out.exit_code, 0) << help;
+        EXPECT_NE(out.out.find("usage: smacMO"), std::string::npos) << out.out;
+        EXPECT_EQ(out.err, "");
+    }
+    const test::Outcome bogus = test::run_program(folder.path(), {"--bogus"});
+    EXPECT_EQ(bogus.exit_code, 2);
+    EXPECT_NE(bogus.err.find("usage: smacMO"), std::string::npos);
+    EXPECT_EQ(bogus.out, "");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ struct Outcome {
     int exit_code = -1;
     int signal = 0;  // the signal that ended the program, 0 if it exited
     std::string err;
+    std::string out;  // standard output: only an answer to --help writes there
 };
 
 // `file_size_limit` (bytes) caps the size of every file the program writes, as
@@ -56,12 +57,14 @@ struct Outcome {
 inline Outcome run_program(const fs::path& folder, std::vector<std::string> args = {}, long file_size_limit = -1,
                            long memory_limit = -1) {
     int fds[2];
+    int out_fds[2];
     if (pipe(fds) != 0) return {};
+    if (pipe(out_fds) != 0) return {};
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(fds[1], STDERR_FILENO);
-        close(fds[0]);
-        close(fds[1]);
+        dup2(out_fds[1], STDOUT_FILENO);
+        for (int fd : {fds[0], fds[1], out_fds[0], out_fds[1]}) close(fd);
         if (chdir(folder.c_str()) != 0) _exit(126);
         if (file_size_limit >= 0) {
             const rlimit limit{rlim_t(file_size_limit), rlim_t(file_size_limit)};
@@ -78,11 +81,16 @@ inline Outcome run_program(const fs::path& folder, std::vector<std::string> args
         _exit(127);
     }
     close(fds[1]);
+    close(out_fds[1]);
     Outcome out;
     char buf[4096];
     ssize_t n;
+    // Standard output holds a few lines at most, so it cannot fill its pipe while
+    // standard error is read to its end.
     while ((n = read(fds[0], buf, sizeof buf)) > 0) out.err.append(buf, std::size_t(n));
     close(fds[0]);
+    while ((n = read(out_fds[0], buf, sizeof buf)) > 0) out.out.append(buf, std::size_t(n));
+    close(out_fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
     out.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
