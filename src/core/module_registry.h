@@ -33,7 +33,6 @@ struct ModuleMenuEntry {
     // The caption of a window the item opens, %1 its number: "TDD (%1) - Time Distance
     // Deceleration*". Empty: the item shows the module's one shared window instead.
     QString windowCaption{};
-    bool noFileSuffix = false;  // the caption never shows the path of a case opened in it
 };
 
 struct ModuleInfo {

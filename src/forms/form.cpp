@@ -31,6 +31,7 @@
 #include "core/handover.h"
 #include "core/handover_flags.h"
 #include "core/keypad.h"
+#include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
 #include "core/quantity.h"
@@ -214,7 +215,9 @@ bool Form::loadCase(const QString& name) {
     if (!refusal.isEmpty()) {
         bool keptAside = false;
         refusal += keepUnreadableLastCase(name, keptAside);
-        if (keptAside) {
+        // A file that held nothing is no file the window holds: its caption goes on
+        // naming what it named before.
+        if (keptAside || (opened && heldNothing)) {
             caseFileName_ = fileBefore;
             setCaption(captionBefore);
         }
@@ -304,7 +307,22 @@ void Form::autoSaveCase() {
 }
 
 QString Form::askCaseFileName(bool open) {
-    return Dialog({open, CaseDialogTitle, CaseDialogFilter, CaseExt.toUpper()});
+    const QString name = Dialog({open, CaseDialogTitle, CaseDialogFilter, CaseExt.toUpper()});
+    if (!open || name.isEmpty()) return name;
+    // The windows' case files share one format marker, so nothing in a file tells one
+    // window's case from another's: its extension does, as for the open-file router.
+    // A case of another window would be read as this one's values in this one's order.
+    const ModuleInfo* owner = currentModules() ? currentModules()->byExtension(QFileInfo(name).suffix()) : nullptr;
+    if (!owner || CaseExt.isEmpty() || owner->extensions.contains(CaseExt, Qt::CaseInsensitive)) return name;
+    if (currentPrompter()) {
+        const QString refusal = QStringLiteral(
+                                    "\"%1\" is a case of the %2 window (%3), not a %4, and was not opened.\r\r"
+                                    "Files > Open opens it in its own window.")
+                                    .arg(QFileInfo(name).fileName(), owner->title, owner->tag,
+                                         CaseDialogTitle.isEmpty() ? tr("case file") : CaseDialogTitle);
+        currentPrompter()->message({programTitle(), refusal, MsgIcon::Error, MsgButtons::Ok, 0});
+    }
+    return {};
 }
 
 QString Form::openCaseCommand() {

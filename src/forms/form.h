@@ -368,7 +368,9 @@ protected:
     bool lastCaseHeld(const QString& name) const;
     // At a refresh: enters a factor the factor window handed back for this window.
     void takeDragFactor();
-    // One request of the shared Open/Save window with this module's words.
+    // One request of the shared Open/Save window with this module's words. An Open that
+    // is given a file whose extension belongs to another registered window says so and
+    // returns empty, as after Cancel: the window keeps its case, caption and last case.
     QString askCaseFileName(bool open);
 
     // Walks to the next (+1) or previous (-1) input of the group on show.

@@ -119,7 +119,6 @@ CatalogItem ItemOf(const ModuleInfo& m, const QString& parent) {
     item.caption = m.menu.caption;
     item.parent = parent;
     item.formName = m.formName;
-    item.noFileSuffix = m.menu.noFileSuffix;
     if (m.menu.windowCaption.isEmpty()) {
         item.kind = ItemKind::Shared;
     } else {

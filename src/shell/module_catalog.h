@@ -39,7 +39,6 @@ struct CatalogItem {
     QString captionHead;            // numbered windows: "TDD ("
     QString captionTail;            // numbered windows: ") - Time Distance Deceleration*"
     QString forwardTo;              // forwards: the menu name whose opener runs
-    bool noFileSuffix = false;      // the Multiple Events window never shows a case path
     bool noSeparatorAfter = false;  // "Green Signal Response" sits next to its neighbour
 };
 

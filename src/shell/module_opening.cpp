@@ -121,7 +121,7 @@ QObject* OpenModuleWindow(const QString& itemName, ModuleOpening& op, const Case
     const int n = ++op.ModuleWindowCount[key];
 
     const QString suffix = ModuleCaptionSuffix(op, opening.fileName);
-    const QString caption = NumberedCaption(item, n) + (item.noFileSuffix ? QString() : suffix);
+    const QString caption = NumberedCaption(item, n) + suffix;
 
     QObject* window = makeWindow(info, opening);
     auto& list = op.ModuleWindowList[key];

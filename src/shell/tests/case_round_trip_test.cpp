@@ -4,6 +4,7 @@
 // units with km/h. A reader that puts a stored value into an input without converting
 // it to the units on show fails here. A window registered later is covered too.
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <set>
 
 #include "core/current_settings.h"
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
 #include "core/settings.h"
@@ -178,6 +180,62 @@ TEST_F(CaseRoundTripTest, EveryWindowReopensItsCaseAsShownInMetricUnits) {
     }
     s.Gravity = GravityFor(s);
     roundTripEveryWindow("metric, km/h");
+}
+
+// The windows' case files share one format marker, so only the extension tells one
+// window's case from another's. Every window's own Open is offered the case file each
+// other window saved: it says whose case the file is and reads nothing, so its case
+// and its caption stay as they were (and so does what its close saves).
+TEST_F(CaseRoundTripTest, EveryWindowsOpenRefusesTheCaseFileOfAnotherWindow) {
+    test::UseShippedData();
+    RegisterAllModules(*currentModules());
+    handoverFlags().AutoLoadOn = false;
+    handoverFlags().AutoSaveOn = false;
+    prompter->answers.assign(4000, answer::Ok);
+    prompter->inputs.assign(400, std::nullopt);
+    struct Saved {
+        const ModuleInfo* owner;
+        QString file;
+    };
+    std::vector<Saved> saved;
+    for (const ModuleInfo& m : currentModules()->modules()) {
+        if (!m.create) continue;
+        Form* w = make(m);
+        if (w && !w->CaseExt.isEmpty()) {
+            const QString file = path(QStringLiteral("case.") + w->CaseExt);
+            if (w->saveCase(file)) saved.push_back({&m, file});
+        }
+        delete w;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ASSERT_GE(saved.size(), 40u);
+    for (const ModuleInfo& m : currentModules()->modules()) {
+        if (!m.create) continue;
+        SCOPED_TRACE(m.tag.toStdString());
+        Form* w = make(m);
+        if (!w || w->CaseExt.isEmpty()) {
+            delete w;
+            continue;
+        }
+        const QString caption = w->caption();
+        const std::map<int, QString> shown = shownInputs(*w);
+        for (const Saved& other : saved) {
+            if (other.owner->extensions.contains(w->CaseExt, Qt::CaseInsensitive)) continue;
+            SCOPED_TRACE(other.file.toStdString());
+            const std::size_t said = prompter->shown.size();
+            chooser->answers = {other.file};
+            EXPECT_TRUE(w->openCaseCommand().isEmpty());
+            ASSERT_EQ(prompter->shown.size(), said + 1);
+            const QString text = prompter->shown.back().text;
+            EXPECT_TRUE(text.contains(QLatin1Char('"') + QFileInfo(other.file).fileName() + QLatin1Char('"')))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(other.owner->title)) << text.toStdString();
+        }
+        EXPECT_EQ(w->caption(), caption);
+        EXPECT_EQ(shownInputs(*w), shown);
+        delete w;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(OpenRouterTest, EveryKeyOpensItsModuleWithTheFileWhateverTheLetterCase) {
             EXPECT_EQ(w->seen.caseFileName, path);
             EXPECT_FALSE(w->seen.autoLoadOn);
             const QString base = NumberedCaption(*item, op.ModuleWindowCount[item->menuName]);
-            EXPECT_EQ(w->windowTitle(), item->noFileSuffix ? base : base + QStringLiteral("   ") + path);
+            EXPECT_EQ(w->windowTitle(), base + QStringLiteral("   ") + path);
             EXPECT_TRUE(handoverFlags().AutoLoadOn);
             EXPECT_FALSE(op.OpenedThroughFiles);
         }
@@ -125,7 +125,7 @@ TEST_F(OpenRouterTest, MultipleFilesUntilCancel) {
     for (QMdiSubWindow* s : area.subWindowList()) captions << s->widget()->windowTitle();
     EXPECT_EQ(captions, (QStringList{"TDD (1) - Time Distance Deceleration*   " + a,
                                      "TDD (2) - Time Distance Deceleration*   " + a,
-                                     "TD3 (1) - Time Distance Multiple Events*"}));
+                                     "TD3 (1) - Time Distance Multiple Events*   " + b}));
     EXPECT_FALSE(op.OpenMultipleFiles);
     EXPECT_FALSE(op.OpenedThroughFiles);
     EXPECT_TRUE(handoverFlags().AutoLoadOn);

@@ -354,11 +354,7 @@ TEST_P(RouterSliceTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
             const CatalogItem* item = FindNumberedItem(m.formName);
             ASSERT_NE(item, nullptr);
             EXPECT_TRUE(opened->caption().startsWith(item->captionHead)) << opened->caption().toStdString();
-            // The Multiple Events window's caption never carries the path.
-            if (!item->noFileSuffix) {
-                EXPECT_TRUE(opened->caption().endsWith(QStringLiteral("   ") + file))
-                    << opened->caption().toStdString();
-            }
+            EXPECT_TRUE(opened->caption().endsWith(QStringLiteral("   ") + file)) << opened->caption().toStdString();
             EXPECT_EQ(shown.at(first), QStringLiteral("37"));
             // The same text, or the same number where a window shows its inputs at the
             // configured decimals ("37.0000").

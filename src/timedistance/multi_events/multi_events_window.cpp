@@ -81,7 +81,6 @@ ModuleInfo frmTDME::moduleInfo() {
     ModuleInfo m = moduleInfoFor(DirectionPolicy::Events(), QStringLiteral("TD3"), QStringLiteral("frmTDME"));
     m.menu = {QStringLiteral("mnuMOTimeME"), QStringLiteral("Multiple Events (1 to 250 Events)*"),
               QStringLiteral("mnuMOTime"), QStringLiteral("TD3 (%1) - Time Distance Multiple Events*")};
-    m.menu.noFileSuffix = true;  // the caption never carries a case path
     m.openFilters = {QStringLiteral("Time/Distance Multiple Events (*.td3) files")};
     // An open window takes a handed-over chain ("EDM.td3", "CAFMV1Transfer.csv") as
     // its load would: the case is read, every event solved, the last one shown.

@@ -467,7 +467,10 @@ TEST_F(TurningWindowTest, CaseFileRoundTripKeepsBlanks) {
     // numbers load blank.
     writeFile("other.cam", "2005\r\n1 2 3 4 5 6 7 8 9\r\n");
     prompter->answers.push_back(answer::Ok);
+    const QString caption = w->caption();
     EXPECT_FALSE(w->loadCase(path("other.cam")));
+    // The caption names no file the window did not read.
+    EXPECT_EQ(w->caption(), caption);
     ASSERT_FALSE(prompter->shown.empty());
     EXPECT_EQ(prompter->shown.back().text, "Nothing but its format number could be read from \"other.cam\".");
     EXPECT_EQ(w->Label(MuInput)->caption(), QStringLiteral(".7"));
