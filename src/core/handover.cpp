@@ -1,5 +1,6 @@
 #include "core/handover.h"
 
+#include <QtCore/QMetaObject>
 #include <cmath>
 
 #include "core/adf_request.h"
@@ -61,6 +62,11 @@ HandOverResult HandOver(const HandOverRequest& request, ModuleRegistry& registry
             if (info && info->receive) {
                 info->receive(open, opening);
                 result.received = true;
+                const ModuleInfo* sender = registry.byTag(request.senderTag);
+                const QString from =
+                    sender && !sender->title.isEmpty() ? sender->title : QStringLiteral("another window");
+                QMetaObject::invokeMethod(open, "sayHandedOver", Qt::DirectConnection, Q_ARG(QString, from),
+                                          Q_ARG(QString, request.transferFileName));
             }
         } else {
             result.receiver = registry.openDefault(request.receiverTag, opening);
@@ -80,10 +86,11 @@ AdfState CurrentAdfState() {
     return AdfState::Idle;
 }
 
-bool BeginAdfRequest(int targetIndex, const void* requester) {
+bool BeginAdfRequest(int targetIndex, const void* requester, std::function<void()> deliver) {
     if (adfRequest().AdfReady || targetIndex < 1) return false;
     adfRequest().AdfTargetIndex = targetIndex;
     adfRequest().AdfRequester = requester;
+    adfRequest().AdfDeliver = std::move(deliver);
     return true;
 }
 
@@ -133,6 +140,7 @@ void ExitAdfWithoutTransfer() {
     adfRequest().AdfReady = false;
     adfRequest().AdfRequested = false;
     adfRequest().AdfRequester = nullptr;
+    adfRequest().AdfDeliver = {};
 }
 
 void AdfFormClosed(bool transferred) {
@@ -141,7 +149,11 @@ void AdfFormClosed(bool transferred) {
     if (!transferred && !adfRequest().AdfReady) {
         adfRequest().AdfTargetIndex = 0;
         adfRequest().AdfRequester = nullptr;
+        adfRequest().AdfDeliver = {};
     }
+    // A copy: the delivery takes the factor, and with it clears the request.
+    if (transferred && adfRequest().AdfReady)
+        if (const std::function<void()> deliver = adfRequest().AdfDeliver) deliver();
 }
 
 bool AdfReadyFor(const void* window) {
@@ -156,6 +168,7 @@ std::optional<AdfTaken> TakeAdf(const void* window) {
     adfRequest().AdfTargetIndex = 0;
     adfRequest().AdfReady = false;
     adfRequest().AdfRequester = nullptr;
+    adfRequest().AdfDeliver = {};
     return taken;
 }
 
@@ -164,6 +177,7 @@ void AdfRequesterGone(const void* window) {
     adfRequest().AdfTargetIndex = 0;
     adfRequest().AdfReady = false;
     adfRequest().AdfRequester = nullptr;
+    adfRequest().AdfDeliver = {};
 }
 
 }  // namespace molvane

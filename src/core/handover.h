@@ -55,6 +55,9 @@ struct HandOverRequest {
     bool HandoverFlags::*receiverFlag = nullptr;
     // Vehicle files handed along with the case (CaseOpening::vehicleFiles).
     QStringList vehicleFiles;
+    // The sending module's tag ("CAF"): a receiver that is already open says on its
+    // message line whose case replaced the values typed there.
+    QString senderTag;
 };
 
 struct HandOverResult {
@@ -74,7 +77,9 @@ struct HandOverResult {
 //     receiver's default window is opened through the registry with an opening that
 //     names the transfer file (and the vehicle files): its load reads that file and
 //     clears the flag. A default window that is already open is handed the same
-//     opening through its `receive` entry;
+//     opening through its `receive` entry, and then told (its invokable
+//     `sayHandedOver(sender, file)`, where it has one) that the case came from the
+//     sender's window and replaced what was typed there;
 //  4. AutoLoad is given back as it was.
 // The transfer file's name reaches the receiver only: no later window reads it.
 // When the transfer file cannot be written the receiver is not opened (it would read
@@ -97,8 +102,9 @@ AdfState CurrentAdfState();
 // Starts a request from the asking window `requester` for its input `targetIndex`:
 // AdfTargetIndex := targetIndex, the requester is recorded.
 // False (nothing changed) while a factor is ready and not yet taken, or for an index
-// below 1. The window then starts editing that input and calls LoadAdfForm.
-bool BeginAdfRequest(int targetIndex, const void* requester);
+// below 1. The window then starts editing that input and calls LoadAdfForm. `deliver`
+// (may be empty) takes the factor into the asking window once it is handed back.
+bool BeginAdfRequest(int targetIndex, const void* requester, std::function<void()> deliver = {});
 
 // Lets events run, keeps AutoLoadOn in SavedAutoLoad (KeepAutoLoadChoice) and opens the factor window's
 // default instance. Null when the factor window is not registered or cannot be made.
@@ -123,7 +129,8 @@ SaveResult TransferAdf(double factor);
 // "Exit without Transfer": restores AutoLoadOn, clears the request.
 void ExitAdfWithoutTransfer();
 
-// The factor window closes, however: restores AutoLoadOn and clears AdfRequested. A
+// The factor window closes, however: restores AutoLoadOn and clears AdfRequested; after
+// its transfer the asking window's `deliver` takes the factor at once. A
 // window closed without transferring ends the pending request, unless a factor is
 // ready (its own transfer, or one handed back by another copy and not yet taken),
 // which stays for its asking window. Whether a factor is ready is the request's own

@@ -2,6 +2,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtCore/QScopeGuard>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFocusEvent>
@@ -339,9 +340,21 @@ QString Form::saveCaseCommand() {
     return name;
 }
 
+void Form::sayHandedOver(const QString& sender, const QString& file) {
+    bindings_.noteWindow(QStringLiteral("Handed over from %1 (\"%2\"): it replaced the values typed here.")
+                             .arg(sender, QFileInfo(file).fileName()));
+    bindings_.showInputNotes();
+}
+
 void Form::requestDragFactor(int index) {
     if (CurrentAdfState() == AdfState::Ready) return;
-    if (!BeginAdfRequest(index, this)) return;
+    // The factor handed back is entered at once, with its results, whichever window is
+    // in front when the factor window closes: as the window's activation enters it.
+    const QPointer<Form> self(this);
+    const auto deliver = [self] {
+        if (self) self->activate();
+    };
+    if (!BeginAdfRequest(index, this, deliver)) return;
     Label_Click(index);
     LoadAdfForm();
 }

@@ -233,6 +233,11 @@ public:
     // and no number once its value is complete (see Bindings::readInput).
     TypedNumber readInput(int index, QStringView text) const { return bindings_.readInput(index, text); }
 
+    // After a hand-over into this window while it was open (core/handover.h): the message
+    // line says which window's case arrived in `file` and that it replaced the values
+    // typed here, until the next keystroke.
+    Q_INVOKABLE void sayHandedOver(const QString& sender, const QString& file);
+
     // ---- Drag factor ---------------------------------------------------------------------
     // The "Optional Input Data" pick-up beside a factor input: asks the factor window
     // for a factor for input `index`. The factor is entered at the next refresh, into

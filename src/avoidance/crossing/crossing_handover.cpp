@@ -11,6 +11,7 @@ namespace {
 
 bool Hand(const char* receiverTag, const QString& file, std::function<void(CaseWriter&)> write) {
     HandOverRequest req;
+    req.senderTag = QStringLiteral("CAA");
     req.receiverTag = QString::fromLatin1(receiverTag);
     req.transferFileName = file;
     req.writeTransfer = std::move(write);

@@ -21,6 +21,7 @@ tdme::EventRecord Event(std::int16_t mode, std::initializer_list<std::optional<d
 bool Hand(const char* receiverTag, const char* file, bool HandoverFlags::*flag,
           std::function<void(CaseWriter&)> write) {
     HandOverRequest req;
+    req.senderTag = QStringLiteral("CAF");
     req.receiverTag = QString::fromLatin1(receiverTag);
     req.transferFileName = QString::fromLatin1(file);
     req.receiverFlag = flag;

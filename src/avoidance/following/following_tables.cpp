@@ -67,11 +67,13 @@ TimeTable BuildTimeTable(const FollowingCase& c, const FollowingMotion& r, Table
     const double g = s.Gravity;
     double interval = c.timeInterval.or0();
     double T = r.SpeedMatchTime;
-    table.maximumText = ShortCut(T, s);
     table.intervalText = ShortCut(interval, s);
     FormatDecimals(T, s);
     FormatDecimals(interval, s);
     const double Te = r.EventTime;
+    // The range line gives the time the rows run to, the event's: the time the speeds
+    // match comes before it, and a maximum the rows pass would misread the table.
+    table.maximumText = ShortCut(Te, s);
     if (!(interval > 0) || !std::isfinite(interval) || !std::isfinite(Te)) return table;
     int count = 0;
     for (int k = 0;; ++k) {

@@ -15,6 +15,7 @@ double AsItIs(const Quantity& v) { return v.valueOr(BlankMarker); }
 
 bool Hand(const QString& receiverTag, const QString& file, std::function<void(CaseWriter&)> write) {
     HandOverRequest req;
+    req.senderTag = QStringLiteral("MSD");
     req.receiverTag = receiverTag;
     req.transferFileName = file;
     req.writeTransfer = std::move(write);

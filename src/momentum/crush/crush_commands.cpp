@@ -177,6 +177,7 @@ void frmCrush::Command_Click(int index) {
 void frmCrush::handOver(int index) {
     const QString form = QString::fromLatin1(index == 8 ? LinearMomentumForm : index == 10 ? VectorForm : OmniForm);
     HandOverRequest r;
+    r.senderTag = QStringLiteral("CRS");
     r.receiverTag = TagOfForm(form);
     if (r.receiverTag.isEmpty() && index == 8) r.receiverTag = QStringLiteral("LMO");
     r.transferFileName = momentum::transfer_sender::CrushFile;

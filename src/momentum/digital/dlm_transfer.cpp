@@ -31,6 +31,7 @@ momentum::LinearMomentumTransferFile TransferToLMFile(const DigitalMomentumData&
 
 HandOverRequest TransferToLMRequest(const DigitalMomentumData& d, const Settings& s) {
     HandOverRequest r;
+    r.senderTag = QStringLiteral("DLM");
     r.receiverTag = LinearMomentumTag;
     r.transferFileName = momentum::transfer_sender::DigitalFile;
     r.receiverFlag = &HandoverFlags::TransferToLM;

@@ -513,6 +513,7 @@ void frmVIM::transferToLinearMomentum() {
     const momentum::LinearMomentumTransferFile f = InlineTransfer(Case, Result);
     const ModuleInfo* receiver = currentModules() ? currentModules()->byFormName(QStringLiteral("frmLM")) : nullptr;
     HandOverRequest h;
+    h.senderTag = QStringLiteral("VIM");
     h.receiverTag = receiver ? receiver->tag : QStringLiteral("LMO");
     h.transferFileName = momentum::transfer_sender::InlineFile;
     h.receiverFlag = &HandoverFlags::VimToLM;

@@ -143,6 +143,7 @@ void frmLM::transferToVectors() {
         }
     }
     HandOverRequest r;
+    r.senderTag = QStringLiteral("LMO");
     r.receiverTag = currentModules()->byFormName(QString::fromLatin1(VectorForm))->tag;
     r.transferFileName = VectorTransferFile;
     const momentum::VectorFileValues v = VectorTransferValues(solved);
@@ -316,6 +317,7 @@ void frmLM::WriteSmacTransferDeck() {
     }
     handoverFlags().LmToSmac = true;
     HandOverRequest h;
+    h.senderTag = QStringLiteral("LMO");
     h.receiverTag = receiver->tag;
     h.transferFileName = CollisionDeckFile;
     h.writeTransfer = write;

@@ -1128,6 +1128,7 @@ void frmPDOF::handOverToLinearMomentum() {
     f.w2 = Stored[W2];
     f.offset = 0;
     HandOverRequest r;
+    r.senderTag = QStringLiteral("PFL");
     r.receiverTag = QStringLiteral("LMO");
     r.transferFileName = momentum::transfer_sender::OmniFile;
     r.receiverFlag = &HandoverFlags::TransferToLM;

@@ -899,6 +899,7 @@ void frmVector::handOver(int index) {
     const Settings& s = currentSettings();
     Result = SolveVectorMomentum(Case, s);
     HandOverRequest h;
+    h.senderTag = QStringLiteral("VEC");
     h.transferFileName = momentum::transfer_sender::VectorFile;
     const char* form = "";
     if (index == 6) {

@@ -7,6 +7,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
@@ -647,6 +648,40 @@ TEST_F(ProgramWiringTest, AClosedDefaultWindowIsNeverHandedACase) {
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(qobject_cast<QWidget*>(second)->isVisible());
     qobject_cast<QWidget*>(second)->close();
+}
+
+// A hand-over into a window that is already open replaces what the user typed there,
+// as its receive reads the case: the receiver says so on its message line, naming the
+// sending window, and the next keystroke takes the note away.
+TEST_F(ProgramWiringTest, AnOpenReceiverSaysWhoseCaseReplacedWhatWasTypedThere) {
+    frmMain m;
+    ProgramWiring wiring(m);
+    m.show();
+    prompter->answers.assign(20, answer::Ok);
+    auto* receiver = qobject_cast<Form*>(context().modules->openDefault(QStringLiteral("TD3")));
+    ASSERT_NE(receiver, nullptr);
+    const int first = receiver->editLabelIndex();
+    test::TypeIntoInput(*receiver, first, QStringLiteral("150"));
+    auto* sender = qobject_cast<Form*>(context().modules->openDefault(QStringLiteral("CAF")));
+    ASSERT_NE(sender, nullptr);
+    test::TypeIntoInput(*sender, 1, "88");
+    test::TypeIntoInput(*sender, 2, "44");
+    test::TypeIntoInput(*sender, 6, "1.5");
+    test::TypeIntoInput(*sender, 11, ".7");
+    QAbstractButton* v1 = nullptr;
+    for (QAbstractButton* b : sender->findChildren<QAbstractButton*>())
+        if (b->text() == QLatin1String("V1 > TDME")) v1 = b;
+    ASSERT_NE(v1, nullptr);
+    v1->click();
+    QApplication::processEvents();
+    const QString line = receiver->bindings().noteLineText();
+    EXPECT_TRUE(line.contains(QLatin1String("Handed over from Collision Avoidance - Follow"))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QLatin1String("replaced the values typed here"))) << line.toStdString();
+    // The note is of the hand-over, not of the case: a keystroke takes it away.
+    test::TypeOver(*receiver, receiver->editLabelIndex(), QStringLiteral("1"));
+    EXPECT_FALSE(receiver->bindings().noteLineText().contains(QLatin1String("Handed over")));
+    receiver->close();
+    sender->close();
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ void WriteRangeHandOver(CaseWriter& w, const RangeHandOver& h) {
 
 HandOverResult HandOverRange(const QString& fileName, const RangeHandOver& h) {
     HandOverRequest q;
+    q.senderTag = QStringLiteral("RMC");
     q.receiverTag = QStringLiteral("RMC");
     q.transferFileName = fileName;
     q.writeTransfer = [h](CaseWriter& w) { WriteRangeHandOver(w, h); };

@@ -520,6 +520,7 @@ void frmTDEDM::MakeTd3File() {
         records.push_back(r);
     }
     HandOverRequest q;
+    q.senderTag = QStringLiteral("EDM");
     q.receiverTag = QStringLiteral("TD3");
     q.transferFileName = QStringLiteral("EDM.td3");
     q.writeTransfer = [records](CaseWriter& w) { tdme::MultipleEventsFile::write(w, records); };

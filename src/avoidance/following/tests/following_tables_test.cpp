@@ -65,6 +65,13 @@ TEST(FollowingTables, ThirtyOneRowsMakeThreePages) {
     EXPECT_EQ(t.rows.size(), 31u);
     EXPECT_EQ(t.pageCount(), 3);
     EXPECT_EQ(TablePageCaption(2, 3), QStringLiteral("Page  3 of  3"));
+    // The range line's maximum is the time the last row shows, the event's, also where
+    // the speeds match before it.
+    FollowingMotion matchedEarlier = EndingAt(3.7606);
+    matchedEarlier.SpeedMatchTime = 2.2606;
+    const TimeTable longer = BuildTimeTable(TableCase(0.5), matchedEarlier, TableMode::FClear, TableSettings());
+    EXPECT_EQ(longer.maximumText, QStringLiteral("3.7606"));
+    EXPECT_EQ(longer.rows.back().t, 3.7606);
 }
 
 // An interval that is not above 0 at the shown decimals would never reach the event.

@@ -367,6 +367,22 @@ TEST_F(FollowingWindowTest, PickedUpDecelerationGoesIntoInputEleven) {
     EXPECT_EQ(w->Labela(9)->text(), QStringLiteral(" .6"));
 }
 
+// The factor window closing on its transfer hands the factor in at once: the asking
+// window shows it with its results without being brought to the front or re-displayed.
+TEST_F(FollowingWindowTest, APickedUpFactorShowsWithItsResultsTheMomentItArrives) {
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(programServices());
+    auto w = open();
+    typeExample(*w);
+    w->Option3(10)->setChecked(true);
+    const QString before = w->Labela(5)->text();
+    ASSERT_TRUE(TransferAdf(0.6958).ok);
+    AdfFormClosed(true);
+    EXPECT_EQ(w->Label(11)->caption(), QStringLiteral(".6958"));
+    EXPECT_EQ(w->Labela(9)->text(), QStringLiteral(" .6958"));
+    EXPECT_NE(w->Labela(5)->text(), before);
+    EXPECT_EQ(CurrentAdfState(), AdfState::Idle);
+}
+
 // A receiver already open takes the hand-over once through its receive entry; the
 // flag does not stay set for a later window.
 TEST_F(FollowingWindowTest, OpenReceiverTakesTheHandOverOnce) {

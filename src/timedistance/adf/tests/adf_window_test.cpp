@@ -96,8 +96,9 @@ TEST_F(AdfWindowTest, TransferredFactorIsEnteredOnceIntoTheAskingWindowOnly) {
     settle();
     EXPECT_EQ(factorWindow(), nullptr);
     EXPECT_EQ(readFile(QStringLiteral("ADF")), QByteArray(".279503105590062\r\n"));
-    EXPECT_TRUE(adfRequest().AdfReady);
 
+    // The factor window's close handed it in at once, into the asking window alone; a
+    // later refresh enters nothing more.
     sameModule.refresh();
     EXPECT_TRUE(sameModule.entered.empty());
     asking.refresh();
