@@ -164,6 +164,19 @@ void WriteOutputFile(TableOutputResult& r, const QString& folder, const QString&
 }
 }  // namespace
 
+QString OutputFilesSaid(const TableOutputResult& r, const QString& folder) {
+    const auto listed = [](QStringList names) {
+        const QString last = names.takeLast();
+        return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    };
+    QStringList said;
+    if (!r.written.isEmpty())
+        said << QStringLiteral("Output files written in \"%1\": %2.")
+                    .arg(QDir::toNativeSeparators(folder), listed(r.written));
+    for (const QString& m : r.messages) said << m;
+    return said.join(QLatin1Char(' '));
+}
+
 TableOutputResult WriteTableOutputUnit(const TableOutputFiles& files, int unit, bool OutputFilesOn,
                                        const QString& folder) {
     TableOutputResult r;

@@ -120,6 +120,11 @@ struct TableOutputResult {
     QStringList messages;  // for each failed name, the message with the system's reason
 };
 
+// What a window says of its output files: which were written and where ("Output files
+// written in "/home/u/MOLVANE": TDcaF1C.csv, TDcaF1S.asc and TDcaF2C.csv."), then each
+// that could not be written with its reason. Empty when nothing was written or tried.
+QString OutputFilesSaid(const TableOutputResult& r, const QString& folder);
+
 // Writes the files into `folder` when OutputFilesOn is set; otherwise touches nothing.
 TableOutputResult WriteTableOutputFiles(const TableOutputFiles& files, bool OutputFilesOn, const QString& folder);
 // The same for the motion-history pair of one unit alone (1 .. motionUnits()): a unit

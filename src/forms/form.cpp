@@ -14,6 +14,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -341,9 +342,33 @@ QString Form::saveCaseCommand() {
 }
 
 void Form::sayHandedOver(const QString& sender, const QString& file) {
-    bindings_.noteWindow(QStringLiteral("Handed over from %1 (\"%2\"): it replaced the values typed here.")
-                             .arg(sender, QFileInfo(file).fileName()));
+    sayOnMessageLine(QStringLiteral("Handed over from %1 (\"%2\"): it replaced the values typed here.")
+                         .arg(sender, QFileInfo(file).fileName()));
+}
+
+void Form::sayOnMessageLine(const QString& text) {
+    if (text.isEmpty()) return;
+    bindings_.noteWindow(text);
     bindings_.showInputNotes();
+}
+
+void Form::bringToFront() {
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub) {
+        raise();
+        activateWindow();
+        return;
+    }
+    if (sub->isMinimized() || !sub->isVisible()) sub->showNormal();
+    sub->raise();
+    if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+}
+
+void Form::closeWindow() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
 }
 
 void Form::requestDragFactor(int index) {

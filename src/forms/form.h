@@ -237,6 +237,15 @@ public:
     // line says which window's case arrived in `file` and that it replaced the values
     // typed here, until the next keystroke.
     Q_INVOKABLE void sayHandedOver(const QString& sender, const QString& file);
+    // What a command did that the user should know (the files it wrote and where), on
+    // the message line until the next keystroke; an empty text says nothing.
+    void sayOnMessageLine(const QString& text);
+    // Brings the window to the front of the document area (its sub-window shown and
+    // made active), or of the desktop when it has no sub-window.
+    void bringToFront();
+    // Closes the window with its sub-window, so no empty frame stays in the document
+    // area or in the list of open windows.
+    void closeWindow();
 
     // ---- Drag factor ---------------------------------------------------------------------
     // The "Optional Input Data" pick-up beside a factor input: asks the factor window

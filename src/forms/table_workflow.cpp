@@ -202,8 +202,10 @@ bool TableWorkflow::buildIterationPage() {
     }
     if (pass) {
         if (d_.outputFiles)
-            WriteTableOutputFiles(d_.outputFiles(t.page, currentClock()->now()), computeFlags().OutputFilesOn,
-                                  programPaths().ProgramFolder);
+            w_.sayOnMessageLine(
+                OutputFilesSaid(WriteTableOutputFiles(d_.outputFiles(t.page, currentClock()->now()),
+                                                      computeFlags().OutputFilesOn, programPaths().ProgramFolder),
+                                programPaths().ProgramFolder));
         firstPass = false;
     }
     page = t.page.page;

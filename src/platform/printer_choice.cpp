@@ -1,5 +1,6 @@
 #include "platform/printer_choice.h"
 
+#include <QtCore/QDir>
 #include <QtGui/QCloseEvent>
 #include <QtPrintSupport/QPrinterInfo>
 #include <QtWidgets/QGridLayout>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/program_paths.h"
 #include "core/prompter.h"
 #include "core/report_choices.h"
 #include "core/typed_number.h"
@@ -110,6 +112,14 @@ frmPrinter::frmPrinter(QWidget* parent, std::function<QStringList()> printers, s
     connect(List1, &QListWidget::itemClicked, this, &frmPrinter::List1_Click);
 }
 
+QString NoPrinterInstalledText() {
+    return QStringLiteral(
+               "No printer is installed on this system, so nothing can be printed.\r\rThe same picture can go "
+               "into a PDF document instead: choose \"Activate PDF Document Spooler\" under Report Form, send "
+               "the picture, then \"Create Document\". The PDF is written in %1.")
+        .arg(QDir::toNativeSeparators(programPaths().ProgramFolder));
+}
+
 void frmPrinter::ensureLoaded() {
     copies_ = 0;
     if (!loaded_) Form_Load();
@@ -127,6 +137,7 @@ void frmPrinter::Form_Load() {
         auto* item = new QListWidgetItem(name, List1);
         if (name == ChosenPrinter) item->setSelected(true);
     }
+    if (names.isEmpty()) Label1->setText(QStringLiteral("No printer is installed on this system"));
 }
 
 void frmPrinter::Command1_Click(int index) {
@@ -170,6 +181,11 @@ void frmPrinter::accept_choice() {
         // No copies after a failed choice: the report must not go on to another printer.
         copies_ = 0;
         Tell(ChosenPrinter + QStringLiteral(" has failed to be set as the default printer."), MsgIcon::Warning);
+    } else if (List1->count() == 0) {
+        // Without a printer no choice can succeed: say so, and where the same picture
+        // can go instead.
+        copies_ = 0;
+        Tell(NoPrinterInstalledText(), MsgIcon::Information);
     } else {
         copies_ = 0;
         Tell(QStringLiteral("No printer selected from list. Re-try and select printer."), MsgIcon::Information);

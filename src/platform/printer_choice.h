@@ -26,6 +26,9 @@ namespace molvane {
 QStringList InstalledPrinterNames();
 // The printer the program prints to now: the session printer, else the system default.
 QString PrinterInUse();
+// What the printer choice says when the system has no printer at all: that nothing can
+// be printed, and how the same picture goes into a PDF document in the program folder.
+QString NoPrinterInstalledText();
 
 // Copies text as typed: the number it holds (0 when empty), halves rounded to even.
 // nullopt when the text is not wholly a number ("1,000" is not 1, nor "3 copies" 3) or

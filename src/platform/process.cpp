@@ -1,5 +1,8 @@
 #include "platform/process.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
@@ -278,6 +281,16 @@ QString COpSysInfo::Platform() const {
 QString COpSysInfo::Version() const {
     return Platform() + QStringLiteral(" v") + QString::number(MajorVersion()) + QLatin1Char('.') +
            QString::number(MinorVersion()) + QStringLiteral(", Build ") + QString::number(BuildNumber());
+}
+
+QString LoginUserName() {
+    // The full name the account gives (the first field of its comment), else the login.
+    if (const passwd* account = getpwuid(geteuid())) {
+        const QString full = QString::fromLocal8Bit(account->pw_gecos ? account->pw_gecos : "").section(u',', 0, 0);
+        if (!full.trimmed().isEmpty()) return full.trimmed();
+        if (account->pw_name && *account->pw_name) return QString::fromLocal8Bit(account->pw_name);
+    }
+    return qEnvironmentVariable("USER");
 }
 
 }  // namespace molvane

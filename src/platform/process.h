@@ -132,6 +132,9 @@ struct OsVersionRecord {
 // kernel's (6.8.12 gives major 6, minor 8, build 12), PlatformID is PlatformLinux,
 // Platform is the distribution's name ("Debian GNU/Linux 12 (bookworm)", "Linux" when
 // unknown), CSDVersion the full kernel release text, and the Windows flags are False.
+// The user's name as report headings give it: the account's full name, else its login.
+QString LoginUserName();
+
 class COpSysInfo {
 public:
     static constexpr std::int32_t PlatformWin9x = 1, PlatformWinNT = 2, PlatformLinux = 100;

@@ -203,11 +203,20 @@ void frmCfgMO::hideWindow() {
         if (QMdiArea* area = sub->mdiArea()) {
             area->removeSubWindow(sub);
             sub->hide();
+            // The area would make whichever window comes next active: the one the user
+            // left for the configuration comes back instead.
+            if (activeBefore_ && activeBefore_->mdiArea() == area && activeBefore_->isVisible()) {
+                area->setActiveSubWindow(activeBefore_);
+                activeBefore_->raise();
+            }
         }
+    activeBefore_.clear();
 }
 
 void frmCfgMO::showInFront() {
     QWidget* f = frame();
+    if (auto* area = qobject_cast<QMdiArea*>(s_parent.data()))
+        if (QMdiSubWindow* active = area->activeSubWindow(); active && active != f) activeBefore_ = active;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(f); sub && !sub->mdiArea())
         if (auto* area = qobject_cast<QMdiArea*>(s_parent.data())) {
             area->addSubWindow(sub);

@@ -6,10 +6,13 @@
 //
 // The integrator's entry points are the free functions at the end.
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 #include <map>
 
 #include "shell/config_options.h"
+
+class QMdiSubWindow;
 
 class QLineEdit;
 class QPushButton;
@@ -59,7 +62,8 @@ public:
     QWidget* frame() const;
     // Shows the window maximised and in front (runs Form_Resize).
     void showInFront();
-    // Hides the window; a sub-window leaves its document area until showInFront.
+    // Hides the window; a sub-window leaves its document area until showInFront, and
+    // the window that was in front before it comes back to the front.
     void hideWindow();
 
 protected:
@@ -79,6 +83,8 @@ private:
     SaveResult lastWrite_;
     int resizeDepth_ = 0;
     bool syncing_ = false;
+    // The window of the document area that was active when this one came to the front.
+    QPointer<QMdiSubWindow> activeBefore_;
 };
 
 // Shows the Configuration window maximised and in front, creating it (and running its

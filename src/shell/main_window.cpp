@@ -177,6 +177,13 @@ void frmMain::buildStatusBar() {
         StatusBar->addPermanentWidget(p, i == 2 ? 1 : 0);
         panels_[i] = p;
     }
+    // The panels that stepped aside for a message come back once it is gone.
+    connect(StatusBar, &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (!message.isEmpty() || !panelsAside_) return;
+        panelsAside_ = false;
+        for (int i = 1; i <= 4; ++i)
+            if (panels_[i]) panels_[i]->show();
+    });
 }
 
 void frmMain::buildPanels() {
@@ -238,6 +245,8 @@ void frmMain::firstPassHead() {
     const COpSysInfo os;
     c.OsVersionText = os.OsVersionText();
     c.OsMajorVersion = os.OsMajorVersion();
+    // Report headings and card decks name their user.
+    if (c.UserName.isEmpty()) c.UserName = LoginUserName();
     const QString warning = OsWarningMessage(c.ProgramTitle, os.Platform());
     if (!warning.isEmpty()) Message(QStringLiteral("Operating System Warning"), warning, MsgIcon::Information);
 

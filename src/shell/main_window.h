@@ -203,10 +203,13 @@ private:
     void noCapturedImage();
     // A short word on the status line of what a command did.
     void tellOnStatusLine(const QString& text);
+    // After a document link's first page: where the report document is and when it opens.
+    void tellReportDocumentStarted();
     void openLinkHeader(const QString& link);
 
     QMdiArea* mdi_ = nullptr;
     std::array<StatusPanel*, 5> panels_{};
+    bool panelsAside_ = false;  // the panels hid for a message on the status line
     PictureBox* info_ = nullptr;
     std::array<QLabel*, 16> infoLabels_{};
     CaptureArea* capture_ = nullptr;

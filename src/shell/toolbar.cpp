@@ -1,5 +1,7 @@
 #include "shell/toolbar.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -19,6 +21,7 @@
 #include "core/handover_flags.h"
 #include "core/mailbox.h"
 #include "core/module_registry.h"
+#include "core/program_paths.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/report_choices.h"
@@ -364,8 +367,16 @@ void frmMain::CopyCaptureToClipboard() {
 }
 
 void frmMain::tellOnStatusLine(const QString& text) {
-    // Shown for a while over the panels, which come back by themselves.
-    if (StatusBar) StatusBar->showMessage(text, 8000);
+    // Shown for a while over the panels, which come back by themselves (buildStatusBar):
+    // a status bar shows its message only in the room its permanent panels leave, and
+    // the stretching clock panel leaves none, so they step aside while it shows.
+    if (!StatusBar) return;
+    for (int i = 1; i <= 4; ++i)
+        if (panels_[i] && panels_[i]->isVisible()) {
+            panels_[i]->hide();
+            panelsAside_ = true;
+        }
+    StatusBar->showMessage(text, 8000);
 }
 
 void frmMain::CaptureProgramWindow() {
@@ -475,17 +486,32 @@ void frmMain::OpenPdfLink() {
     // Pages go into one PDF document of the program folder until "Create Document"
     // ends it (or the program ends): no printer needs choosing for it.
     reportChoices().DocLink = QStringLiteral("PDF");
+    tellOnStatusLine(QStringLiteral("PDF spooler on: each picture sent goes into a PDF document in %1; "
+                                    "\"Create Document\" writes it and says where")
+                         .arg(QDir::toNativeSeparators(programPaths().ProgramFolder)));
 }
 
 void frmMain::OpenWordPadLink() {
     openLinkHeader(QStringLiteral("WordPad"));
     AddImageToDocument();
+    tellReportDocumentStarted();
 }
 
 void frmMain::OpenWordLink() {
     ApplyGraphicsCaption();
     openLinkHeader(QStringLiteral("Word"));
     AddImageToDocument();
+    tellReportDocumentStarted();
+}
+
+void frmMain::tellReportDocumentStarted() {
+    // The document is written at once, and opens in the word processor only when
+    // "Create Document" ends it: where it is, and when it opens, are said now.
+    const QString path = reportSession().documentPath;
+    if (path.isEmpty() || !QFileInfo::exists(path)) return;  // a failed write has said why
+    tellOnStatusLine(QStringLiteral("Report document %1 started: each picture sent goes into it; "
+                                    "\"Create Document\" ends it and opens it in the word processor")
+                         .arg(QDir::toNativeSeparators(path)));
 }
 
 void frmMain::AddImageToDocument() {

@@ -655,7 +655,9 @@ void frmTDcaF::Command_Click(int index) {
                 return;
             }
             table = t;
-            WriteFollowingOutputFiles(table, computeFlags().OutputFilesOn, programPaths().ProgramFolder);
+            sayOnMessageLine(OutputFilesSaid(
+                WriteFollowingOutputFiles(table, computeFlags().OutputFilesOn, programPaths().ProgramFolder),
+                programPaths().ProgramFolder));
             if (Check1->isChecked()) {
                 const bool goOn = BeginReportOutput();
                 activateWindow();

@@ -540,7 +540,7 @@ void frmCrush::Command1_Click(int index) {
             // The look-up window opens with the request and then writes the
             // crush transfer file for the vehicle chosen there.
             HideZezoVadurButtons();
-            OpenVehicleLookup(daz_request::Crush);
+            OpenVehicleLookup(daz_request::Crush, this);
             Command1(cmd::ImportTransfer)->show();
             Command1(cmd::ImportCancel)->show();
             break;

@@ -1,5 +1,6 @@
 #include "platform/printer_choice.h"
 
+#include <QtCore/QDir>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
@@ -148,6 +149,25 @@ TEST_F(PrinterChoiceTest, FailedChoiceAndMissingSelectionTellAndLeaveNoCopies) {
     ASSERT_EQ(prompter->shown.size(), 2u);
     EXPECT_EQ(prompter->shown[1].text, QStringLiteral("No printer selected from list. Re-try and select printer."));
     EXPECT_EQ(prompter->shown[1].icon, MsgIcon::Information);
+    EXPECT_EQ(form->copies(), 0);
+}
+
+// With no printer installed no choice can succeed: the window says none is installed,
+// and "Session Default Printer" says where a PDF of the same picture goes instead of
+// asking for a choice that cannot be made.
+TEST_F(PrinterChoiceTest, NoPrinterInstalledSaysSoAndWhereAPdfGoes) {
+    installed.clear();
+    form = std::make_unique<frmPrinter>(
+        nullptr, [this] { return installed; }, [] { return QString(); });
+    form->ensureLoaded();
+    EXPECT_EQ(form->List1->count(), 0);
+    EXPECT_EQ(form->Label1->text(), QStringLiteral("No printer is installed on this system"));
+    prompter->answers = {answer::Ok};
+    form->Command1_Click(1);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown[0].text.startsWith(QStringLiteral("No printer is installed on this system")));
+    EXPECT_TRUE(prompter->shown[0].text.contains(QStringLiteral("Activate PDF Document Spooler")));
+    EXPECT_TRUE(prompter->shown[0].text.contains(QDir::toNativeSeparators(folder())));
     EXPECT_EQ(form->copies(), 0);
 }
 

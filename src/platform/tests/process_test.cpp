@@ -217,6 +217,10 @@ TEST(ScriptedProcessStarterTest, RecordsStartsAndEndsThemWhenTold) {
     script.finish(7, two);  // no such start
 }
 
+// Report headings name their user: the account has a name, whatever the session's
+// environment says.
+TEST(LoginUserName, NamesTheAccount) { EXPECT_FALSE(LoginUserName().trimmed().isEmpty()); }
+
 TEST(COpSysInfo, WindowsRecordsKeepTheirMeaning) {
     const struct {
         std::int32_t major, minor, build, id;

@@ -339,6 +339,28 @@ TEST_F(ConfigWindowTest, LivesInTheMdiArea) {
     delete w->frame();
 }
 
+// Accept puts the window away and the window the user left for it comes back to the
+// front, not whichever the document area would pick next.
+TEST_F(ConfigWindowTest, AcceptBringsBackTheWindowThatWasActiveBefore) {
+    QMdiArea area;
+    area.resize(900, 600);
+    area.show();
+    QMdiSubWindow* before = area.addSubWindow(new QWidget);
+    QMdiSubWindow* other = area.addSubWindow(new QWidget);
+    before->show();
+    other->show();
+    area.setActiveSubWindow(before);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(area.activeSubWindow(), before);
+    frmCfgMO* w = ShowConfiguration(&area);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(area.activeSubWindow(), w->frame());
+    w->AcceptButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(area.activeSubWindow(), before);
+    delete w->frame();
+}
+
 // Shown again after the document area grew (the user maximised the main window while it
 // was put away), the window fills the area as it is then, not the size it had.
 TEST_F(ConfigWindowTest, ShownAgainItFillsTheAreaAsItIsThen) {

@@ -191,7 +191,7 @@ TEST_F(LayoutFitTest, VehicleLookupInEachView) {
         PlacedProgram p;
         auto* w = p.open<frmDAZ>("DAZ");
         ASSERT_NE(w, nullptr);
-        w->takeLookupRequest(daz_request::Crush);  // shows the way back to the asker too
+        w->takeLookupRequest(daz_request::Crush, nullptr);  // shows the way back to the asker too
         ExpectLayoutFits(w, QStringLiteral("vehicle look-up, nothing chosen"));
 
         const auto choose = [](QComboBox* c, const QString& text) {

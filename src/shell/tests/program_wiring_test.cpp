@@ -10,6 +10,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -43,6 +44,7 @@
 #include "started_program.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "vehicles/lookup/lookup_window.h"
 
 namespace molvane {
 namespace {
@@ -682,6 +684,57 @@ TEST_F(ProgramWiringTest, AnOpenReceiverSaysWhoseCaseReplacedWhatWasTypedThere) 
     EXPECT_FALSE(receiver->bindings().noteLineText().contains(QLatin1String("Handed over")));
     receiver->close();
     sender->close();
+}
+
+// A vehicle asked for while the look-up is open already (from the toolbar): the
+// look-up comes to the front with the way back to the asker, and "Return to CRUSH"
+// brings the crush window back, leaving no empty look-up frame behind.
+TEST_F(ProgramWiringTest, AVehicleRequestReachesTheOpenLookUpAndReturnBringsTheAskerBack) {
+    test::UseShippedData();
+    frmMain m;
+    ProgramWiring wiring(m);
+    m.show();
+    prompter->answers.assign(20, answer::Ok);
+    auto* lookup = qobject_cast<frmDAZ*>(context().modules->openDefault(QStringLiteral("DAZ")));
+    ASSERT_NE(lookup, nullptr);
+    const auto choose = [](QComboBox* c, const char* text) {
+        c->setCurrentIndex(c->findText(QString::fromLatin1(text)));
+        ASSERT_GE(c->currentIndex(), 0) << text;
+    };
+    choose(lookup->cmbMake, "GENERIC CARS");
+    lookup->cmbMake_Click();
+    choose(lookup->cmbYear, "2000");
+    lookup->cmbYear_Click();
+    choose(lookup->cmbModel, "Generic Midsize Sedan    4 Door   SEDAN");
+    lookup->cmbModel_Click();
+    auto* crush = qobject_cast<Form*>(context().modules->openDefault(QStringLiteral("CRS")));
+    ASSERT_NE(crush, nullptr);
+    crush->bringToFront();
+    QApplication::processEvents();
+    ASSERT_EQ(m.mdiArea()->activeSubWindow()->widget(), crush);
+    QAbstractButton* ask = nullptr;
+    for (QAbstractButton* b : crush->findChildren<QAbstractButton*>())
+        if (b->text().startsWith(QLatin1String("Click to obtain ZezoVadur Lite vehicle data"))) ask = b;
+    ASSERT_NE(ask, nullptr);
+    ask->click();
+    QApplication::processEvents();
+    EXPECT_EQ(m.mdiArea()->activeSubWindow()->widget(), lookup);
+    QPushButton* back = lookup->Command(6);
+    EXPECT_TRUE(back->isVisibleTo(lookup));
+    EXPECT_EQ(back->text(), QStringLiteral("Return to CRUSH with current data"));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("DAZ2Crush.txt"))));
+    back->click();
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    for (QMdiSubWindow* sub : m.mdiArea()->subWindowList()) {
+        EXPECT_NE(sub->widget(), nullptr);
+        EXPECT_NE(sub->windowTitle(), QStringLiteral("DAZ"));
+    }
+    ASSERT_NE(m.mdiArea()->activeSubWindow(), nullptr);
+    EXPECT_EQ(m.mdiArea()->activeSubWindow()->widget(), crush);
+    crush->close();
 }
 
 }  // namespace

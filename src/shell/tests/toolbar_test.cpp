@@ -9,6 +9,7 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QStatusBar>
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 
@@ -213,6 +214,17 @@ TEST_F(ToolbarTest, ActiveFormCaptureTakesThatWindowAndSaysSo) {
     EXPECT_TRUE(w->StatusBar->currentMessage().startsWith(
         QStringLiteral("The picture of \"TDD (1) - Time Distance Deceleration*\"")))
         << w->StatusBar->currentMessage().toStdString();
+    // The message has the room of the status bar: its panels step aside while it
+    // shows and come back after it.
+    QApplication::processEvents();
+    const QList<StatusPanel*> panels = w->StatusBar->findChildren<StatusPanel*>();
+    const auto shown = [&] {
+        return std::count_if(panels.begin(), panels.end(), [](const StatusPanel* p) { return p->isVisible(); });
+    };
+    ASSERT_EQ(panels.size(), 4);
+    EXPECT_EQ(shown(), 0);
+    w->StatusBar->clearMessage();
+    EXPECT_EQ(shown(), 4);
 }
 
 TEST_F(ToolbarTest, ReportFormChoosesALinkAndAddsThePicture) {
@@ -229,6 +241,8 @@ TEST_F(ToolbarTest, ReportFormChoosesALinkAndAddsThePicture) {
     w->askDocumentChoice = [] { return 3; };
     w->Toolbar_ButtonClick(tb::Image);
     EXPECT_EQ(context().DocLink, QStringLiteral("PDF"));
+    EXPECT_TRUE(w->StatusBar->currentMessage().contains(QDir::toNativeSeparators(folder())))
+        << w->StatusBar->currentMessage().toStdString();
     w->Toolbar_ButtonClick(tb::Image);
     EXPECT_TRUE(reportSession().pdfOpen());
     EXPECT_EQ(reportSession().pdfPages, 1);
@@ -250,6 +264,10 @@ TEST_F(ToolbarTest, InitiatingALinkInsertsTheHeaderAndOnePicture) {
         ASSERT_TRUE(reportSession().documentOpen());
         EXPECT_EQ(reportSession().documentPictures, 1);
         EXPECT_TRUE(QFileInfo::exists(reportSession().documentPath));
+        // The status line says where the document is and when it opens.
+        const QString said = w->StatusBar->currentMessage();
+        EXPECT_TRUE(said.contains(QDir::toNativeSeparators(reportSession().documentPath))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("\"Create Document\""))) << said.toStdString();
         w->Toolbar_ButtonMenuClick(QStringLiteral("AddImage"));
         EXPECT_EQ(reportSession().documentPictures, 2);
         prompter->answers = {answer::Ok};  // where the document went

@@ -880,7 +880,7 @@ void frmSMAC::Command3_Click(int index) {
             // The look-up window writes "DAZ2SMAC.txt" for the vehicle chosen there.
             DatabaseImportPending = true;
             ShowImportTargetButtons();
-            OpenVehicleLookup(daz_request::Smac);
+            OpenVehicleLookup(daz_request::Smac, this);
             return;
         case 5:
             DatabaseImportPending = false;

@@ -3,7 +3,6 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/case_file.h"
@@ -411,13 +410,6 @@ void frmTDADF::Form_Resize() {
 void frmTDADF::Form_Unload(bool&) {
     handoverFlags().SavedAutoLoad = savedAutoLoad_;
     AdfFormClosed(transferred_);
-}
-
-void frmTDADF::closeWindow() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
 }
 
 // ---- Solving ----------------------------------------------------------------------------

@@ -136,7 +136,6 @@ private:
     bool sledMode() const;
     void transferFactor();
     void exitWithoutTransfer();
-    void closeWindow();
 
     std::unique_ptr<TableWorkflow> tables_;
     bool transferred_ = false;

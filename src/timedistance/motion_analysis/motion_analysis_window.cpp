@@ -31,6 +31,7 @@
 #include "core/prompter.h"
 #include "core/session_flags.h"
 #include "core/settings.h"
+#include "core/table_output.h"
 #include "core/units.h"
 #include "forms/calculator_picture.h"
 #include "forms/control_colours.h"
@@ -857,6 +858,8 @@ void frmManalysis::writeOutputFiles() {
     if (!r.failed.isEmpty() && currentPrompter())
         currentPrompter()->message(
             {programTitle(), r.messages.join(QLatin1Char('\n')), MsgIcon::Error, MsgButtons::Ok, 0});
+    else
+        sayOnMessageLine(OutputFilesSaid(r, programPaths().ProgramFolder));
 }
 
 // ---- Animation ---------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "core/launcher.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
+#include "core/table_output.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
@@ -288,8 +289,10 @@ void MultipleEventsWindow::ExecuteOutputRun() {
     // Every row of the table goes to the output files once, in order; a rejected
     // interval leaves them with their heads only.
     const QDateTime now = currentClock() ? currentClock()->now() : QDateTime::currentDateTime();
-    WriteTableOutputFiles(EventsOutputFiles(iterationTable, policy_, currentSettings(), now),
-                          computeFlags().OutputFilesOn, programPaths().ProgramFolder);
+    sayOnMessageLine(
+        OutputFilesSaid(WriteTableOutputFiles(EventsOutputFiles(iterationTable, policy_, currentSettings(), now),
+                                              computeFlags().OutputFilesOn, programPaths().ProgramFolder),
+                        programPaths().ProgramFolder));
     if (surfaces()) Command2(OutputFileButton)->setEnabled(true);
     if (!iterationTable.started) {
         if (currentPrompter())

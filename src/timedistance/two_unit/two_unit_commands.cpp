@@ -424,9 +424,10 @@ void frmTDMV::BuildTables() {
     TablePageCount = v.TablePageCount;
     showTablePage(v);
     if (v.outputFiles) {
+        // A file that cannot be written is skipped, as the table output always is, and said.
         const TableOutputResult r =
             WriteTableOutputFiles(*v.outputFiles, computeFlags().OutputFilesOn, programPaths().ProgramFolder);
-        (void)r;  // a file that cannot be written is skipped, as the table output always is
+        sayOnMessageLine(OutputFilesSaid(r, programPaths().ProgramFolder));
     }
 }
 

@@ -439,14 +439,16 @@ void frmVault::DrawAirborneGraph() {
     if (FdaAnimation) tc.extentX = std::max(tc.extentX, Case.cells[DistanceRow].maximum.or0());
     tc.g = currentSettings().Gravity;
     const double x3 = Case.thirdX.or0(), y3 = Case.thirdY.or0();
-    graph->draw(tc, graphicsPalette().GraphPalette[10], [x3, y3](Surface& pic, const vault::TrajectoryPlot& p) {
+    graph->draw(tc, graphicsPalette().GraphPalette[10], [this, x3, y3](Surface& pic, const vault::TrajectoryPlot& p) {
         vault::DrawThirdPoint(pic, p, x3, y3, graphicsPalette().QbColorTable[8]);
         if (!computeFlags().OutputFilesOn) return;
         const QDateTime now = currentClock() ? currentClock()->now() : QDateTime::currentDateTime();
-        WriteTableOutputFiles(
-            vault::TrajectoryOutputFiles(QStringLiteral("Vault"), QStringLiteral("Molvane Airborne Vault"),
-                                         vault::AirborneTrack(p), currentSettings(), now),
-            true, programPaths().ProgramFolder);
+        sayOnMessageLine(OutputFilesSaid(
+            WriteTableOutputFiles(
+                vault::TrajectoryOutputFiles(QStringLiteral("Vault"), QStringLiteral("Molvane Airborne Vault"),
+                                             vault::AirborneTrack(p), currentSettings(), now),
+                true, programPaths().ProgramFolder),
+            programPaths().ProgramFolder));
     });
 }
 

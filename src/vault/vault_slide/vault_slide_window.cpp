@@ -439,14 +439,16 @@ void frmVSI::DrawVaultSlideGraph() {
     tc.g = currentSettings().Gravity;
     const double throwX = Result.throwX.or0(), f = Result.friction.or0(), slideSpeed = Result.slideSpeed.or0();
     const double start = Result.keyFrameTime.or0();
-    graph->draw(tc, graphicsPalette().GraphPalette[10], [=](Surface& pic, const vault::TrajectoryPlot& p) {
+    graph->draw(tc, graphicsPalette().GraphPalette[10], [=, this](Surface& pic, const vault::TrajectoryPlot& p) {
         vault::DrawSlideAndRest(pic, p, throwX, graphicsPalette().GraphPalette[10]);
         if (!computeFlags().OutputFilesOn) return;
         const QDateTime now = currentClock() ? currentClock()->now() : QDateTime::currentDateTime();
-        WriteTableOutputFiles(vault::TrajectoryOutputFiles(
-                                  QStringLiteral("VaultSlide"), QStringLiteral("Molvane Vault-Slide Integration"),
-                                  vault::VaultSlideTrack(p, start, slideSpeed, f, throwX), currentSettings(), now),
-                              true, programPaths().ProgramFolder);
+        sayOnMessageLine(OutputFilesSaid(
+            WriteTableOutputFiles(vault::TrajectoryOutputFiles(
+                                      QStringLiteral("VaultSlide"), QStringLiteral("Molvane Vault-Slide Integration"),
+                                      vault::VaultSlideTrack(p, start, slideSpeed, f, throwX), currentSettings(), now),
+                                  true, programPaths().ProgramFolder),
+            programPaths().ProgramFolder));
     });
 }
 

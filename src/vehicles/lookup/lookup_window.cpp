@@ -308,13 +308,17 @@ void frmDAZ::Form_Load() {
         StatusText->clear();
 }
 
-void frmDAZ::takeLookupRequest(int code) {
+void frmDAZ::takeLookupRequest(int code, QObject* askingWindow) {
     if (code == daz_request::None) return;
     request = code;
+    asker = askingWindow;
     CrushAsked = CrushAsked || request == daz_request::Crush;
     SmacAsked = SmacAsked || request == daz_request::Smac;
     DigitalMomentumAsked = DigitalMomentumAsked || request == daz_request::DigitalMomentum;
     removeStaleTransfer();
+    // A vehicle already on show goes to the new asker, with the way back to it.
+    if (Result.status == SolveStatus::Solved) writeTransfer();
+    if (isLoaded()) bringToFront();
 }
 
 void frmDAZ::removeStaleTransfer() {
@@ -523,9 +527,13 @@ void frmDAZ::Command_Click(int index) {
         case LoadPersonalCommand:
             LoadPersonalData();
             return;
-        case BackToAskerCommand:
-            close();
+        case BackToAskerCommand: {
+            // The look-up goes with its frame, and the asking window comes to the front.
+            const QPointer<QObject> back = asker;
+            closeWindow();
+            if (auto* form = qobject_cast<Form*>(back.data())) form->bringToFront();
             return;
+        }
         default:
             break;
     }

@@ -5,6 +5,7 @@
 // module that asked; the vehicle diagram; and the order form for the vendor's full
 // data report with its personal data file.
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -58,11 +59,12 @@ public:
     VehicleDatabase database;
     MakeRecords makeRecords;  // the picked make's records, for the year and model lists
     bool CrushAsked = false, SmacAsked = false, DigitalMomentumAsked = false;
-    int request = 0;  // the request code of the module that opened the window
+    int request = 0;          // the request code of the module that opened the window
+    QPointer<QObject> asker;  // the window that asked, brought back by "Return to ..."
 
-    // Taken once, by the opening that created the window, so a later opening from the
-    // toolbar cannot be mistaken for a request.
-    void takeLookupRequest(int code) override;
+    // Taken by each opening that asks (a toolbar opening asks nothing): the window comes
+    // to the front, and a vehicle already on show is handed to the new asker at once.
+    void takeLookupRequest(int code, QObject* askingWindow) override;
 
     // ---- Handlers ------------------------------------------------------------------------
     void cmbMake_Click();

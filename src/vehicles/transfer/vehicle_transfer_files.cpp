@@ -23,15 +23,13 @@ std::optional<DazRequestInfo> DazRequestOf(int code) {
     }
 }
 
-QObject* OpenVehicleLookup(int request) {
+QObject* OpenVehicleLookup(int request, QObject* asker) {
     ModuleRegistry* modules = currentModules().get();
     if (!modules) return nullptr;
-    const bool wasOpen = modules->defaultWindow(u"DAZ") != nullptr;
     QObject* window = modules->openDefault(u"DAZ");
-    // The request belongs to this opening only: it is handed to the window made for
-    // it and never waits anywhere for a later opening to find.
-    if (!wasOpen)
-        if (auto* lookup = dynamic_cast<VehicleLookupRequests*>(window)) lookup->takeLookupRequest(request);
+    // The request belongs to this opening only: it is handed to the window it opened
+    // or found open, and never waits anywhere for a later opening to find.
+    if (auto* lookup = dynamic_cast<VehicleLookupRequests*>(window)) lookup->takeLookupRequest(request, asker);
     return window;
 }
 

@@ -32,17 +32,19 @@ inline constexpr int DigitalMomentum = 998877;
 // through the module registry without knowing its class.
 class VehicleLookupRequests {
 public:
-    // Takes the request of the module that opened the window.
-    virtual void takeLookupRequest(int request) = 0;
+    // Takes the request of the module window `asker` (may be null) that opened the
+    // window, or asked it again while it was open.
+    virtual void takeLookupRequest(int request, QObject* asker) = 0;
 
 protected:
     ~VehicleLookupRequests() = default;
 };
 
-// Opens the look-up window (the module registry's default "DAZ" window) for `request`.
-// A window this opening creates takes the request; one that was open already keeps its
-// own, and without a look-up module nothing opens. The window, or null.
-QObject* OpenVehicleLookup(int request);
+// Opens the look-up window (the module registry's default "DAZ" window) for `request`
+// of the window `asker`. The window takes the request, whether this opening created it
+// or it was open already (a user who asks again means it); no request waits for a
+// later opening, and without a look-up module nothing opens. The window, or null.
+QObject* OpenVehicleLookup(int request, QObject* asker = nullptr);
 
 inline const QString CrushTransferName = QStringLiteral("DAZ2Crush.txt");
 inline const QString SmacTransferName = QStringLiteral("DAZ2SMAC.txt");

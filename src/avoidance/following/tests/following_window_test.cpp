@@ -1,5 +1,7 @@
 #include "avoidance/following/following_window.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -247,6 +249,13 @@ TEST_F(FollowingWindowTest, TimeTablePagesAndRefusedIntervals) {
     w->Command_Click(7);
     ASSERT_TRUE(w->Frame(8)->isVisible());
     EXPECT_TRUE(QFile::exists(path("TDcaF2S.asc")));
+    // The run says which files it wrote and where, on the table's page.
+    const QString said = w->bindings().noteLineText();
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(folder()))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QLatin1String("TDcaFO.out, TDcaF1C.csv, TDcaF1S.asc, TDcaF2C.csv and TDcaF2S.asc")))
+        << said.toStdString();
+    ASSERT_NE(w->bindings().noteLine(), nullptr);
+    EXPECT_TRUE(w->bindings().noteLine()->isVisibleTo(w.get()));
     EXPECT_EQ(w->Label48->text(), QStringLiteral("Page  1 of  3"));
     EXPECT_FALSE(w->Command(5)->isEnabled());
     EXPECT_TRUE(w->Command(6)->isEnabled());

@@ -42,9 +42,9 @@ VehicleImport ReadVehicleImport(const ImportSource& source, const QString& progr
     return bytes ? ImportOf(ReadExchangeDimensions(*bytes)) : VehicleImport{};
 }
 
-void OpenVehicleLookup(ImportSource& source) {
+void OpenVehicleLookup(ImportSource& source, QObject* asker) {
     source.AsLiteImport = true;
-    molvane::OpenVehicleLookup(daz_request::DigitalMomentum);
+    molvane::OpenVehicleLookup(daz_request::DigitalMomentum, asker);
 }
 
 }  // namespace molvane::dlm

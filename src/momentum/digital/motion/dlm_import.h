@@ -16,6 +16,8 @@
 
 #include "vehicles/exchange/vehicle_program.h"
 
+class QObject;
+
 namespace molvane::dlm {
 
 // ---- The outside program ---------------------------------------------------------------
@@ -52,6 +54,6 @@ VehicleImport ReadVehicleImport(const ImportSource& source, const QString& progr
 
 // "ZU Zova": marks the look-up request of this window and opens the look-up window
 // (not modal) through the module registry. The source then reads the transfer file.
-void OpenVehicleLookup(ImportSource& source);
+void OpenVehicleLookup(ImportSource& source, QObject* asker = nullptr);
 
 }  // namespace molvane::dlm

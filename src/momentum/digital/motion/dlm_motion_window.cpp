@@ -204,7 +204,7 @@ void WindowImportCommand(frmDigitalMomentum& w, int index) {
         }
         case 5: {
             ImportSource source{D.AsLiteImport, D.ZezoVadurVehicle};
-            OpenVehicleLookup(source);
+            OpenVehicleLookup(source, &w);
             D.AsLiteImport = source.AsLiteImport;
             return;
         }

@@ -438,6 +438,11 @@ TEST_F(MotionAnalysisWindowTest, ClosingSavesTheLastCaseWithoutBuildingOrSending
 // roll keeps that speed through the phase, and nothing is said.
 TEST_F(MotionAnalysisWindowTest, AVehicleThatNeverMovesSaysWhy) {
     auto w = open();
+    // What the data screen's run says of the output files it wrote is no reason.
+    const auto saysNoReason = [&] {
+        const QString line = w->bindings().noteLineText();
+        return line.isEmpty() || line.startsWith(QStringLiteral("Output files written in"));
+    };
     test::TypeOver(*w, {{0, ".7"}, {17, "1"}, {19, "60"}, {4, "100"}});
     EXPECT_EQ(w->bindings().noteLineText(), "");  // nothing is computed before it is asked for
     w->Command(2)->click();
@@ -453,14 +458,14 @@ TEST_F(MotionAnalysisWindowTest, AVehicleThatNeverMovesSaysWhy) {
     EXPECT_EQ(w->bindings().noteLineText(), "");
     w->Command(2)->click();
     EXPECT_GT(w->LastPass.InitialSpeed, 0);
-    EXPECT_EQ(w->bindings().noteLineText(), "");
+    EXPECT_TRUE(saysNoReason()) << w->bindings().noteLineText().toStdString();
     // Free roll at a Final Speed of 20: the speed stays 20, nothing to say.
     w->Option5(2)->click();
     test::TypeOver(*w, {{12, "0"}, {18, "20"}});
     w->Command(2)->click();
     EXPECT_DOUBLE_EQ(w->LastPass.InitialSpeed, 20);
     EXPECT_NEAR(w->LastPass.PhaseTimes[1], 5, 1e-12);
-    EXPECT_EQ(w->bindings().noteLineText(), "");
+    EXPECT_TRUE(saysNoReason()) << w->bindings().noteLineText().toStdString();
 }
 
 // The drag-factor pick-ups beside Mu and Mu (P-Adjustment) stand on their inputs' rows

@@ -81,7 +81,7 @@ protected:
         }
         currentSettings() = s;
         auto w = test::LoadedWindow<frmDAZ>();
-        w->takeLookupRequest(c.request);
+        w->takeLookupRequest(c.request, nullptr);
         pick(w->cmbMake, QString::fromLatin1(c.make));
         pick(w->cmbYear, QString::fromLatin1(c.year));
         if (c.body) QTest::mouseClick(w->Option1(c.body), Qt::LeftButton);

@@ -33,7 +33,7 @@ protected:
 
     std::unique_ptr<frmDAZ> open(int request) {
         auto w = test::LoadedWindow<frmDAZ>();
-        w->takeLookupRequest(request);
+        w->takeLookupRequest(request, nullptr);
         return w;
     }
 
@@ -206,10 +206,10 @@ TEST_F(LookupWindowTest, RegistrationOpensBothVehicleWindows) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The request belongs to the opening that asks: the window it creates takes it (and
-// drops the asker's earlier transfer file); an open window keeps its own, and no
-// request is left behind for a later opening from the toolbar.
-TEST_F(LookupWindowTest, RequestGoesOnlyToTheWindowItsOpeningCreates) {
+// The request belongs to the opening that asks: the window it creates, or the one it
+// finds open, takes it (and drops the asker's earlier transfer file); no request is
+// left behind for a later opening from the toolbar.
+TEST_F(LookupWindowTest, RequestGoesOnlyToTheWindowItsOpeningReaches) {
     ModuleRegistry& registry = *currentModules();
     EXPECT_EQ(OpenVehicleLookup(daz_request::Smac), nullptr);  // no look-up module: nothing opens
     RegisterVehicleModules(registry);
@@ -226,10 +226,10 @@ TEST_F(LookupWindowTest, RequestGoesOnlyToTheWindowItsOpeningCreates) {
     EXPECT_TRUE(daz->SmacAsked);
     EXPECT_FALSE(QFile::exists(path(SmacTransferName)));
 
-    // Asked again while open: the same window, still the first asker's.
+    // Asked by another window while open: the same window, now the new asker's.
     EXPECT_EQ(OpenVehicleLookup(daz_request::Crush), daz);
-    EXPECT_EQ(daz->request, daz_request::Smac);
-    EXPECT_FALSE(daz->CrushAsked);
+    EXPECT_EQ(daz->request, daz_request::Crush);
+    EXPECT_TRUE(daz->CrushAsked);
     closeLookup();
 
     daz = qobject_cast<frmDAZ*>(registry.openDefault(u"DAZ"));  // the toolbar's opening

@@ -14,7 +14,7 @@ namespace molvane::test {
 class LookupStandInWindow : public QObject, public VehicleLookupRequests {
 public:
     using QObject::QObject;
-    void takeLookupRequest(int request) override { requests.push_back(request); }
+    void takeLookupRequest(int request, QObject*) override { requests.push_back(request); }
     std::vector<int> requests;
 };
 
