@@ -698,7 +698,16 @@ bool frmTDcaF::HandOverV2() { return HandOverFollowingV2(Case, Result.motion); }
 
 // ---- Life cycle ----------------------------------------------------------------------------------
 
-void frmTDcaF::Form_Load() {}
+void frmTDcaF::Form_Load() {
+    // A window that opens wide (beside maximised ones) spreads its panels at once.
+    layOutForSize();
+}
+
+void frmTDcaF::layOutForSize() {
+    // Spread, the error panel stays below the commands, in the room it keeps there.
+    FlowColumnsIntoRoom(
+        page(), {{Frame(InputPanel)}, {Frame(OutputPanel)}, {Frame(ResultPanels)}, {Frame(CommandPanel), Frame3}});
+}
 
 void frmTDcaF::Form_Activate() {}
 

@@ -24,6 +24,7 @@
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
+#include "forms/window_fit.h"
 #include "platform/capture.h"
 #include "platform/help.h"
 #include "platform/printer_choice.h"
@@ -180,6 +181,10 @@ void frmDAZ::buildValues(QWidget* frame) {
     };
     auto pair = [&](const QString& caption, int column, PairText D::*texts) {
         Pair p{Box(frame), Box(frame)};
+        // Each wide enough for the widest value with its unit ("3200  lbs", "1451.5  kg"):
+        // a narrow window scrolls rather than cuts a value.
+        for (QLineEdit* e : p)
+            e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("8888.8  lbs")) + 8);
         g->addWidget(new QLabel(caption, frame), row, column * 3);
         g->addWidget(p[0], row, column * 3 + 1);
         g->addWidget(p[1], row, column * 3 + 2);
@@ -234,16 +239,23 @@ void frmDAZ::buildValues(QWidget* frame) {
     }
     g->addLayout(moi, row++, 4, 1, 2);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command.add(
-        DefinitionsCommand, new QPushButton(QStringLiteral("Expert ZezoVadur® Data Definitions and Sources"), frame)));
-    buttons->addWidget(Command.add(
-        OrderCommand,
-        new QPushButton(QStringLiteral("Order the complete ZezoVadur® data report for this vehicle"), frame)));
-    buttons->addWidget(Command.add(BackToAskerCommand, new QPushButton(frame)));
-    Command(BackToAskerCommand)->hide();
+    // Two rows of two: the way back to the asker shows in the room it keeps below the
+    // others, so neither the window's width nor a button moves when it appears.
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(
+        Command.add(DefinitionsCommand,
+                    new QPushButton(QStringLiteral("Expert ZezoVadur® Data Definitions and Sources"), frame)),
+        0, 0);
+    buttons->addWidget(
+        Command.add(
+            OrderCommand,
+            new QPushButton(QStringLiteral("Order the complete ZezoVadur® data report for this vehicle"), frame)),
+        0, 1);
     Command1 = new QPushButton(QStringLiteral("ZezoVadur® vehicle data search service"), frame);
-    buttons->addWidget(Command1);
+    buttons->addWidget(Command1, 1, 0);
+    buttons->addWidget(Command.add(BackToAskerCommand, new QPushButton(frame)), 1, 1);
+    RetainRoomWhenHidden(Command(BackToAskerCommand));
+    Command(BackToAskerCommand)->hide();
     g->addLayout(buttons, row++, 0, 1, 6);
     Command.onClick([this](int i) { Command_Click(i); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
