@@ -1,5 +1,7 @@
 #include "momentum/digital/motion/dlm_import.h"
 
+#include <QtCore/QObject>
+
 #include "core/case_file.h"
 #include "core/file_io.h"
 #include "vehicles/exchange/exchange_file.h"
