@@ -41,6 +41,8 @@ private:
 // SavedAutoLoad := AutoLoadOn, unless an AutoLoadHold is open (it then holds the
 // user's choice already).
 void KeepAutoLoadChoice();
+// Whether the user has AutoLoad on, whatever hold is open now.
+bool UserAutoLoadChoice();
 
 // ---- Hand-over -------------------------------------------------------------------------
 

@@ -237,14 +237,17 @@ bool Form::isCaseFile(CaseReader probe) const {
 bool Form::saveCase(const QString& name) {
     const bool last = name == QLatin1String("LastFile");
     const QString target = last ? LastFileName(CaseExt) : name;
-    const SaveResult r = SaveCaseFile(CaseFilePath(target), [this](CaseWriter& w) { writeCase(w); });
-    if (!r.ok) {
-        // The caption stays on the file it showed: the case was not written here.
-        currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
-        return false;
-    }
+    // On a failure the caption stays on the file it showed: the case was not written here.
+    if (!writeCaseFile(CaseFilePath(target))) return false;
     if (!last) setCaptionFileName(target);
     return true;
+}
+
+bool Form::writeCaseFile(const QString& path) {
+    const SaveResult r = SaveCaseFile(path, [this](CaseWriter& w) { writeCase(w); });
+    if (!r.ok && currentPrompter())
+        currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+    return r.ok;
 }
 
 QStringList Form::lastCaseNames() const {
@@ -296,8 +299,18 @@ void Form::autoLoadCase() {
 void Form::loadOnOpenCase() {
     if (CaseExt.isEmpty() || opening_->fileName.isEmpty()) return;
     const QString name = opening_->fileName;
-    loadCase(name);
+    if (!loadCase(name)) openOnLastCase(name);
     refresh();
+}
+
+void Form::openOnLastCase(const QString& unread) {
+    // The file named could not be read (and has said why): the window opens on the
+    // user's last case, as AutoLoad would have opened it, so that closing it saves
+    // no empty case over that.
+    const QString last = LastFileName(CaseExt);
+    if (CaseExt.isEmpty() || !UserAutoLoadChoice() || SameFileKey(unread) == SameFileKey(last)) return;
+    if (!QFileInfo(CaseFilePath(last)).isFile()) return;
+    loadCase(last);
 }
 
 QString Form::takeOpeningCase() { return std::exchange(opening_->fileName, QString()); }

@@ -197,6 +197,10 @@ public:
     // A failed save keeps the old file and the caption and tells the user; returns
     // false then. A saved case shows its file in the caption.
     virtual bool saveCase(const QString& name);
+    // Writes the window's case to the file `path` without naming it in the caption (a
+    // last case of the window's own naming); a failure keeps the old file and tells
+    // the user why. False then.
+    bool writeCaseFile(const QString& path);
     // The Open and Save commands, through the shared Open/Save window. Both return
     // the name the user chose, empty after Cancel.
     QString openCaseCommand();
@@ -359,6 +363,10 @@ protected:
     // the last case (when it exists) becomes the opening case.
     virtual void autoLoadCase();
     void loadOnOpenCase();  // after Form_Load: reads the opening case
+    // After a case file handed to the opening window could not be read: with AutoLoad
+    // on, the window reads its last case instead (a window with a load of its own
+    // calls it too), so closing it never saves an empty case over the last one.
+    void openOnLastCase(const QString& unread);
     // For a window whose load reads the handed case itself (with a reader of its own):
     // the opening case, which the shared load then leaves alone.
     QString takeOpeningCase();

@@ -350,7 +350,10 @@ void frmMain::openCommandLineFile() {
     {
         const AutoLoadHold autoLoadOff;
         const QFileInfo file(QDir(c.ProgramFolder).absoluteFilePath(c.CommandLineFile));
-        if (file.isFile() && file.size() > 0) {
+        // A file that is there goes to its window, which says what it holds (an empty
+        // one is "empty and was not opened", as from Files > Open); only a file that is
+        // not there is unfound.
+        if (file.isFile()) {
             if (hooks.routeCaseFile) hooks.routeCaseFile(file.absoluteFilePath());
         } else {
             ShowUnableToFindFile();

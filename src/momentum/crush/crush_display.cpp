@@ -432,7 +432,7 @@ bool frmCrush::SaveCrsFile(const QString& name) {
         const QString path = CaseFilePath(name + QStringLiteral(".crs"));
         VehicleFileNames[size_t(CurrentVehicle)] = name + QStringLiteral(".crs");
         if (lastCaseHeld(name + QStringLiteral(".crs"))) return false;
-        return SaveCaseFile(path, [this](CaseWriter& w) { writeCase(w); }).ok;
+        return writeCaseFile(path);
     }
     return saveCase(name);
 }

@@ -170,8 +170,9 @@ void frmDigitalMomentum::readCase(CaseReader& reader) {
 
 bool frmDigitalMomentum::SaveDlmFile(const QString& name) {
     if (name == QStringLiteral("LastFile")) {
-        // The case of a closing window: no caption, nothing armed, nothing asked.
-        return SaveCaseFile(CaseFilePath(DlmLastFileName), [this](CaseWriter& w) { writeCase(w); }).ok;
+        // The case of a closing window: no caption, nothing armed, nothing asked; a
+        // failure is said.
+        return writeCaseFile(CaseFilePath(DlmLastFileName));
     }
     if (!saveCase(name)) return false;  // the user is told why; the old file stays
     D.CaseName = name;

@@ -199,6 +199,17 @@ TEST_F(MainWindowTest, CommandLineFileReachesTheRouterAsGiven) {
     EXPECT_TRUE(context().AutoLoadOn);
 }
 
+// An empty file on the command line is there: its window says it is empty, as it does
+// for Files > Open, never that it cannot be found.
+TEST_F(MainWindowTest, AnEmptyCommandLineFileGoesToItsWindow) {
+    writeFile(QStringLiteral("empty.mcc"), QByteArray());
+    context().CommandLineFile = QStringLiteral("empty.mcc");
+    startUp();
+    ASSERT_EQ(routed.size(), 1u);
+    EXPECT_EQ(routed[0], QFileInfo(path(QStringLiteral("empty.mcc"))).absoluteFilePath());
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
 TEST_F(MainWindowTest, MissingCommandLineFileIsReportedOnce) {
     context().CommandLineFile = QStringLiteral("/nowhere/Gone.TDD");
     context().AutoLoadOn = false;

@@ -16,9 +16,13 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <cerrno>
 #include <string>
 #include <vector>
 
+#include "core/case_opening.h"
+#include "core/file_io.h"
+#include "core/handover.h"
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "forms/form.h"
@@ -387,6 +391,106 @@ TEST_F(RobustnessTest, AnUnreadableLastCaseIsKeptAndNeverSavedOver) {
         }
     }
     EXPECT_GE(windows, 57);
+}
+
+// A case file handed to a window as it opens (Files > Open, a file manager's "Open
+// with", the command line) that it cannot read: random bytes, an empty file. The window
+// says so and, with AutoLoad on, opens on the user's last case as AutoLoad would, so
+// closing it saves that case again and never an empty one over it.
+TEST_F(RobustnessTest, AFileTheWindowCouldNotOpenLeavesTheLastCaseAsItWas) {
+    // What a window opened with AutoLoad shows of its last case: its inputs on show (a
+    // file may hold filler values that differ from save to save).
+    const auto lastCaseShown = [&](const ModuleInfo& m) {
+        QStringList shown;
+        QPointer<QWidget> w = make(m);
+        if (auto* form = qobject_cast<Form*>(w.data()))
+            for (int i : form->Label.indices())
+                if (form->Label(i)->isVisibleTo(form)) shown << QString::number(i) + u'=' + form->Label(i)->caption();
+        if (w) w->close();
+        closeStrayWindows();
+        return shown.join(u' ');
+    };
+    int windows = 0;
+    for (const ModuleInfo& m : currentModules()->modules()) {
+        if (!m.create || m.extensions.isEmpty() || !TypicalInputs().count(m.tag)) continue;
+        SCOPED_TRACE(m.tag.toStdString());
+        handoverFlags().AutoLoadOn = true;
+        handoverFlags().AutoSaveOn = true;
+        // The typical case, kept as the last case by the close.
+        QPointer<QWidget> w = make(m);
+        ASSERT_TRUE(w);
+        auto* form = qobject_cast<Form*>(w.data());
+        if (!form || form->lastCaseNames().isEmpty()) {
+            w->close();
+            closeStrayWindows();
+            continue;
+        }
+        typeCase(m, w);
+        w->close();
+        closeStrayWindows();
+        const QString kept = lastCaseShown(m);
+        for (const auto& [name, bytes] :
+             {std::pair<const char*, QByteArray>{"noise", QByteArray("\x01\xfe\x7f PK\x03\x04 garbage\r\n", 20)},
+              std::pair<const char*, QByteArray>{"empty", QByteArray()}}) {
+            SCOPED_TRACE(name);
+            const QString file = path(QStringLiteral("bad_%1.%2").arg(QLatin1String(name), m.extensions.front()));
+            writeFile(QFileInfo(file).fileName(), bytes);
+            const size_t asked = answers->shown.size();
+            QPointer<QWidget> opened;
+            {
+                // As the open-file router opens a window: AutoLoad held off meanwhile.
+                const AutoLoadHold router;
+                CaseOpening opening = OpeningWith(file);
+                opening.byUser = true;
+                answers->sinceReset = 0;
+                opened = qobject_cast<QWidget*>(m.create(opening));
+            }
+            ASSERT_TRUE(opened);
+            QApplication::processEvents();
+            EXPECT_GT(answers->shown.size(), asked) << "the file that could not be read is said";
+            opened->close();
+            closeStrayWindows();
+            EXPECT_EQ(lastCaseShown(m).toStdString(), kept.toStdString());
+        }
+        ++windows;
+    }
+    EXPECT_GE(windows, 35);
+}
+
+// A last case that cannot be written as the window closes (a full disk) is said, in
+// every window, with the system's reason; the old file stays as it was.
+TEST_F(RobustnessTest, ALastCaseTheCloseCannotWriteIsSaid) {
+    int windows = 0;
+    for (const ModuleInfo& m : currentModules()->modules()) {
+        if (!m.create) continue;
+        SCOPED_TRACE(m.tag.toStdString());
+        handoverFlags().AutoLoadOn = false;
+        handoverFlags().AutoSaveOn = true;
+        QPointer<QWidget> w = make(m);
+        ASSERT_TRUE(w);
+        auto* form = qobject_cast<Form*>(w.data());
+        const QStringList lasts = form ? form->lastCaseNames() : QStringList();
+        if (lasts.isEmpty()) {
+            w->close();
+            closeStrayWindows();
+            continue;
+        }
+        for (const QString& last : lasts) writeFile(last, "kept\r\n");
+        const size_t asked = answers->shown.size();
+        {
+            const SaveFaultInjection fullDisk(SaveStep::Write, ENOSPC);
+            w->close();
+            closeStrayWindows();
+        }
+        QStringList told;
+        for (size_t i = asked; i < answers->shown.size(); ++i) told << answers->shown[i].text;
+        EXPECT_TRUE(told.join(u' ').contains(QStringLiteral("No space left on device")))
+            << told.join(" | ").toStdString();
+        for (const QString& last : lasts) EXPECT_EQ(readFile(last), QByteArray("kept\r\n")) << last.toStdString();
+        for (const QString& last : lasts) QFile::remove(path(last));
+        ++windows;
+    }
+    EXPECT_GE(windows, 50);
 }
 
 // A last case that can be neither read nor kept aside (every kept name taken) stays
