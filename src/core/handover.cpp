@@ -35,11 +35,6 @@ void KeepAutoLoadChoice() {
     if (handoverFlags().AutoLoadHolds == 0) handoverFlags().SavedAutoLoad = handoverFlags().AutoLoadOn;
 }
 
-bool UserAutoLoadChoice() {
-    const HandoverFlags& f = handoverFlags();
-    return f.AutoLoadHolds > 0 ? f.SavedAutoLoad : f.AutoLoadOn;
-}
-
 // ---- Hand-over -------------------------------------------------------------------------
 
 HandOverResult HandOver(const HandOverRequest& request, ModuleRegistry& registry) {

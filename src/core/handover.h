@@ -41,8 +41,6 @@ private:
 // SavedAutoLoad := AutoLoadOn, unless an AutoLoadHold is open (it then holds the
 // user's choice already).
 void KeepAutoLoadChoice();
-// Whether the user has AutoLoad on, whatever hold is open now.
-bool UserAutoLoadChoice();
 
 // ---- Hand-over -------------------------------------------------------------------------
 

@@ -378,6 +378,31 @@ QString CaptionBefore(const QWidget* input) {
 
 }  // namespace
 
+QLabel* CaptionLabelOf(const QWidget* input) {
+    QWidget* parent = input ? input->parentWidget() : nullptr;
+    int index = -1;
+    QLayout* holder = parent && parent->layout() ? LayoutHolding(parent->layout(), input, index) : nullptr;
+    const auto caption = [](QWidget* w) -> QLabel* {
+        auto* l = qobject_cast<QLabel*>(w);
+        return l && !qobject_cast<ValueLabel*>(l) && !l->text().trimmed().isEmpty() ? l : nullptr;
+    };
+    if (auto* grid = qobject_cast<QGridLayout*>(holder)) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        for (int c = column - 1; c >= 0; --c) {
+            const QLayoutItem* item = grid->itemAtPosition(row, c);
+            QWidget* w = item ? item->widget() : nullptr;
+            if (!w) continue;
+            if (qobject_cast<ValueLabel*>(w)) return nullptr;  // the caption is another input's
+            if (QLabel* l = caption(w)) return l;
+        }
+    } else if (auto* box = qobject_cast<QBoxLayout*>(holder);
+               box && box->direction() == QBoxLayout::LeftToRight && index > 0) {
+        if (const QLayoutItem* item = box->itemAt(index - 1); item && item->widget()) return caption(item->widget());
+    }
+    return nullptr;
+}
+
 QString Bindings::inputName(int index) const {
     if (const auto n = inputNames_.find(index); n != inputNames_.end() && !n->second.isEmpty()) return n->second;
     if (ValueLabel* l = inputs_(index); l && !l->accessibleName().isEmpty()) return l->accessibleName();

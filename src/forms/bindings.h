@@ -115,6 +115,11 @@ struct InputField {
     InputUnit unitNow() const { return unitOf ? unitOf() : unit; }
 };
 
+// The caption label that stands just before an input in its row (its grid row, or its
+// row of controls): the one a user points at to mean that input. Null when there is
+// none, or when another input stands between (the caption is that input's).
+QLabel* CaptionLabelOf(const QWidget* input);
+
 class Bindings {
 public:
     // The table of `window`, whose inputs are `inputs`; both outlive it.

@@ -7,6 +7,7 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -299,18 +300,18 @@ void Form::autoLoadCase() {
 void Form::loadOnOpenCase() {
     if (CaseExt.isEmpty() || opening_->fileName.isEmpty()) return;
     const QString name = opening_->fileName;
-    if (!loadCase(name)) openOnLastCase(name);
+    if (!loadCase(name)) holdLastCases(name);
     refresh();
 }
 
-void Form::openOnLastCase(const QString& unread) {
-    // The file named could not be read (and has said why): the window opens on the
-    // user's last case, as AutoLoad would have opened it, so that closing it saves
-    // no empty case over that.
-    const QString last = LastFileName(CaseExt);
-    if (CaseExt.isEmpty() || !UserAutoLoadChoice() || SameFileKey(unread) == SameFileKey(last)) return;
-    if (!QFileInfo(CaseFilePath(last)).isFile()) return;
-    loadCase(last);
+void Form::holdLastCases(const QString& unread) {
+    // The window shows no case of the file named (it has said why), and none of its
+    // last case either, which the user may still want: closing it saves nothing over
+    // that. A last case that could not be read itself has been dealt with already.
+    const QString key = SameFileKey(unread);
+    const QStringList lasts = lastCaseNames();
+    if (std::any_of(lasts.begin(), lasts.end(), [&](const QString& l) { return SameFileKey(l) == key; })) return;
+    for (const QString& last : lasts) heldLastCases_ << SameFileKey(last);
 }
 
 QString Form::takeOpeningCase() { return std::exchange(opening_->fileName, QString()); }
@@ -932,6 +933,14 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
         }
     } else if (e->type() == QEvent::FocusIn) {
         keepKeysInEditor(qobject_cast<QWidget*>(watched), static_cast<QFocusEvent*>(e));
+    } else if (e->type() == QEvent::MouseButtonPress && !unloaded_ &&
+               static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        // A click on an input's caption: the user pointed at that input, so editing goes
+        // there, and the keys typed next never land in the input edited before.
+        if (const int i = inputCaptioned(qobject_cast<QLabel*>(watched)); i >= 0) {
+            Label_Click(i);
+            return true;
+        }
     } else if (e->type() == QEvent::ChildAdded && loaded_) {
         watchKeys(static_cast<QChildEvent*>(e)->child());
     } else if (e->type() == QEvent::Move || e->type() == QEvent::Resize) {
@@ -947,6 +956,15 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
         TextS->raise();
     }
     return QWidget::eventFilter(watched, e);
+}
+
+int Form::inputCaptioned(const QLabel* caption) const {
+    if (!caption || qobject_cast<const ValueLabel*>(caption)) return -1;
+    for (int i : Label.indices()) {
+        ValueLabel* l = Label(i);
+        if (l && l->isVisibleTo(this) && l->isEnabled() && CaptionLabelOf(l) == caption) return i;
+    }
+    return -1;
 }
 
 bool Form::takesNoKeys(const QWidget* w) const {

@@ -363,10 +363,10 @@ protected:
     // the last case (when it exists) becomes the opening case.
     virtual void autoLoadCase();
     void loadOnOpenCase();  // after Form_Load: reads the opening case
-    // After a case file handed to the opening window could not be read: with AutoLoad
-    // on, the window reads its last case instead (a window with a load of its own
-    // calls it too), so closing it never saves an empty case over the last one.
-    void openOnLastCase(const QString& unread);
+    // After a case file handed to the opening window could not be read: its last cases
+    // are held (lastCaseHeld), so closing it never saves the empty case on show over
+    // them. A window with a load of its own calls it too.
+    void holdLastCases(const QString& unread);
     // For a window whose load reads the handed case itself (with a reader of its own):
     // the opening case, which the shared load then leaves alone.
     QString takeOpeningCase();
@@ -397,6 +397,8 @@ protected:
 
     // Walks to the next (+1) or previous (-1) input of the group on show.
     void walkInputs(int step);
+    // The input on show whose caption label `caption` is (CaptionLabelOf), else -1.
+    int inputCaptioned(const QLabel* caption) const;
 
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

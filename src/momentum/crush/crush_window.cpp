@@ -18,7 +18,6 @@
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
-#include "core/handover.h"
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
@@ -593,23 +592,20 @@ void frmCrush::Form_Load() {
     ShowZezoVadurButtons();
     // A case routed to the window goes to vehicle 1; AutoLoad fills each vehicle from
     // its last case otherwise. A routed case that could not be read (and said why)
-    // leaves the window as the user's AutoLoad would have opened it, so closing it
-    // saves no empty vehicle over a last case.
+    // leaves the last cases as they are: closing the window saves no empty vehicle over
+    // them.
     QString handed = takeOpeningCase();
-    bool autoLoad = handoverFlags().AutoLoadOn;
     for (int v : {1, 2}) {
         CurrentVehicle = v;
         Vehicle(v)->setChecked(true);
         const QString last = QStringLiteral("LastFile%1.crs").arg(v);
-        if (handed.isEmpty() && autoLoad && FileLength(last) > 0) handed = last;
+        if (handed.isEmpty() && handoverFlags().AutoLoadOn && FileLength(last) > 0) handed = last;
         // The vehicle names a file once it is read: a last case that could not be, and
         // was kept aside, is no file of the window (its title names none).
         VehicleFileNames[size_t(CurrentVehicle)] = QStringLiteral("Default FileName is LastFile%1").arg(v);
         if (handed.isEmpty()) continue;
         const QString name = std::exchange(handed, QString());
-        if (LoadCrsFile(name) || name == last || !UserAutoLoadChoice()) continue;
-        autoLoad = true;
-        if (FileLength(last) > 0) LoadCrsFile(last);
+        if (!LoadCrsFile(name)) holdLastCases(name);
     }
     Vehicle_Click(cmd::Vehicle1);
 }

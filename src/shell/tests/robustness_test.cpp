@@ -395,8 +395,8 @@ TEST_F(RobustnessTest, AnUnreadableLastCaseIsKeptAndNeverSavedOver) {
 
 // A case file handed to a window as it opens (Files > Open, a file manager's "Open
 // with", the command line) that it cannot read: random bytes, an empty file. The window
-// says so and, with AutoLoad on, opens on the user's last case as AutoLoad would, so
-// closing it saves that case again and never an empty one over it.
+// says so, and closing it saves nothing over the user's last case: the case on show is
+// none the user made.
 TEST_F(RobustnessTest, AFileTheWindowCouldNotOpenLeavesTheLastCaseAsItWas) {
     // What a window opened with AutoLoad shows of its last case: its inputs on show (a
     // file may hold filler values that differ from save to save).

@@ -65,9 +65,15 @@ QByteArray ReadAll(const QString& path) {
     return ReadRegularFile(path, qint64(MaxVehicleRecords + 1) * VehicleRecordBytes, OverLimit::Cut).bytes;
 }
 
-QLineEdit* Box(QWidget* parent) {
+// A read-only value box; one given the widest text it shows (`widest`) is never made
+// narrower than that text needs, so a narrow window scrolls rather than cuts a value.
+QLineEdit* Box(QWidget* parent, const QString& widest = {}) {
     auto* e = new QLineEdit(parent);
     e->setReadOnly(true);
+    if (!widest.isEmpty()) {
+        const QMargins m = e->textMargins();
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(widest) + m.left() + m.right() + 10);
+    }
     return e;
 }
 
@@ -180,11 +186,8 @@ void frmDAZ::buildValues(QWidget* frame) {
         return e;
     };
     auto pair = [&](const QString& caption, int column, PairText D::*texts) {
-        Pair p{Box(frame), Box(frame)};
-        // Each wide enough for the widest value with its unit ("3200  lbs", "1451.5  kg"):
-        // a narrow window scrolls rather than cuts a value.
-        for (QLineEdit* e : p)
-            e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("8888.8  lbs")) + 8);
+        // The widest value with its unit: "3200  lbs", "1451.5  kg", "161.36  cm".
+        Pair p{Box(frame, QStringLiteral("1451.55  kg")), Box(frame, QStringLiteral("1451.55  kg"))};
         g->addWidget(new QLabel(caption, frame), row, column * 3);
         g->addWidget(p[0], row, column * 3 + 1);
         g->addWidget(p[1], row, column * 3 + 2);
@@ -233,7 +236,7 @@ void frmDAZ::buildValues(QWidget* frame) {
     const std::pair<const char*, QString D::*> axes[] = {{"Y", &D::yaw}, {"P", &D::pitch}, {"R", &D::roll}};
     for (const auto& [axis, text] : axes) {
         moi->addWidget(new QLabel(QString::fromLatin1(axis), frame));
-        QLineEdit* e = Box(frame);
+        QLineEdit* e = Box(frame, QStringLiteral("8888.00"));
         moi->addWidget(e);
         boxBindings_.push_back({e, text});
     }
