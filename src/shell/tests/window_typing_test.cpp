@@ -8,10 +8,16 @@
 #include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/module_registry.h"
 #include "core/prompter.h"
+#include "forms/bindings.h"
 #include "forms/form.h"
+#include "forms/value_label.h"
 #include "shell/program_wiring.h"
 #include "shipped_data.h"
 #include "support/key_typing.h"
@@ -80,6 +86,59 @@ TEST_F(WindowTypingTest, DigitsPointAndBackspaceReachEveryInputOfEveryWindow) {
     }
     EXPECT_GE(windows, 3);
     EXPECT_GE(typedInto, 3);  // the deceleration, acceleration and factor windows at least
+}
+
+// A click on an input's caption starts editing that input: the user pointed at it, so
+// the keys typed next go there and never change the input edited before. Every
+// registered window, with the caption of another input than the one being edited.
+TEST_F(WindowTypingTest, AClickOnACaptionEditsThatInput) {
+    test::UseShippedData();
+    RegisterAllModules(*currentModules());
+    int checked = 0;
+    for (const ModuleInfo& m : currentModules()->modules()) {
+        if (!m.create) continue;
+        SCOPED_TRACE(m.tag.toStdString());
+        prompter->answers.assign(200, answer::Ok);
+        QPointer<QObject> made = m.create({});
+        auto* w = qobject_cast<Form*>(made.data());
+        if (!w) {
+            delete made.data();
+            continue;
+        }
+        w->resize(1100, 700);
+        QApplication::processEvents();
+        // The inputs on show with a caption of their own, each caption one input's.
+        std::vector<std::pair<int, QLabel*>> captioned;
+        for (int i : w->Label.indices()) {
+            ValueLabel* input = w->Label(i);
+            if (!input || !input->isVisibleTo(w) || !input->isEnabled()) continue;
+            QLabel* caption = CaptionLabelOf(input);
+            if (!caption || !caption->isVisibleTo(w)) continue;
+            const bool shared =
+                std::any_of(captioned.begin(), captioned.end(), [&](const auto& c) { return c.second == caption; });
+            if (!shared) captioned.emplace_back(i, caption);
+        }
+        if (captioned.size() >= 2) {
+            const auto [first, firstCaption] = captioned.front();
+            const auto [other, otherCaption] = captioned.back();
+            test::TypeIntoInput(*w, first, QStringLiteral("7"));
+            ASSERT_TRUE(made);
+            QTest::mouseClick(otherCaption, Qt::LeftButton, {}, QPoint(2, otherCaption->height() / 2));
+            ASSERT_TRUE(made);
+            // The click completes the first value (a window may show it as it takes it);
+            // what it shows then, the keys typed next leave alone.
+            const QString firstShown = w->Label(first)->caption();
+            EXPECT_EQ(w->editLabelIndex(), other) << "caption \"" << otherCaption->text().toStdString() << "\"";
+            if (QWidget* focused = test::FocusedControl(*w)) test::TypeKeys(focused, QStringLiteral("66"));
+            ASSERT_TRUE(made);
+            EXPECT_EQ(w->Label(first)->caption(), firstShown) << "the keys changed the input edited before";
+            ++checked;
+        }
+        prompter->answers.clear();
+        delete made.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_GE(checked, 40);
 }
 
 }  // namespace

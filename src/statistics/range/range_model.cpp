@@ -18,7 +18,7 @@ QString PercentText(double value) {
 
 QString IntervalText(double value, int places) {
     FormatDecimalsAt(value, places);
-    return QStringLiteral("&+") + NumberText(value);
+    return QStringLiteral("±") + NumberText(value);
 }
 
 namespace {

@@ -136,7 +136,7 @@ BootstrapResult ComputeBootstrapRange(std::span<const double> samples, const Ran
 QString DecimalText(double value, int places);
 // Cut to 2 decimals, plain number text and "%" ("95%", "97.99%", ".5%").
 QString PercentText(double value);
-// "&+" and the signed number text of the value cut to `places` decimals ("&+ 18.373862").
+// "±" and the signed number text of the value cut to `places` decimals ("± 18.373862").
 QString IntervalText(double value, int places);
 using stat::PlainNumberText;
 
@@ -145,8 +145,8 @@ QString CountShown(double n, const Settings& s);              // " 3"
 QString PlacesShown(double v, const Settings& s);             // at the configured decimals
 QString SixPlacesShown(double v, const Settings& s);          // at 6 decimals
 QString PercentShown(double v, const Settings& s);            // "97.99%"
-QString IntervalShown(double v, const Settings& s);           // "&+ 19.5996", configured decimals
-QString SixPlacesIntervalShown(double v, const Settings& s);  // "&+ 18.373862"
+QString IntervalShown(double v, const Settings& s);           // "± 19.5996", configured decimals
+QString SixPlacesIntervalShown(double v, const Settings& s);  // "± 18.373862"
 // The inputs' formats: a value in full ("12.25", empty for 0) and the significance
 // with a 0 before the point ("0.05").
 QString ValueShown(double v, const Settings& s);

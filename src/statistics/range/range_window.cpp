@@ -125,7 +125,7 @@ void frmRMC::build() {
     // Summary statistics.
     GridBuilder sum(Frame.add(SummaryPanel, new QGroupBox(QStringLiteral("Summary Statistics"), this)));
     const auto row = [&](GridBuilder& g, int i, const Quantity& result, ShowFormat format, const char* caption) {
-        bindings().addOutput(g, Data, i, &result, format, QString::fromLatin1(caption));
+        bindings().addOutput(g, Data, i, &result, format, QString::fromUtf8(caption));
     };
     const BootstrapResult& boot = Result.boot;
     row(sum, CountOutput, Result.count, CountShown, "Count");
@@ -149,7 +149,7 @@ void frmRMC::build() {
     row(sum, LowMeanOutput, Result.lowMean, PlacesShown, "Low Mean");
     row(sum, HighMeanOutput, Result.highMean, PlacesShown, "High Mean");
     row(sum, IntervalMeanOutput, Result.intervalMean, PlacesShown, "Mean ");
-    row(sum, MeanIntervalOutput, Result.meanInterval, SixPlacesIntervalShown, "&+ Interval");
+    row(sum, MeanIntervalOutput, Result.meanInterval, SixPlacesIntervalShown, "± Interval");
     sum.text(QStringLiteral("Upper Bound (Variance)"));
     row(sum, ChiSquaredOutput, Result.chiSquared, SixPlacesShown, "Chi Squared Left");
     row(sum, MaxVarianceOutput, Result.maxVariance, SixPlacesShown, "Max. Variance");
@@ -176,7 +176,7 @@ void frmRMC::build() {
     row(est, BootLowerOutput, boot.lower, PlacesShown, "Lower Bound");
     row(est, BootUpperOutput, boot.upper, PlacesShown, "Upper Bound");
     row(est, BootMeanOutput, boot.mean, PlacesShown, "Mean");
-    row(est, BootIntervalOutput, boot.halfWidth, SixPlacesIntervalShown, "&+ Interval");
+    row(est, BootIntervalOutput, boot.halfWidth, SixPlacesIntervalShown, "± Interval");
     row(est, BootPercentOutput, boot.percent, PercentShown, "Percent");
     est.text(QStringLiteral("Difference (Positive)"));
     row(est, LowerDifferenceOutput, boot.lowerDifference, SixPlacesShown, "Lower Bound");
@@ -185,7 +185,7 @@ void frmRMC::build() {
     row(est, NormLowerOutput, Result.normLower, PlacesShown, "Lower Bound");
     row(est, NormUpperOutput, Result.normUpper, PlacesShown, "Upper Bound");
     row(est, NormMeanOutput, Result.normMid, PlacesShown, "Mean");
-    row(est, NormIntervalOutput, Result.normHalfWidth, IntervalShown, "&+ Interval");
+    row(est, NormIntervalOutput, Result.normHalfWidth, IntervalShown, "± Interval");
     row(est, NormPercentOutput, Result.normPercent, PercentShown, "Percent");
     left->addWidget(Frame(EstimationPanel));
 

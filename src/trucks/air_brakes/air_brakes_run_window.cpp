@@ -34,6 +34,7 @@
 #include "forms/picture_box.h"
 #include "forms/slice_runner.h"
 #include "forms/window_fit.h"
+#include "platform/help.h"
 #include "trucks/air_brakes/air_brake_replay.h"
 #include "trucks/air_brakes/air_brake_reports.h"
 #include "trucks/air_brakes/air_brakes_window.h"
@@ -542,8 +543,14 @@ void frmScam5::saveAndOpenReport(const QString& name, const QString& text) {
         MessageLine->setText(saved.message);
         return;
     }
-    if (currentLauncher() && !helperPrograms().WordProcessorPath.isEmpty())
-        currentLauncher()->startDetached(helperPrograms().WordProcessorPath, {file}, programPaths().ProgramFolder);
+    // The report opens in the word processor (or the desktop's program for the file when
+    // none is named), and the window says where it is, and whether anything opened it.
+    const bool opened = OpenInWordProcessor(file);
+    MessageLine->setText(
+        (opened ? QStringLiteral("\"%1\" written and opened in the word processor.")
+                : QStringLiteral("\"%1\" written; no word processor opened it. Name one as the Word Processor in "
+                                 "the Configuration window (Setup > Molvane), or open the file from its folder."))
+            .arg(QDir::toNativeSeparators(file)));
     const QSignalBlocker b(Check4);
     Check4->setChecked(false);
     Option4(ForceChartButton)->setToolTip(QStringLiteral("Pushrod Force Charts from Program"));

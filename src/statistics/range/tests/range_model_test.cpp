@@ -47,14 +47,14 @@ TEST(RangeStatistics, TenTwentyThirtyAtFivePercent) {
         {Shown(r.studentT, PlacesShown), "3.1824"},
         {Shown(r.lowMean, PlacesShown), "1.6261"},
         {Shown(r.highMean, PlacesShown), "38.3738"},
-        {Shown(r.meanInterval, SixPlacesIntervalShown), "&+ 18.373862"},
+        {Shown(r.meanInterval, SixPlacesIntervalShown), "± 18.373862"},
         {Shown(r.chiSquared, SixPlacesShown), ".102586"},
         {Shown(r.maxVariance, SixPlacesShown), "1949.572574"},
         {Shown(r.maxStdDev, SixPlacesShown), "44.153964"},
         {Shown(r.normLower, PlacesShown), ".4003"},
         {Shown(r.normUpper, PlacesShown), "39.5996"},
         {Shown(r.normMid, PlacesShown), "20.0000"},
-        {Shown(r.normHalfWidth, IntervalShown), "&+ 19.5996"},
+        {Shown(r.normHalfWidth, IntervalShown), "± 19.5996"},
         {Shown(r.normPercent, PercentShown), "97.99%"},
     };
     for (const auto& [text, expected] : shown) EXPECT_EQ(text, expected);
@@ -123,7 +123,7 @@ TEST(RangeStatistics, TooFewOrEqualValuesShowNoStaleNumbers) {
 
     const RangeResult same = SolveRange(Slots({5, 5, 5}), test::FpsWithMphSecondary());
     EXPECT_EQ(Shown(same.stdDev, SixPlacesShown), ".000000");
-    EXPECT_EQ(Shown(same.meanInterval, SixPlacesIntervalShown), "&+ 0");
+    EXPECT_EQ(Shown(same.meanInterval, SixPlacesIntervalShown), "± 0");
     EXPECT_EQ(Shown(same.maxVariance, SixPlacesShown), ".000000");
     EXPECT_TRUE(same.normLower.blank());  // no normal range of zero width
     EXPECT_FALSE(same.stats.normalKnown);
@@ -163,7 +163,7 @@ TEST(Bootstrap, RangeFromSamples) {
     EXPECT_EQ(b.halfWidth.or0(), 4);
     EXPECT_EQ(Shown(b.lower, PlacesShown), "2.0000");
     EXPECT_EQ(Shown(b.upper, PlacesShown), "10.0000");
-    EXPECT_EQ(Shown(b.halfWidth, SixPlacesIntervalShown), "&+ 4");
+    EXPECT_EQ(Shown(b.halfWidth, SixPlacesIntervalShown), "± 4");
     EXPECT_EQ(Shown(b.lowerDifference, SixPlacesShown), "-.500000");  // NormLower - BootLower
     EXPECT_EQ(Shown(b.upperDifference, SixPlacesShown), ".500000");   // BootUpper - NormUpper
     EXPECT_FALSE(ComputeBootstrapRange(std::vector<double>{4.0}, st).valid);

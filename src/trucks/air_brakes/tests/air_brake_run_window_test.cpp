@@ -2,6 +2,7 @@
 // two-axle stop computed and shown on the result page, the initial-speed solve, the
 // result pages and "Return", and the inputs left as they were.
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGroupBox>
@@ -339,8 +340,19 @@ TEST_F(AirBrakeRunWindowTest, ReportsAreSavedAndOpened) {
     EXPECT_EQ(launcher->started[0].program, "/usr/bin/writer");
     EXPECT_EQ(launcher->started[0].arguments, QStringList{path(QStringLiteral("PushrodForceChart.doc"))});
     EXPECT_TRUE(readFile(QStringLiteral("PushrodForceChart.doc")).contains("Chamber Type 30DD3"));
+    // The window says what it wrote, where, and that it opened.
+    EXPECT_TRUE(
+        w->MessageLine->text().contains(QDir::toNativeSeparators(path(QStringLiteral("PushrodForceChart.doc")))))
+        << w->MessageLine->text().toStdString();
+    EXPECT_TRUE(w->MessageLine->text().contains(QStringLiteral("opened in the word processor")));
+    // With no word processor named the desktop's program opens it; where none does, the
+    // window says so.
+    helperPrograms().WordProcessorPath.clear();
+    launcher->succeed = false;
     w->Option4_Click(9);
     EXPECT_TRUE(readFile(QStringLiteral("BrakeFormula.doc")).startsWith("Revised Brake Formulae Chart:"));
+    EXPECT_TRUE(w->MessageLine->text().contains(QStringLiteral("no word processor opened it")))
+        << w->MessageLine->text().toStdString();
 }
 
 TEST_F(AirBrakeRunWindowTest, SegmentedRunCarriesTheActivationTime) {
