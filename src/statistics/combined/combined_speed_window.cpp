@@ -13,6 +13,7 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/output_copy.h"
+#include "forms/window_fit.h"
 #include "statistics/common/number_forms.h"
 
 namespace molvane::csf {
@@ -37,6 +38,7 @@ frmCSF::frmCSF(QWidget* parent) : Form(parent) {
     Label106.add(AcceptLine, g.text(QStringLiteral("and Press ACCEPT ENTRY")));
     Label106.add(ZeroLine, g.text(QStringLiteral("Enter \"0\" for the Minimum Speed Calculation")));
     for (int i : {EnterLine, ZeroLine, AcceptLine}) Label106(i)->setWordWrap(false);
+    RetainRoomWhenHidden(Label106(AcceptLine));
     g.button(Command, AcceptEntry, QStringLiteral("ACCEPT   ENTRY"));
     g.button(Command, ClearAllEntries, QStringLiteral("CLEAR  ALL  ENTRIES"));
 
@@ -146,6 +148,9 @@ SolveStatus frmCSF::solve() {
 void frmCSF::prompt(int entry) {
     Label106(EnterLine)->setText(QStringLiteral("Enter                   and Press ACCEPT ENTRY"));
     Label106(EntryLine)->setText(QStringLiteral("Entry ") + QString::number(entry));
+    // The prompt says it now: the line below it would say it a second time. It keeps
+    // its room, so nothing moves.
+    Label106(AcceptLine)->hide();
 }
 
 void frmCSF::ApplyInput(int index, const QString& typed) {

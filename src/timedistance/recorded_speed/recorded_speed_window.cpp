@@ -368,6 +368,11 @@ void frmTDEDM::ComputePhases() {
             bindings().noteInput(input, rule::MustNotBeBelowZero());
         else if (typed(input) && !ShowsPlainly(v))
             bindings().noteInput(input, Bindings::NoPossibleResult());
+    // An End Phase beyond the phases there are is corrected when it is selected again;
+    // until then the range ends at the last phase, and the input says so.
+    if (typed(EndInput) && EndPhase.or0() > Case.PhaseCount)
+        bindings().noteInput(EndInput,
+                             QStringLiteral("Beyond the last phase (%1): the range ends there").arg(Case.PhaseCount));
     if (typed(TimeInput) && !(Case.PhaseTimeAtV2[i] > 0))
         bindings().noteInput(TimeInput, rule::MustBeAboveZero());
     else if (typed(TimeInput) && !ShowsPlainly(Case.PhaseTimeAtV2[i]))

@@ -58,6 +58,11 @@ TEST_F(CombinedSpeedWindowTest, SpeedsCombineAndTheMinimumSpeedIsHandedToTheEntr
     }
     EXPECT_EQ(w->Label1(2)->text(), "40");
     EXPECT_EQ(w->Label106(1)->text(), "Entry 3");
+    // The prompt asks to press ACCEPT ENTRY once: no line beside it says it again.
+    int asking = 0;
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        if (l->isVisibleTo(w.get()) && l->text().contains(QStringLiteral("Press ACCEPT ENTRY"))) ++asking;
+    EXPECT_EQ(asking, 1);
     // "0" as the speed opens the minimum-speed panel.
     test::TypeOver(*w, 2, QStringLiteral("0"));
     ASSERT_TRUE(w->Frame(2)->isVisibleTo(w.get()));

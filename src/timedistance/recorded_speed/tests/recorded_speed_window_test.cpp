@@ -180,6 +180,17 @@ TEST_F(RecordedSpeedWindowTest, AStartPhaseThatIsNoNumberLeavesTheEndPhaseAsItWa
     EXPECT_EQ(w->Label(1)->caption(), "4");
 }
 
+// An End Phase typed beyond the phases of the case is said at once: the range ends at
+// the last phase until the input, selected again, is corrected.
+TEST_F(RecordedSpeedWindowTest, AnEndPhaseBeyondTheLastPhaseIsSaid) {
+    auto w = open();
+    ASSERT_EQ(w->Case.PhaseCount, 1);
+    test::TypeIntoInput(*w, 1, QStringLiteral("50"));
+    EXPECT_EQ(w->bindings().reasonOnShow(1), "End Phase: Beyond the last phase (1): the range ends there");
+    test::TypeOver(*w, 1, QStringLiteral("1"));
+    EXPECT_EQ(w->bindings().reasonOnShow(1), "");
+}
+
 TEST_F(RecordedSpeedWindowTest, DataTableIgnoreTicksAndRemoveLastPhase) {
     auto w = open();
     phases(*w, "60", {"50", "40", "45"});
