@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(q->blank() || !IsBlankMarker(q->or0()), "the blank marker reads as a blank value");
     }
 
-    // Written and read back: the same case, except that an entry of 0 comes back blank.
+    // Written and read back: the same case to the last bit (the file keeps every digit),
+    // except that an entry of 0 comes back blank.
     CaseWriter w;
     WriteKerFile(w, c);
     CaseReader r(w.bytes());
@@ -46,8 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<const Quantity*> again = Fields(back);
     for (std::size_t k = 0; k < read.size(); ++k) {
         const bool zero = k > 0 && read[k]->given() && read[k]->or0() == 0;
-        Require(zero ? again[k]->blank() : fuzz::SameToFifteenDigits(read[k]->optional(), again[k]->optional()),
-                "a saved case reads back");
+        Require(zero ? again[k]->blank() : read[k]->optional() == again[k]->optional(), "a saved case reads back");
     }
 
     const Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));

@@ -1,10 +1,13 @@
 // The reader of a text typed into an input (ReadTypedNumber), on arbitrary bytes taken
 // as UTF-8, with its promises: a text is blank only when it holds nothing but blanks;
 // a number is read exactly as a file's number is (Val), and the blanks around it
-// change nothing; a text that is no number keeps no value and says why, and where the
-// reason names a comma or a blank, the text is a number without them. The bytes, read
-// as a number, also check that every number text the program writes reads back typed
-// as the same number. Nothing is bounded: one text is read a few times.
+// change nothing; a text is a number only when all of it is: the same text with a
+// letter, a comma or a word after it is none; a text that is no number keeps no value
+// and says why, and where the reason names a comma or a blank, the text is a number
+// without them. Once the value is complete (ReadCompleteNumber) a text reads the same,
+// but an exponent still to be typed ("12e") is no number. The bytes, read as a number,
+// also check that every number text the program writes reads back typed as the same
+// number. Nothing is bounded: one text is read a few times.
 #include <cmath>
 #include <cstring>
 
@@ -74,6 +77,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(typed.value == 0, "a blank or a started number holds 0");
             Require(typed.reason.isEmpty(), "a blank or a started number gives no reason");
             break;
+    }
+    // A number is the whole text: whatever follows it that is no part of a number makes
+    // it none ("12abc" is not 12). "x" is no digit of any form a number takes, "," no
+    // point, and a word after a blank is no part of it.
+    if (typed.isNumber())
+        for (const QString& after : {QStringLiteral("x"), QStringLiteral(","), QStringLiteral(" ft")})
+            Require(ReadTypedNumber(text.trimmed() + after).kind == TypedNumber::Kind::NotNumber,
+                    "a text is a number only when all of it is");
+    // Once the value is complete the text reads the same, but for an exponent still to
+    // be typed, which is then no number and says so.
+    const TypedNumber complete = ReadCompleteNumber(text);
+    if (typed.exponentUnfinished) {
+        Require(complete.kind == TypedNumber::Kind::NotNumber,
+                "an exponent still to be typed is no number once complete");
+        Require(complete.value == 0 && !complete.reason.isEmpty(), "a complete text that is no number says why");
+    } else {
+        Require(SameReading(complete, typed), "a complete text reads as it did while typed");
     }
     // The blanks around a text are passed over.
     Require(SameReading(ReadTypedNumber(QStringLiteral(" \t") + text + QStringLiteral("\r\n ")), typed),

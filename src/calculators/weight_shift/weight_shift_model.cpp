@@ -125,8 +125,15 @@ WeightShiftResult ComputeWeightShift(const WeightShiftCase& c, const Settings& s
     // curve of no size (a level axle height or a vertical CG of 0 asks for the manual
     // placement and back; the superelevation is a bank with its sign, the CG's place a
     // coordinate).
-    for (const Quantity* q : {&c.wheelbase, &c.track, &c.chord, &c.middleOrdinate, &c.radius})
-        rule::AboveZero(out.notes, *q);
+    for (const Quantity* q : {&c.wheelbase, &c.track}) rule::AboveZero(out.notes, *q);
+    // A chord or a middle ordinate of 0 leaves the curve to its radius, as the curve is
+    // read; the radius must be above 0 only where it is the one the curve takes.
+    for (const Quantity* q : {&c.chord, &c.middleOrdinate}) rule::NotBelowZero(out.notes, *q);
+    const double chord = Taken(c.chord), middle = Taken(c.middleOrdinate);
+    if (chord > 0 && middle > 0 && 2 * middle <= chord)
+        rule::NotBelowZero(out.notes, c.radius);
+    else
+        rule::AboveZero(out.notes, c.radius);
     for (const Quantity* q : {&c.friction, &c.levelAxleHeight, &c.raisedAxleHeight, &c.cgVertical, &c.vehicleWeight})
         rule::NotBelowZero(out.notes, *q);
     for (size_t k = 0; k < 4; ++k)

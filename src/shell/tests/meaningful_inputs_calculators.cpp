@@ -34,6 +34,15 @@ std::vector<MeaningfulInputCase> MeaningfulInputsCalculators() {
          "a superelevation below 0 is a bank falling away from the centre",
          {{2, "60"}, {5, "250"}, {6, ".7"}, {7, "-.05"}},
          {{"Data1_17", "71.9734 f/s"}}},
+        // Weight shift: a chord or a middle ordinate of 0 leaves the curve to its radius.
+        {"WST",
+         "a middle ordinate of 0 takes the radius typed",
+         {{2, "60"}, {3, "100"}, {4, "0"}, {5, "250"}, {6, ".7"}, {7, "-.05"}},
+         {{"Data1_17", "71.9734 f/s"}}},
+        {"WST",
+         "a chord of 0 takes the radius typed",
+         {{2, "60"}, {3, "0"}, {4, "5"}, {5, "250"}, {6, ".7"}, {7, "-.05"}},
+         {{"Data1_17", "71.9734 f/s"}}},
         // Critical speed: the superelevation keeps its sign.
         {"YAW",
          "a superelevation below 0 lowers the speed",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "calculators/weight_shift/weight_shift_file.h"
 #include "core/case_file.h"
@@ -122,6 +123,26 @@ TEST(WeightShiftModel, CurveFromChordAndFromTypedRadius) {
     EXPECT_NEAR(r.criticalSpeed.or0(), 77.31187, 1e-5);
     EXPECT_NEAR(r.distance.or0(), 777.5442, 1e-4);
     EXPECT_NEAR(r.time.or0(), 10.05724, 1e-5);
+
+    // A chord or a middle ordinate of 0 leaves the curve to the radius typed, as a
+    // middle ordinate above half the chord does; a radius of 0 is refused only where
+    // the curve takes it.
+    const CurveResult typedRadius = r;
+    for (const auto& [chord, middle] : {std::pair{100.0, 0.0}, std::pair{0.0, 5.0}}) {
+        c.chord = chord;
+        c.middleOrdinate = middle;
+        const WeightShiftResult res = ComputeWeightShift(c, molvane::test::FpsWithMphSecondary());
+        EXPECT_TRUE(res.notes.empty()) << chord << " " << middle;
+        EXPECT_DOUBLE_EQ(res.curve.radius.or0(), 250) << chord << " " << middle;
+        EXPECT_EQ(res.curve.criticalSpeed.or0(), typedRadius.criticalSpeed.or0()) << chord << " " << middle;
+    }
+    c.chord = 100;
+    c.middleOrdinate = 5;
+    c.radius = 0;
+    EXPECT_TRUE(ComputeWeightShift(c, molvane::test::FpsWithMphSecondary()).notes.empty());
+    c.chord = 0;
+    EXPECT_FALSE(ComputeWeightShift(c, molvane::test::FpsWithMphSecondary()).notes.empty());
+    c.radius = 250;
 
     c.chord = 600;  // longer than the diameter: 180 degrees and half a circle
     c.middleOrdinate = 400;
