@@ -319,6 +319,9 @@ void frmTDEDM::inputChanged(int index, const QString& text, double value) {
             // The marker must be asked for again.
             if (QRadioButton* o = Option1(MarkerOfInput(index))) o->setChecked(false);
             return;
+        case EndInput:
+            endTyped_ = !placingEditor();
+            break;
         case StartInput:
             if (editLabelIndex() == StartInput && readInput(index, text).kind == TypedNumber::Kind::NotNumber)
                 showInput(EndInput, endBeforeStart_, endValueBeforeStart_);
@@ -332,7 +335,10 @@ void frmTDEDM::inputChanged(int index, const QString& text, double value) {
 void frmTDEDM::showInput(int i, const QString& text, const Quantity& value) {
     Label(i)->setCaption(text);
     if (i == StartInput) StartPhase = value;
-    if (i == EndInput) EndPhase = value;
+    if (i == EndInput) {
+        EndPhase = value;
+        endTyped_ = false;
+    }
     if (i >= MarkerTimeInput && i <= MarkerSpeedInput) MarkerInput[size_t(MarkerOfInput(i))] = value;
 }
 
@@ -368,9 +374,9 @@ void frmTDEDM::ComputePhases() {
             bindings().noteInput(input, rule::MustNotBeBelowZero());
         else if (typed(input) && !ShowsPlainly(v))
             bindings().noteInput(input, Bindings::NoPossibleResult());
-    // An End Phase beyond the phases there are is corrected when it is selected again;
-    // until then the range ends at the last phase, and the input says so.
-    if (typed(EndInput) && EndPhase.or0() > Case.PhaseCount)
+    // An End Phase typed beyond the phases there are is corrected when it is selected
+    // again; until then the range ends at the last phase, and the input says so.
+    if (endTyped_ && typed(EndInput) && EndPhase.or0() > Case.PhaseCount)
         bindings().noteInput(EndInput,
                              QStringLiteral("Beyond the last phase (%1): the range ends there").arg(Case.PhaseCount));
     if (typed(TimeInput) && !(Case.PhaseTimeAtV2[i] > 0))

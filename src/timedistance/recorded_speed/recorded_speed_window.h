@@ -133,6 +133,7 @@ private:
     // typed on the way moved it to.
     QString endBeforeStart_;
     Quantity endValueBeforeStart_;
+    bool endTyped_ = false;  // the End Phase on show is one the user typed
 
     PhaseChainLayout graphLayout_;
     MarkerPoint lastMarker_;
