@@ -233,10 +233,14 @@ void frmABG::inputChanged(int index, const QString& text, double) {
         // "0" asks for the averaging, once it is all the user typed (blanks around it,
         // as a paste may bring, change nothing): the averaging starts as the input is
         // left, so "0.0" and "0.5" are typed on where they were begun ("0.0" is a
-        // crush of 0). While it waits, "0" is no crush. The "0" an input shows as the
-        // editor comes onto it asks for nothing.
-        averagingAsked_ = text.trimmed() == u"0" && !placingEditor();
-        if (averagingAsked_) Case.averageCrush = settledAverage_;
+        // crush of 0). While it waits, "0" is no crush, and no crush typed before stands
+        // in for it: no coefficients show until the average is computed. The "0" an
+        // input shows as the editor comes onto it asks for nothing.
+        const bool asked = text.trimmed() == u"0" && !placingEditor();
+        // The crush before the "0" is what a cancelled averaging gives back.
+        if (asked && !averagingAsked_) averageBeforeZero_ = settledAverage_;
+        averagingAsked_ = asked;
+        if (averagingAsked_) Case.averageCrush = Quantity();
     } else if (index == MeasurementCount && !placingEditor()) {
         // The count is taken as typed until it is complete; a new count starts the
         // entry again at C1.
@@ -275,7 +279,10 @@ void frmABG::restartEntry() {
 
 void frmABG::StartAveraging() {
     Command(AcceptCommand)->setEnabled(true);
-    SavedAverageCrush = Case.averageCrush;
+    // The "0" that asked for the averaging left the crush blank: the one before it is
+    // what a cancel gives back.
+    SavedAverageCrush = Case.averageCrush.given() ? Case.averageCrush : averageBeforeZero_;
+    averageBeforeZero_ = Quantity();
     Frame(AveragePanel)->show();
     CrushSum = 0;
     MeasurementNumber = 0;

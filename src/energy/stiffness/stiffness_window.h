@@ -68,6 +68,7 @@ private:
     // show plainly): the averaging refuses it and the input says why.
     bool measurementBeyondAnyCase() const;
     Quantity settledAverage_;      // the average crush before the keystroke being handled
+    Quantity averageBeforeZero_;   // the average crush before the "0" that asks for the averaging
     bool averagingAsked_ = false;  // "0" typed as the average crush, waiting for the input to be left
     bool walking_ = false;         // a walk key (Enter, Tab, Down, Up) moves the editing on
     QString countNote_;            // why the count shows another number than the one typed

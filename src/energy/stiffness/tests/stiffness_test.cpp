@@ -151,7 +151,9 @@ TEST_F(StiffnessWindowTest, SixMeasurementsAverageFifteen) {
     EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
     test::PressKey(w->TextS, Qt::Key_Return);
     ASSERT_TRUE(w->Frame(2)->isVisibleTo(w.get()));
-    EXPECT_EQ(w->Label2(AOutput)->text(), "250.5175  lbf/in");  // "0" is no crush of 0
+    // "0" is no crush, of 0 or of the crush typed before it: no coefficients show
+    // while the average is being computed.
+    EXPECT_EQ(w->Label2(AOutput)->text(), "");
     EXPECT_EQ(w->editLabelIndex(), MeasurementCount);
     EXPECT_EQ(w->Label(MeasurementCount)->caption(), "6");
     // A measurement typed "12,5" is none, not 12: accepting it takes nothing, and the
