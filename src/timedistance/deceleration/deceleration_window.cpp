@@ -10,6 +10,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
+#include <tuple>
 
 #include "core/anim_state.h"
 #include "core/case_file.h"
@@ -473,25 +474,48 @@ void frmTDDec::Form_Resize() {
 
 void frmTDDec::prepareEdit(int index) {
     if (index < SlowMotionFrame || index > IntervalPercentInput) return;
+    fillReplayDefaults();
+}
+
+void frmTDDec::fillReplayDefaults() {
     // The slow-motion inputs left empty take their defaults: the stop time and the
     // stopping distance of the case, and a slow motion of 1.
     // Each takes the number it shows, as if typed: what the user sees is what replays.
     const Settings& s = currentSettings();
-    const auto fill = [&](Quantity& field, int input, double shown, InputUnit unit) {
+    const auto fill = [&](Quantity& field, int input, double shown, InputUnit unit, bool* ofCase) {
         if (field.given()) return;
         FormatDecimals(shown, s);
         field = KeptInUnit(unit, shown, s);
         Label(input)->setCaption(TrimmedNumberText(shown, s));
+        if (ofCase) *ofCase = true;
     };
-    fill(data.replayTime, ReplayTimeInput, Result.stopTime.or0(), InputUnit::None);
-    fill(data.replayDistance, ReplayDistanceInput, FmtLengthFt(Result.stopDistance.or0(), s).display,
-         InputUnit::Length);
-    fill(data.slowMotion, SlowMotionInput, 1, InputUnit::None);
+    fill(data.replayTime, ReplayTimeInput, Result.stopTime.or0(), InputUnit::None, &replayTimeOfCase_);
+    fill(data.replayDistance, ReplayDistanceInput, FmtLengthFt(Result.stopDistance.or0(), s).display, InputUnit::Length,
+         &replayDistanceOfCase_);
+    fill(data.slowMotion, SlowMotionInput, 1, InputUnit::None, nullptr);
+}
+
+void frmTDDec::forgetReplayDefaults() {
+    // The stop time and distance a replay took by default were the case's: another case
+    // gives them anew at its solve (or, without a solution, when they are next edited).
+    for (auto [ofCase, field, input] :
+         {std::tuple{&replayTimeOfCase_, &data.replayTime, int(ReplayTimeInput)},
+          std::tuple{&replayDistanceOfCase_, &data.replayDistance, int(ReplayDistanceInput)}}) {
+        if (!*ofCase) continue;
+        *ofCase = false;
+        *field = Quantity();
+        Label(input)->setCaption({});
+        replayDefaultsDue_ = true;
+    }
 }
 
 void frmTDDec::inputChanged(int index, const QString&, double) {
     ClearCopySelection();
+    // A time or distance the user types is the user's, not the case's default.
+    if (index == ReplayTimeInput && !placingEditor()) replayTimeOfCase_ = false;
+    if (index == ReplayDistanceInput && !placingEditor()) replayDistanceOfCase_ = false;
     if (index >= MuInput && index <= LateralInput) {
+        forgetReplayDefaults();
         // A changed case closes the menu; the form then runs the solve.
         Command(MenuCommand)->setEnabled(true);
         Frame(MenuFrame)->hide();
@@ -500,6 +524,10 @@ void frmTDDec::inputChanged(int index, const QString&, double) {
 
 SolveStatus frmTDDec::solve() {
     Result = SolveDeceleration(Case, currentSettings());
+    if (replayDefaultsDue_ && Result.solved()) {
+        replayDefaultsDue_ = false;
+        fillReplayDefaults();
+    }
     Label90(SpeedOrderNote)->setText(Result.count.speedOrderMessage);
     Label89->setText(Result.count.countMessage);
     bindings().noteFields(Result.notes);

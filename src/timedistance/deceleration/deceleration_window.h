@@ -178,6 +178,10 @@ protected:
     void Form_Activate() override;
     void Form_Resize() override;
     void prepareEdit(int index) override;
+    // The slow-motion inputs' defaults where they are empty; and their emptying where
+    // they were the case's defaults and the case changed.
+    void fillReplayDefaults();
+    void forgetReplayDefaults();
     void inputChanged(int index, const QString& text, double value) override;
     SolveStatus solve() override;
     void resetCase() override;
@@ -212,6 +216,9 @@ private:
     // The replay's span (seconds from its start point) and its slow-motion factor (X:1).
     double replaySpan_ = 0;
     double slowMotion_ = 0;  // 0: 1
+    // The slow-motion time and distance on show are the case's stop, filled in, not typed.
+    bool replayTimeOfCase_ = false, replayDistanceOfCase_ = false;
+    bool replayDefaultsDue_ = false;  // emptied for a changed case, filled at its solve
 };
 
 }  // namespace molvane::tdd

@@ -19,6 +19,7 @@
 #include "core/clock.h"
 #include "core/colour.h"
 #include "core/current_settings.h"
+#include "core/number_format.h"
 #include "core/graphics_palette.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
@@ -459,6 +460,24 @@ TEST_F(DecelerationWindowTest, TheSolveReadsTheCaseAndAHandedBackFactorKeepsEver
 
 // The slow-motion inputs keep their own values: a replay distance typed in never
 // becomes the drag factor the tables work from.
+// The slow-motion time the choices take by default is the case's stop time: a changed
+// case gives its own at once, while a time the user typed stays as typed.
+TEST_F(DecelerationWindowTest, TheSlowMotionDefaultsFollowTheCase) {
+    auto w = open();
+    typeExample(*w);
+    w->Command_Click(AnimationCommand);
+    const QString before = w->Label(ReplayTimeInput)->caption();
+    ASSERT_FALSE(before.isEmpty());
+    type(*w, MuInput, ".8");
+    const QString after = w->Label(ReplayTimeInput)->caption();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, TrimmedNumberText(w->Result.stopTime.or0(), currentSettings()));
+    type(*w, ReplayTimeInput, "1.5");
+    type(*w, MuInput, ".6");
+    EXPECT_EQ(w->Label(ReplayTimeInput)->caption(), "1.5");
+    EXPECT_EQ(w->data.replayTime, Quantity(1.5));
+}
+
 TEST_F(DecelerationWindowTest, SlowMotionInputsNeverReachTheCase) {
     auto w = open();
     typeExample(*w);
