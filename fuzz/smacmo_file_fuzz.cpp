@@ -74,6 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     Require(!error.empty() && error.find('\n') == std::string::npos, "a failure in one line");
+    // Without a deck (a folder of its name) nothing ran, and nothing is written.
+    if (kind == 1) {
+        Require(!fs::exists(g_folder / "Message.dat"), "a run without a deck writes no Message.dat");
+        return 0;
+    }
     const std::string message = ReadWhole(g_folder / "Message.dat");
     Require(message.find(error) != std::string::npos, "Message.dat holds the failure");
     return 0;

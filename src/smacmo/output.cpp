@@ -486,9 +486,9 @@ std::string write_files(const fs::path& folder, const std::map<std::string, std:
 
 namespace {
 
-// `deck_read` tells the caller whether there was a deck at all: a run without one has
-// nothing to report in a message file.
-int run(const fs::path& input, std::string& error, std::vector<std::string>& messages, bool& deck_read) {
+// `deck_found` tells the caller whether there was a deck at all (a file of that name):
+// a run without one has nothing to report in a message file.
+int run(const fs::path& input, std::string& error, std::vector<std::string>& messages, bool& deck_found) {
     const fs::path folder = input.has_parent_path() ? input.parent_path() : fs::path(".");
     const std::string name = input.filename().string();
     auto fail = [&](int code, const std::string& line) {
@@ -497,6 +497,7 @@ int run(const fs::path& input, std::string& error, std::vector<std::string>& mes
     };
     std::error_code ec;
     if (!fs::is_regular_file(input, ec)) return fail(1, "cannot open " + input.string());
+    deck_found = true;
     const auto size = fs::file_size(input, ec);
     if (ec) return fail(1, "cannot read " + input.string());
     if (size > MaxDeckBytes) return fail(2, name + ": deck larger than 16 MB");
@@ -506,7 +507,6 @@ int run(const fs::path& input, std::string& error, std::vector<std::string>& mes
     in.read(text.data(), std::streamsize(size));
     if (in.bad()) return fail(1, "cannot read " + input.string());
     text.resize(std::size_t(in.gcount()));
-    deck_read = true;
 
     DeckResult deck = read_deck(text);
     std::string().swap(text);
@@ -539,9 +539,9 @@ int run_deck_file(const fs::path& input, std::string& error) {
     const fs::path folder = input.has_parent_path() ? input.parent_path() : fs::path(".");
     std::vector<std::string> messages{" smacMO - collision simulation, deck " + input.filename().string()};
     int code = 0;
-    bool deck_read = false;
+    bool deck_found = false;
     try {
-        code = run(input, error, messages, deck_read);
+        code = run(input, error, messages, deck_found);
     } catch (const std::bad_alloc&) {
         // Every temporary file is gone with the set that held it; what is left
         // is small enough to say so.
@@ -550,7 +550,7 @@ int run_deck_file(const fs::path& input, std::string& error) {
     }
     if (code == 0 || stop_signal != 0) return code;
     // Without a deck nothing ran: the folder, wherever it is, is left as it was.
-    if (!deck_read) return code;
+    if (!deck_found) return code;
     // A failed run leaves the old datasets and says why in the message file; where
     // even that file cannot be written, the caller is told that too.
     const std::map<std::string, std::string> message{{"Message.dat", render_failure_message(messages, error)}};

@@ -160,6 +160,9 @@ SolveStatus frmABG::solve() {
     }
     if (measurementBeyondAnyCase()) bindings().noteInput(Measurement, Bindings::NoPossibleResult());
     if (!countNote_.isEmpty()) bindings().noteInput(MeasurementCount, countNote_);
+    // While a typed 0 waits for the averaging, the coefficients wait with it.
+    if (averagingAsked_)
+        bindings().noteInput(AverageCrush, QStringLiteral("0: averaged from the measurements as the input is left"));
     return Result.status;
 }
 
