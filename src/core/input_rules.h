@@ -18,6 +18,8 @@ inline QString MustBeFromZeroToOne() { return QStringLiteral("Must be from 0 to 
 inline QString MustNotBeAbove100() { return QStringLiteral("Must not be above 100"); }
 inline QString MustNotBeZero() { return QStringLiteral("Must not be 0"); }
 inline QString TooSteepToSlowOn() { return QStringLiteral("Too steep to slow on"); }
+// A value no case can have: one too large for any result to be formed or written.
+inline QString GivesNoPossibleResult() { return QStringLiteral("Gives no possible result"); }
 // A value a window holds to its range uses the nearer limit in its place; the reason
 // says which, `used` written as the input shows it ("6 in", "50").
 inline QString HeldToItsLimit(const QString& used) { return QStringLiteral("Held to its limit, %1 used").arg(used); }

@@ -10,6 +10,7 @@
 #include "core/case_file.h"
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/quantity.h"
@@ -168,7 +169,7 @@ void Bindings::bindOutput(ControlArray<QLabel>& outputs, int index, const Quanti
     fields_.push_back(f);
 }
 
-QString Bindings::NoPossibleResult() { return QStringLiteral("Gives no possible result"); }
+QString Bindings::NoPossibleResult() { return rule::GivesNoPossibleResult(); }
 
 void Bindings::declareMagnitudes(const ControlArray<QLabel>& outputs, std::initializer_list<int> indices) {
     magnitudesDeclared_ = true;

@@ -56,7 +56,7 @@ inline const std::vector<AllowedLine> NumberedOutputs = {
     {"src/avoidance/passing/tests/passing_window_test.cpp", R"~(EXPECT_EQ(w->Dataout(13)->text().trimmed(), QStringLiteral("0  f/s/s"));)~", YetToBeNamed},
     {"src/avoidance/passing/tests/passing_window_test.cpp", "EXPECT_TRUE(w->Dataout(21)->text().isEmpty());", YetToBeNamed},
     {"src/avoidance/passing/tests/passing_window_test.cpp", "EXPECT_FALSE(w->Dataout(1)->text().isEmpty());", YetToBeNamed},
-    {"src/avoidance/passing/tests/passing_window_test.cpp", "EXPECT_FALSE(w->Dataout(3)->text().isEmpty()) << c.text;", YetToBeNamed},
+    {"src/avoidance/passing/tests/passing_window_test.cpp", "EXPECT_EQ(w->Dataout(3)->text().isEmpty(), c.input == V1SpeedInput) << c.text;", YetToBeNamed},
     {"src/avoidance/turning/tests/turning_window_test.cpp", R"~(EXPECT_EQ(w->Dataout(0)->text(), QStringLiteral(" 119.2939  ft"));)~", YetToBeNamed},
     {"src/avoidance/turning/tests/turning_window_test.cpp", R"~(EXPECT_EQ(w->Dataout(17)->text(), QStringLiteral(" 3.2534  seconds"));)~", YetToBeNamed},
     {"src/avoidance/turning/tests/turning_window_test.cpp", R"~(EXPECT_EQ(w->Dataout(15)->text(), QStringLiteral(".55"));)~", YetToBeNamed},

@@ -147,16 +147,24 @@ PassResult SolvePass(const PassCase& c, const Settings& s) {
     r.first = SolveLaneChange(V1, a1, f1, D, g, c.model);
     if (!r.first) {
         // Say which input keeps the lane change from being formed; nothing is missing
-        // from a form with nothing typed yet.
+        // from a form with nothing typed yet. The inputs stand echoed beside the reason,
+        // but for a V1 the reason refuses: that is no speed, nor closure, to show.
         if (rule::NothingTyped({&c.passAccelV2, &c.speed1, &c.speed2, &c.length1, &c.length2, &c.laneCenters,
                                 &c.separationInitial, &c.accelInitial, &c.lateral1, &c.passAccelV1, &c.lateral2,
                                 &c.accelFinal, &c.separationFinal}))
             return r;
+        // A speed too large for any lane change is the one to blame.
+        if (!std::isfinite(V1 * V1 * 1e6)) {
+            r.notes.push_back({&c.speed1, rule::GivesNoPossibleResult()});
+            r.status = SolveStatus::NoSolution;
+            return r;
+        }
         bool said = false;
         for (const Quantity* q : {&c.speed1, &c.laneCenters, &c.lateral1})
             if (!(q->or0() > 0)) {
                 r.notes.push_back({q, q->given() ? rule::MustBeAboveZero() : QStringLiteral("Missing")});
                 said = true;
+                if (q == &c.speed1 && q->given()) r.status = SolveStatus::NoSolution;
             }
         if (!said) r.notes.push_back({&c.laneCenters, NoLaneChange()});
         return r;

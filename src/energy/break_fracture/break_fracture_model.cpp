@@ -34,7 +34,7 @@ BreakFractureResult ComputeBreakFracture(const BreakFractureCase& c, const Setti
         if (!c.weight.given()) r.notes.push_back({&c.weight, QStringLiteral("Missing")});
         rule::AboveZero(r.notes, c.weight);
         rule::NotBelowZero(r.notes, c.circumference);
-        if (r.notes.empty()) r.notes.push_back({&c.circumference, QStringLiteral("Gives no possible result")});
+        if (r.notes.empty()) r.notes.push_back({&c.circumference, rule::GivesNoPossibleResult()});
         return r;
     }
     r.weight = W;

@@ -11,7 +11,7 @@
 namespace molvane::clt {
 
 namespace {
-QString NoPossibleResult() { return QStringLiteral("Gives no possible result"); }
+QString NoPossibleResult() { return rule::GivesNoPossibleResult(); }
 }  // namespace
 
 double KeptCrushFactor(double typed, const Settings& s) {

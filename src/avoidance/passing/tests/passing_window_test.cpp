@@ -17,6 +17,7 @@
 #include "core/save_result.h"
 #include "core/settings.h"
 #include "core/surface.h"
+#include "forms/bindings.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
@@ -170,22 +171,21 @@ TEST_F(PassWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
 }
 
 // A typed value that forms no lane change, or none to come back, says why at the
-// input and on the message line; the echoes stay.
+// input and on the message line; the echoes stay, but for a V1 the reason refuses:
+// a speed of 0, or one too large for any case, shows no speed nor closure.
 TEST_F(PassWindowTest, ValueThatFormsNoLaneChangeSaysWhy) {
     auto w = open();
     const struct {
         int input;
         const char* text;
         QString reason;
-    } cases[] = {{V1SpeedInput, "0", rule::MustBeAboveZero()},
-                 {LaneCentersInput, "0", rule::MustBeAboveZero()},
-                 {Lateral1Input, "0", rule::MustBeAboveZero()},
-                 {LaneCentersInput, "1e308", NoLaneChange()},
-                 {Lateral2Input, "0", LaneChangeAlone()}};
+    } cases[] = {{V1SpeedInput, "0", rule::MustBeAboveZero()},  {LaneCentersInput, "0", rule::MustBeAboveZero()},
+                 {Lateral1Input, "0", rule::MustBeAboveZero()}, {LaneCentersInput, "1e308", NoLaneChange()},
+                 {Lateral2Input, "0", LaneChangeAlone()},       {V1SpeedInput, "1e308", Bindings::NoPossibleResult()}};
     for (const auto& c : cases) {
         typeExample(*w);
         test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
-        EXPECT_FALSE(w->Dataout(3)->text().isEmpty()) << c.text;
+        EXPECT_EQ(w->Dataout(3)->text().isEmpty(), c.input == V1SpeedInput) << c.text;
         EXPECT_TRUE(w->Labela(1)->text().isEmpty() || !w->Frame1(1)->isVisible()) << c.text;  // passing time
         EXPECT_EQ(w->Label(c.input)->toolTip(), c.reason) << c.input << " " << c.text;
         EXPECT_TRUE(w->bindings().reasonOnShow(c.input).contains(c.reason))
