@@ -666,7 +666,12 @@ void frmSMAC::chooseBitmap() {
 void frmSMAC::run() {
     if (State.EngineRunning) return;
     if (!HasEnoughData(Case)) {
-        tell(NotEnoughDataMessage, int(MsgIcon::Information));
+        // Which fields a run needs: one of card 1, its second card and cards 2 and 3.
+        tell(NotEnoughDataMessage +
+                 QStringLiteral("\r\rNone of the fields of card 1, its second card and cards 2 and 3 (\"%1\" to "
+                                "\"%2\") holds a value above 0.")
+                     .arg(bindings().inputName(1), bindings().inputName(28)),
+             int(MsgIcon::Information));
         return;
     }
     // A field holding text that is no number is not the case typed: nothing runs, and

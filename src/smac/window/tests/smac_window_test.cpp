@@ -341,7 +341,9 @@ TEST_F(SmacWindowTest, TooLittleDataStartsNothing) {
     prompter->answers = {answer::Ok};
     w->Command_Click(cmd::Run);
     ASSERT_EQ(prompter->shown.size(), 1u);
-    EXPECT_EQ(prompter->shown[0].text, NotEnoughDataMessage);
+    EXPECT_TRUE(prompter->shown[0].text.startsWith(NotEnoughDataMessage)) << prompter->shown[0].text.toStdString();
+    // It names the fields a run needs one of.
+    EXPECT_TRUE(prompter->shown[0].text.contains(QStringLiteral("None of the fields of card 1")));
     EXPECT_TRUE(engine.starts().empty());
     EXPECT_FALSE(shown(w->Frame5, w.get()));
     EXPECT_TRUE(shown(w->Command(cmd::Run), w.get()));
