@@ -134,23 +134,29 @@ SaveResult TransferAdf(double factor) {
     return result;
 }
 
-void ExitAdfWithoutTransfer() {
-    handoverFlags().AutoLoadOn = handoverFlags().SavedAutoLoad;
+namespace {
+
+// The request ends: no input waits for a factor, none is ready, and the asking window
+// (with its delivery) is forgotten.
+void EndAdfRequest() {
     adfRequest().AdfTargetIndex = 0;
     adfRequest().AdfReady = false;
-    adfRequest().AdfRequested = false;
     adfRequest().AdfRequester = nullptr;
     adfRequest().AdfDeliver = {};
+}
+
+}  // namespace
+
+void ExitAdfWithoutTransfer() {
+    handoverFlags().AutoLoadOn = handoverFlags().SavedAutoLoad;
+    adfRequest().AdfRequested = false;
+    EndAdfRequest();
 }
 
 void AdfFormClosed(bool transferred) {
     handoverFlags().AutoLoadOn = handoverFlags().SavedAutoLoad;
     adfRequest().AdfRequested = false;
-    if (!transferred && !adfRequest().AdfReady) {
-        adfRequest().AdfTargetIndex = 0;
-        adfRequest().AdfRequester = nullptr;
-        adfRequest().AdfDeliver = {};
-    }
+    if (!transferred && !adfRequest().AdfReady) EndAdfRequest();
     // A copy: the delivery takes the factor, and with it clears the request.
     if (transferred && adfRequest().AdfReady)
         if (const std::function<void()> deliver = adfRequest().AdfDeliver) deliver();
@@ -165,19 +171,13 @@ std::optional<AdfTaken> TakeAdf(const void* window) {
     AdfTaken taken;
     taken.targetIndex = adfRequest().AdfTargetIndex;
     taken.factor = ReadAdfFile();
-    adfRequest().AdfTargetIndex = 0;
-    adfRequest().AdfReady = false;
-    adfRequest().AdfRequester = nullptr;
-    adfRequest().AdfDeliver = {};
+    EndAdfRequest();
     return taken;
 }
 
 void AdfRequesterGone(const void* window) {
     if (window == nullptr || adfRequest().AdfRequester != window) return;
-    adfRequest().AdfTargetIndex = 0;
-    adfRequest().AdfReady = false;
-    adfRequest().AdfRequester = nullptr;
-    adfRequest().AdfDeliver = {};
+    EndAdfRequest();
 }
 
 }  // namespace molvane
