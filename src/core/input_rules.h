@@ -20,6 +20,9 @@ inline QString MustNotBeZero() { return QStringLiteral("Must not be 0"); }
 inline QString TooSteepToSlowOn() { return QStringLiteral("Too steep to slow on"); }
 // A value no case can have: one too large for any result to be formed or written.
 inline QString GivesNoPossibleResult() { return QStringLiteral("Gives no possible result"); }
+// A number too large to hold (in its unit or once converted) or beyond what its field
+// carries: the text stands as typed and holds no value.
+inline QString TooLargeNotTaken() { return QStringLiteral("Too large a number: not taken"); }
 // A value a window holds to its range uses the nearer limit in its place; the reason
 // says which, `used` written as the input shows it ("6 in", "50").
 inline QString HeldToItsLimit(const QString& used) { return QStringLiteral("Held to its limit, %1 used").arg(used); }

@@ -258,7 +258,7 @@ QString Bindings::reasonOnShow(int index) const {
     // note (a solve that finds another input missing names that one).
     QStringList names;
     if (inputNamed(index)) names << inputName(index);
-    for (const std::map<int, QString>* notes : {&refusedNotes_, &typingNotes_, &solveNotes_})
+    for (const std::map<int, QString>* notes : {&typingNotes_, &solveNotes_})
         for (const auto& [i, note] : *notes)
             if (i != WindowNote && inputNamed(i)) names << inputName(i);
     for (const QLabel* l : messageLabels()) {
@@ -297,26 +297,14 @@ void Bindings::noteFields(const std::vector<FieldNote>& notes) {
             }
 }
 
-namespace {
-
-// Whether a solve's reason says no more than that its field holds no value: the reason
-// text that is no number gives already (it leaves the field blank).
-bool SaysOnlyMissing(const QString& reason) {
-    return reason == QLatin1String("Missing") || reason.startsWith(QLatin1String("Required")) ||
-           reason.startsWith(QLatin1String("Counts as not given"));
-}
-
-}  // namespace
-
 QString Bindings::inputNote(int index) const {
-    // One reason an input: a keystroke refused just now says so alone; text that is no
-    // number with what the solve says of it beside, unless that is only that the value
-    // is missing.
-    if (const auto r = refusedNotes_.find(index); r != refusedNotes_.end()) return r->second;
+    // One reason an input: text that cannot be taken says why alone, since what the
+    // solve says of the input then is of a value the user never typed, unless it says
+    // what is taken in its place.
     const auto t = typingNotes_.find(index);
     const auto n = solveNotes_.find(index);
     if (t == typingNotes_.end()) return n != solveNotes_.end() ? n->second : QString();
-    if (n == solveNotes_.end() || SaysOnlyMissing(n->second)) return t->second;
+    if (n == solveNotes_.end() || !besideTyped_.count(index)) return t->second;
     return t->second + QStringLiteral(", ") + n->second;
 }
 
@@ -421,7 +409,7 @@ void Bindings::showInputNotes() {
     // show or give back: walking those alone keeps a keystroke's cost apart from how
     // many inputs the window has. In input order, as the message line names them.
     std::vector<int> touched;
-    for (const std::map<int, QString>* m : {&refusedNotes_, &typingNotes_, &solveNotes_, &plainTips_})
+    for (const std::map<int, QString>* m : {&typingNotes_, &solveNotes_, &plainTips_})
         for (const auto& entry : *m) touched.push_back(entry.first);
     std::sort(touched.begin(), touched.end());
     touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
@@ -483,13 +471,13 @@ void Bindings::writeOutputs(bool solved) {
     }
 }
 
-QString Bindings::TooLargeNotTaken() { return QStringLiteral("Too large a number: not taken"); }
+QString Bindings::TooLargeNotTaken() { return rule::TooLargeNotTaken(); }
 
 QString Bindings::BelowNotTaken(double lowest) {
     return QStringLiteral("Below %1: not taken").arg(NumberText(lowest).trimmed());
 }
 
-bool Bindings::storeTyped(int i, const QString& text, double& typed, bool reapplied) {
+void Bindings::storeTyped(int i, const QString& text, double& typed, bool reapplied) {
     const Settings& s = currentSettings();
     // An input that takes words (a subtitle, a description) keeps what is typed as it
     // stands: no number is read from it and no note says it is none.
@@ -498,7 +486,7 @@ bool Bindings::storeTyped(int i, const QString& text, double& typed, bool reappl
         typed = 0;
         typingNotes_.erase(i);
         freeText->setTypedCaption(text);
-        return true;
+        return;
     }
     // Text that is not wholly a number ("abc", "12,5") is said so and keeps no value;
     // the start of a number ("-", ".", "12e") is only unfinished.
@@ -509,53 +497,51 @@ bool Bindings::storeTyped(int i, const QString& text, double& typed, bool reappl
     const InputField* f = i >= 0 ? inputField(i) : nullptr;
     const bool word = f && !f->word.isEmpty() && text.trimmed().compare(f->word, Qt::CaseInsensitive) == 0;
     const bool notNumber = (read.kind == TypedNumber::Kind::NotNumber && !word) || leftAsNoNumber;
-    const double kept = f ? f->keptOffset + KeptInUnit(f->unitNow(), typed, s) * f->keptPerTyped : typed;
-    // A number the field cannot take (too large to hold, in its unit or once
-    // converted, or beyond the field's limits) is refused as the keystroke or the paste
-    // that made it: the input keeps its last caption and value, its note with it, and
-    // says why it did not take it.
+    double kept = f ? f->keptOffset + KeptInUnit(f->unitNow(), typed, s) * f->keptPerTyped : typed;
+    // A number the field cannot take (too large to hold, in its unit or once converted,
+    // or beyond the field's limits) stands as typed with its reason, as text that is no
+    // number does: the input holds no value while it stands, so no window computes
+    // with, or shows, an infinite value or the value of a shorter text typed before it.
     QString refusal;
     if (!std::isfinite(typed) || !std::isfinite(kept) || (f && f->largestKept && std::fabs(kept) > *f->largestKept))
         refusal = TooLargeNotTaken();
     else if (f && f->lowestTyped && read.isNumber() && !word && typed < *f->lowestTyped)
         refusal = BelowNotTaken(*f->lowestTyped);
+    const bool notTaken = !refusal.isEmpty() || notNumber;
     if (!refusal.isEmpty()) {
-        if (i >= 0) refusedNotes_[i] = refusal;
-        return false;
-    }
-    refusedNotes_.erase(i);
-    if (notNumber && !leftAsNoNumber)
+        typed = 0;
+        kept = f ? f->keptOffset : 0;
+        typingNotes_[i] = refusal;
+    } else if (notNumber && !leftAsNoNumber) {
         typingNotes_[i] = read.reason;
-    else if (!notNumber)
+    } else if (!notNumber) {
         typingNotes_.erase(i);
+    }
     ValueLabel* label = inputs_(i);
     if (label) label->setTypedCaption(text);
-    if (!f) return true;
+    if (!f) return;
     if (f->field) {
         if (word) {
             *f->field = Quantity(f->wordValue);
-            return true;
+            return;
         }
         // Parsed once, at full precision; an empty box (or one of blanks), or one that
         // holds no number, is blank, not 0.
-        *f->field = read.kind == TypedNumber::Kind::Empty || notNumber ? Quantity() : Quantity(kept);
+        *f->field = read.kind == TypedNumber::Kind::Empty || notTaken ? Quantity() : Quantity(kept);
     } else if (f->value && f->kind != InputField::Kind::Input && f->kind != InputField::Kind::Output) {
         *f->value = kept;
     }
-    return true;
+    return;
 }
 
 Bindings::Completed Bindings::completeTyped(int i, const QString& typed) {
-    // A refused keystroke's reason was said of that keystroke: the value complete, it
-    // has done its work.
-    const Completed noteGone = refusedNotes_.erase(i) > 0 ? Completed::NoteGone : Completed::AsTyped;
     ValueLabel* const label = i >= 0 ? inputs_(i) : nullptr;
     const InputField* f = inputField(i);
-    if (!label || (!f && label->property("freeText").toBool()) || typingNotes_.count(i)) return noteGone;
+    if (!label || (!f && label->property("freeText").toBool()) || typingNotes_.count(i)) return Completed::AsTyped;
     // A number whose exponent was still to be typed ("12e", "1e-") is no number once the
     // value is complete; the input shows it as typed, whatever the window showed of it
     // meanwhile ("12").
-    if (!ReadTypedNumber(typed).exponentUnfinished) return noteGone;
+    if (!ReadTypedNumber(typed).exponentUnfinished) return Completed::AsTyped;
     typingNotes_[i] = ReadCompleteNumber(typed).reason;
     label->setTypedCaption(typed);
     if (f && f->field)

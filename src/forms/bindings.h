@@ -12,6 +12,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -148,22 +149,21 @@ public:
     // case is read).
     void showTypedFields(bool includingKept);
     // Stores the text typed into input `i` (-1: none) into its bound field and shows it
-    // as the input's caption; `typed` is the number read from it (0 where none). False
-    // when the text is refused, the field and caption kept: a number too large to hold
-    // (in its unit or once converted), beyond the field's largest or below its lowest
-    // typed; the input's note says so (TooLargeNotTaken, BelowNotTaken) until its next
-    // keystroke taken or until its value is complete. Text that is no number leaves a
-    // typed field blank and notes why. `reapplied`: the input's own caption taken again
+    // as the input's caption; `typed` is the number read from it (0 where none). Text
+    // that cannot be taken leaves a typed field blank and notes why for as long as it
+    // stands: text that is no number, a number too large to hold (in its unit or once
+    // converted) or beyond the field's largest (TooLargeNotTaken), or one below its
+    // lowest typed (BelowNotTaken). `reapplied`: the input's own caption taken again
     // as the edit box is laid over it (an input that keeps its value in its caption),
     // where a value completed as no number stays none.
-    bool storeTyped(int i, const QString& text, double& typed, bool reapplied = false);
+    void storeTyped(int i, const QString& text, double& typed, bool reapplied = false);
     static QString TooLargeNotTaken();
     static QString BelowNotTaken(double lowest);
     // The value `typed` into input `i` is complete (editing moves on from it or ends). A
     // number whose exponent was still to be typed ("12e", "1e-") is then no number:
     // noted so, shown as typed, its field blank (NoNumber: the window computes again
-    // with it). A refused keystroke's note goes (NoteGone).
-    enum class Completed { AsTyped, NoteGone, NoNumber };
+    // with it).
+    enum class Completed { AsTyped, NoNumber };
     Completed completeTyped(int i, const QString& typed);
     // What the text of input `i` holds as the window computes with it: as typed
     // (ReadTypedNumber) while its value is typed, and as complete (ReadCompleteNumber)
@@ -220,8 +220,10 @@ public:
     void declareMagnitudes(const ControlArray<QLabel>& outputs, std::initializer_list<int> indices);
     // Whether the window has declared its magnitudes (possibly none).
     bool magnitudesDeclared() const { return magnitudesDeclared_; }
-    // Whether a main input holds text that is no number ("abc").
+    // Whether a main input holds text that cannot be taken ("abc", "1e400"), or whether
+    // input `index` does.
     bool holdsTextThatIsNoNumber() const;
+    bool holdsTextThatIsNoNumber(int index) const { return typingNotes_.count(index) > 0; }
     // Whether a bound result of the last solve breaks the rules above.
     bool showsImpossibleResult() const;
     // The status a solve's `status` becomes under the rules above; the reason is noted
@@ -250,17 +252,23 @@ public:
     void setNoteLine(QLabel* line, bool fresh = false);
     QLabel* noteLine() const { return noteLine_; }
     void noteInput(int index, const QString& reason);
+    // A reason said beside the one of text typed that cannot be taken: what the window
+    // takes in its place ("Not a number, 0.05 taken"). Any other reason of such an input
+    // is of a value the user never typed, and its text's own reason is said alone.
+    void noteInputBesideTyped(int index, const QString& reason) {
+        noteInput(index, reason);
+        besideTyped_.insert(index);
+    }
     // A reason that belongs to no one input ("Increase by 1"): the message line says it.
     void noteWindow(const QString& reason) { noteInput(WindowNote, reason); }
     // Notes said of typed-case fields, each on the input bound to its field.
     void noteFields(const std::vector<FieldNote>& notes);
-    void clearInputNotes() { solveNotes_.clear(); }
-    // Forgets what was typed that is no number and the keystrokes refused (a case read
-    // anew).
-    void clearTypingNotes() {
-        typingNotes_.clear();
-        refusedNotes_.clear();
+    void clearInputNotes() {
+        solveNotes_.clear();
+        besideTyped_.clear();
     }
+    // Forgets what was typed that could not be taken (a case read anew).
+    void clearTypingNotes() { typingNotes_.clear(); }
     void showInputNotes();
     // The reason noted for input `index` (empty: none), and the message line's text.
     QString inputNote(int index) const;
@@ -291,9 +299,9 @@ private:
     ControlArray<ValueLabel>& inputs_;
     std::vector<InputField> fields_;
     std::vector<std::pair<QLabel*, InputUnit>> unitLabels_;
-    // Reasons by input: a keystroke refused, text typed that is no number, and what the
-    // last solve said.
-    std::map<int, QString> refusedNotes_, typingNotes_, solveNotes_;
+    // Reasons by input: text typed that cannot be taken, and what the last solve said.
+    std::map<int, QString> typingNotes_, solveNotes_;
+    std::set<int> besideTyped_;  // see noteInputBesideTyped
     // The key of a solve's reason that belongs to no one input.
     static constexpr int WindowNote = std::numeric_limits<int>::min();
     std::map<int, QString> inputNames_, plainTips_;  // captions; hints without a note

@@ -736,17 +736,7 @@ void Form::TextS_Change() {
         }
         const int i = editLabelIndex_;
         double typed = 0;
-        if (!bindings_.storeTyped(i, text, typed, placingEditor_)) {
-            // A number too large to hold ("1e999", a long row of digits), one that
-            // leaves the range on its way into the kept unit (metres into feet), or one
-            // beyond the field's limits is refused as the keystroke that made it: the
-            // input keeps its last caption and value, so no window computes with, or
-            // shows, an infinite value, and says why.
-            const QSignalBlocker block(TextS);
-            TextS->setText(Label(i) ? Label(i)->caption() : QString());
-            bindings_.showInputNotes();
-            return;
-        }
+        bindings_.storeTyped(i, text, typed, placingEditor_);
         if (i >= 0) storedTyped(i, text, typed);
     });
 }
@@ -774,9 +764,6 @@ void Form::completeTyped(int i) {
     RunGuarded(textDepth_, [&] {
         switch (bindings_.completeTyped(i, typed)) {
             case Bindings::Completed::AsTyped:
-                break;
-            case Bindings::Completed::NoteGone:
-                bindings_.showInputNotes();
                 break;
             case Bindings::Completed::NoNumber:
                 // The caption stands as typed; the window computes with it as with any

@@ -421,10 +421,41 @@ void frmTDcaF::build() {
 
 // ---- Solve -------------------------------------------------------------------------------------
 
+std::vector<QWidget*> frmTDcaF::headControls() const {
+    return {Labelsnr(V1DistanceCaption),
+            Labelsnr(V2DistanceCaption),
+            Labelsnr(EventTimeCaption),
+            Labelsnr2,
+            Labelsar2,
+            Frame2};
+}
+
+void frmTDcaF::prepareEdit(int index) {
+    if (editLabelIndex() == index && TextS && !TextS->isHidden()) return;  // placed again, not begun
+    headsAtEdit_.clear();
+    for (QWidget* w : headControls()) {
+        if (auto* l = qobject_cast<QLabel*>(w)) headsAtEdit_ << l->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w)) headsAtEdit_ << g->title();
+    }
+}
+
+void frmTDcaF::inputChanged(int index, const QString&, double value) {
+    if (index != V1LateralInput && index != V1MaxDecelInput) return;
+    if (value < 0 && !bindings().holdsTextThatIsNoNumber(index))
+        sizedFactors_.insert(index);
+    else
+        sizedFactors_.erase(index);
+}
+
 SolveStatus frmTDcaF::solve() {
     KeepFactorSizes(Case);
     Result = SolveFollowing(Case, currentSettings());
     bindings().noteFields(Result.notes);
+    // A factor typed below 0 is kept by its size: said, as the input shows the sign.
+    for (const int i : sizedFactors_)
+        if (const InputField* f = bindings().inputField(i); f && f->field && f->field->given())
+            bindings().noteInput(
+                i, QStringLiteral("Taken by its size, %1").arg(TrimmedNumberText(f->field->or0(), currentSettings())));
     // A typed value that cannot be written plainly (1e300 as the lateral distance) forms
     // no case, although the run may come to an end with it: nor do the titles show it.
     if (bindings().noteValuesBeyondAnyCase(V1SpeedInput, LastInput)) Result.status = SolveStatus::NoSolution;
@@ -441,6 +472,14 @@ SolveStatus frmTDcaF::solve() {
         Result.noSolution = true;
         Result.matchHeads = false;
         Result.stopTitle.clear();
+        if (const int edited = editLabelIndex();
+            bindings().holdsTextThatIsNoNumber(edited) && headsAtEdit_.size() == qsizetype(headControls().size())) {
+            const std::vector<QWidget*> heads = headControls();
+            for (size_t k = 0; k < heads.size(); ++k) {
+                if (auto* l = qobject_cast<QLabel*>(heads[k])) l->setText(headsAtEdit_[qsizetype(k)]);
+                if (auto* g = qobject_cast<QGroupBox*>(heads[k])) g->setTitle(headsAtEdit_[qsizetype(k)]);
+            }
+        }
     }
     // What is not a bound number: the inks, the heads and titles the run reached, the
     // error panel and the commands that need a solved case.
@@ -728,6 +767,7 @@ void frmTDcaF::readCase(CaseReader& reader) { ReadCafFile(reader, Case); }
 void frmTDcaF::writeCase(CaseWriter& writer) { WriteCafFile(writer, Case); }
 
 void frmTDcaF::caseLoaded() {
+    sizedFactors_.clear();  // the inputs show the case's sizes again
     Form::caseLoaded();
     bindings().showInputsInUnits();
     recompute();

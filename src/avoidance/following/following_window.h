@@ -6,7 +6,10 @@
 // files, draws the animated three-band graph, keeps ".caf" case files and hands V1's
 // motion to the multiple-events window and V2's to the omni window.
 
+#include <QtCore/QStringList>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "avoidance/following/following_model.h"
 #include "avoidance/following/following_tables.h"
@@ -83,9 +86,19 @@ protected:
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
     bool keysWalk() const override;
+    void prepareEdit(int index) override;
+    void inputChanged(int index, const QString& text, double value) override;
 
 private:
+    // The factor inputs typed below 0 whose size the case keeps: each says so while
+    // it shows the sign typed.
+    std::set<int> sizedFactors_;
     void build();
+    // The heads and titles a run writes, as an input's editing began: an input that
+    // holds text that cannot be taken leaves them as they were then, not as a shorter
+    // text typed on the way made them.
+    QStringList headsAtEdit_;
+    std::vector<QWidget*> headControls() const;
     void buildTablePage();
     void showTablePage();
     TableMode tableMode() const;

@@ -211,11 +211,10 @@ void frmRPM::prepareEdit(int index) {
     }
 }
 
-void frmRPM::inputChanged(int index, const QString& text, double) {
-    // A target speed that is no number (a word, or "12e" once left) gives no engine
-    // speed: what one typed on the way to it gave goes, as editing the target began.
-    if (index == TargetSpeed && readInput(index, text).kind == TypedNumber::Kind::NotNumber)
-        Label(EngineRpm)->setCaption(QString());
+void frmRPM::inputChanged(int index, const QString&, double) {
+    // A target speed that cannot be taken (a word, "1e400", or "12e" once left) gives no
+    // engine speed: what one typed on the way to it gave goes, as editing the target began.
+    if (index == TargetSpeed && bindings().holdsTextThatIsNoNumber(index)) Label(EngineRpm)->setCaption(QString());
     if ((index >= EngineRpm && index <= TargetSpeed) || (index >= TireWidth && index <= RimDiameter)) {
         Command(MenuButton)->setEnabled(true);
         Frame(MenuPanel)->hide();

@@ -219,12 +219,12 @@ TEST_F(BindingTest, BlankZeroAndTextThatIsNoNumber) {
         {"30", 44.0, "30", ""},
         {"abc", Quantity(), "abc", "Not a number"},
         {"45", 66.0, "45", ""},
-        {"1e999", 66.0, "45", "Too large a number: not taken"},    // refused: the last good value and caption stay
-        {"1.5e308", 66.0, "45", "Too large a number: not taken"},  // finite in M/H, not once converted to ft/s
+        {"1e999", Quantity(), "1e999", "Too large a number: not taken"},      // stands as typed, no value
+        {"1.5e308", Quantity(), "1.5e308", "Too large a number: not taken"},  // finite in M/H, not in ft/s
+        {"45", 66.0, "45", ""},
         {"45 mph", Quantity(), "45 mph", "Not a number"},
-        {"1e999", Quantity(), "45 mph", "Too large a number: not taken"},  // refused, the text kept
-        {" ", Quantity(), "", ""},                                         // one blank empties the box
-        {"   ", Quantity(), "   ", ""},                                    // blanks are a blank input
+        {" ", Quantity(), "", ""},       // one blank empties the box
+        {"   ", Quantity(), "   ", ""},  // blanks are a blank input
     };
     for (const auto& c : cases) {
         test::TypeOver(*w, 1, QString::fromLatin1(c.typed), 0);  // pasted whole
@@ -529,15 +529,22 @@ TEST_F(BindingTest, InputsAreNamedByTheirCaptions) {
     EXPECT_EQ(w.bindings().inputName(32), "Trailer Weight");
 }
 
-// A field with a largest value refuses a larger one as one too large to hold: in the
-// unit it is kept in, either sign, the last good value and caption staying.
-TEST_F(BindingTest, ANumberBeyondTheFieldsLargestIsRefused) {
-    type(5, "900000");
-    EXPECT_EQ(w->Case.load, Quantity(900000.0));
+// A field with a largest value takes no larger one, as one too large to hold: in the
+// unit it is kept in, either sign, the text standing as typed with its reason and no
+// value, typed key by key or pasted.
+TEST_F(BindingTest, ANumberBeyondTheFieldsLargestIsNotTaken) {
     for (const char* typed : {"1000001", "-2e6", "1e308"}) {
-        test::TypeOver(*w, 5, QString::fromLatin1(typed), 0);  // pasted whole
-        EXPECT_EQ(w->Case.load, Quantity(900000.0)) << typed;
-        EXPECT_EQ(w->Label(5)->caption(), "900000") << typed;
+        for (const int keyByKey : {0, 1}) {
+            type(5, "900000");
+            EXPECT_EQ(w->Case.load, Quantity(900000.0));
+            if (keyByKey)
+                type(5, typed);
+            else
+                test::TypeOver(*w, 5, QString::fromLatin1(typed), 0);  // pasted whole
+            EXPECT_TRUE(w->Case.load.blank()) << typed;
+            EXPECT_EQ(w->Label(5)->caption(), typed) << typed;
+            EXPECT_EQ(w->bindings().inputNote(5), Bindings::TooLargeNotTaken()) << typed;
+        }
     }
     type(5, "-1e6");
     EXPECT_EQ(w->Case.load, Quantity(-1e6));
@@ -592,45 +599,50 @@ TEST_F(BindingTest, ANumberStillBeingTypedIsNoNumberOnceComplete) {
     EXPECT_EQ(line.text(), "Speed: Not a number");
 }
 
-// A keystroke or a paste refused as beyond what the field takes keeps the input as it
-// was and says why on the message line, naming the input: typed key by key, the last key
-// is refused ("1e400" keeps 1e40, "-100" below -99 keeps -10); pasted whole, the value
-// before stays. The reason goes with the next key taken or once the value is complete.
-TEST_F(BindingTest, ARefusedKeystrokeOrPasteSaysWhy) {
+// A text beyond what the field takes stands as typed, key by key or pasted, with its
+// reason on the message line naming the input for as long as it stands, and holds no
+// value: "1e400" never leaves the value of "1e40" nor "-100" that of "-10". The reason
+// goes once the text is one the field takes.
+TEST_F(BindingTest, ATextBeyondTheFieldStandsAsTypedWithItsReason) {
     QLabel line;
     w->setNoteLine(&line);
     type(2, "2");
     const QString tooLarge = QStringLiteral("Speed: Too large a number: not taken");
     type(1, "1e400");
-    EXPECT_EQ(w->Label(1)->caption(), "1e40");
-    EXPECT_EQ(w->TextS->text(), "1e40");
-    EXPECT_EQ(w->Case.speed, Mph(1e40));
+    EXPECT_EQ(w->Label(1)->caption(), "1e400");
+    EXPECT_EQ(w->TextS->text(), "1e400");
+    EXPECT_TRUE(w->Case.speed.blank());
+    EXPECT_EQ(w->Dataout(1)->text(), "");
     EXPECT_EQ(line.text(), tooLarge);
-    test::TypeKeys(w->TextS, QStringLiteral("\b"));  // a key taken: "1e4"
+    test::PressKey(w->TextS, Qt::Key_Return);  // complete: the reason stays with the text
+    EXPECT_EQ(w->Label(1)->caption(), "1e400");
+    EXPECT_EQ(line.text(), tooLarge);
+    type(1, "1e4");  // a number again
     EXPECT_EQ(w->Dataout(1)->text(), " 29333.3333  ft");
     EXPECT_EQ(line.text(), "");
 
     type(1, "30");
     test::TypeOver(*w, 1, QStringLiteral("1e400"), 0);  // pasted whole
-    EXPECT_EQ(w->Label(1)->caption(), "30");
-    EXPECT_EQ(w->Dataout(1)->text(), " 88  ft");
+    EXPECT_EQ(w->Label(1)->caption(), "1e400");
+    EXPECT_TRUE(w->Case.speed.blank());
+    EXPECT_EQ(w->Dataout(1)->text(), "");
     EXPECT_EQ(line.text(), tooLarge);
-    test::PressKey(w->TextS, Qt::Key_Return);
-    EXPECT_EQ(line.text(), "");
+    type(1, "30");
     EXPECT_EQ(w->Dataout(1)->text(), " 88  ft");
+    EXPECT_EQ(line.text(), "");
 
-    // Below the lowest number a field takes: the input never shows one value while the
-    // window keeps another.
+    // Below the lowest number a field takes.
     const QString below = QStringLiteral("Start: Below -99: not taken");
-    type(8, "-100");
-    EXPECT_EQ(w->Label(8)->caption(), "-10");
-    EXPECT_EQ(w->Case.start, Quantity(-10.0));
-    EXPECT_EQ(line.text(), below);
-    type(8, "60");
-    test::TypeOver(*w, 8, QStringLiteral("-100"), 0);
-    EXPECT_EQ(w->Label(8)->caption(), "60");
-    EXPECT_EQ(w->Case.start, Quantity(60.0));
-    EXPECT_EQ(line.text(), below);
+    for (const int keyByKey : {0, 1}) {
+        type(8, "60");
+        if (keyByKey)
+            type(8, "-100");
+        else
+            test::TypeOver(*w, 8, QStringLiteral("-100"), 0);
+        EXPECT_EQ(w->Label(8)->caption(), "-100");
+        EXPECT_TRUE(w->Case.start.blank());
+        EXPECT_EQ(line.text(), below);
+    }
     type(8, "-99");
     EXPECT_EQ(w->Case.start, Quantity(-99.0));
     EXPECT_EQ(line.text(), "");

@@ -462,6 +462,10 @@ void frmVector::Form_Resize() {
     if (!Frame(panel::Tables)->isVisible()) endRedisplay(menuOpen() ? RowCell(TableVar1) : DV1Lng);
 }
 
+void frmVector::prepareEdit(int index) {
+    if (index == DV1Lat) pdofAtLateralEdit_ = Case.input(Pdof1);
+}
+
 void frmVector::inputChanged(int index, const QString&, double) {
     // A change of the case is drawn again, also after a hand-over held the drawing.
     sessionFlags().PictureRefreshHold = false;
@@ -472,7 +476,10 @@ void frmVector::inputChanged(int index, const QString&, double) {
         for (int k : {1, 2}) Check1(k)->setChecked(false);
         // A lateral delta-V gives PDOF1 with the longitudinal one.
         const double lat = Case.input(DV1Lat).or0();
-        if (lng != 0 && lat != 0) bindings().setBound(Pdof1, PdofFromComponents(lng, lat, slip));
+        if (bindings().holdsTextThatIsNoNumber(DV1Lat))
+            bindings().setBound(Pdof1, pdofAtLateralEdit_);
+        else if (lng != 0 && lat != 0)
+            bindings().setBound(Pdof1, PdofFromComponents(lng, lat, slip));
     } else if (index == DV1Lng || index == Pdof1 || index == SlipAngle) {
         // The lateral delta-V follows the longitudinal one, PDOF1 and the slip angle.
         bindings().setBound(DV1Lat, lng != 0 ? LateralDeltaV(lng, Case.input(Pdof1).or0(), slip) : Quantity());

@@ -106,6 +106,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
+    void prepareEdit(int index) override;
     void inputChanged(int index, const QString& text, double value) override;
     SolveStatus solve() override;
     void resetCase() override;
@@ -115,6 +116,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // PDOF1 as the lateral delta-V's editing began: a lateral delta-V that cannot be
+    // taken leaves PDOF1 as it was, not as a shorter text typed on the way made it.
+    Quantity pdofAtLateralEdit_;
     void build();
     void buildInputs(QWidget* page);
     void buildPicture(QWidget* page);

@@ -177,8 +177,9 @@ INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, NastyTypingTest, ::testing::Valu
 
 TEST(RobustnessRegistry, SweepCoversTheWindows) { EXPECT_GE(RegisteredWindowTags().size(), 5u); }
 
-// A number too large to hold once showed "Inf" and "NaN" in results and formulae.
-TEST_F(RobustnessTest, NumberTooLargeToHoldKeepsTheLastCaption) {
+// A number too large to hold once showed "Inf" and "NaN" in results and formulae; it
+// stands as typed with its reason, and holds no value.
+TEST_F(RobustnessTest, NumberTooLargeToHoldStandsAsTypedWithItsReason) {
     for (const QString tag : {"TDD", "ADF", "TDA"}) {
         QPointer<QWidget> w = make(*currentModules()->byTag(tag));
         auto* form = qobject_cast<Form*>(w.data());
@@ -186,8 +187,9 @@ TEST_F(RobustnessTest, NumberTooLargeToHoldKeepsTheLastCaption) {
         for (const QString& big : {QStringLiteral("1e999"), QStringLiteral("-1e999"), QString(400, QLatin1Char('9'))}) {
             test::TypeOver(*form, 1, QStringLiteral("30"));
             test::TypeOver(*form, 1, big, 0);  // pasted whole
-            EXPECT_EQ(form->Label(1)->caption(), "30") << tag.toStdString() << " " << big.left(8).toStdString();
-            EXPECT_EQ(form->TextS->text(), "30");
+            EXPECT_EQ(form->Label(1)->caption(), big) << tag.toStdString() << " " << big.left(8).toStdString();
+            EXPECT_EQ(form->TextS->text(), big);
+            EXPECT_EQ(form->bindings().inputNote(1), Bindings::TooLargeNotTaken()) << tag.toStdString();
             EXPECT_TRUE(BrokenTexts(form, nullptr).isEmpty()) << tag.toStdString();
         }
         w->close();

@@ -8,9 +8,9 @@
 // pad", "over a first value", "with a Backspace in the middle": the case typed so,
 // against the case typed key by key; "key by key" itself where an input's text is not
 // the value the window computes with; each again after "second case, " for the
-// window's second case; "12,5", "1,000", "12e" (left with Enter) or "1e400": that text
-// typed into each input on show, the input named first in the fault), and what the walk
-// found.
+// window's second case; "12,5", "1,000", "12e" (left with Enter), "1e400", "-100" or
+// "1e40": that text typed into each input on show, key by key and, for the last three,
+// pasted whole, the input named first in the fault), and what the walk found.
 
 #include <vector>
 
@@ -55,6 +55,15 @@ inline const std::vector<KnownTypingWaysFault>& KnownTypingWaysFaults() {
         // the walk's Start of 12 raised past the one phase differs by how many selections
         // each way made ("abc" spends one on the Start).
         {"EDM", "12e", "0: input 1 '8' where 'abc' gives '10'"},
+        {"EDM", "1e400", "0: pasted: input 1 '6' where 'abc' gives '7'; 0: input 1 '1E+40' where 'abc' gives '6'"},
+        // Intended, not mended: of energy, speed, drag factor and distance the one typed
+        // last stands, so "1e40" typed on the way to "1e400" empties the others as a number
+        // does, where "abc" empties none.
+        {"KER", "1e400", "0: input 2 '1' where 'abc' gives ''; 0: input 5 '1' where 'abc' gives ''"},
+        // Intended, not mended: a grade that leaves no friction (from "-1") is put back to 0
+        // at the key that makes it so, with the window's message, and the keys after it
+        // type on after that 0.
+        {"SCAM", "-100", "4: 'Grade (Actual)' shows '00' without a word"},
         // Intended, not mended: a brake-grid cell left holding text that is no number
         // shows the value it keeps again, and its reason goes with the text, so "12e" left
         // with Enter has no reason on show where "abc" still being typed has.

@@ -320,17 +320,60 @@ protected:
             }
             typeOver(input, back);
         }
-        // A last key no input takes: the reason is on show.
-        QStringList& large = faults[QStringLiteral("1e400")];
-        typeOver(input, QStringLiteral("1e400"));
-        if (!window) {
-            large << QStringLiteral("the window closed");
-            return faults;
+        // Texts beyond what many inputs take, typed key by key and pasted whole: each
+        // stands as typed, or shows the value the window uses in its place with the
+        // reason (a count held to its limit), never a shorter text's value ("1e40" of
+        // "1e400", "-10" of "-100") without a word; one too large to hold says so and
+        // shows what a word shows.
+        for (const QString& text : {QStringLiteral("1e400"), QStringLiteral("-100"), QStringLiteral("1e40")}) {
+            QStringList& list = faults[text];
+            const bool tooLarge = text == QLatin1String("1e400");
+            for (const bool pasted : {true, false}) {
+                const QString way = pasted ? QStringLiteral("pasted: ") : QString();
+                // What a word shows, typed the same way: pasted from the same start, or
+                // key by key after the number typed on the way ("1e40"), whose own
+                // effects the window keeps.
+                ShownByName ofWord;
+                typeOver(input, back);
+                if (tooLarge) {
+                    if (pasted) {
+                        test::TypeOver(*form, input, QStringLiteral("abc"), 0);
+                        ofWord = shownNow();
+                        typeOver(input, back);
+                    } else {
+                        typeOver(input, QStringLiteral("1e40"));
+                        typeOver(input, QStringLiteral("abc"));
+                        ofWord = shownNow();
+                    }
+                }
+                if (pasted)
+                    test::TypeOver(*form, input, text, 0);
+                else
+                    typeOver(input, text);
+                if (!window) {
+                    list << QStringLiteral("the window closed");
+                    return faults;
+                }
+                const QString caption = form->Label(input)->caption();
+                const TypedNumber shownAs = ReadCompleteNumber(caption), typedAs = ReadCompleteNumber(text);
+                const bool sameNumber = shownAs.isNumber() && typedAs.isNumber() && shownAs.value == typedAs.value;
+                if (caption != text && !sameNumber && form->bindings().reasonOnShow(input).isEmpty())
+                    list << QStringLiteral("%1%2 shows %3 without a word").arg(way, Quoted(name), Quoted(caption));
+                if (!tooLarge || caption != text) continue;
+                if (!form->bindings().reasonOnShow(input).contains(QStringLiteral("not taken")))
+                    list << QStringLiteral("%1no reason on show naming %2 (its note: %3, the line: %4)")
+                                .arg(way, Quoted(name), Quoted(form->bindings().inputNote(input)),
+                                     Quoted(form->bindings().noteLineText()));
+                for (const auto& [control, now] : shownNow()) {
+                    const QString word = ofWord.count(control) ? ofWord.at(control) : QString();
+                    if (now == word || now.contains(QStringLiteral("not taken")) ||
+                        word.contains(QStringLiteral("Not a number")) ||
+                        control == QStringLiteral("input %1").arg(input))
+                        continue;
+                    list << QStringLiteral("%1%2 %3 where 'abc' gives %4").arg(way, control, Quoted(now), Quoted(word));
+                }
+            }
         }
-        if (!form->bindings().reasonOnShow(input).contains(QStringLiteral("not taken")))
-            large << QStringLiteral("no reason on show naming %1 (its note: %2, the line: %3)")
-                         .arg(Quoted(name), Quoted(form->bindings().inputNote(input)),
-                              Quoted(form->bindings().noteLineText()));
         typeOver(input, back);
         return faults;
     }
@@ -435,7 +478,7 @@ TEST_P(TypingWaysWalk, ATextMoreThanANumberIsNoneAndSaysWhy) {
         ASSERT_TRUE(window) << GetParam() << " closed on input " << input;
     }
     ASSERT_GT(tried, 0) << GetParam() << ": no input a click edits";
-    for (const char* text : {"12,5", "1,000", "12e", "1e400"}) faults[QString::fromLatin1(text)];
+    for (const char* text : {"12,5", "1,000", "12e", "1e400", "-100", "1e40"}) faults[QString::fromLatin1(text)];
     CompareWithKnown(tag, faults);
 }
 
@@ -461,7 +504,8 @@ TEST(TypingWaysKnownFaults, NameWalkedWindowsAndWays) {
         const bool typingWay =
             way == KeyByKey || std::find(OtherWays().begin(), OtherWays().end(), way) != OtherWays().end();
         EXPECT_TRUE(typingWay || way == QLatin1String("12,5") || way == QLatin1String("1,000") ||
-                    way == QLatin1String("12e") || way == QLatin1String("1e400"))
+                    way == QLatin1String("12e") || way == QLatin1String("1e400") || way == QLatin1String("-100") ||
+                    way == QLatin1String("1e40"))
             << k.window << " \"" << k.way << "\": no such way is tried";
     }
 }

@@ -178,14 +178,11 @@ CardEdit ApplyCardText(SmacCase& c, int index, const QString& typed, const Typed
         e.stored = true;
         return e;
     }
-    if (!std::isfinite(v)) {
-        // A number beyond the double range is no value: the field keeps what it held.
-        e.caption = ShownText(c, index);
-        return e;
-    }
-    if (!CardFieldHolds(index, v)) {
-        e.caption = ShownText(c, index);
-        e.refused = CardFieldLimitReason(index);
+    // A number beyond the double range, or one the deck's columns cannot carry, stands
+    // as typed with its reason and keeps nothing, as text that is no number does.
+    if (!std::isfinite(v) || !CardFieldHolds(index, v)) {
+        e.caption = text;
+        e.notANumber = e.refused = std::isfinite(v) ? CardFieldLimitReason(index) : rule::TooLargeNotTaken();
         return e;
     }
     e.caption = CardCaptionOf(v, padChar);

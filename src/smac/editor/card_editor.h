@@ -67,8 +67,8 @@ struct CardEdit {
     QString boxText;      // the edit box's text afterwards ("50" for a capped count, "" for one blank)
     QString caption;      // the field's label
     bool stored = false;  // CardValues and DeckValues took a new value
-    QString refused;      // why the value typed was not taken (empty: nothing refused)
-    QString notANumber;   // why the text typed is no number (empty: it is one, or its start)
+    QString refused;      // why the number typed was not taken (empty: nothing refused)
+    QString notANumber;   // why the text typed holds no value (empty: it holds one, or its start)
     QString held;         // a count held to its limit: the field takes the limit (empty: none)
 };
 // Typing into card field `index` (0 the subtitle, 87 and 96 damage codes as text):
@@ -78,9 +78,9 @@ struct CardEdit {
 // that is wholly a number (ReadTypedNumber) is stored and the label shows it (a lone
 // sign or point shows "0", or itself when it came from the number pad, `padChar`). A
 // text that is no number ("12,5", "abc", "1.2.3") stores nothing: the field keeps its
-// value, the label shows the text as typed and `notANumber` says why. A number the
-// field cannot carry (CardFieldHolds) is refused: the field keeps its value and
-// caption, and `refused` says why. `read` is what the text holds as the window reads
+// value, the label shows the text as typed and `notANumber` says why. So does a number
+// too large to hold or one the field cannot carry (CardFieldHolds), with `refused` and
+// `notANumber` both saying why. `read` is what the text holds as the window reads
 // it: "12e" is 12 while it is typed and no number once its value is complete.
 CardEdit ApplyCardText(SmacCase& c, int index, const QString& text, const TypedNumber& read,
                        const QString& padChar = {});

@@ -302,7 +302,7 @@ SolveStatus frmRMC::solve() {
         if (Case.significance.given())
             bindings().noteInput(SignificanceInput, tr("Must be above 0, %1 taken").arg(taken));
         else if (!bindings().inputNote(SignificanceInput).isEmpty())  // typed, but no number
-            bindings().noteInput(SignificanceInput, tr("%1 taken").arg(taken));
+            bindings().noteInputBesideTyped(SignificanceInput, tr("%1 taken").arg(taken));
         const bool ready = computeFlags().ComputeReady;
         computeFlags().ComputeReady = false;
         bindings().setBound(SignificanceInput, *Result.significanceTaken);

@@ -223,6 +223,8 @@ SolveStatus frmTriangle::solve() {
     for (int i = AngleAInput; i <= SideCInput; ++i)
         if (PartOf(Case, i).given() && PartOf(Case, i).or0() == 0) bindings().noteInput(i, tr("Counts as not given"));
     if (!impossible.empty() || bindings().holdsTextThatIsNoNumber()) {
+        // The count's message spoke of parts one of which holds no value now.
+        if (bindings().holdsTextThatIsNoNumber()) Label21->clear();
         showRootChoice(false);
         ClearResults();
         Result = {};

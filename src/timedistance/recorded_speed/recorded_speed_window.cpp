@@ -11,6 +11,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "core/case_file.h"
 #include "core/current_settings.h"
@@ -392,9 +393,17 @@ void frmTDEDM::ComputePhases() {
             possible = false;
         }
     possible = possible && !bindings().holdsTextThatIsNoNumber();
+    // A phase put back into the range shows the phase used; the one being typed says
+    // so. A text that holds no phase stands as typed with its own reason.
+    for (const auto& [input, label, phase] : {std::tuple{StartInput, Solution.startLabel, Solution.StartPhase},
+                                              std::tuple{EndInput, Solution.endLabel, Solution.EndPhase}}) {
+        if (!label || bindings().holdsTextThatIsNoNumber(input)) continue;
+        if (input == editLabelIndex() && ReadCompleteNumber(Label(input)->caption()).isNumber() &&
+            Label(input)->caption() != *label)
+            bindings().noteInput(input, rule::HeldToItsLimit(*label));
+        showInput(input, *label, phase);
+    }
     bindings().showInputNotes();
-    if (Solution.startLabel) showInput(StartInput, *Solution.startLabel, Solution.StartPhase);
-    if (Solution.endLabel) showInput(EndInput, *Solution.endLabel, Solution.EndPhase);
     Frame(OutputFrame)->setTitle(o.frameCaption);
     Picture1->hide();
     readout->hide();

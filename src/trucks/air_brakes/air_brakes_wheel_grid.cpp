@@ -292,9 +292,10 @@ void frmScam5::storeGridCell(int index, const QString& text) {
     const int block = BlockOfCell(cell);
     double Wheel::*field = GridValueField(block);
     const TypedNumber read = readInput(index, text);
-    if (field && read.kind == TypedNumber::Kind::NotNumber) {
-        // Text that is no number keeps what the cell held as its editing began, however
-        // it was typed (the "12" on the way to "12,5" is no value of it).
+    if (field && (read.kind == TypedNumber::Kind::NotNumber || bindings().holdsTextThatIsNoNumber(index))) {
+        // Text that cannot be taken ("12,5", "1e400") keeps what the cell held as its
+        // editing began, however it was typed (the "12" on the way to "12,5" is no value
+        // of it).
         if (w == cellAtStart_.wheel && w <= Case.wheelCount) Case.wheel(w).*field = cellAtStart_.values.*field;
     } else {
         StoreGridEntry(Case, w, block, text, read, shown_[std::size_t(cell)].isEmpty(), currentSettings());

@@ -448,14 +448,13 @@ void frmScam5::inputChanged(int index, const QString& text, double) {
         if (placingEditor()) return;
         const TypedNumber typed = readInput(index, text);
         double v = typed.value;
-        if (!std::isfinite(v)) return;
         const int row = index % 100;
         const bool springCell = index == SpringAirInput && Case.matrixRow >= 1 && Case.matrixWheel >= 1;
         double* springAir =
             springCell ? &Case.springAir[std::size_t(Case.matrixRow)][std::size_t(Case.matrixWheel)] : nullptr;
-        if (typed.kind == TypedNumber::Kind::NotNumber) {
-            // Text that is no number keeps what the cell held as its editing began, however
-            // it was typed (the cell says why).
+        if (typed.kind == TypedNumber::Kind::NotNumber || bindings().holdsTextThatIsNoNumber(index)) {
+            // Text that cannot be taken keeps what the cell held as its editing began,
+            // however it was typed (the cell says why).
             if (IsMatrixCell(index)) Case.matrix[std::size_t(row)] = cellAtStart_.row;
             if (springAir) *springAir = cellAtStart_.springAir;
             showMatrixRows();

@@ -417,6 +417,9 @@ void LoadCheckWindow::RelayoutAndDraw() {
 
 void LoadCheckWindow::inputChanged(int index, const QString&, double) {
     if (index != LoadCountInput) return;
+    loadCountHeld_.clear();
+    // A text that holds no count changes no load: it stands with its reason.
+    if (bindings().holdsTextThatIsNoNumber(LoadCountInput)) return;
     const Quantity typed = Case.inputs[LoadCountInput];
     if (typed.or0() <= 0) {
         // No loads asked for: every load goes and one empty load is left.
@@ -425,8 +428,10 @@ void LoadCheckWindow::inputChanged(int index, const QString&, double) {
         bindings().setBound(CurrentLoadInput, 1.0);
         Case.inputs[LoadCountInput] = 1.0;
         showLoad(1);
+        if (typed.given()) loadCountHeld_ = rule::HeldToItsLimit(QStringLiteral("1"));
     } else if (typed.or0() > MaxLoads) {
         bindings().setBound(LoadCountInput, double(MaxLoads));
+        loadCountHeld_ = rule::HeldToItsLimit(QString::number(MaxLoads));
     }
 }
 
@@ -438,6 +443,7 @@ SolveStatus LoadCheckWindow::solve() {
         Result.notes = std::move(notes);
     }
     bindings().noteFields(Result.notes);
+    bindings().noteInput(LoadCountInput, loadCountHeld_);
     SolveStatus status = refuseImpossibleResults(Result.status);
     if (!writeOverallSize(status == SolveStatus::Solved) && status == SolveStatus::Solved) {
         bindings().noteInput(editLabelIndex(), Bindings::NoPossibleResult());
@@ -716,6 +722,7 @@ std::vector<FormView> LoadCheckWindow::layoutViews() {
 void LoadCheckWindow::resetCase() {
     ResetLoadCheckCase(Case);
     readNote_.clear();
+    loadCountHeld_.clear();
 }
 
 void LoadCheckWindow::readCase(CaseReader& reader) {

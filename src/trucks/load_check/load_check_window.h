@@ -143,6 +143,7 @@ private:
     std::optional<DraggedBox> dragged_;
     double handleShift_ = 0;  // twips the handle has moved along
     QString readNote_;
+    QString loadCountHeld_;  // why the count typed shows another (empty: it shows as typed)
 };
 
 // Load Check A: tractor and semi-trailer, ".lca" case files.

@@ -500,8 +500,12 @@ KeyWalk frmMOT::keyWalk() const {
 void frmMOT::prepareEdit(int index) {
     // Whether the turn radius computation was open when the steer radius began to be
     // edited (not when the editor is only placed again on it, as the number pad does).
-    if (index == SteerRadius && (editLabelIndex() != SteerRadius || !TextS || TextS->isHidden()))
-        turnRadiusOpenAtEdit_ = !Frame(TurnRadiusPanel)->isHidden();
+    const bool beginning = editLabelIndex() != index || !TextS || TextS->isHidden();
+    if (index == SteerRadius && beginning) turnRadiusOpenAtEdit_ = !Frame(TurnRadiusPanel)->isHidden();
+    if (beginning) {
+        outerAtEdit_ = Case.steerAngleOuter;
+        innerAtEdit_ = Case.steerAngleInner;
+    }
     // Editing one steer angle marks the other as the one to solve.
     if (index != SteerAngleOuter && index != SteerAngleInner) return;
     const int other = index == SteerAngleOuter ? 2 : 1;
@@ -525,6 +529,10 @@ void frmMOT::inputChanged(int index, const QString&, double value) {
                 bindings().setBound(i, bindings().inputField(i)->field ? *bindings().inputField(i)->field : Quantity());
     }
     if (index == RadiusStep) return;  // the circles' step changes no result
+    if (bindings().holdsTextThatIsNoNumber(index) && index != SteerAngleOuter && index != SteerAngleInner) {
+        bindings().setBound(SteerAngleOuter, outerAtEdit_);
+        bindings().setBound(SteerAngleInner, innerAtEdit_);
+    }
     // The graphics results no longer hold for the changed case.
     for (int k : {GraphicsFormulaLine1, GraphicsFormulaLine2, GraphicsResultLine}) {
         LabelF1(k)->setText(Proprietary);

@@ -102,7 +102,11 @@ private:
     PathPicture pictureOf(PictureBox& pic) const;
     bool runGraphics1(PictureBox& pic);
 
-    bool hintsShown_ = false;            // the inputs show where to begin, until one is typed
+    bool hintsShown_ = false;  // the inputs show where to begin, until one is typed
+    // The steer angles as an input they are solved from began to be edited: a text
+    // there that cannot be taken leaves them as they were, not as solved from a shorter
+    // text typed on the way.
+    Quantity outerAtEdit_, innerAtEdit_;
     bool turnRadiusOpenAtEdit_ = false;  // the turn radius computation was open when the steer radius was taken
 };
 

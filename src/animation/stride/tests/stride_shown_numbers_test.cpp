@@ -220,9 +220,10 @@ TEST_F(StrideShownNumbersTest, TypedInputsShowTheseTexts) {
          "32=0 33=200 34=150 35=0 36=0 37=0 38=0 39=90 40=0 41=0 42=0 43=0 44=90 45=0 46=0 47=0.3 48=40 49=200 50=-4 "
          "51=1 52=0 53=0 55=0 56=0 57=0 58=1 60=0.7 63=40.909 64=0 65=0.5 67=2 69=13.6363"},
         // Bad input: text that is no number, a lone sign, a number too large to hold, a
-        // blank total time. Text that is no number keeps showing as typed, with its
-        // reason, through a re-display and a change of units (its field is blank, never
-        // counted as given); an emptied input stays empty; the run reads both as 0.
+        // blank total time. Text that is no number, or a number too large to hold, keeps
+        // showing as typed, with its reason, through a re-display and a change of units
+        // (its field is blank, never counted as given, and its unit's count is marked);
+        // an emptied input stays empty; the run reads both as 0.
         {"f/s",
          "M/H",
          [](frmTDZSTRIDE& w) {
@@ -239,19 +240,19 @@ TEST_F(StrideShownNumbersTest, TypedInputsShowTheseTexts) {
           {58, ""},
           {33, "-40"},
           {22, "q"}},
-         "5=0 6=0 7=0 8=0 9=0 10=0 11=0 12=0 13=0 14=0 15=0 16=0 18=0 19=0 20=0 22=q 23=360 24=360 25=0 26=0 31=0 "
-         "32=0 33=-40 34=0 35=0 36=0 37=0 38=0 39=90 40=0 41=0 42=0 43=0 44=90 45=0 46=0 47=0 48=0 49=0 50=0 51=0 52=0 "
-         "53=0 55=1E+99 56=0 57=0 60=0 61=abc 62=x 63=1E+40 64=30 65=0",
-         "Inputs: (2 of 4)|Inputs: (2 of 4)*",
-         "31250  ft|.01  seconds|.01  seconds|0  degrees|1E+38  ft|1E+40  f/s|1E+40  f/s|30  f/s|-1E+38  ft|1E+40  "
-         "f/s|1E+40  f/s|30  f/s|0  ft|0  f/s|0  f/s|0  f/s|0  ft|0  f/s|0  f/s|0  f/s",
-         "Vehicle|Deceleration|Vehicle|Acceleration|Scale |<->||Time (sec)|Time (Incr)|Angle (deg)|Dist 1|Speed "
-         "1|Speed I|Speed 2|Dist (X)|Speed 1|Speed I|Speed 2|Dist 2|Speed 1|Speed I|Speed 2|Dist (X)|Speed 1|Speed "
-         "I|Speed 2|# 1|# 2#31250  ft|50.01  seconds|.01  seconds|0  degrees|5.001E+41  ft|1E+40  f/s|1E+40  f/s|30  "
-         "f/s|-5.001E+41  ft|1E+40  f/s|1E+40  f/s|30  f/s|0  ft|0  f/s|0  f/s|0  f/s|0  ft|0  f/s|0  f/s|0  f/s",
-         "5=0 6=0 7=0 8=0 9=0 10=0 11=0 12=0 13=0 14=0 15=0 16=0 18=0 19=0 20=0 22=q 23=360 24=360 25=0 26=0 31=0 "
-         "32=0 33=-40 34=0 35=0 36=0 37=0 38=0 39=90 40=0 41=0 42=0 43=0 44=90 45=0 46=0 47=0 48=0 49=0 50=0 51=0 52=0 "
-         "53=0 55=1E+99 56=0 57=0 60=0 61=abc 62=x 63=6.81818181818182E+39 64=20.4545 65=0"},
+         "5=0 6=0 7=0 8=0 9=0 10=0 11=0 12=0 13=0 14=0 15=0 16=0 18=0 19=0 20=0 22=q 23=360 24=360 25=0 26=0 3"
+         "1=0 32=0 33=-40 34=0 35=0 36=0 37=0 38=0 39=90 40=0 41=0 42=0 43=0 44=90 45=0 46=0 47=0 48=0 49=0 50"
+         "=0 51=0 52=0 53=0 55=1e999 56=0 57=0 60=0 61=abc 62=x 63=1e400 64=30 65=0",
+         "Inputs: (2 of 4)*|Inputs: (2 of 4)*",
+         "10  ft|.01  seconds|.01  seconds|0  degrees|.3  ft|0  f/s|30  f/s|30  f/s|-40.3  ft|0  f/s|30  f/s|3"
+         "0  f/s|0  ft|0  f/s|0  f/s|0  f/s|0  ft|0  f/s|0  f/s|0  f/s",
+         "Vehicle|Deceleration|Vehicle|Acceleration|Scale |<->||Time (sec)|Time (Incr)|Angle (deg)|Dist 1|Spee"
+         "d 1|Speed I|Speed 2|Dist (X)|Speed 1|Speed I|Speed 2|Dist 2|Speed 1|Speed I|Speed 2|Dist (X)|Speed 1"
+         "|Speed I|Speed 2|# 1|# 2#10  ft|50.01  seconds|.01  seconds|0  degrees|1500.3  ft|0  f/s|30  f/s|30 "
+         " f/s|-1540.3  ft|0  f/s|30  f/s|30  f/s|0  ft|0  f/s|0  f/s|0  f/s|0  ft|0  f/s|0  f/s|0  f/s",
+         "5=0 6=0 7=0 8=0 9=0 10=0 11=0 12=0 13=0 14=0 15=0 16=0 18=0 19=0 20=0 22=q 23=360 24=360 25=0 26=0 3"
+         "1=0 32=0 33=-40 34=0 35=0 36=0 37=0 38=0 39=90 40=0 41=0 42=0 43=0 44=90 45=0 46=0 47=0 48=0 49=0 50"
+         "=0 51=0 52=0 53=0 56=0 57=0 60=0 61=abc 62=x 63=1e400 64=20.4545 65=0"},
     };
     for (const ShownCase& k : cases) {
         currentSettings() = test::UnitSettings(QString::fromLatin1(k.settings));

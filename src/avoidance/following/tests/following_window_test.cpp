@@ -71,6 +71,26 @@ TEST_F(FollowingWindowTest, EmptyFormSaysNothingUntilTypingBegins) {
     EXPECT_TRUE(w->bindings().noteLineText().isEmpty());
 }
 
+// A factor typed below 0 is kept by its size, as the run takes it: the results are
+// those of the size, and the input says so while it shows the sign typed; the size
+// typed again says nothing.
+TEST_F(FollowingWindowTest, AFactorTypedBelowZeroSaysItIsTakenByItsSize) {
+    auto sized = open();
+    typeExample(*sized);
+    test::TypeIntoInput(*sized, V1MaxDecelInput, "1");
+    auto w = open();
+    typeExample(*w);
+    test::TypeIntoInput(*w, V1MaxDecelInput, "-1");
+    EXPECT_EQ(w->Label(V1MaxDecelInput)->caption(), "-1");
+    for (int i : w->Labela.indices()) EXPECT_EQ(w->Labela(i)->text(), sized->Labela(i)->text()) << i;
+    for (int i : w->Dataout.indices()) EXPECT_EQ(w->Dataout(i)->text(), sized->Dataout(i)->text()) << i;
+    EXPECT_EQ(w->bindings().reasonOnShow(V1MaxDecelInput), "V1 Max Decel (g): Taken by its size, 1");
+    test::TypeIntoInput(*w, V1SpeedInput, "88");  // another input typed: still said
+    EXPECT_EQ(w->bindings().reasonOnShow(V1MaxDecelInput), "V1 Max Decel (g): Taken by its size, 1");
+    test::TypeIntoInput(*w, V1MaxDecelInput, "1");
+    EXPECT_EQ(w->bindings().inputNote(V1MaxDecelInput), "");
+}
+
 TEST_F(FollowingWindowTest, TypedExampleShowsTheSpeedMatch) {
     auto w = open();
     typeExample(*w);

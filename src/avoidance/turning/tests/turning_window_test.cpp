@@ -542,20 +542,24 @@ TEST_F(TurningWindowTest, UnitChangeRedisplaysInputsAndLimits) {
     EXPECT_NEAR(w->Case.lateralDistance.or0(), 12, 1e-12);
 }
 
-// A number that overflows on its way into feet is refused like one too large to hold:
-// the input keeps its caption, and a re-display shows no infinite value.
-TEST_F(TurningWindowTest, MetricValueTooLargeInFeetKeepsTheLastCaption) {
+// A number that overflows on its way into feet is one too large to hold: the input
+// shows it as typed with its reason and holds no value, and a re-display shows no
+// infinite value.
+TEST_F(TurningWindowTest, MetricValueTooLargeInFeetStandsAsTypedWithNoValue) {
     currentSettings().set(opt::Metric);
     currentSettings().set(opt::Imperial, 0);
     auto w = open();
     for (int i : {int(LateralDistanceInput), 13}) {
         molvane::test::TypeOver(*w, i, QStringLiteral("3"));
         molvane::test::TypeOver(*w, i, QStringLiteral("1e308"), 0);  // pasted whole
-        EXPECT_EQ(w->Label(i)->caption(), QStringLiteral("3")) << i;
+        EXPECT_EQ(w->Label(i)->caption(), QStringLiteral("1e308")) << i;
+        EXPECT_EQ(w->bindings().inputNote(i), Bindings::TooLargeNotTaken()) << i;
     }
+    EXPECT_TRUE(w->Case.lateralDistance.blank());
     w->refresh();
-    EXPECT_EQ(w->Label(LateralDistanceInput)->caption(), QStringLiteral("3"));
-    EXPECT_EQ(w->Label(13)->caption(), QStringLiteral("3"));
+    EXPECT_EQ(w->Label(LateralDistanceInput)->caption(), QStringLiteral("1e308"));
+    EXPECT_EQ(w->Label(13)->caption(), QStringLiteral("1e308"));
+    for (int i : w->Dataout.indices()) EXPECT_EQ(w->Dataout(i)->text(), QString()) << i;
 }
 
 TEST_F(TurningWindowTest, KeysWalkZeroToEightRound) {

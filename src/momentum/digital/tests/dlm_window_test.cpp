@@ -174,6 +174,17 @@ TEST_F(DlmWindowTest, BoxesKeepTheirTypedNumberUntilEnterTakesIt) {
     test::TypeKeys(w->TextS, QStringLiteral("\r"));
     EXPECT_DOUBLE_EQ(w->D.AngleA3, 0);
     EXPECT_EQ(box(*w, box::A3), "0");
+    // Its reason stays with the 0 taken in its place, alone: that a value taken as 0
+    // is below what the box takes is of a value the user never typed.
+    EXPECT_EQ(w->bindings().inputNote(box::A3), "Not a number");
+    // So is a number too large to hold.
+    test::TypeIntoInput(*w, box::A3, QStringLiteral("1e999"));
+    EXPECT_EQ(box(*w, box::A3), "1e999");
+    EXPECT_EQ(w->bindings().inputNote(box::A3), Bindings::TooLargeNotTaken());
+    test::TypeKeys(w->TextS, QStringLiteral("\r"));
+    EXPECT_DOUBLE_EQ(w->D.AngleA3, 0);
+    EXPECT_EQ(box(*w, box::A3), "0");
+    EXPECT_EQ(w->bindings().inputNote(box::A3), Bindings::TooLargeNotTaken());
     // So is "12e" once Enter takes it, though it reads as 12 while it is typed.
     test::TypeIntoInput(*w, box::A3, QStringLiteral("12e"));
     EXPECT_EQ(w->Case.a3, Quantity(12.0));

@@ -702,13 +702,14 @@ TEST_F(LinearMomentumWindowTest, IncompleteAndDegenerateCases) {
     // A speed together with a slide distance is an error in that fragment.
     TypeIntoInput(*w, in::Distance1, QStringLiteral("40"));
     EXPECT_EQ(w->Label00(1)->text(), QStringLiteral("Error in Frag 1"));
-    // A weight in kilograms too large to hold in pounds is refused as the keystroke
-    // that made it: the field keeps the last weight it could hold.
+    // A weight in kilograms too large to hold in pounds stands as typed with its
+    // reason and holds no weight, never that of "1e30" typed on the way.
     currentSettings().set(opt::Pounds, 0);
     currentSettings().set(opt::Kilograms);
     TypeIntoInput(*w, in::Weight1, QStringLiteral("1e308"));
-    EXPECT_EQ(w->Label(in::Weight1)->caption(), QStringLiteral("1e30"));
-    EXPECT_EQ(w->Case.exit[Weight][1].or0(), KeptInUnit(InputUnit::Weight, 1e30, currentSettings()));
+    EXPECT_EQ(w->Label(in::Weight1)->caption(), QStringLiteral("1e308"));
+    EXPECT_TRUE(w->Case.exit[Weight][1].blank());
+    EXPECT_EQ(w->bindings().inputNote(in::Weight1), Bindings::TooLargeNotTaken());
     w->refresh();
     for (int n = 1; n <= 15; ++n)
         for (int i : w->Data[size_t(n)].indices())

@@ -880,9 +880,10 @@ TEST_F(PdofWindowTest, TheSolveReadsTheCaseNotTheCaptions) {
     w->Option2(ctl::VelocityView)->click();  // recomputes
     EXPECT_DOUBLE_EQ(w->Result.closingSpeed.or0(), closing.or0());
     EXPECT_NEAR(w->Result.speed1.or0(), KeptInUnit(InputUnit::Speed, 44, currentSettings()), 1e-9);
-    // A number too large to hold is refused as the keystroke that made it.
+    // A number too large to hold stands as typed and holds no value.
     type(*w, {{V1, "1e999"}});
-    EXPECT_EQ(w->Case.v1.or0(), 1e99);
+    EXPECT_TRUE(w->Case.v1.blank());
+    EXPECT_EQ(w->Label(V1)->caption(), "1e999");
     for (int n = 1; n <= ctl::OutputCount; ++n)
         EXPECT_FALSE(w->Labelout(n)->text().contains("inf", Qt::CaseInsensitive)) << n;
 }

@@ -82,6 +82,21 @@ TEST_F(VectorWindowTest, TypedCaseShowsDeltaVLateralAndSpeeds) {
     EXPECT_EQ(w->Label1(26)->text(), "");
 }
 
+// A lateral delta-V that cannot be taken gives PDOF1 nothing: typed key by key, the
+// numbers on the way ("1e4", "1e40") leave no PDOF1 of theirs behind.
+TEST_F(VectorWindowTest, ALateralDeltaVThatCannotBeTakenLeavesPdofAsItWas) {
+    auto w = open();
+    type(*w, {{Pdof1, "30"}, {DV1Lng, "20"}});
+    for (const char* text : {"1e400", "12,5"}) {
+        type(*w, {{DV1Lat, text}});
+        EXPECT_EQ(caption(*w, DV1Lat), text);
+        EXPECT_EQ(caption(*w, Pdof1), "30") << text;
+        EXPECT_EQ(w->Case.input(Pdof1), Quantity(30.0)) << text;
+    }
+    type(*w, {{DV1Lat, "20"}});
+    EXPECT_EQ(caption(*w, Pdof1), "45");
+}
+
 TEST_F(VectorWindowTest, ComponentsViewResolvesOneDeltaV) {
     auto w = open();
     type(*w, {{Pdof1, "30"}, {DV1Lng, "20"}, {SlipAngle, "0"}});

@@ -75,8 +75,8 @@ TEST(ApplyCardText, TypedTextsAndWhatTheFieldKeeps) {
         {2, " ", "", "0", "", true, 0},
         {2, "-", "", "0", "-", true, 0},  // the start of a number is unfinished, not wrong
         {2, "3", "", "3", "3", true, 3},
-        {2, "-", "-", "-", "-", false, 3},  // the pad's lone sign shows, the field keeps 3
-        {2, "1e999", "", "3", "1e999", false, 3},
+        {2, "-", "-", "-", "-", false, 3},                   // the pad's lone sign shows, the field keeps 3
+        {2, "1e999", "", "1e999", "1e999", false, 3, true},  // too large: stands as typed
         {2, "1.23456", "", "1.23456", "1.23456", true, 1.23456},
     };
     for (const Typed& t : cases) {
@@ -86,7 +86,7 @@ TEST(ApplyCardText, TypedTextsAndWhatTheFieldKeeps) {
         EXPECT_EQ(e.boxText, t.box);
         EXPECT_EQ(e.stored, t.stored);
         EXPECT_DOUBLE_EQ(c.CardValues[std::size_t(t.field)], t.value);
-        EXPECT_EQ(e.notANumber.startsWith(QStringLiteral("Not a number")), t.noNumber);
+        EXPECT_EQ(!e.notANumber.isEmpty(), t.noNumber);
     }
     // A damage code is text; the subtitle is kept as typed.
     const CardEdit code = ApplyCardText(c, 87, "12FDEW3");
@@ -97,7 +97,9 @@ TEST(ApplyCardText, TypedTextsAndWhatTheFieldKeeps) {
     EXPECT_EQ(c.Subtitle, " Test 1, 30 mph");
 }
 
-TEST(ApplyCardText, ANumberItsEightColumnsCannotCarryIsRefused) {
+// A number the deck cannot carry stands as typed with its reason and holds no value
+// the window takes: the field keeps what it held for the deck, and the edit says so.
+TEST(ApplyCardText, ANumberItsEightColumnsCannotCarryIsNotTaken) {
     SmacCase c = NewSmacCase();
     struct Typed {
         int field;
@@ -120,13 +122,11 @@ TEST(ApplyCardText, ANumberItsEightColumnsCannotCarryIsRefused) {
     };
     for (const Typed& t : cases) {
         SCOPED_TRACE(t.text);
-        const QString before = ShownText(c, t.field);
         const CardEdit e = ApplyCardText(c, t.field, QString::fromLatin1(t.text));
         EXPECT_EQ(e.stored, t.taken);
         EXPECT_EQ(e.refused.isEmpty(), t.taken);
-        if (!t.taken) {
-            EXPECT_EQ(e.caption, before);
-        }
+        EXPECT_EQ(e.notANumber, e.refused);
+        if (!t.taken) EXPECT_EQ(e.caption, QString::fromLatin1(t.text));
         EXPECT_EQ(c.CardValues[std::size_t(t.field)], t.value);
     }
 }

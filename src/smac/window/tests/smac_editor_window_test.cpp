@@ -59,25 +59,23 @@ TEST_F(SmacEditorTest, TypedFieldsReachTheCardModelAndTheDeckReadsBack) {
     EXPECT_EQ(value(*w, field::A1), 40);
     EXPECT_EQ(w->Label8(1)->text(), "100");  // A1 + B1
     EXPECT_EQ(w->Label8(2)->text(), "170");  // XF1 + |XR1|
-    // A number no card field can carry is refused at the input: keystroke by
-    // keystroke the field keeps the last value it could ("1e3"), and says why.
+    // A number no card field can carry stands as typed with its reason, keystroke by
+    // keystroke too, and no length is formed of a shorter text's value ("1e3").
     type(*w, field::A1, QStringLiteral("1e308"));
-    EXPECT_EQ(value(*w, field::A1), 1000);
-    EXPECT_EQ(w->Label(field::A1)->caption(), "1000");
+    EXPECT_EQ(w->Label(field::A1)->caption(), "1e308");
     EXPECT_EQ(w->Label(field::A1)->toolTip(), CardFieldLimitReason());
-    EXPECT_EQ(w->Label8(1)->text(), "1060");
+    EXPECT_EQ(w->Label8(1)->text(), "");
     type(*w, field::A1, QStringLiteral("40"));
     EXPECT_NE(w->Label(field::A1)->toolTip(), CardFieldLimitReason());
     // The restitution constants carry any number a deck reads back (with a power of
     // ten in the deck), up to 1e300, and show one of 301 digits with its power of ten
-    // too; 1e308 would be a deck that does not open again, so it is refused.
+    // too; 1e308 would be a deck that does not open again, so it is not taken.
     for (int i = field::C0V1; i <= field::C0V2 + 2; ++i) {
         type(*w, i, QStringLiteral("1e300"));
         EXPECT_EQ(value(*w, i), 1e300);
         EXPECT_EQ(w->Label(i)->caption(), "1e+300") << i;
-        type(*w, i, QStringLiteral("1e308"));  // keystroke by keystroke: "1e30" is the last taken
-        EXPECT_EQ(value(*w, i), 1e30);
-        EXPECT_EQ(w->Label(i)->caption(), "1e+30") << i;
+        type(*w, i, QStringLiteral("1e308"));
+        EXPECT_EQ(w->Label(i)->caption(), "1e308") << i;
         EXPECT_EQ(w->Label(i)->toolTip(), CardFieldLimitReason(i));
     }
     type(*w, field::C0V1, QStringLiteral("-2.5e-30"));
@@ -195,8 +193,8 @@ TEST_F(SmacEditorTest, EntriesAreCappedInTheEntriesState) {
     EXPECT_EQ(w->Label(field::TINCQ1)->caption(), "50");
     EXPECT_EQ(w->bindings().inputNote(field::TINCQ1), held);
     type(*w, field::TINCQ1, QStringLiteral("1e400"));
-    EXPECT_EQ(w->TextS->text(), "1e40");
-    EXPECT_EQ(value(*w, field::TINCQ1), 50);
+    EXPECT_EQ(w->TextS->text(), "1e400");
+    EXPECT_EQ(w->Label(field::TINCQ1)->caption(), "1e400");
     EXPECT_TRUE(w->bindings().reasonOnShow(field::TINCQ1).contains("Too large a number: not taken"));
     type(*w, field::TINCQ1, QStringLiteral("12e"));
     test::PressKey(w->TextS, Qt::Key_Return);

@@ -268,8 +268,8 @@ TEST_F(MotionAnalysisWindowTest, MeasuredPointsImportedFromCsv) {
 TEST_F(MotionAnalysisWindowTest, OddInputsNeverCrashOrLoseTheCase) {
     auto w = open();
     // A Number of Phases above 99 stands as typed while it is typed, held to 99 and said
-    // so; left, it shows 99 and still says why; the key that makes it too large to hold
-    // is refused.
+    // so; left, it shows 99 and still says why; a count too large to hold stands as
+    // typed with its reason.
     const QString held = w->bindings().inputName(17) + QStringLiteral(": Held to its limit, 99 used");
     test::TypeOver(*w, 17, "150");
     EXPECT_EQ(w->Label(17)->caption(), "150");
@@ -279,8 +279,7 @@ TEST_F(MotionAnalysisWindowTest, OddInputsNeverCrashOrLoseTheCase) {
     EXPECT_EQ(w->Label(17)->caption(), "99");
     EXPECT_EQ(w->bindings().reasonOnShow(17), held);
     test::TypeOver(*w, 17, "1e400");
-    EXPECT_EQ(w->Label(17)->caption(), "1e40");
-    EXPECT_EQ(w->Case.PhaseCount, 99);
+    EXPECT_EQ(w->Label(17)->caption(), "1e400");
     EXPECT_TRUE(w->bindings().reasonOnShow(17).contains("Too large a number: not taken"));
     test::TypeOver(*w, 17, "0");
     EXPECT_EQ(w->bindings().reasonOnShow(17), "");

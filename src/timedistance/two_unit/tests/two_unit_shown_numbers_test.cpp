@@ -583,8 +583,8 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
          "metric",
          {{S::Command, cmd::Animation}, {S::Type, RingIntervalInput, "1e308"}},
          "IS",
-         "0|90|4|4|1e30|||||0|0|0|||||2.0009|2.0009||no "
-         "obstruction|3|1|1|1|1|0|90|0.6666666667|0.6666666667|0|0|0|0|3.280839895e+30|0|0|0|0|1|0|0|0"},
+         "0|90|4|4|1e308|||||0|0|0|||||2.0009|2.0009||no obstruction|3|1|1|1|1|0|90|0.6666666667|0.6666666667|"
+         "0|0|0|0|0|0|0|0|0|1|0|0|0"},
         {"a length too large for metres, saved and reopened",
          "metric",
          {{S::Command, cmd::Animation},
@@ -592,7 +592,7 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
           {S::Command, cmd::AnimationCancel},
           {S::Reopen, 0, "metric"}},
          "I",
-         "0|90|4|4|9.99999999999999E+29|||||0|0|0|||||2.0009|2.0009||no obstruction|3|1|1|1|1"},
+         "0|90|4|4||||||0|0|0|||||2.0009|2.0009||no obstruction|3|1|1|1|1"},
     };
     currentClock() = clock;
     for (const SessionCase& k : cases) {

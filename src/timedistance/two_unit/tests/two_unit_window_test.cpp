@@ -501,7 +501,7 @@ TEST_F(TwoUnitWindowTest, CaseFileKeepsTheAnimationOptions) {
 // keystroke or the paste that makes one is refused with its reason, so the input shows
 // the speed the window computes with and the results follow it; other inputs take any
 // number.
-TEST_F(TwoUnitWindowTest, SpeedBelowTheBlankMarkerIsRefusedWithItsReason) {
+TEST_F(TwoUnitWindowTest, SpeedBelowTheBlankMarkerStandsAsTypedWithItsReason) {
     const auto typedCase = [this](const char* speed, int pasteAbove) {
         auto w = open();
         w->Option2(1)->click();
@@ -524,21 +524,19 @@ TEST_F(TwoUnitWindowTest, SpeedBelowTheBlankMarkerIsRefusedWithItsReason) {
     };
     const int speed = UnitLabelIndex(1, SpeedInitialInput);
     const QString below = QStringLiteral("Unit 1 Speed (Initial): Below -99: not taken");
-    const struct {
-        const char* typed;
-        int pasteAbove;
-        const char* shows;  // and computes with
-    } cases[] = {{"-100", 40, "-10"}, {"-100", 0, "60"}, {"-99.9999", 40, "-99."}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.typed) + (c.pasteAbove ? " key by key" : " pasted whole"));
-        const auto w = typedCase(c.typed, c.pasteAbove);
-        const auto as = typedCase(c.shows, 40);
-        EXPECT_EQ(w->Label(speed)->caption(), c.shows);
-        EXPECT_EQ(w->Case.unit(1).speedInitial, as->Case.unit(1).speedInitial);
-        EXPECT_EQ(results(*w), results(*as));
-        EXPECT_EQ(w->bindings().reasonOnShow(speed), below);
-    }
-    EXPECT_TRUE(results(*typedCase("-100", 40)).contains(QStringLiteral("2.2182")));
+    // Typed key by key or pasted, the text stands as typed with its reason and holds
+    // no value: unit 1 shows what a blank speed shows, never the results of "-10".
+    const auto blank = typedCase("", 40);
+    for (const char* typed : {"-100", "-99.9999"})
+        for (const int pasteAbove : {40, 0}) {
+            SCOPED_TRACE(std::string(typed) + (pasteAbove ? " key by key" : " pasted whole"));
+            const auto w = typedCase(typed, pasteAbove);
+            EXPECT_EQ(w->Label(speed)->caption(), typed);
+            EXPECT_TRUE(w->Case.unit(1).speedInitial.blank());
+            EXPECT_EQ(results(*w), results(*blank));
+            EXPECT_FALSE(results(*w).contains(QStringLiteral("2.2182")));
+            EXPECT_EQ(w->bindings().reasonOnShow(speed), below);
+        }
     auto w = open();
     constantUnits(*w);
     type(*w, 2, TimeInput, "-99.9999");

@@ -185,6 +185,35 @@ TEST_F(LoadCheckWindowTest, TabReachesTheCurrentLoadNumberBesideTheCount) {
     }
 }
 
+// A count of loads beyond 1 to 100 shows the count used and says so; a text that holds
+// no count changes no load and stands with its reason.
+TEST_F(LoadCheckWindowTest, ALoadCountOutsideItsRangeSaysWhichIsUsed) {
+    auto w = open<frmLoadCKa>();
+    typeExampleA(*w);
+    const double weight = w->Case.loads[0][Weight];
+    const struct {
+        const char* typed;
+        const char* shown;
+        const char* reason;
+    } cases[] = {{"1e40", "100", "Loads (#): Held to its limit, 100 used"},
+                 {"1e400", "1e400", "Loads (#): Too large a number: not taken"},
+                 {"12,5", "12,5", "Loads (#): Not a number"},
+                 {"-100", "1", "Loads (#): Held to its limit, 1 used"}};
+    for (const auto& c : cases) {
+        type(*w, LoadCountInput, QStringLiteral("1"));
+        type(*w, LoadCountInput, QString::fromLatin1(c.typed));
+        EXPECT_EQ(w->Label(LoadCountInput)->caption(), c.shown) << c.typed;
+        EXPECT_TRUE(w->bindings().reasonOnShow(LoadCountInput).startsWith(c.reason)) << c.typed;
+    }
+    typeExampleA(*w);
+    for (const char* typed : {"1e400", "12,5"}) {
+        type(*w, LoadCountInput, QString::fromLatin1(typed));
+        EXPECT_EQ(w->Case.loads[0][Weight], weight) << typed;  // no load went
+    }
+    type(*w, LoadCountInput, QStringLiteral("1"));
+    EXPECT_EQ(w->bindings().inputNote(LoadCountInput), "");
+}
+
 TEST_F(LoadCheckWindowTest, NavigationAddsLoadsAndOffersTheDuplicate) {
     auto w = open<frmLoadCKb>();
     for (auto [i, t] : {std::pair{21, "48"}, {22, "96"}, {23, "48"}, {24, "2000"}}) type(*w, i, t);
