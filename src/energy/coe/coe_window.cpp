@@ -284,7 +284,10 @@ void frmCOE::inputChanged(int index, const QString& text, double value) {
     SolutionShown = 0;
     Command(SolutionToggle)->setText(QStringLiteral("Click for Momentum Solution"));
     Command(SolutionToggle)->hide();
-    if (index >= AngleA1 && index <= AngleA4 && !text.trimmed().isEmpty()) storeAngle(index, value);
+    // An angle that cannot be taken ("12e" left, "1e400") holds none: the form left it
+    // blank.
+    if (index >= AngleA1 && index <= AngleA4 && !text.trimmed().isEmpty() && !bindings().holdsTextThatIsNoNumber(index))
+        storeAngle(index, value);
 }
 
 void frmCOE::showAngleInFrame(int i) {

@@ -405,12 +405,25 @@ bool frmSMAC::saveCase(const QString& name) {
     if (target.isEmpty()) return false;
     DeckWriteOptions options;
     options.places = NumberFormat::From(currentSettings());
+    // The deck holds what the window holds: a field whose text holds no number is
+    // written as not given (0, as a field emptied is), never as the value it held
+    // before, and the Save says which.
+    SmacCase written = Case;
+    QStringList noNumber;
+    for (const int i : noNumberCards_) {
+        StoreCardField(written, i, 0);
+        noNumber << bindings().inputName(i);
+    }
     const SaveResult r =
-        SaveCardDeck(CaseFilePath(target), CardDeckLines(Case, DeckForm::Project, deckHeader(target), options));
+        SaveCardDeck(CaseFilePath(target), CardDeckLines(written, DeckForm::Project, deckHeader(target), options));
     if (!r.ok) {
         tell(r.message, int(MsgIcon::Error));
         return false;
     }
+    if (!last && !noNumber.isEmpty())
+        tell(QStringLiteral("Saved. These inputs hold no number and were written as not given: ") +
+                 noNumber.join(QStringLiteral(", ")) + QLatin1Char('.'),
+             int(MsgIcon::Information));
     State.DeckWriteMode = 0;
     State.DeckFileName = target;
     State.DatasetBaseName = QStringLiteral("LastFile.Si5");

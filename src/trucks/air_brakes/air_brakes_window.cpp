@@ -427,9 +427,10 @@ void frmScam5::caseLoaded() {
 
 void frmScam5::prepareEdit(int index) {
     cellAtStart_ = {};
+    cellAtStart_.tireDifferential = Case.tireDifferential;
     if (IsGridCell(index)) {
         const int w = WheelOfRow(RowOfCell(index - GridCellBase));
-        if (w >= 1 && w <= Case.wheelCount) cellAtStart_ = {w, Case.wheel(w), {}, 0};
+        if (w >= 1 && w <= Case.wheelCount) cellAtStart_ = {w, Case.wheel(w), {}, 0, Case.tireDifferential};
         showChamberOfCell(index);
     } else if (IsMatrixCell(index)) {
         cellAtStart_.row = Case.matrix[std::size_t(index % 100)];
@@ -497,6 +498,10 @@ void frmScam5::inputChanged(int index, const QString& text, double) {
         return;
     }
     StoreMainInput(Case, index);
+    // A C/TTD that cannot be taken ("12e" left) leaves the one in force as its editing
+    // began, not the "12" typed on the way.
+    if (index == TireDifferentialInput && bindings().holdsTextThatIsNoNumber(index))
+        Case.tireDifferential = cellAtStart_.tireDifferential;
     // The right friction takes the typed left one while it is empty or 0.
     if (index == SurfaceLeftInput && FillRightFriction(Case))
         bindings().setBound(SurfaceRightInput, Case.surfaceFrictionRight);
@@ -535,11 +540,11 @@ SolveStatus frmScam5::solve() {
     // A C/TTD of 0, below or blank is not taken: the one before stays in force, and the
     // input says which until it shows it again.
     const double kept = Case.tireDifferential.or0();
-    if (!(Case.tireDifferentialTyped.or0() > 0) && kept > 0)
-        notes.push_back({&Case.tireDifferentialTyped, QStringLiteral("Keeps ") +
-                                                          TrimmedNumberText(kept * 100, currentSettings()) +
-                                                          QStringLiteral(" (a value above 0 is needed)")});
     bindings().noteFields(notes);
+    if (!(Case.tireDifferentialTyped.or0() > 0) && kept > 0)
+        bindings().noteInputBesideTyped(TireDifferentialInput, QStringLiteral("Keeps ") +
+                                                                   TrimmedNumberText(kept * 100, currentSettings()) +
+                                                                   QStringLiteral(" (a value above 0 is needed)"));
     ShowWheelGrid();
     return formed ? SolveStatus::Solved : SolveStatus::NoSolution;
 }

@@ -350,6 +350,7 @@ private:
         Wheel values;
         MatrixRowValues row;  // a matrix cell's row
         double springAir = 0;
+        Quantity tireDifferential;  // the C/TTD in force
     } cellAtStart_;
     std::unique_ptr<TableWorkflow> tables_;  // the analysis menu's cells
     int lockAllState_ = 0;

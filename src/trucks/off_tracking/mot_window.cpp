@@ -20,6 +20,7 @@
 #include "core/current_settings.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
@@ -473,6 +474,7 @@ void frmMOT::readCase(CaseReader& reader) {
 void frmMOT::writeCase(CaseWriter& writer) { WriteMotFile(writer, Case); }
 
 void frmMOT::caseLoaded() {
+    trailersHeld_ = false;
     Frame(TurnRadiusPanel)->hide();
     Case.unknown = UnknownAngle::None;
     Check2_Click(NoBox);
@@ -547,7 +549,8 @@ void frmMOT::inputChanged(int index, const QString&, double value) {
     if (index == TrailerNumber) {
         // The number of trailers never exceeds 3: the case keeps 3 (and shows it when
         // the inputs are shown again) while the box keeps what is being typed.
-        if (value > 3) Case.trailers = 3.0;
+        trailersHeld_ = value > 3 && !bindings().holdsTextThatIsNoNumber(index);
+        if (trailersHeld_) Case.trailers = 3.0;
         Check2_Click(NoBox);
     }
     const bool computeMode =
@@ -581,6 +584,9 @@ SolveStatus frmMOT::solve() {
     const Settings& s = currentSettings();
     Result = SolveMot(Case, s);
     bindings().noteFields(Result.notes);
+    // A count above 3 shows as typed while the case keeps 3: said until it shows 3.
+    if (trailersHeld_ && Label(TrailerNumber)->caption() != QLatin1String("3"))
+        bindings().noteInput(TrailerNumber, rule::HeldToItsLimit(QStringLiteral("3")));
     // A steer radius below 1 asked for the computation, which stands in the output's
     // place until a radius is transferred: the steer radius says so.
     if (!Frame(TurnRadiusPanel)->isHidden() && !Check3->isChecked() && Case.steerRadius.given() &&

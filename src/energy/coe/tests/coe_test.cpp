@@ -387,10 +387,14 @@ TEST_F(CoeWindowTest, AnglesAreKeptInTheWindowsFrame) {
     w->refresh();
     EXPECT_EQ(w->Label(AngleA1)->caption(), "180");
     EXPECT_EQ(w->Label(AngleA3)->caption(), "200");
-    // Text that is no number stays as typed when it is left, with its reason.
-    Type(*w, {{AngleA1, "12e\r"}});
-    EXPECT_EQ(w->Label(AngleA1)->caption(), "12e");
-    EXPECT_EQ(w->bindings().inputNote(AngleA1), "Not a number");
+    // Text that is no number stays as typed when it is left, with its reason, and the
+    // angle holds no value: not the 180 or 0 a 0 would be.
+    for (const int angle : {int(AngleA1), int(AngleA2), int(AngleA3), int(AngleA4)}) {
+        Type(*w, {{angle, "12e\r"}});
+        EXPECT_EQ(w->Label(angle)->caption(), "12e") << angle;
+        EXPECT_EQ(w->bindings().inputNote(angle), "Not a number") << angle;
+        EXPECT_TRUE(w->Case.angles[std::size_t(angle)].blank()) << angle;
+    }
 }
 
 TEST_F(CoeWindowTest, CaseRoundTrip) {

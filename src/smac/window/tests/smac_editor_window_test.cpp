@@ -77,6 +77,7 @@ TEST_F(SmacEditorTest, TypedFieldsReachTheCardModelAndTheDeckReadsBack) {
         type(*w, i, QStringLiteral("1e308"));
         EXPECT_EQ(w->Label(i)->caption(), "1e308") << i;
         EXPECT_EQ(w->Label(i)->toolTip(), CardFieldLimitReason(i));
+        type(*w, i, QStringLiteral("0"));
     }
     type(*w, field::C0V1, QStringLiteral("-2.5e-30"));
     EXPECT_EQ(w->Label(field::C0V1)->caption(), "-2.5e-30");
@@ -326,6 +327,21 @@ TEST_F(SmacEditorTest, TextThatIsNoNumberInACardFieldShowsNoDerivedResults) {
     EXPECT_TRUE(prompter->shown[0].text.startsWith(QStringLiteral("Max. Simulation Time: Not a number")))
         << prompter->shown[0].text.toStdString();
     EXPECT_FALSE(w->State.EngineRunning);
+    // Nor does a Save write the 12 it keeps: the field is written as not given, and the
+    // Save says which field holds no number; the last deck is written so too.
+    prompter->shown.clear();
+    prompter->answers.push_back(0);
+    ASSERT_TRUE(w->saveCase(path(QStringLiteral("no number"))));
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown[0].text.contains(QStringLiteral("Max. Simulation Time")))
+        << prompter->shown[0].text.toStdString();
+    for (const QString& name : {QStringLiteral("no number.si5"), QStringLiteral("LastFile")}) {
+        if (name == QLatin1String("LastFile")) ASSERT_TRUE(w->saveCase(name));
+        auto reopened = open();
+        ASSERT_TRUE(reopened->loadCase(name == QLatin1String("LastFile") ? CaseFilePath(LastDeckName) : path(name)));
+        EXPECT_EQ(value(*reopened, 2), 0) << name.toStdString();
+        EXPECT_EQ(value(*reopened, field::A1), 40) << name.toStdString();
+    }
     type(*w, 2, QStringLiteral("12"));
     EXPECT_FALSE(w->cardHoldsNoNumber());
     EXPECT_TRUE(w->bindings().reasonOnShow(2).isEmpty());

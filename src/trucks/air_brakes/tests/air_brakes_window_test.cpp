@@ -128,6 +128,14 @@ TEST_F(AirBrakeWindowTest, ACttdThatIsNotTakenSaysWhichOneStaysInForce) {
         ASSERT_TRUE(reopened->loadCase(path("cttd.trk")));
         EXPECT_EQ(reopened->Label(TireDifferentialInput)->caption(), "70");
     }
+    // Text that is no number keeps it too, not the "12" typed on the way to "12e".
+    auto w = open();
+    vehicle(*w, "1", "1", "0");
+    type(*w, TireDifferentialInput, "70");
+    type(*w, TireDifferentialInput, "12e\r");
+    EXPECT_DOUBLE_EQ(w->Case.tireDifferential.or0(), 0.7);
+    EXPECT_EQ(w->bindings().reasonOnShow(TireDifferentialInput),
+              "C/TTD (100): Not a number, Keeps 70 (a value above 0 is needed)");
 }
 
 TEST_F(AirBrakeWindowTest, AChamberTypeChosenShowsAtOnce) {

@@ -120,11 +120,17 @@ TEST_F(MotWindowTest, AnInputThatKeepsTheGeometryFromFormingIsNamed) {
 
 TEST_F(MotWindowTest, ANumberOfTrailersAboveThreeIsThree) {
     auto w = open();
-    type(*w, TrailerNumber, QStringLiteral("5"));
-    EXPECT_EQ(w->Case.trailers.or0(), 3);
+    for (const char* typed : {"5", "45"}) {
+        type(*w, TrailerNumber, QString::fromLatin1(typed));
+        EXPECT_EQ(w->Case.trailers.or0(), 3);
+        EXPECT_EQ(w->Label(TrailerNumber)->caption(), typed);
+        EXPECT_TRUE(
+            w->bindings().reasonOnShow(TrailerNumber).contains("Number of Trailers: Held to its limit, 3 used"));
+    }
     EXPECT_EQ(w->editLabelIndex(), TrailerNumber);
     w->refresh();
     EXPECT_EQ(w->Label(TrailerNumber)->caption(), "3");
+    EXPECT_EQ(w->bindings().inputNote(TrailerNumber), "");
     EXPECT_FALSE(w->Label(Trailer3Wheelbase)->isHidden());
     type(*w, TrailerNumber, QStringLiteral("1"));
     EXPECT_TRUE(w->Label(Trailer3Wheelbase)->isHidden());
