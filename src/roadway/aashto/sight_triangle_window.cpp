@@ -209,8 +209,10 @@ SolveStatus frmAASHTO::solve() {
     Result = ComputeSightDistances(Case, currentSettings());
     bindings().noteFields(Result.notes);
     // A value so large that a distance overflows on the way (1e308 typed) has a
-    // meaning but no result: the input being edited says so.
-    if (Result.status == SolveStatus::NoSolution && Result.notes.empty())
+    // meaning but no result: the input that holds it says so, else the one being
+    // edited.
+    if (Result.status == SolveStatus::NoSolution && Result.notes.empty() &&
+        !bindings().noteValuesBeyondAnyCase(TrainSpeed, StopLine))
         bindings().noteInput(editLabelIndex(), Bindings::NoPossibleResult());
     Result.status = refuseImpossibleResults(Result.status);
     // Only a solved case shows numbers in the formula panel: the lines of an earlier

@@ -100,9 +100,11 @@ SolveStatus frmAASHTO3::solve() {
     // Both speeds are checked, so each says why at its own input.
     const bool speed1 = rule::NotBelowZero(notes, Case.speed1);
     const bool speed2 = rule::NotBelowZero(notes, Case.speed2);
-    // Nor while a speed holds a word: that case is not the one typed.
-    Scene.verdict = speed1 && speed2 && !bindings().holdsTextThatIsNoNumber();
+    // Nor while a speed holds a word: that case is not the one typed; nor with a speed
+    // beyond any train's (1e308 typed), which says so.
     bindings().noteFields(notes);
+    const bool beyond = bindings().noteValuesBeyondAnyCase(Speed1, Speed2);
+    Scene.verdict = speed1 && speed2 && !beyond && !bindings().holdsTextThatIsNoNumber();
     Scene.activated = SignalsActivated(Scene.left[1], Scene.left[2], Case.speed1.or0(), Case.speed2.or0(), Scene.unitX);
     return Scene.verdict ? SolveStatus::Solved : SolveStatus::NotEnoughInputs;
 }

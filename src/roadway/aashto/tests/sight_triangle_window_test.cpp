@@ -106,6 +106,12 @@ TEST_F(SightTriangleWindowTest, ImpossibleInputShowsNoDistancesAndSaysWhy) {
     }
     typeExample(*w);
     EXPECT_EQ(w->Data(13)->text(), " 505.8917  ft");
+    // The input that holds the value gives the reason, whichever input is edited next.
+    test::TypeOver(*w, TrainSpeed, QStringLiteral("1e308"));
+    w->Label_Click(DragFactor);
+    w->recompute();
+    EXPECT_EQ(w->Label(TrainSpeed)->toolTip(), Bindings::NoPossibleResult());
+    EXPECT_TRUE(w->bindings().inputNote(DragFactor).isEmpty());
 }
 
 TEST_F(SightTriangleWindowTest, KeysWalkAllEightInputsExceptOverTheFullDiagram) {

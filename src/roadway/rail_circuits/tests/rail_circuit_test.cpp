@@ -135,6 +135,12 @@ TEST_F(RailCircuitWindowTest, SpeedBelowZeroDrawsNoVerdict) {
         EXPECT_EQ(w->bindings().inputNote(input), "Not a number") << input;
         test::TypeOver(*w, input, QStringLiteral("10"));
         EXPECT_TRUE(w->Scene.verdict) << input;
+        // Nor is a speed beyond any train's.
+        test::TypeOver(*w, input, QStringLiteral("1e308"));
+        EXPECT_FALSE(w->Scene.verdict) << input;
+        EXPECT_EQ(w->bindings().inputNote(input), Bindings::NoPossibleResult()) << input;
+        test::TypeOver(*w, input, QStringLiteral("10"));
+        EXPECT_TRUE(w->Scene.verdict) << input;
     }
 }
 
