@@ -51,6 +51,22 @@ TEST_F(FollowingWindowTest, ValueBeyondAnyResultShowsNone) {
     }
 }
 
+// A follower at rest brakes over no distance: the speed says so, and a speed takes the
+// reason away.
+TEST_F(FollowingWindowTest, AFollowerAtRestOverADistanceSaysWhy) {
+    auto w = open();
+    test::TypeIntoInput(*w, LeadSpeed, QStringLiteral("0"));
+    test::TypeIntoInput(*w, InitialSpeed, QStringLiteral("0"));
+    test::TypeIntoInput(*w, Deceleration, QStringLiteral(".7"));
+    test::TypeIntoInput(*w, Distance, QStringLiteral("60"));
+    EXPECT_TRUE(w->bindings()
+                    .reasonOnShow(InitialSpeed)
+                    .contains(QStringLiteral("Initial Speed: Must be above 0 to brake over the Distance")))
+        << w->bindings().noteLineText().toStdString();
+    test::TypeOver(*w, InitialSpeed, QStringLiteral("88"));
+    EXPECT_EQ(w->bindings().inputNote(InitialSpeed), "");
+}
+
 // A headway outside .3 to 8 seconds, -1 among them, is used as typed with its warning;
 // 0 takes the computed one.
 TEST_F(FollowingWindowTest, HeadwayOutsideItsRangeIsUsedWithAWarning) {
