@@ -68,8 +68,11 @@ PathIntrusionResult ComputeDriverResponse(const PathIntrusionCase& c, Variant v,
     if (r.primary.status == Motion::Undefined && V == 0 && !rule::NothingTyped(c.inputs))
         r.notes.push_back({&c.in(PrimarySpeed), rule::MustBeAboveZero()});
     if (r.primary.status == Motion::Stops) {
-        // The vehicle would stop before the AOI: the motion and Data To Impact stay blank.
+        // The vehicle would stop before the AOI: the motion and Data To Impact stay blank,
+        // and its speed says what it takes to reach it.
         r.inconsistentPrimary = true;
+        r.notes.push_back({&c.in(PrimarySpeed), QStringLiteral("Stops short of the Distance: at least %1 is needed")
+                                                    .arg(FmtSpeedPrimary(std::sqrt(2 * f * g * d), s).text.trimmed())});
         r.status = SolveStatus::NoSolution;
         return r;
     }

@@ -205,6 +205,11 @@ TEST_F(PathIntrusionWindowTest, InconsistentPrimaryDataAreSaidOnTheMessageLine) 
         typeWorkedCase(*w);
         test::TypeOver(*w, PrimaryDistance, QStringLiteral("100"));
         EXPECT_EQ(w->MessageLine->text(), "Data on Primary vehicle is inconsistent and needs attention");
+        // The speed says what it takes to reach the distance.
+        EXPECT_TRUE(w->bindings()
+                        .reasonOnShow(PrimarySpeed)
+                        .contains(QStringLiteral(": Stops short of the Distance: at least ")))
+            << w->bindings().noteLineText().toStdString();
         test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
         for (int i = 53; i <= 72; ++i) EXPECT_FALSE(w->Label4(i)->isVisibleTo(w.get())) << i;
         EXPECT_FALSE(w->Label4(1)->text().isEmpty());
@@ -222,6 +227,7 @@ TEST_F(PathIntrusionWindowTest, InconsistentPrimaryDataAreSaidOnTheMessageLine) 
         EXPECT_EQ(w->MessageLine->text(), "Data on Primary vehicle is inconsistent and needs attention");
         test::TypeOver(*w, PrimaryDistance, QStringLiteral("50"));
         EXPECT_EQ(w->MessageLine->text(), "");
+        EXPECT_EQ(w->bindings().inputNote(PrimarySpeed), "");
         EXPECT_EQ(w->Label4(61)->text(), "227.9446  ft");
         EXPECT_TRUE(prompter->shown.empty());
     }
