@@ -273,7 +273,7 @@ std::array<QString, 11> AnimationReadouts(const std::array<PvaRow, 2>& rows, con
     two.DecimalPlaces = 2;
     std::array<QString, 11> out;
     out[0] =
-        QStringLiteral("      Time =  ") + NumberText((rows[0].t + rows[1].t) / 2).trimmed() + QStringLiteral(" s");
+        QStringLiteral("      Time =  ") + shows::Number((rows[0].t + rows[1].t) / 2, settings) + QStringLiteral(" s");
     auto speed = [&](const QString& prefix, double fps) {
         const QString v = NumberText(FmtSpeedPrimary(fps, two).value);
         return prefix + QString(std::max<qsizetype>(0, 7 - v.size()), u' ') + v;
@@ -292,7 +292,8 @@ std::array<QString, 11> AnimationReadouts(const std::array<PvaRow, 2>& rows, con
                                   shows::SpeedPrimary(std::hypot(r.u, r.v), two).trimmed() + QStringLiteral(" @ ") +
                                   shows::Degrees(A, two).trimmed() + QStringLiteral("  (") + shows::Number(Hd, two) +
                                   QStringLiteral("°)");
-        out[std::size_t(9 + n)] = QStringLiteral("a%1 = ").arg(n + 1) + NumberText(std::hypot(r.ax, r.ay)).trimmed();
+        // The accelerations in the configured decimals, as every value the window shows.
+        out[std::size_t(9 + n)] = QStringLiteral("a%1 = ").arg(n + 1) + shows::Number(std::hypot(r.ax, r.ay), settings);
     }
     return out;
 }

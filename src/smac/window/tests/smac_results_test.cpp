@@ -367,6 +367,14 @@ TEST_F(SmacResultViewsTest, AnimationPausesAtContactStepsBackAndACloseWaitsForTh
     const std::size_t contact = p->shown();
     EXPECT_GT(clock->seconds, 1.4);  // a second's hold, then 0.45 s of the run
     EXPECT_TRUE(w->Label29(0)->text().startsWith("      Time =  .45"));
+    // The accelerations in the configured decimals: no 15 digits, no power of ten.
+    for (int k : {9, 10}) {
+        const QString a = w->Label29(k)->text();
+        EXPECT_TRUE(a.startsWith(QStringLiteral("a%1 = ").arg(k - 8))) << a.toStdString();
+        const QString number = a.section(QStringLiteral(" = "), 1);
+        EXPECT_FALSE(number.contains(u'E')) << a.toStdString();
+        EXPECT_LE(number.section(u'.', 1).size(), 4) << a.toStdString();
+    }
     EXPECT_TRUE(w->Form_KeyDown(key::Left, 0));
     EXPECT_EQ(p->shown(), contact - 1);
     EXPECT_TRUE(w->Form_KeyDown(key::Space, 0));
