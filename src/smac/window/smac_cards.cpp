@@ -407,6 +407,8 @@ void frmSMAC::HideCardPanels() {
     Frame24->hide();
     Frame241->hide();
     Check10->hide();
+    // The reset panel belongs to the cards: the views stand without it.
+    Frame9->hide();
 }
 
 void frmSMAC::ShowCardPanels() {
@@ -422,6 +424,10 @@ void frmSMAC::ShowCardPanels() {
     Command(cmd::Scene)->show();
     checkNP()->show();
     Check10->show();
+    // The reset panel comes back with the cards while it offers a table.
+    bool anyReset = false;
+    for (int i = 5; i <= 8; ++i) anyReset = anyReset || !Command1(i)->isHidden();
+    Frame9->setVisible(anyReset);
     Option2_Click(Case.TwoVehicles ? 1 : 0);
 }
 

@@ -170,7 +170,12 @@ TEST_F(SmacResultViewsTest, GraphicsShowsTheExemplarAndTheGraphsToTheTypedLimit)
 // sight above it, and Esc takes it too.
 TEST_F(SmacResultViewsTest, TheGraphPageFillsTheWindowAndLeavesByCloseOrEsc) {
     w->show();
+    // A table's time field visited offers its reset panel on the cards, not over the
+    // views.
+    w->Label_Click(ThirdTimeField(1));
+    ASSERT_TRUE(w->Frame9->isVisible());
     w->Command_Click(cmd::Graphics);
+    EXPECT_FALSE(w->Frame9->isVisible());
     w->Option5(graph::YawVelocity)->click();
     EXPECT_GT(w->ResultPicture->height(), w->height() / 2);
     // Ink just below the middle line at a quarter of the run, clear of the curve and of
@@ -189,8 +194,10 @@ TEST_F(SmacResultViewsTest, TheGraphPageFillsTheWindowAndLeavesByCloseOrEsc) {
     // Close leaves the animation the same way.
     w->Command_Click(cmd::Animation);
     ASSERT_TRUE(w->AnimationFrame->isVisible());
+    EXPECT_FALSE(w->Frame9->isVisible());
     QTest::mouseClick(w->LeaveViews, Qt::LeftButton);
     EXPECT_FALSE(w->AnimationFrame->isVisible());
+    EXPECT_TRUE(w->Frame9->isVisible());
 }
 
 // On a laptop screen (the window as the document area of a 1366x768 screen holds it)
