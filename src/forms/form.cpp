@@ -679,6 +679,14 @@ void Form::Label_Click(int i) {
     if (ShowInlineEditor(TextS, label, bindings_.showsHint(i))) {
         editedLabel_ = label;
         label->setEdited(true);
+        // Editing walked off what the page shows (Enter down a long column of cards):
+        // the page follows it, so the keys typed next go into an input in sight.
+        if (label->isVisibleTo(this))
+            for (QWidget* p = label->parentWidget(); p && p != this; p = p->parentWidget())
+                if (auto* scroll = qobject_cast<QScrollArea*>(p)) {
+                    scroll->ensureWidgetVisible(label, 0, 0);
+                    break;
+                }
     } else if (!label) {
         // An editing index where no input stands (a panel's own): left over the input
         // edited last, the box would show its caret there, take the click meant for that

@@ -9,6 +9,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 #include "core/case_file.h"
 #include "core/handover.h"
@@ -126,6 +128,27 @@ TEST_F(SmacEditorTest, EnterDownAndUpWalkTheFieldsOnShow) {
     EXPECT_EQ(w->Frame(2)->title(), "C(2) V1 / C(3) V2 - Initial Conditions");
     EXPECT_EQ(press(86, Qt::Key_Down), 0);
     EXPECT_EQ(press(0, Qt::Key_Up), 86);
+}
+
+// Enter down the cards of a window smaller than they are: the page follows the input
+// edited, so the keys typed next go into an input in sight.
+TEST_F(SmacEditorTest, ThePageFollowsTheInputEditedOffScreen) {
+    auto w = test::OpenWindow<frmSMAC>(900, 420);
+    w->Option2(1)->click();
+    auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("PageScroll"));
+    ASSERT_NE(scroll, nullptr);
+    w->Label_Click(0);
+    bool walkedOffTheFirstScreen = false;
+    for (int step = 0; step < 60; ++step) {
+        test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
+        ValueLabel* edited = w->Label(w->editLabelIndex());
+        ASSERT_NE(edited, nullptr);
+        const QRect inView(edited->mapTo(scroll->viewport(), QPoint(0, 0)), edited->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(inView)) << w->editLabelIndex();
+        walkedOffTheFirstScreen = walkedOffTheFirstScreen || scroll->verticalScrollBar()->value() > 0 ||
+                                  scroll->horizontalScrollBar()->value() > 0;
+    }
+    EXPECT_TRUE(walkedOffTheFirstScreen);
 }
 
 TEST_F(SmacEditorTest, UnitButtonCyclesAndThreePressesRestoreTheValues) {
