@@ -321,7 +321,9 @@ bool frmSMAC::resultInputChanged(int index) {
         return true;
     }
     applyFit();
-    if (State.AnimationViewOn) PlayAnimation();
+    // A fit typed replays the run on show; with none loaded it waits for the next play,
+    // and the view, and the keys typed next, stay where they are.
+    if (State.AnimationViewOn && results_->player) PlayAnimation();
     return true;
 }
 

@@ -151,6 +151,21 @@ TEST_F(SmacEditorTest, ThePageFollowsTheInputEditedOffScreen) {
     EXPECT_TRUE(walkedOffTheFirstScreen);
 }
 
+// With no run loaded, a fit typed into the animation view waits for the next play: the
+// view stays, and every key goes into the input clicked, none into a card field.
+TEST_F(SmacEditorTest, AFitTypedWithNoRunKeepsTheViewAndItsKeys) {
+    auto w = open();
+    for (const FormView& v : w->layoutViews())
+        if (v.name == QLatin1String("animation view")) v.show();
+    ASSERT_TRUE(w->State.AnimationViewOn);
+    const double before = value(*w, 2);
+    test::TypeIntoInput(*w, rin::FitScale, QStringLiteral("45"));
+    EXPECT_TRUE(w->State.AnimationViewOn);
+    EXPECT_EQ(w->Label(rin::FitScale)->caption(), "45");
+    EXPECT_EQ(w->editLabelIndex(), rin::FitScale);
+    EXPECT_EQ(value(*w, 2), before);
+}
+
 TEST_F(SmacEditorTest, UnitButtonCyclesAndThreePressesRestoreTheValues) {
     auto w = open();
     type(*w, field::XCP10, QStringLiteral("12.5"));
