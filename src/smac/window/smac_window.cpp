@@ -500,6 +500,9 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
     }
     bindings().noteInput(index, e.refused);
     for (const auto& [i, held] : heldCards_) bindings().noteInput(i, held);
+    // Vehicle 2's restitution is written to the deck, but the run file carries the
+    // first card 14 alone: the input says so while it is typed.
+    if (index >= field::C0V2 && index <= field::C0V2 + 2) bindings().noteInput(index, V2RestitutionUnusedNote);
     bindings().showInputNotes();
     if (ValueLabel* l = Label(index)) l->setCaption(e.caption);
     if (e.boxText != text && editLabelIndex() == index && TextS) {

@@ -49,6 +49,10 @@ class Surface;
 
 namespace molvane::smac {
 
+// Why vehicle 2's restitution typed changes no run (the run takes the V1(+V2) ones).
+inline const QString V2RestitutionUnusedNote =
+    QStringLiteral("Kept in the deck only: a run takes the V1(+V2) coefficients");
+
 // The command bar's buttons by index (there is no 16).
 namespace cmd {
 inline constexpr int Options = 0, Open = 1, Save = 2, CodesManual = 3, Close = 4, Datasets = 5, Run = 6, Graphics = 7,

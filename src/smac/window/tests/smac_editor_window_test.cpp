@@ -166,6 +166,19 @@ TEST_F(SmacEditorTest, AFitTypedWithNoRunKeepsTheViewAndItsKeys) {
     EXPECT_EQ(value(*w, 2), before);
 }
 
+// Vehicle 2's restitution is kept in the deck, but no run uses it: typed, it says so.
+TEST_F(SmacEditorTest, ARestitutionNoRunUsesSaysSoWhileTyped) {
+    auto w = open();
+    w->Option2(1)->click();
+    for (int i = field::C0V2; i <= field::C0V2 + 2; ++i) {
+        type(*w, i, QStringLiteral(".05"));
+        EXPECT_EQ(w->bindings().inputNote(i), V2RestitutionUnusedNote) << i;
+        EXPECT_FALSE(w->bindings().reasonOnShow(i).isEmpty()) << i;
+    }
+    type(*w, field::C0V1, QStringLiteral(".05"));
+    EXPECT_EQ(w->bindings().inputNote(field::C0V1), "");
+}
+
 TEST_F(SmacEditorTest, UnitButtonCyclesAndThreePressesRestoreTheValues) {
     auto w = open();
     type(*w, field::XCP10, QStringLiteral("12.5"));
