@@ -17,7 +17,6 @@
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
-#include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
@@ -242,7 +241,6 @@ KeyWalk frmROLLOVER::keyWalk() const {
 }
 
 void frmROLLOVER::inputChanged(int index, const QString& text, double) {
-    if (index == NumberOfLoads && !placingEditor()) countTyped_ = true;
     if (index != CmVertical && index != CmLateral) return;
     // A "0" (just that) in either centre-of-mass input asks for the loads; until the
     // calculator has formed the centre of mass that input says so. Any other text typed
@@ -314,14 +312,8 @@ void frmROLLOVER::clsData() {
     // edit recomputes.
     for (int i = TrackWidth; i <= TurnRadius; ++i) bindings().setBound(i, Quantity());
     Case.cmToCompute = 0;
-    // The calculator goes with the values it was computing, and with it its count and
-    // the reason it gave.
-    if (CmPanel != CmStep::Closed) {
-        CmPanel = CmStep::Closed;
-        bindings().setBound(NumberOfLoads, Quantity());
-        for (int i : {EntryWeight, EntryVertical, EntryLateral}) bindings().setBound(i, Quantity());
-        showPanels();
-    }
+    // Clear changes nothing else (no recompute follows it); the reason a centre-of-mass
+    // input gave spoke of a value no longer there, and goes.
     bindings().clearInputNotes();
     bindings().showInputNotes();
     if (TextS) {
@@ -338,7 +330,6 @@ void frmROLLOVER::tell(const QString& text) {
 
 void frmROLLOVER::openCalculator() {
     CmPanel = CmStep::Count;
-    countTyped_ = false;
     Picture1(Graph.PictureIndex)->hide();
     showPanels();
     Label_Click(NumberOfLoads);
@@ -435,16 +426,6 @@ void frmROLLOVER::Picture1_MouseDown(int index, int button, int, double x, doubl
 }
 
 bool frmROLLOVER::Form_KeyPress(int ascii) { return Pictures.keyPress(ascii); }
-
-bool frmROLLOVER::Form_KeyDown(int keyCode, int shift) {
-    // Enter on the number of loads accepts it; the Enter that completed the "0" which
-    // opened the calculator, before any count is typed, leaves the box on the count.
-    if (keyCode == key::Enter && CmPanel == CmStep::Count && editLabelIndex() == NumberOfLoads) {
-        if (countTyped_) acceptLoadCount();
-        return true;
-    }
-    return Form::Form_KeyDown(keyCode, shift);
-}
 
 // ---- Views -----------------------------------------------------------------------------
 

@@ -65,7 +65,6 @@ public:
     void DrawRolloverSection();
     void Picture1_MouseDown(int index, int button, int shift, double x, double y);
     bool Form_KeyPress(int ascii) override;
-    bool Form_KeyDown(int keyCode, int shift) override;
     std::vector<FormView> layoutViews() override;
 
 protected:
@@ -94,7 +93,6 @@ private:
     void cancelCalculator();
     void tell(const QString& text);
     bool drawnRolled_ = false;
-    bool countTyped_ = false;  // a number of loads typed since the calculator opened
 };
 
 }  // namespace molvane::rol

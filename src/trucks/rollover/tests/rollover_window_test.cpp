@@ -152,17 +152,16 @@ TEST_F(RolloverWindowTest, KeysWalkTheInputsAndTheCalculatorOnShow) {
     EXPECT_EQ(w->editLabelIndex(), TrackWidth);
     w->Form_KeyDown(38, 0);
     EXPECT_EQ(w->editLabelIndex(), TurnRadius);
-    // "0" in C/M Vertical opens the count; the walk reaches it after C/M Vertical, and
-    // the Enter that completes the "0" leaves the box on the count: the count is never
-    // passed over.
+    // "0" in C/M Vertical opens the count; the walk reaches it after C/M Vertical and
+    // goes on from it to C/M Lateral.
     test::TypeIntoInput(*w, CmVertical, QStringLiteral("0"));
     EXPECT_TRUE(shows(*w, w->Frame(5)));
-    EXPECT_EQ(w->editLabelIndex(), NumberOfLoads);
-    test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
     EXPECT_EQ(w->editLabelIndex(), NumberOfLoads);
     w->Label_Click(CmVertical);
     w->Form_KeyDown(13, 0);
     EXPECT_EQ(w->editLabelIndex(), NumberOfLoads);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), CmLateral);
     w->Label_Click(TurnRadius);
     w->Form_KeyDown(13, 0);
     EXPECT_EQ(w->editLabelIndex(), TrackWidth);
@@ -282,21 +281,16 @@ TEST_F(RolloverWindowTest, AZeroInACentreOfMassInputSaysTheCalculatorFormsIt) {
     EXPECT_EQ(w->bindings().noteLineText(), "C/M Lateral: Outside the track");
 }
 
-// Enter on the number of loads typed accepts it, as the Accept button does; Clear
-// closes the calculator with the values it was computing, its reason with it.
-TEST_F(RolloverWindowTest, EnterAcceptsTheCountAndClearClosesTheCalculator) {
+// Clear blanks the eight inputs and changes nothing else, but the reason a "0" gave
+// spoke of a value no longer there: it goes.
+TEST_F(RolloverWindowTest, ClearTakesAwayTheReasonOfTheValuesItBlanks) {
     auto w = open();
     typeTruck(*w);
-    test::TypeIntoInput(*w, CmVertical, QStringLiteral("\b\b0\r"));
-    ASSERT_EQ(w->editLabelIndex(), NumberOfLoads);
-    test::TypeKeys(test::FocusedControl(*w), QStringLiteral("2\r"));
-    EXPECT_EQ(w->editLabelIndex(), EntryWeight);
-    EXPECT_TRUE(shows(*w, w->Frame(6)));
+    test::TypeIntoInput(*w, CmVertical, QStringLiteral("\b\b0"));
+    ASSERT_FALSE(w->bindings().noteLineText().isEmpty());
     w->Command_Click(ClearButton);
-    EXPECT_FALSE(shows(*w, w->Frame(5)));
-    EXPECT_FALSE(shows(*w, w->Frame(6)));
+    EXPECT_TRUE(w->Label(CmVertical)->caption().isEmpty());
     EXPECT_TRUE(w->bindings().noteLineText().isEmpty());
-    EXPECT_TRUE(w->Label(NumberOfLoads)->caption().isEmpty());
 }
 
 TEST_F(RolloverWindowTest, TabFromTheCalculatorGoesOnAfterTheInputThatOpenedIt) {
