@@ -36,6 +36,7 @@
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
+#include "forms/text_file_view.h"
 #include "forms/window_fit.h"
 #include "platform/help.h"
 #include "smac/deck/deck_files.h"
@@ -811,16 +812,12 @@ void frmSMAC::Command4_Click() {
         tell(MissingDatasetMessage(chosen), int(MsgIcon::Information));
         return;
     }
-    // The dataset is handed to the word processor as one argument, never through a
-    // command line: its path can hold any character.
-    const QString program = helperPrograms().WordProcessorPath.trimmed();
-    const bool started =
-        currentLauncher() &&
-        (program.isEmpty() ? currentLauncher()->openUrl(QUrl::fromLocalFile(path).toString())
-                           : currentLauncher()->startDetached(program, {path}, programPaths().ProgramFolder));
-    if (!started)
-        tell(QStringLiteral("\"") + QDir::toNativeSeparators(path) +
-                 QStringLiteral("\" could not be opened in the word processor."),
+    // The dataset is handed to the word processor (or the desktop's program for it) as
+    // one argument, never through a command line: its path can hold any character.
+    // Where nothing opens it, the program shows it itself.
+    if (OpenInWordProcessor(path)) return;
+    if (!ShowTextFile(this, path))
+        tell(QStringLiteral("\"") + QDir::toNativeSeparators(path) + QStringLiteral("\" could not be opened."),
              int(MsgIcon::Information));
 }
 

@@ -8,8 +8,10 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
@@ -159,6 +161,18 @@ TEST_F(SmacWindowTest, RunStartsTheEngineFromTheInstallFolderAndOpensTheResults)
     ASSERT_EQ(launcher->started.size(), 1u);
     EXPECT_EQ(launcher->started[0].program, "/usr/bin/my editor");
     EXPECT_EQ(launcher->started[0].arguments, QStringList{path(QStringLiteral("V1PVA.dat"))});
+    // Where nothing on the desktop opens it, the program shows the table itself.
+    helperPrograms().WordProcessorPath.clear();
+    launcher->succeed = false;
+    w->Command4->click();
+    auto* view = w->findChild<QDialog*>(QStringLiteral("TextFileView"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->windowTitle(), "V1PVA.dat");
+    auto* text = view->findChild<QPlainTextEdit*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->toPlainText().endsWith(QStringLiteral("0 1 2 90 0 0 0 0 0 0\n")));
+    view->close();
+    launcher->succeed = true;
 
     // Close returns to the deck.
     w->Command_Click(cmd::Close);
