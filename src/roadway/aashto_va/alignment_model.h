@@ -30,6 +30,7 @@ struct AlignmentCase {
 
 struct AlignmentResult {
     SolveStatus status = SolveStatus::Solved;
+    bool judged = true;  // the verdict is drawn (not on an empty form, nor of text that is no number)
     // The values checked and drawn (a blank input counts as 0), in inches.
     Quantity rightRail, rightApproach, leftApproach;
     bool leftComplies = true, rightComplies = true;

@@ -35,7 +35,7 @@ void DrawAlignmentProfile(Surface& pic, const AlignmentResult& r, const GraphCol
     text(4110, 2880, QStringLiteral("Level (L)"), left);
     text(6540, 2880 - R, QStringLiteral("Level (R)"), right);
     text(4800, 540, QStringLiteral("AASHTO/AREA"), ink);
-    text(4800, 4320, r.verdict(), r.complies() ? band : alarm);
+    if (r.judged) text(4800, 4320, r.verdict(), r.complies() ? band : alarm);
     // The rails: head, web and base of each.
     for (double dy : {0.0, -R}) {
         const double x = dy == 0 ? 5070 : 6210;

@@ -119,6 +119,10 @@ SolveStatus frmAASHTOva::solve() {
         else
             bindings().setBound(RightRail, Case.rightRail);
     }
+    // A verdict is of values typed: none while an input holds text that is no number,
+    // nor on a form with nothing typed yet.
+    Result.judged = !bindings().holdsTextThatIsNoNumber() &&
+                    !rule::NothingTyped({&Case.rightRail, &Case.rightApproach, &Case.leftApproach});
     // The profile and its verdict belong to the values as they stand: drawn again at
     // every keystroke (unless Esc put it away).
     if (Picture1->isVisibleTo(this)) paintProfile();

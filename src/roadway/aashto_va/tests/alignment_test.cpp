@@ -115,6 +115,27 @@ TEST_F(AlignmentWindowTest, TypedRailIsHeldToSixInchesAndTheProfileShowsTheVerdi
     EXPECT_EQ(w->editLabelIndex(), RightRail);
 }
 
+// A verdict is of values typed: an empty form and an input holding text that is no
+// number draw the profile with no verdict.
+TEST_F(AlignmentWindowTest, NoVerdictForAnEmptyFormOrTextThatIsNoNumber) {
+    auto w = open();
+    const auto verdictDrawn = [&] {
+        DrawingRecorder rec(11775, 5355);
+        DrawAlignmentProfile(rec, w->Result, GraphColours{}, 1);
+        for (const Primitive& p : rec.primitives())
+            if (p.shape == Primitive::Shape::Text && p.text.contains(QStringLiteral("Compliance"))) return true;
+        return false;
+    };
+    EXPECT_FALSE(verdictDrawn());
+    test::TypeIntoInput(*w, RightApproach, QStringLiteral("2"));
+    EXPECT_TRUE(verdictDrawn());
+    test::TypeOver(*w, LeftApproach, QStringLiteral("12,5"));
+    EXPECT_FALSE(verdictDrawn());
+    EXPECT_FALSE(w->bindings().reasonOnShow(LeftApproach).isEmpty());
+    test::TypeOver(*w, LeftApproach, QStringLiteral("1"));
+    EXPECT_TRUE(verdictDrawn());
+}
+
 TEST_F(AlignmentWindowTest, MetricInputsAndCaseFiles) {
     currentSettings().set(opt::Imperial, 0);
     currentSettings().set(opt::Metric);
