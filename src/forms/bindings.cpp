@@ -531,7 +531,6 @@ void Bindings::storeTyped(int i, const QString& text, double& typed, bool reappl
     } else if (f->value && f->kind != InputField::Kind::Input && f->kind != InputField::Kind::Output) {
         *f->value = kept;
     }
-    return;
 }
 
 Bindings::Completed Bindings::completeTyped(int i, const QString& typed) {

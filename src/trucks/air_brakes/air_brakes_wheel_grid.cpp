@@ -292,7 +292,7 @@ void frmScam5::storeGridCell(int index, const QString& text) {
     const int block = BlockOfCell(cell);
     double Wheel::*field = GridValueField(block);
     const TypedNumber read = readInput(index, text);
-    if (field && (read.kind == TypedNumber::Kind::NotNumber || bindings().holdsTextThatIsNoNumber(index))) {
+    if (field && bindings().holdsTextThatIsNoNumber(index)) {
         // Text that cannot be taken ("12,5", "1e400") keeps what the cell held as its
         // editing began, however it was typed (the "12" on the way to "12,5" is no value
         // of it).

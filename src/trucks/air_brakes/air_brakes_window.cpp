@@ -453,7 +453,7 @@ void frmScam5::inputChanged(int index, const QString& text, double) {
         const bool springCell = index == SpringAirInput && Case.matrixRow >= 1 && Case.matrixWheel >= 1;
         double* springAir =
             springCell ? &Case.springAir[std::size_t(Case.matrixRow)][std::size_t(Case.matrixWheel)] : nullptr;
-        if (typed.kind == TypedNumber::Kind::NotNumber || bindings().holdsTextThatIsNoNumber(index)) {
+        if (bindings().holdsTextThatIsNoNumber(index)) {
             // Text that cannot be taken keeps what the cell held as its editing began,
             // however it was typed (the cell says why).
             if (IsMatrixCell(index)) Case.matrix[std::size_t(row)] = cellAtStart_.row;
