@@ -446,7 +446,11 @@ KeyWalk frmPhoto::keyWalk() const {
 
 SolveStatus frmPhoto::solve() {
     const Settings& s = currentSettings();
-    Result = SolveRectification(Case, editLabelIndex(), NumberFormat::From(s));
+    // The current point is carried from the side the user typed last, also while a
+    // calibration input is edited: a point on show is always of the transform on show.
+    if (CarryFor(editLabelIndex()) != Carry::None) typedSide_ = editLabelIndex();
+    const int carryFrom = CarryFor(editLabelIndex()) != Carry::None ? editLabelIndex() : typedSide_;
+    Result = SolveRectification(Case, carryFrom, NumberFormat::From(s));
     std::vector<FieldNote> notes;
     for (int i = FirstCalibration; i <= LastCalibration; ++i)
         if (Case.input(i).given() && Case.input(i).or0() < 0) notes.push_back({&Case.input(i), PositiveOnly});
@@ -490,9 +494,9 @@ SolveStatus frmPhoto::solve() {
         bindings().setBound(DiagramX, Result.diagramX), bindings().setBound(DiagramY, Result.diagramY);
     } else if (Result.carried == Carry::Inverse) {
         bindings().setBound(PhotoX, Result.photoX), bindings().setBound(PhotoY, Result.photoY);
-    } else if (CarryFor(editLabelIndex()) == Carry::Forward) {
+    } else if (CarryFor(carryFrom) == Carry::Forward) {
         emptyCurrentSide(DiagramX, DiagramY);
-    } else if (CarryFor(editLabelIndex()) == Carry::Inverse) {
+    } else if (CarryFor(carryFrom) == Carry::Inverse) {
         emptyCurrentSide(PhotoX, PhotoY);
     }
     Message->setText(Result.outsideFirstQuadrant ? QStringLiteral("The current point lies outside the first quadrant.")
@@ -520,6 +524,7 @@ SolveStatus frmPhoto::solve() {
 void frmPhoto::resetCase() {
     ResetPgmCase(Case);
     Result = {};
+    typedSide_ = 0;
     TablePage = 0;
     Label(CommentInput)->setCaption(QString());
 }
@@ -576,6 +581,7 @@ void frmPhoto::Command_Click(int index) {
                 Case.photoX.clear(), Case.photoY.clear(), Case.diagramX.clear(), Case.diagramY.clear();
                 Case.points.clear();
                 TablePage = 0;
+                typedSide_ = 0;
                 Label(CommentInput)->setCaption(QString());
                 bindings().showInputsInUnits();
                 showPointCaptions();
@@ -598,6 +604,7 @@ void frmPhoto::Command_Click(int index) {
             if (confirm(QStringLiteral("This action will delete all Table data!"))) {
                 Case.points.clear();
                 TablePage = 0;
+                typedSide_ = 0;
                 showPointCaptions();
             }
             recompute();
@@ -697,6 +704,7 @@ void frmPhoto::AddCurrentPoint() {
     Case.points.push_back(StoredPoint(r, Label(CommentInput)->caption(), Check1->isChecked(), fmt));
     showPointCaptions();
     for (int i : {PhotoX, PhotoY, DiagramX, DiagramY}) bindings().setBound(i, Quantity());
+    typedSide_ = 0;
     Label(CommentInput)->setCaption(QString());
     if (TextS) TextS->hide();
     Message->setText(QString());

@@ -38,6 +38,7 @@ public:
     // ---- Window data ------------------------------------------------------------------
     PgmCase Case;                // what the user typed and collected, bound to the inputs
     RectificationResult Result;  // the last solve
+    int typedSide_ = 0;          // the current-point input typed last (0: none since the point was set)
     ViewOptions View;            // the view's switches and choices
     ViewPlacement Placement;     // where the last redraw put the points (the read-out inverts it)
     int PickTarget = 0;          // 0 none; 2k-1 / 2k calibration point k on photograph / diagram; 9, 10 current

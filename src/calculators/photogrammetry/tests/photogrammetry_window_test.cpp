@@ -92,6 +92,36 @@ TEST_F(PhotoWindowTest, ACurrentPointThatIsNoNumberCarriesNothing) {
     EXPECT_EQ(w->Label(DiagramY)->caption(), "");
 }
 
+// A calibration point changed with the current point on show carries that point again
+// from the side typed: the point shown is the one the same case typed afresh shows.
+TEST_F(PhotoWindowTest, ACalibrationChangeCarriesTheCurrentPointAgain) {
+    auto w = open();
+    typeSquare(*w);
+    test::TypeIntoInput(*w, PhotoX, QStringLiteral("5"));
+    test::TypeIntoInput(*w, PhotoY, QStringLiteral("5"));
+    EXPECT_EQ(w->Label(DiagramX)->caption(), " 10");
+    test::TypeIntoInput(*w, 1, QStringLiteral("1"));  // Photograph (1) X 0 -> 1
+
+    auto fresh = open();
+    typeSquare(*fresh);
+    test::TypeIntoInput(*fresh, 1, QStringLiteral("1"));
+    test::TypeIntoInput(*fresh, PhotoX, QStringLiteral("5"));
+    test::TypeIntoInput(*fresh, PhotoY, QStringLiteral("5"));
+    EXPECT_EQ(fresh->Label(DiagramX)->caption(), " 9.4736");
+    EXPECT_EQ(fresh->Label(DiagramY)->caption(), " 10.5263");
+    for (int i : {PhotoX, PhotoY, DiagramX, DiagramY})
+        EXPECT_EQ(w->Label(i)->caption(), fresh->Label(i)->caption()) << i;
+
+    // Typed on the diagram side, the photograph side follows the calibration the same way.
+    test::TypeIntoInput(*w, DiagramX, QStringLiteral("10"));
+    test::TypeIntoInput(*w, DiagramY, QStringLiteral("10"));
+    const QString photoX = w->Label(PhotoX)->caption();
+    test::TypeIntoInput(*w, 1, QStringLiteral("0"));
+    EXPECT_NE(w->Label(PhotoX)->caption(), photoX);
+    EXPECT_EQ(w->Label(PhotoX)->caption(), " 5");
+    EXPECT_EQ(w->Label(PhotoY)->caption(), " 5");
+}
+
 TEST_F(PhotoWindowTest, ResultsThatVanishSayWhyAndAWordShowsNone) {
     // Over the square: a point typed onto another gives no transform, a huge one no
     // possible one, a word none at all; each says why.
