@@ -280,6 +280,26 @@ TwoUnitResult SolveTwoUnits(const TwoUnitCase& c, const Settings& s) {
         if (r.speedFinal.blank()) r.speedFinal = Quantity(0.0);
         KeepShownRows(r);
     }
+    // A unit that speeds up or brakes moves one way: a speed below 0 at either end of
+    // its phase would have it run backwards, which neither motion does, so the case
+    // gives no result, whatever size the negative speed has. The reason stands at the
+    // speed typed below 0, else at the inputs the unit solves from. A constant speed
+    // keeps its sign as typed.
+    constexpr double roundingBelowZero = -1e-9;
+    for (int u = 1; u <= UnitCount; ++u) {
+        const UnitCase& unit = c.unit(u);
+        const UnitResult& r = result.unit(u);
+        if (unit.motion != MotionAcceleration && unit.motion != MotionDeceleration) continue;
+        if (r.speedInitial.or0() >= roundingBelowZero && r.speedFinal.or0() >= roundingBelowZero) continue;
+        std::vector<const Quantity*> causes;
+        for (const Quantity* q : {&unit.speedInitial, &unit.speedFinal})
+            if (q->given() && q->or0() < 0) causes.push_back(q);
+        if (causes.empty())
+            for (const Quantity* q : {&unit.distance, &unit.time, &unit.speedInitial, &unit.speedFinal})
+                if (q->given()) causes.push_back(q);
+        for (const Quantity* q : causes) result.notes.push_back({q, rule::GivesNoPossibleResult()});
+        result.status = SolveStatus::NoSolution;
+    }
     return result;
 }
 

@@ -115,6 +115,10 @@ TEST_F(TwoUnitWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
         {BrakingInput, "101", "Must not be above 100"},
         {DistanceInput, "1e308", "Gives no possible result"},
         {TimeInput, "1e308", "Gives no possible result"},
+        // A speed that turns through zero in the braking would run the unit backwards:
+        // no motion of this window, whichever size the negative speed has.
+        {SpeedInitialInput, "-10", "Gives no possible result"},
+        {SpeedInitialInput, "-30", "Gives no possible result"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
