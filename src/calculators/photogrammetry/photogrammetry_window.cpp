@@ -109,6 +109,11 @@ void frmPhoto::build() {
             v->setObjectName(QStringLiteral("Label%1").arg(i));
             v->setToolTip(i == x ? QStringLiteral("X - Coordinate") : QStringLiteral("Y - Coordinate"));
             v->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            // The current point's sides show what a calibration change carries to them:
+            // room for a carried value from the start, so no row moves as it comes.
+            if (x == PhotoX || x == DiagramX)
+                v->setMinimumWidth(v->fontMetrics().horizontalAdvance(QStringLiteral(" -8888.8888")) +
+                                   2 * (v->frameWidth() + v->margin()) + v->fontMetrics().horizontalAdvance(u'x'));
             Label.add(i, v);
             grid->addWidget(v, row, i == x ? 1 : 2);
             bindings().nameInput(

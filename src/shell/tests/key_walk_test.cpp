@@ -40,6 +40,7 @@
 
 #include "core/module_registry.h"
 #include "core/prompter.h"
+#include "edit_box_landing.h"
 #include "forms/form.h"
 #include "forms/reading_order.h"
 #include "key_walk_known_faults.h"
@@ -54,6 +55,10 @@
 namespace molvane {
 namespace {
 
+using test::Landing;
+using test::Named;
+using test::Shown;
+
 // The walk a window declares and whether its keys walk now. Both are the window's
 // own business (protected); a member pointer named through a class derived from Form
 // reads them through the window's virtual functions without changing the window.
@@ -67,11 +72,6 @@ struct WalkDeclaration : Form {
         return w.order.empty() && w.last < w.first && (f.*(&WalkDeclaration::inputGroup))(-1).empty();
     }
 };
-
-bool Shown(const Form& form, int i) {
-    const ValueLabel* l = form.Label(i);
-    return l && l->isVisibleTo(&form) && l->isEnabled();
-}
 
 std::string Indices(const std::vector<int>& v, std::size_t atMost = 1000) {
     std::string s;
@@ -100,25 +100,6 @@ std::vector<int> ExpectedWalk(const Form& form, const KeyWalk& walk, std::vector
     for (int i : shown)
         if (std::find(declared.begin(), declared.end(), i) == declared.end()) left.push_back(i);
     return declared;
-}
-
-// Where the edit box lands: the input the window edits when the box lies over it;
-// -1 when the box is not on show or lies elsewhere; -2 - i when the window edits
-// input i though it is hidden.
-int Landing(const Form& form) {
-    const int i = form.editLabelIndex();
-    if (!form.TextS || !form.TextS->isVisibleTo(&form)) return -1;
-    if (!Shown(form, i)) return -2 - i;  // a hidden input: told apart from "nowhere"
-    const ValueLabel* l = form.Label(i);
-    const QRect input(l->mapTo(&form, QPoint(0, 0)), l->size());
-    if (!input.contains(form.TextS->mapTo(&form, form.TextS->rect().center()))) return -1;
-    return i;
-}
-
-std::string Named(int landing) {
-    if (landing == -1) return "no edit box";
-    if (landing < -1) return "hidden " + std::to_string(-2 - landing);
-    return std::to_string(landing);
 }
 
 struct Key {

@@ -34,10 +34,6 @@ inline const std::vector<KnownTypingWaysFault>& KnownTypingWaysFaults() {
         {"CSF", "second case, in reverse order", "input 2 '' was '52.5'"},
         // Of energy, speed, drag factor and distance the one typed last stands.
         {"KER", "in reverse order", "input 1 '1' was ''; input 2 '' was '1'; input 5 '' was '1'"},
-        // The current point is carried to the scale diagram only while it is edited: typed
-        // before the calibration points are all there, it has no other side.
-        {"PGM", "in reverse order", "input 19 '' was '10'; input 20 '' was '10'"},
-        {"PGM", "second case, in reverse order", "input 19 '' was '15.7863'; input 20 '' was '9.7752'"},
         // Intended, not mended: editing that reaches one side of the current point empties
         // the other, which the window works out again and shows in its sign form (" 5"); the
         // Enter that leaves Photograph Y goes on to Scale Diagram X.

@@ -76,6 +76,13 @@ void GraphPictures::draw() {
     if (graph_.GraphMode == 1) w.Label_Click(window_.firstInput);
 }
 
+void GraphPictures::redraw() {
+    if (!showing()) return;
+    PictureBox* p = pictures_(graph_.PictureIndex);
+    p->Cls();
+    window_.draw(*p);
+}
+
 void GraphPictures::mouseDown(int picture, int button, double x, double y) {
     if (PictureBox* p = pictures_(picture)) FreehandDown(*p, button, x, y);
     if (button == 2)

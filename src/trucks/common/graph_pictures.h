@@ -47,6 +47,9 @@ public:
     void toggle();  // "Graphics"
     void cycle();   // Esc, Ctrl+Q, the middle button
     void draw();    // the diagram on the picture of the mode
+    // The diagram on show drawn again for a changed case, the edit box and the panels
+    // left as they are: a key typed into an input stays in that input.
+    void redraw();
     // A press on picture `picture` (0 the panel's, 1 the whole window's).
     void mouseDown(int picture, int button, double x, double y);
     // A typed key while a picture shows: true when it was one of the picture's keys.

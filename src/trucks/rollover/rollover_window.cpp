@@ -265,7 +265,7 @@ SolveStatus frmROLLOVER::solve() {
     showPanels();
     // The diagram on show follows the rolled state of the case.
     const bool rolled = Result.bedEdgeDrop > 0;
-    if (rolled != drawnRolled_ && Pictures.showing()) Pictures.draw();
+    if (rolled != drawnRolled_) Pictures.redraw();
     return Result.status;
 }
 

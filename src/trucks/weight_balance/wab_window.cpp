@@ -149,7 +149,7 @@ SolveStatus frmWAB::solve() {
     // The diagram on show follows the case; a case that cannot be computed leaves it blank.
     if (Graph.drawing() && Picture1(Graph.PictureIndex)->isVisible()) {
         if (solved)
-            DrawWeightBalanceDiagram();
+            Pictures.redraw();
         else
             Picture1(Graph.PictureIndex)->Cls();
     }

@@ -427,6 +427,24 @@ TEST_F(RolloverWindowTest, GraphicsCycleBetweenThePanelAndTheWholeWindow) {
     EXPECT_TRUE(shows(*w, w->Frame(5)));
 }
 
+// With the diagram on show, a key that rolls the drawn vehicle (the first one typed into
+// an empty Suspension) draws it again and leaves the edit box where the keys go.
+TEST_F(RolloverWindowTest, TheDiagramDrawnAgainLeavesTheKeysInTheirInput) {
+    auto w = open();
+    w->Command_Click(GraphicsButton);
+    ASSERT_TRUE(shows(*w, w->Picture1(0)));
+    w->Label_Click(TrackWidth);
+    for (const char* typed : {"96", "96", "10", "30"}) {
+        test::TypeKeys(test::FocusedControl(*w), QString::fromLatin1(typed));
+        test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
+    }
+    EXPECT_EQ(w->Label(TrackWidth)->caption(), "96");
+    EXPECT_EQ(w->Label(BedWidth)->caption(), "96");
+    EXPECT_EQ(w->Label(Suspension)->caption(), "10");
+    EXPECT_EQ(w->Label(RollCentre)->caption(), "30");
+    EXPECT_TRUE(shows(*w, w->Picture1(0)));
+}
+
 // In a document area the formulae, the diagram panel and the calculator make the window
 // taller while they show; once one goes the window takes the size its page needs again,
 // so no empty band stays below the panels (the typed case shows as it did).
