@@ -36,6 +36,8 @@ PI = 3.141592653589793
 DEG = 180.0 / PI
 RAD = PI / 180.0
 FT = 12.0
+CONTACT_GAP = 0.05  # s
+
 MPH = 17.6
 ROLLING_FLOOR = 1e-6
 HALVINGS = 60
@@ -650,6 +652,9 @@ class Simulation:
         contacted = contact_in_phase = False
         v0 = [0.0] * 4
         delta_v = [0.0, 0.0]
+        # Each contact's delta-V: contacts less than CONTACT_GAP apart are one.
+        touching = False
+        contact_end = None
         out_k = 1
         records = []
         need_record = True
@@ -690,6 +695,11 @@ class Simulation:
                     v0[2 * i] = self.b[i].vx
                     v0[2 * i + 1] = self.b[i].vy
                 self.at_contact = [self.vehicle_record(i, e, delta_v) for i in range(n)]
+            if e.contact and not touching and (contact_end is None or t - contact_end >= CONTACT_GAP):
+                for i in range(n):
+                    v0[2 * i] = self.b[i].vx
+                    v0[2 * i + 1] = self.b[i].vy
+            touching = e.contact
             for i in range(n):
                 b = self.b[i]
                 if b.rest and not e.pushed[i]:
@@ -726,6 +736,7 @@ class Simulation:
                     dvx = b.vx - v0[2 * i]
                     dvy = b.vy - v0[2 * i + 1]
                     delta_v[i] = sqrt(dvx * dvx + dvy * dvy) / MPH
+                contact_end = t + dt
                 contact_in_phase = True
                 stepping = 1
             elif stepping == 1 and contact_in_phase:

@@ -853,10 +853,14 @@ RunError Simulation::run(Result& out) {
     double t = d_.t0;
     int stepping = 0;  // 0 trajectory, 1 collision, 2 separation steps
     bool contacted = false, contact_in_phase = false;
-    std::array<double, 4> v0{};
+    // Velocities at first contact, and at the start of the contact in progress.
+    std::array<double, 4> v0{}, v_contact{};
     // Collision delta-V: the velocity change from first contact to the last step in
-    // contact, so tyre forces after separation do not add to it.
-    std::array<double, 2> delta_v{};
+    // contact, so tyre forces after separation do not add to it; the records carry the
+    // change over the contact in progress (or the last one), so a second contact shows
+    // its own delta-V and not the sliding between the two.
+    std::array<double, 2> delta_v{}, total_delta_v{};
+    bool touching = false;  // the step before was in contact
     // Output times: TO + k * DTPRNO, the interval switching at each interval change.
     double out_base = d_.t0, out_interval = d_.dt_print;
     long out_k = 1;
@@ -932,6 +936,16 @@ RunError Simulation::run(Result& out) {
             }
             for (int i = 0; i < n_; ++i) vehicle_record(i, e, delta_v, out.at_contact[std::size_t(i)]);
         }
+        // A contact that begins within ContactGap of the end of the one before is the
+        // same impact: a layer that lets go for a few steps within it starts none.
+        if (e.contact && !touching && (out.contacts.empty() || t - out.contacts.back().end >= ContactGap)) {
+            out.contacts.push_back(Contact{t, t, {}, {}, {}});
+            for (int i = 0; i < n_; ++i) {
+                v_contact[std::size_t(2 * i)] = b_[std::size_t(i)].vx;
+                v_contact[std::size_t(2 * i + 1)] = b_[std::size_t(i)].vy;
+            }
+        }
+        touching = e.contact;
         for (int i = 0; i < n_; ++i) {
             const auto ii = std::size_t(i);
             Body& b = b_[ii];
@@ -951,8 +965,12 @@ RunError Simulation::run(Result& out) {
             }
             if (e.contact) {
                 const double c = b.cpsi, s = b.spsi;
-                out.impulse[ii][0] += (e.cfx[ii] * c + e.cfy[ii] * s) * dt;
-                out.impulse[ii][1] += (-e.cfx[ii] * s + e.cfy[ii] * c) * dt;
+                const double along = (e.cfx[ii] * c + e.cfy[ii] * s) * dt,
+                             across = (-e.cfx[ii] * s + e.cfy[ii] * c) * dt;
+                out.impulse[ii][0] += along;
+                out.impulse[ii][1] += across;
+                out.contacts.back().impulse[ii][0] += along;
+                out.contacts.back().impulse[ii][1] += across;
             }
         }
         // A ray whose end left the other outline forgets the side it went in by.
@@ -973,12 +991,18 @@ RunError Simulation::run(Result& out) {
         ++out.steps;
 
         if (e.contact) {
-            for (int i = 0; i < n_; ++i) {
+            const auto change = [&](int i, const std::array<double, 4>& from) {
                 const Body& b = b_[std::size_t(i)];
-                const double dvx = b.vx - v0[std::size_t(2 * i)];
-                const double dvy = b.vy - v0[std::size_t(2 * i + 1)];
-                delta_v[std::size_t(i)] = std::sqrt(dvx * dvx + dvy * dvy) / InchesPerSecondPerMph;
+                const double dvx = b.vx - from[std::size_t(2 * i)];
+                const double dvy = b.vy - from[std::size_t(2 * i + 1)];
+                return std::sqrt(dvx * dvx + dvy * dvy) / InchesPerSecondPerMph;
+            };
+            Contact& now = out.contacts.back();
+            for (int i = 0; i < n_; ++i) {
+                total_delta_v[std::size_t(i)] = change(i, v0);
+                delta_v[std::size_t(i)] = now.delta_v[std::size_t(i)] = change(i, v_contact);
             }
+            now.end = t + dt;
             contact_in_phase = true;
             stepping = 1;
         } else if (stepping == 1 && contact_in_phase) {
@@ -1019,20 +1043,25 @@ RunError Simulation::run(Result& out) {
     }
     out.end_time = t;
     if (!sink_) out.last = out.records.back();
+    // The direction the impulse comes from, in the vehicle's axes; straight from behind
+    // is written 180, whatever the sign of a zero side impulse.
+    const auto direction = [](const std::array<double, 2>& impulse) {
+        const double pdof = std::atan2(-impulse[1], -impulse[0]) * Deg;
+        return pdof <= -180 ? 180.0 : pdof;
+    };
     for (int i = 0; i < n_; ++i) {
         const auto ii = std::size_t(i);
-        out.delta_v[ii] = delta_v[ii];
-        if (out.contact) {
-            out.pdof[ii] = std::atan2(-out.impulse[ii][1], -out.impulse[ii][0]) * Deg;
-            // Straight from behind is written 180, whatever the sign of a zero side impulse.
-            if (out.pdof[ii] <= -180) out.pdof[ii] = 180;
-        }
+        out.delta_v[ii] = total_delta_v[ii];
+        if (out.contact) out.pdof[ii] = direction(out.impulse[ii]);
+        for (Contact& c : out.contacts) c.pdof[ii] = direction(c.impulse[ii]);
         out.rays[ii] = b_[ii].rays;
     }
     // The summary's values: the collision impulse, its direction and the crush.
     for (int i = 0; i < n_; ++i) {
         const auto ii = std::size_t(i);
-        const double values[] = {out.impulse[ii][0], out.impulse[ii][1], out.pdof[ii], out.delta_v[ii]};
+        std::vector<double> values = {out.impulse[ii][0], out.impulse[ii][1], out.pdof[ii], out.delta_v[ii]};
+        for (const Contact& c : out.contacts)
+            values.insert(values.end(), {c.impulse[ii][0], c.impulse[ii][1], c.pdof[ii], c.delta_v[ii]});
         for (double v : values) {
             if (!std::isfinite(v)) return not_finite(t, vehicle_name(i, "collision impulse"));
         }

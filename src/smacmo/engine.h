@@ -24,7 +24,7 @@ struct VehicleRecord {
     double x = 0, y = 0, psi = 0;        // ft, ft, deg
     double u = 0, v = 0, r = 0;          // ft/s, ft/s, deg/s (vehicle axes)
     double ax = 0, ay = 0;               // ft/s^2, vehicle axes
-    double delta_v = 0;                  // mph since first contact
+    double delta_v = 0;                  // mph since the start of the contact in progress, or of the last one
     double vx = 0, vy = 0;               // ft/s, ground axes
     double gax = 0, gay = 0;             // ft/s^2, ground axes
     double velocity_angle = 0;           // deg, atan2(v, u)
@@ -52,6 +52,20 @@ struct Ray {
                             // left), -1 while its end is outside
 };
 
+// One contact: the steps in which the vehicles touch, with gaps shorter than ContactGap
+// taken as part of it. A run of several contacts
+// (a secondary impact, a side slap after a spin) gives each its own figures, so the tyre
+// forces between them count for neither.
+// Contacts closer in time than this are one (s).
+inline constexpr double ContactGap = 0.05;
+
+struct Contact {
+    double start = 0, end = 0;                       // s: its first step, and the end of its last
+    std::array<std::array<double, 2>, 2> impulse{};  // lb s, vehicle axes at each step
+    std::array<double, 2> pdof{};                    // deg, 0 ahead, positive from the right
+    std::array<double, 2> delta_v{};                 // mph: |V at its end - V at its start|
+};
+
 struct Result {
     int vehicles = 1;
     std::vector<Record> records;  // every record, for a run without a sink
@@ -63,9 +77,10 @@ struct Result {
     bool contact = false;
     double contact_time = 0;
     std::array<VehicleRecord, 2> at_contact{};
-    std::array<std::array<double, 2>, 2> impulse{};  // collision impulse, lb s, vehicle axes
+    std::array<std::array<double, 2>, 2> impulse{};  // collision impulse of every contact, lb s, vehicle axes
     std::array<double, 2> pdof{};                    // deg, 0 ahead, positive from the right
-    std::array<double, 2> delta_v{};                 // mph at the end
+    std::array<double, 2> delta_v{};                 // mph, from first contact to the end of the last
+    std::vector<Contact> contacts;                   // each contact, in the order of time
     std::array<std::vector<Ray>, 2> rays;
 };
 

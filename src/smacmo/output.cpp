@@ -283,8 +283,23 @@ std::string output_summary(const Deck& deck, const Result& r) {
             const VehicleRecord& c = r.at_contact[ii];
             t.line("   At first contact: X " + fixed(c.x, 3) + " ft, Y " + fixed(c.y, 3) + " ft, PSI " +
                    fixed(c.psi, 2) + " deg, U " + fixed(c.u, 3) + " ft/s, V " + fixed(c.v, 3) + " ft/s");
-            t.line("   Delta-V " + fixed(r.delta_v[ii], 3) + " mph, PDOF " + fixed(r.pdof[ii], 1) + " deg, impulse " +
-                   fixed(r.impulse[ii][0], 2) + ", " + fixed(r.impulse[ii][1], 2) + " lb s (vehicle axes)");
+            // Each contact has its own delta-V and PDOF; over several, the whole-run line
+            // also counts what the tyres did between them.
+            const auto figures = [&](double delta_v, double pdof, const std::array<double, 2>& impulse) {
+                return "Delta-V " + fixed(delta_v, 3) + " mph, PDOF " + fixed(pdof, 1) + " deg, impulse " +
+                       fixed(impulse[0], 2) + ", " + fixed(impulse[1], 2) + " lb s (vehicle axes)";
+            };
+            if (r.contacts.size() > 1) {
+                t.line("   From first contact to the end of the last (" + std::to_string(r.contacts.size()) +
+                       " contacts): " + figures(r.delta_v[ii], r.pdof[ii], r.impulse[ii]));
+                for (std::size_t k = 0; k < r.contacts.size(); ++k) {
+                    const Contact& c = r.contacts[k];
+                    t.line("   Contact " + std::to_string(k + 1) + ", t = " + fixed(c.start, 4) + " to " +
+                           fixed(c.end, 4) + " s: " + figures(c.delta_v[ii], c.pdof[ii], c.impulse[ii]));
+                }
+            } else {
+                t.line("   " + figures(r.delta_v[ii], r.pdof[ii], r.impulse[ii]));
+            }
             if (deck.impact_positions) {
                 const auto& p = *deck.impact_positions;
                 const std::size_t o = ii * 5;

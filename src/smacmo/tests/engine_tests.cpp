@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "deck_text.h"
+#include "random_deck.h"
 #include "smacmo/deck.h"
 #include "smacmo/engine.h"
 
@@ -190,6 +191,58 @@ TEST(SmacCollision, CentralRearEndKeepsMomentumAndLosesEnergy) {
     EXPECT_GT(last.vehicle[1].u, last.vehicle[0].u);  // separated
     EXPECT_NEAR(r.pdof[0], 0.0, 1e-6);                // the striking car takes its force from ahead
     EXPECT_NEAR(std::fabs(r.pdof[1]), 180.0, 1e-6);   // the struck car from behind
+}
+
+// A second contact 0.4 s after the first, the tyres sliding on a .7 road between them:
+// each contact has its own delta-V, the records carry the one in progress and hold it
+// afterwards, so the second shows its own and not the sliding since the first; the
+// whole-run figure (first contact to the end of the last) counts the sliding too.
+TEST(SmacCollision, EachContactHasItsOwnDeltaVAndPdof) {
+    const test::Impact impact = test::random_impact(6, test::impact_kind(6));
+    const DeckResult d = read_deck(impact.text);
+    ASSERT_FALSE(d.error);
+    Result r;
+    ASSERT_EQ(simulate(d.deck, r).exit_code, 0);
+    ASSERT_EQ(r.contacts.size(), 2u);
+    const Contact& first = r.contacts[0];
+    const Contact& second = r.contacts[1];
+    EXPECT_EQ(first.start, r.contact_time);
+    EXPECT_GT(second.start - first.end, ContactGap);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_GT(first.delta_v[i], 5 * second.delta_v[i]) << i;  // a hard impact, then a light one
+        EXPECT_GT(second.delta_v[i], 1.0) << i;
+        EXPECT_GT(r.delta_v[i], first.delta_v[i]) << i;
+        int between = 0;
+        for (const Record& rec : r.records) {
+            if (rec.t > first.end && rec.t < second.start) {
+                EXPECT_EQ(rec.vehicle[i].delta_v, first.delta_v[i]) << rec.t;
+                ++between;
+            }
+        }
+        EXPECT_GT(between, 0);
+        EXPECT_EQ(r.records.back().vehicle[i].delta_v, second.delta_v[i]);
+        for (const Contact& c : r.contacts) {
+            EXPECT_GT(c.pdof[i], -180.0);
+            EXPECT_LE(c.pdof[i], 180.0);
+            EXPECT_NEAR(c.pdof[i], std::atan2(-c.impulse[i][1], -c.impulse[i][0]) * 180 / 3.141592653589793, 1e-9);
+        }
+        // The contacts' impulses make up the whole run's.
+        for (int k = 0; k < 2; ++k)
+            EXPECT_NEAR(first.impulse[i][std::size_t(k)] + second.impulse[i][std::size_t(k)],
+                        r.impulse[i][std::size_t(k)], 1e-9 * std::fabs(r.impulse[i][std::size_t(k)]) + 1e-9);
+    }
+}
+
+// A layer that lets go for a few steps within one impact starts no second contact: a
+// run of one impact reports one contact, its delta-V the whole-run figure.
+TEST(SmacCollision, OneImpactIsOneContact) {
+    Result r;
+    const DeckResult d = read_deck(test::random_impact(2, test::impact_kind(2)).text);
+    ASSERT_FALSE(d.error);
+    ASSERT_EQ(simulate(d.deck, r).exit_code, 0);
+    ASSERT_TRUE(r.contact);
+    ASSERT_EQ(r.contacts.size(), 1u);
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(r.contacts[0].delta_v[i], r.delta_v[i]);
 }
 
 TEST(SmacCollision, CrushSplitsInverselyToStiffness) {

@@ -12,6 +12,7 @@
 
 #include "deck_text.h"
 #include "program_run.h"
+#include "random_deck.h"
 #include "smacmo/output.h"
 #include "smacmo/save_file.h"
 
@@ -194,6 +195,25 @@ TEST(SmacOutputRuns, OneVehicleWritesNoVehicleTwoFilesAndRunsAreByteIdentical) {
         ASSERT_TRUE(a.exists(name)) << name;
         EXPECT_EQ(a.read(name), b.read(name)) << name;
     }
+}
+
+// Output.dat gives each contact of a run of several with its own delta-V and PDOF,
+// under the figures from first contact to the end of the last.
+TEST(SmacOutputRuns, EachContactIsListedWithItsDeltaVAndPdof) {
+    Folder f;
+    f.write("INPUT.DAT", test::random_impact(6, test::impact_kind(6)).text);
+    ASSERT_EQ(test::run_program(f.path()).exit_code, 0);
+    const std::string out = f.read("Output.dat");
+    for (const char* text :
+         {"From first contact to the end of the last (2 contacts): Delta-V ", "Contact 1, t = ", "Contact 2, t = "}) {
+        std::size_t count = 0;
+        for (std::size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1)) ++count;
+        EXPECT_EQ(count, 2u) << text;  // once for each vehicle
+    }
+    const std::size_t second = out.find("Contact 2, t = ");
+    const std::string line = out.substr(second, out.find("\r\n", second) - second);
+    EXPECT_NE(line.find(" s: Delta-V "), std::string::npos) << line;
+    EXPECT_NE(line.find(" mph, PDOF "), std::string::npos) << line;
 }
 
 TEST(SmacOutputRuns, FolderAndInputOptionsPlaceTheOutputsBesideTheDeck) {

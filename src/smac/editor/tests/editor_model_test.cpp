@@ -126,7 +126,9 @@ TEST(ApplyCardText, ANumberItsEightColumnsCannotCarryIsNotTaken) {
         EXPECT_EQ(e.stored, t.taken);
         EXPECT_EQ(e.refused.isEmpty(), t.taken);
         EXPECT_EQ(e.notANumber, e.refused);
-        if (!t.taken) EXPECT_EQ(e.caption, QString::fromLatin1(t.text));
+        if (!t.taken) {
+            EXPECT_EQ(e.caption, QString::fromLatin1(t.text));
+        }
         EXPECT_EQ(c.CardValues[std::size_t(t.field)], t.value);
     }
 }

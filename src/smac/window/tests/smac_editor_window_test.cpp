@@ -387,7 +387,9 @@ TEST_F(SmacEditorTest, TextThatIsNoNumberInACardFieldShowsNoDerivedResults) {
     EXPECT_TRUE(prompter->shown[0].text.contains(QStringLiteral("Max. Simulation Time")))
         << prompter->shown[0].text.toStdString();
     for (const QString& name : {QStringLiteral("no number.si5"), QStringLiteral("LastFile")}) {
-        if (name == QLatin1String("LastFile")) ASSERT_TRUE(w->saveCase(name));
+        if (name == QLatin1String("LastFile")) {
+            ASSERT_TRUE(w->saveCase(name));
+        }
         auto reopened = open();
         ASSERT_TRUE(reopened->loadCase(name == QLatin1String("LastFile") ? CaseFilePath(LastDeckName) : path(name)));
         EXPECT_EQ(value(*reopened, 2), 0) << name.toStdString();
