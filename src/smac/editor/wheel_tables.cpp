@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/card_deck.h"
+#include "core/typed_number.h"
 #include "smac/deck/deck_units.h"
 #include "smac/editor/card_editor.h"
 
@@ -130,8 +131,11 @@ std::vector<std::pair<int, int>> StoreWheelTablePage(SmacCase& c, int table, con
             const QString& text = cells[std::size_t(r)][std::size_t(k)];
             if (text.trimmed().isEmpty()) {
                 CellOf(entry, k) = 0;
-            } else if (const auto v = StrictNumber(text)) {
-                CellOf(entry, k) = *v;
+            } else if (const TypedNumber read = ReadCompleteNumber(text);
+                       read.isNumber() && std::isfinite(read.value)) {
+                // The reader every typed input goes through: what a cell's reason said
+                // while it was typed is what the store takes.
+                CellOf(entry, k) = read.value;
             } else {
                 marked.emplace_back(r, k);
             }

@@ -446,6 +446,15 @@ TEST_F(SmacEditorTest, WheelTableFixedIntervalAndStoredCells) {
     test::PressKey(w->TextS, Qt::Key_Return);
     EXPECT_EQ(w->editLabelIndex(), TableCellInput(1, 2));
     test::TypeOverSelection(w->TextS, QStringLiteral("x"));
+    // One reader for a typed cell, as for every input: "1,000" is no number with its
+    // reason while it is typed and after, and keeps the entry; "1D3" is 1000 as it
+    // reads while typed.
+    test::PressKey(w->TextS, Qt::Key_Return);
+    test::TypeOverSelection(w->TextS, QStringLiteral("1,000"));
+    EXPECT_TRUE(w->bindings().inputNote(TableCellInput(1, 3)).contains(QStringLiteral("without a comma")));
+    test::PressKey(w->TextS, Qt::Key_Return);
+    test::TypeOverSelection(w->TextS, QStringLiteral("1D3"));
+    EXPECT_TRUE(w->bindings().inputNote(TableCellInput(1, 4)).isEmpty());
     // Down a column, then on to the top of the next (the times are not typed here);
     // Up back.
     w->Label_Click(TableCellInput(1, 4));
@@ -461,10 +470,12 @@ TEST_F(SmacEditorTest, WheelTableFixedIntervalAndStoredCells) {
     const auto& e = w->Case.table(1).entries;
     EXPECT_EQ(e[0].rf, -100);
     EXPECT_EQ(e[1].rf, 0);
+    EXPECT_EQ(e[2].rf, 0);
+    EXPECT_EQ(e[3].rf, 1000);
     EXPECT_NEAR(e[3].time, 0.3, 1e-12);
-    ASSERT_EQ(w->MarkedCells.size(), 1u);  // "x" kept the entry's value and was named
+    ASSERT_EQ(w->MarkedCells.size(), 2u);  // "x" and "1,000" kept the entries' values and were named
     ASSERT_FALSE(prompter->shown.empty());
-    EXPECT_TRUE(prompter->shown.back().text.contains("entry 2 RF"));
+    EXPECT_TRUE(prompter->shown.back().text.contains("entry 2 RF, entry 3 RF"));
 
     // 0 to 1.49 by .01: 150 entries on two pages.
     type(*w, 56, QStringLiteral("1.49"));
