@@ -176,8 +176,19 @@ QString CdcCodeToWrite(const SmacCase& c, int vehicle) {
 }
 
 QStringList CardDeckLines(const SmacCase& c, DeckForm form, const DeckHeader& h, const DeckWriteOptions& o) {
-    const DeckBuilder b(c, form, o);
     const bool engine = form == DeckForm::Engine;
+    // The engine gets the same numbers whatever units the deck is shown in: its input
+    // is made from the master copy (DEFAULT units), as a deck shown in DEFAULT makes
+    // it, not from values shown through the rounded factors of the other systems.
+    if (engine && c.DeckUnits != DeckUnitSystem::Default) {
+        SmacCase master = c;
+        CopyDeckToDisplay(master);
+        master.DeckUnits = DeckUnitSystem::Default;
+        DeckWriteOptions inDefault = o;
+        if (inDefault.lambda) *inDefault.lambda /= FieldFactor(field::ALAMB, c.DeckUnits);
+        return CardDeckLines(master, form, h, inDefault);
+    }
+    const DeckBuilder b(c, form, o);
     const bool two = c.TwoVehicles;
     QStringList l;
     if (engine) {

@@ -216,21 +216,10 @@ TEST(DeckWriterTest, EngineInputCarriesEngineUnitsInEveryDeckUnitSystem) {
         SmacCase shown = c;
         ChangeDeckUnits(shown, u);
         const QStringList l = CardDeckLines(shown, DeckForm::Engine, TestHeader());
-        ASSERT_EQ(l.size(), deflt.size());
-        for (qsizetype n = 0; n < l.size(); ++n) {
-            // Equal up to the last digit a conversion and its cut can move.
-            for (int k = 0; k < CardFieldCount && !l[n].startsWith(QLatin1Char('*')); ++k) {
-                const auto a = smacmo::parse_field(CardFieldSlice(l[n], k).toString().toStdString());
-                const auto b = smacmo::parse_field(CardFieldSlice(deflt[n], k).toString().toStdString());
-                if (!a || !b) {
-                    EXPECT_EQ(CardFieldSlice(l[n], k), CardFieldSlice(deflt[n], k));
-                    continue;
-                }
-                EXPECT_NEAR(*a, *b, 0.011 + 1e-4 * std::fabs(*b))
-                    << "line " << n << " field " << k + 1 << " in " << UnitSystemWord(u).toStdString() << ": "
-                    << l[n].toStdString();
-            }
-        }
+        // Made from the master copy: the same numbers to the last digit, not the
+        // shown values carried back through a rounded factor (30 mph is 528 in/s, not
+        // the 528.0085 of 13.4114 m/s).
+        EXPECT_EQ(l, deflt) << UnitSystemWord(u).toStdString();
         ExpectEngineAccepts(l, "engine units");
     }
     // The fields the window shows in other units than the engine reads, in DEFAULT.
