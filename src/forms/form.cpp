@@ -867,7 +867,13 @@ bool Form::Form_KeyDown(int keyCode, int) {
         return true;
     }
     if (keyCode != key::Enter && keyCode != key::Down && keyCode != key::Up) return false;
-    if (!keysWalk()) return false;
+    if (!keysWalk()) {
+        // The keys walk nowhere while the window shows what covers its inputs, but the
+        // value in the edit box still on show is complete: "12e" left there is no number
+        // from now on, as it would be once walked off.
+        if (editLabelIndex_ >= 0 && TextS && TextS->isVisibleTo(this)) completeTyped(editLabelIndex_);
+        return false;
+    }
     walkInputs(keyCode == key::Up ? -1 : +1);
     return true;
 }

@@ -415,6 +415,12 @@ void frmMOT::buildGraphics() {
     // The strip is one row high; the picture under it takes the room the window has.
     strip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     v->addWidget(strip);
+    // The reason of the circles' step stands under the strip, one line high whether it
+    // says something or not, since the inputs' message line is under the picture.
+    RadiusNote = new QLabel(GraphicsBox);
+    RadiusNote->setFixedHeight(RadiusNote->fontMetrics().lineSpacing());
+    bindings().declareMessageLine(RadiusNote);
+    v->addWidget(RadiusNote);
     for (int k : {1, 0}) {
         auto* pic = new PictureBox(k == 1 ? GraphicsBox : this);
         pic->setMinimumSize(640, 480);
@@ -530,7 +536,14 @@ void frmMOT::inputChanged(int index, const QString&, double value) {
             if (i != index)
                 bindings().setBound(i, bindings().inputField(i)->field ? *bindings().inputField(i)->field : Quantity());
     }
-    if (index == RadiusStep) return;  // the circles' step changes no result
+    if (index == RadiusStep) {
+        // The circles' step changes no result; a text that is no number says so.
+        RadiusNote->setText(bindings().holdsTextThatIsNoNumber(RadiusStep)
+                                ? bindings().inputName(RadiusStep) + QStringLiteral(": ") +
+                                      bindings().inputNote(RadiusStep)
+                                : QString());
+        return;
+    }
     if (bindings().holdsTextThatIsNoNumber(index) && index != SteerAngleOuter && index != SteerAngleInner) {
         bindings().setBound(SteerAngleOuter, outerAtEdit_);
         bindings().setBound(SteerAngleInner, innerAtEdit_);
@@ -1138,6 +1151,8 @@ void frmMOT::Label4_Click(int index) {
     const PathCase pc = PathCaseOf(Case, Result);
     const PathPicture p = pictureOf(pic);
     if (index == EnhancedButton) {
+        // The step typed is taken as the button is pressed: complete, so "12e" is none.
+        if (editLabelIndex() == RadiusStep) completeTyped(RadiusStep);
         if (TextS) TextS->hide();
         const double step = RadiusMultiple.given() ? FmtLengthFt(RadiusMultiple.or0(), currentSettings()).display : 0;
         DrawRadiusCircles(pic, pc, step, p);

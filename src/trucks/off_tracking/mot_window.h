@@ -52,7 +52,8 @@ public:
     ControlArray<QCheckBox> Check1, Check2;
     QCheckBox* Check3 = nullptr;
     QGroupBox* FrameF = nullptr;
-    QLabel* Label3 = nullptr;  // elapsed time of a graphics run
+    QLabel* Label3 = nullptr;      // elapsed time of a graphics run
+    QLabel* RadiusNote = nullptr;  // the reason of the circles' step, under the graphics strip
     std::array<PictureBox*, 2> Picture1{};
     QWidget* GraphicsBox = nullptr;  // Picture1[Graphics1Picture] with its panel Frame(GraphicsStripPanel)
 

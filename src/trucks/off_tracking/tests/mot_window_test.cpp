@@ -341,6 +341,21 @@ TEST_F(MotWindowTest, GraphicsOneDrawsTheCombinationAndFillsTheDataPanel) {
     // wheel's path radius the run left in "Radius").
     EXPECT_GT(w->RadiusMultiple.or0(), 0);
     w->Label4_Click(2);
+    // A step typed there is complete at Tab, though the keys walk nowhere while the
+    // picture shows: "12e" is no number with its reason, not a step of 12; a step the
+    // circles' button takes at once is complete too.
+    for (const bool tab : {true, false}) {
+        w->Label_Click(RadiusStep);
+        test::TypeOverSelection(w->TextS, QStringLiteral("12e"));
+        EXPECT_NEAR(w->RadiusMultiple.or0(), 12, 1e-9);  // still being typed
+        if (tab) test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+        w->Label4_Click(2);
+        EXPECT_FALSE(w->RadiusMultiple.given()) << tab;
+        EXPECT_EQ(w->Label(RadiusStep)->caption(), "12e");
+        EXPECT_EQ(w->bindings().reasonOnShow(RadiusStep), "Radius: Not a number") << tab;
+    }
+    test::TypeOver(*w, RadiusStep, QStringLiteral("10"));
+    EXPECT_NEAR(w->RadiusMultiple.or0(), 10, 1e-9);
     // Esc leaves the picture; Graphics 2, then Esc there, shows Graphics 1.
     w->Form_KeyPress(27);
     EXPECT_EQ(w->GraphicsView, 0);
