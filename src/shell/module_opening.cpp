@@ -3,6 +3,8 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QWidget>
+#include <algorithm>
+#include <vector>
 
 #include "core/handler_failure.h"
 #include "core/module_registry.h"
@@ -82,6 +84,44 @@ QString NumberedCaption(const CatalogItem& item, int n) {
     return item.captionHead + QString::number(n) + CaptionTail(item, runConstants().SmacEngineName);
 }
 
+namespace {
+
+// A window opens where it fits whole, at the top left of the document area's free
+// room: the area's own placing keeps clear of the room the minimised windows had
+// before (so, window after window, the new one opens further right, past the area's
+// edge, with the left of the area empty). The candidates are the top left and the
+// right and bottom edges of the windows on show; the first where the new window lies
+// whole in the area and over none of them is taken, else the one nearest the top left
+// where it lies whole, else the top left itself (a window larger than the area).
+void PlaceWhereItFits(QMdiSubWindow& sub) {
+    QMdiArea* area = sub.mdiArea();
+    if (!area || sub.isMaximized() || sub.isMinimized()) return;
+    const QRect room = area->viewport()->rect();
+    std::vector<QRect> shown;
+    for (QMdiSubWindow* other : area->subWindowList())
+        if (other != &sub && other->isVisible() && !other->isMinimized()) shown.push_back(other->geometry());
+    std::vector<QPoint> candidates = {room.topLeft()};
+    for (const QRect& r : shown) {
+        candidates.emplace_back(r.right() + 1, r.top());
+        candidates.emplace_back(r.left(), r.bottom() + 1);
+        candidates.emplace_back(0, r.bottom() + 1);
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const QPoint& a, const QPoint& b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+    const auto whole = [&](const QPoint& at) { return room.contains(QRect(at, sub.size())); };
+    const auto clear = [&](const QPoint& at) {
+        const QRect g(at, sub.size());
+        return std::none_of(shown.begin(), shown.end(), [&](const QRect& r) { return r.intersects(g); });
+    };
+    for (const QPoint& at : candidates)
+        if (whole(at) && clear(at)) return sub.move(at);
+    for (const QPoint& at : candidates)
+        if (whole(at)) return sub.move(at);
+    sub.move(room.topLeft());
+}
+
+}  // namespace
+
 QMdiSubWindow* PlaceInArea(QWidget* window, QMdiArea* area) {
     if (!window) return nullptr;
     QMdiSubWindow* sub = subWindowOf(window);
@@ -98,6 +138,12 @@ QMdiSubWindow* PlaceInArea(QWidget* window, QMdiArea* area) {
     }
     if (window->isHidden()) window->show();  // a window that hid itself comes back
     if (sub->isMinimized() || !sub->isVisible()) sub->showNormal();
+    // Placed once, as it first comes into the area (the window may have shown itself
+    // there as it loaded); a window brought forward again stays where the user put it.
+    if (!sub->property("placedWhole").toBool()) {
+        sub->setProperty("placedWhole", true);
+        PlaceWhereItFits(*sub);
+    }
     sub->raise();
     if (QMdiArea* a = sub->mdiArea()) a->setActiveSubWindow(sub);
     return sub;

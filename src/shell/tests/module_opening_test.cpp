@@ -257,6 +257,41 @@ TEST_F(ModuleOpeningTest, OthersMinimisedNewWindowActive) {
     EXPECT_EQ(calls, 1);
 }
 
+// Each window opens where it fits whole, at the top left of the room the windows on
+// show leave: the area's own placing keeps clear of where the minimised windows stood,
+// and window after window it put the next one further right, past the area's edge.
+TEST_F(ModuleOpeningTest, EachWindowOpensWhereItFitsWhole) {
+    const auto windowOf = [&](QSize size, QPoint at, bool minimised) {
+        auto* w = new QWidget;
+        w->resize(size);
+        QMdiSubWindow* sub = area.addSubWindow(w);
+        sub->resize(size);
+        sub->show();
+        sub->move(at);
+        if (minimised) sub->showMinimized();
+        return w;
+    };
+    // Where the area put it (at its right, half out) with the other windows minimised.
+    windowOf({400, 500}, {0, 0}, true);
+    windowOf({400, 500}, {400, 0}, true);
+    QWidget* next = windowOf({400, 500}, {700, 0}, false);
+    QMdiSubWindow* sub = PlaceInArea(next, &area);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->pos(), QPoint(0, 0));
+    // Beside a window on show where it fits, below it where it does not.
+    QWidget* beside = windowOf({450, 300}, {800, 0}, false);
+    EXPECT_EQ(PlaceInArea(beside, &area)->pos(), QPoint(400, 0));
+    QWidget* below = windowOf({800, 150}, {800, 0}, false);
+    EXPECT_EQ(PlaceInArea(below, &area)->pos(), QPoint(0, 500));
+    // Larger than the area: its top left at the area's.
+    QWidget* large = windowOf({1200, 900}, {300, 300}, false);
+    EXPECT_EQ(PlaceInArea(large, &area)->pos(), QPoint(0, 0));
+    // Placed once: brought forward again, a window stays where the user moved it.
+    sub->move(20, 30);
+    PlaceInArea(next, &area);
+    EXPECT_EQ(sub->pos(), QPoint(20, 30));
+}
+
 TEST_F(ModuleOpeningTest, SharedWindowShowsOneWindowWithoutCountingOrMinimising) {
     int made = 0;
     ASSERT_TRUE(RegisterFakeModule(QStringLiteral("frmConvert"), QString(), &made));
