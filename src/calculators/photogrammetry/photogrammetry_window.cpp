@@ -110,10 +110,10 @@ void frmPhoto::build() {
             v->setToolTip(i == x ? QStringLiteral("X - Coordinate") : QStringLiteral("Y - Coordinate"));
             v->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             // The current point's sides show what a calibration change carries to them:
-            // room for a carried value from the start, so no row moves as it comes.
-            if (x == PhotoX || x == DiagramX)
-                v->setMinimumWidth(v->fontMetrics().horizontalAdvance(QStringLiteral(" -8888.8888")) +
-                                   2 * (v->frameWidth() + v->margin()) + v->fontMetrics().horizontalAdvance(u'x'));
+            // room for a carried value from the start, so no row moves as it comes; the
+            // calibration points' columns line up with them.
+            v->setMinimumWidth(v->fontMetrics().horizontalAdvance(QStringLiteral(" -8888.8888")) +
+                               2 * (v->frameWidth() + v->margin()) + v->fontMetrics().horizontalAdvance(u'x'));
             Label.add(i, v);
             grid->addWidget(v, row, i == x ? 1 : 2);
             bindings().nameInput(
@@ -436,6 +436,10 @@ void frmPhoto::Label_Click(int i) {
     if (i >= PhotoX && i <= DiagramY && computeFlags().ComputeReady) recompute();
 }
 
+void frmPhoto::inputChanged(int index, const QString&, double) {
+    if (CarryFor(index) != Carry::None) typedSide_ = index;
+}
+
 void frmPhoto::emptyCurrentSide(int x, int y) {
     for (int i : {x, y})
         if (readInput(i, Label(i)->caption()).kind != TypedNumber::Kind::NotNumber) bindings().setBound(i, Quantity());
@@ -453,7 +457,6 @@ SolveStatus frmPhoto::solve() {
     const Settings& s = currentSettings();
     // The current point is carried from the side the user typed last, also while a
     // calibration input is edited: a point on show is always of the transform on show.
-    if (CarryFor(editLabelIndex()) != Carry::None) typedSide_ = editLabelIndex();
     const int carryFrom = CarryFor(editLabelIndex()) != Carry::None ? editLabelIndex() : typedSide_;
     Result = SolveRectification(Case, carryFrom, NumberFormat::From(s));
     std::vector<FieldNote> notes;

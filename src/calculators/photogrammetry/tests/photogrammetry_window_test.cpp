@@ -100,6 +100,10 @@ TEST_F(PhotoWindowTest, ACalibrationChangeCarriesTheCurrentPointAgain) {
     test::TypeIntoInput(*w, PhotoX, QStringLiteral("5"));
     test::TypeIntoInput(*w, PhotoY, QStringLiteral("5"));
     EXPECT_EQ(w->Label(DiagramX)->caption(), " 10");
+    // Enter goes on to the scale diagram's side, which the photograph's gave: the side
+    // typed stays the photograph's.
+    test::PressKey(w->TextS, Qt::Key_Return);
+    ASSERT_EQ(w->editLabelIndex(), DiagramX);
     test::TypeIntoInput(*w, 1, QStringLiteral("1"));  // Photograph (1) X 0 -> 1
 
     auto fresh = open();
@@ -109,8 +113,9 @@ TEST_F(PhotoWindowTest, ACalibrationChangeCarriesTheCurrentPointAgain) {
     test::TypeIntoInput(*fresh, PhotoY, QStringLiteral("5"));
     EXPECT_EQ(fresh->Label(DiagramX)->caption(), " 9.4736");
     EXPECT_EQ(fresh->Label(DiagramY)->caption(), " 10.5263");
-    for (int i : {PhotoX, PhotoY, DiagramX, DiagramY})
-        EXPECT_EQ(w->Label(i)->caption(), fresh->Label(i)->caption()) << i;
+    for (int i : {DiagramX, DiagramY}) EXPECT_EQ(w->Label(i)->caption(), fresh->Label(i)->caption()) << i;
+    EXPECT_EQ(w->Label(PhotoX)->caption(), " 5");
+    EXPECT_EQ(w->Label(PhotoY)->caption(), " 5");
 
     // Typed on the diagram side, the photograph side follows the calibration the same way.
     test::TypeIntoInput(*w, DiagramX, QStringLiteral("10"));
