@@ -6,11 +6,11 @@
 //
 // A line: the window's tag, the way ("pasted whole", "in reverse order", "on the number
 // pad", "over a first value", "with a Backspace in the middle": the case typed so,
-// against the case typed key by key; "key by key" itself where an input's text is not
-// the value the window computes with; each again after "second case, " for the
-// window's second case; "12,5", "1,000", "12e" (left with Enter), "1e400", "-100" or
-// "1e40": that text typed into each input on show, key by key and, for the last three,
-// pasted whole, the input named first in the fault), and what the walk found.
+// against the case typed key by key; "its first input changed after the case": the
+// case typed, then its first input typed another value, against that case typed afresh; "key by key" itself where an
+// input's text is not the value the window computes with; each again after "second case, " for the window's second
+// case; "12,5", "1,000", "12e" (left with Enter), "1e400", "-100" or "1e40": that text typed into each input on show,
+// key by key and, for the last three, pasted whole, the input named first in the fault), and what the walk found.
 
 #include <vector>
 
@@ -34,6 +34,7 @@ inline const std::vector<KnownTypingWaysFault>& KnownTypingWaysFaults() {
         {"CSF", "second case, in reverse order", "input 2 '' was '52.5'"},
         // Of energy, speed, drag factor and distance the one typed last stands.
         {"KER", "in reverse order", "input 1 '1' was ''; input 2 '' was '1'; input 5 '' was '1'"},
+        {"KER", "its first input changed after the case", "input 1 '3' was ''; input 2 '' was '1'; input 5 '' was '1'"},
         // Intended, not mended: editing that reaches one side of the current point empties
         // the other, which the window works out again and shows in its sign form (" 5"); the
         // Enter that leaves Photograph Y goes on to Scale Diagram X.

@@ -67,6 +67,7 @@ const QString Reversed = QStringLiteral("in reverse order");
 const QString OnThePad = QStringLiteral("on the number pad");
 const QString OverAFirstValue = QStringLiteral("over a first value");
 const QString BackspacedInTheMiddle = QStringLiteral("with a Backspace in the middle");
+const QString FirstChangedAfter = QStringLiteral("its first input changed after the case");
 // The ways a case is typed into a fresh window, against the case typed key by key.
 const std::vector<QString>& OtherWays() {
     static const std::vector<QString> ways = {PastedWhole, Reversed, OnThePad, OverAFirstValue, BackspacedInTheMiddle};
@@ -269,6 +270,23 @@ protected:
         }
     }
 
+    // A result on show is of the values on show: the case typed key by key, then its
+    // first input typed over with another value, shows what that case typed afresh
+    // shows (what the first input gives carried to every result, none left of the
+    // value before). What differs, else nothing.
+    QStringList firstChangedAfter(const ModuleInfo& m, const TypedCase& typed) {
+        if (typed.empty() || !openUntyped(m)) return {};
+        if (QStringList wrong = typeCaseWay(KeyByKey, typed); !wrong.isEmpty()) return wrong;
+        TypedCase afresh = typed;
+        afresh.front().second = FirstValueFor(typed.front().second);
+        test::TypeOver(*form, afresh.front().first, afresh.front().second);
+        if (!window) return {QStringLiteral("the window closed")};
+        const ShownByName changed = endOnFirstInput(afresh);
+        if (!openUntyped(m)) return {};
+        if (QStringList wrong = typeCaseWay(KeyByKey, afresh); !wrong.isEmpty()) return wrong;
+        return differences(endOnFirstInput(afresh), changed);
+    }
+
     // Types `text` over input `input`, left with Enter where `leave` says so.
     void typeWay(int input, const QString& text, bool leave) {
         typeOver(input, text);
@@ -434,6 +452,7 @@ TEST_P(TypingWaysWalk, TheSameCaseShowsTheSameHoweverItIsTyped) {
     std::map<QString, QStringList> faults;
     faults[KeyByKey] = textsNotComputedWith();
     walkWays(*m, typed, keyByKey, QString(), faults);
+    faults[FirstChangedAfter] = firstChangedAfter(*m, typed);
     CompareWithKnown(tag, faults);
 }
 
