@@ -536,7 +536,13 @@ void frmScam5::Option1_Click(int index) {
 void frmScam5::Option2_Click(int index) {
     if (index < 1 || index > 18) return;
     const int i = editLabelIndex() - GridCellBase;
-    if (!editingTypeCell() || Check4->isChecked()) return;
+    // A type goes to the wheel whose Type cell is in edit, also while the choice
+    // serves the single-chamber force chart; chosen with no Type cell in edit, the
+    // window says how a wheel takes one.
+    if (!editingTypeCell()) {
+        if (!Check4->isChecked()) MessageLine->setText(QString::fromLatin1(ChooseTypeCellFirstMessage));
+        return;
+    }
     const int w = WheelOfRow(RowOfCell(i));
     if (w < 1 || w > Case.wheelCount) return;
     const bool byKeys = chooserHasFocus();

@@ -14,6 +14,10 @@ namespace molvane::abk {
 // Whether input `index` is a value cell of the brake grid.
 inline bool IsGridCell(int index) { return index > GridCellBase && index <= GridCellBase + RowsPerPage * GridBlocks; }
 
+// What a chamber type chosen with no wheel's Type cell in edit says.
+inline constexpr const char* ChooseTypeCellFirstMessage =
+    "Chamber Type: click a wheel's Type cell in the grid first, then its type.";
+
 // The colours the window's grid and matrix panel draw with.
 inline const QColor Grey(224, 224, 224), Pink(255, 192, 255), PaleCyan(192, 255, 255), Navy(0, 0, 128),
     Maroon(128, 0, 0), DarkRed(192, 0, 0), Blue(0, 0, 255), Cyan(0, 255, 255), Red(255, 0, 0), Black(0, 0, 0),

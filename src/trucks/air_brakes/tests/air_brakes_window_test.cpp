@@ -25,6 +25,7 @@
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
+#include "trucks/air_brakes/air_brakes_wheel_grid.h"
 
 namespace molvane::abk {
 namespace {
@@ -252,6 +253,22 @@ TEST_F(AirBrakeWindowTest, GridCellsStoreOnlyWhatIsTyped) {
     w->Label_Click(GridCellBase + GridCell(TypeBlock, 3));
     w->Option2_Click(15);
     EXPECT_EQ(w->Case.wheel(3).type, "30");
+    // Also with "Chamber Type" ticked (the choice then serves the single-chamber
+    // chart as well); chosen with no Type cell in edit, the window says how.
+    w->Check4->setChecked(true);
+    w->Label_Click(GridCellBase + GridCell(TypeBlock, 3));
+    w->Option2_Click(16);
+    EXPECT_EQ(w->Case.wheel(3).type, "30LS");
+    EXPECT_EQ(w->Label(GridCellBase + GridCell(TypeBlock, 3))->caption(), "30LS");
+    w->Check4->setChecked(false);
+    w->Label_Click(AirPressureInput);
+    w->Option2_Click(15);
+    EXPECT_EQ(w->Case.wheel(3).type, "30LS");
+    EXPECT_EQ(w->MessageLine->text(), ChooseTypeCellFirstMessage);
+    w->Label_Click(GridCellBase + GridCell(TypeBlock, 3));
+    w->Option2_Click(15);
+    EXPECT_EQ(w->Case.wheel(3).type, "30");
+    EXPECT_NE(w->MessageLine->text(), ChooseTypeCellFirstMessage);  // gone with its cause
     // A type cell taken into edit shows its type in the chooser.
     w->Label_Click(GridCellBase + GridCell(TypeBlock, 1));
     EXPECT_TRUE(w->Option2(11)->isChecked()) << "\"24\"";
