@@ -520,8 +520,8 @@ TEST(TypingWaysKnownFaults, NameWalkedWindowsAndWays) {
             << k.window << ": no such window is walked";
         QString way = QString::fromLatin1(k.way);
         if (way.startsWith(SecondCase)) way = way.mid(SecondCase.size());
-        const bool typingWay =
-            way == KeyByKey || std::find(OtherWays().begin(), OtherWays().end(), way) != OtherWays().end();
+        const bool typingWay = way == KeyByKey || way == FirstChangedAfter ||
+                               std::find(OtherWays().begin(), OtherWays().end(), way) != OtherWays().end();
         EXPECT_TRUE(typingWay || way == QLatin1String("12,5") || way == QLatin1String("1,000") ||
                     way == QLatin1String("12e") || way == QLatin1String("1e400") || way == QLatin1String("-100") ||
                     way == QLatin1String("1e40"))

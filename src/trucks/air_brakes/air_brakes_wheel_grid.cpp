@@ -227,7 +227,14 @@ void frmScam5::buildGrid(QWidget* parent) {
         for (const Column& c : GridColumns) {
             auto* cell = Label.add(GridCellBase + GridCell(c.block, r), new ValueLabel(frame));
             cell->setAutoFillBackground(true);
-            if (c.block == TypeBlock) cell->setProperty("freeText", true);
+            if (c.block == TypeBlock) {
+                cell->setProperty("freeText", true);
+                // Room for the longest type the chooser puts there, so a type chosen
+                // moves no cell beside it.
+                cell->setMinimumWidth(cell->fontMetrics().horizontalAdvance(QStringLiteral("20XLS")) +
+                                      2 * (cell->frameWidth() + cell->margin()) +
+                                      cell->fontMetrics().horizontalAdvance(u'x'));
+            }
             place(cell, columnOf[std::size_t(c.block)]);
         }
         // The computed cells keep the width of the largest force they show, so a

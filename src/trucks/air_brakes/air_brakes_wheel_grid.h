@@ -15,8 +15,7 @@ namespace molvane::abk {
 inline bool IsGridCell(int index) { return index > GridCellBase && index <= GridCellBase + RowsPerPage * GridBlocks; }
 
 // What a chamber type chosen with no wheel's Type cell in edit says.
-inline constexpr const char* ChooseTypeCellFirstMessage =
-    "Chamber Type: click a wheel's Type cell in the grid first, then its type.";
+inline constexpr const char* ChooseTypeCellFirstMessage = "Chamber Type: click the wheel's Type cell first.";
 
 // The colours the window's grid and matrix panel draw with.
 inline const QColor Grey(224, 224, 224), Pink(255, 192, 255), PaleCyan(192, 255, 255), Navy(0, 0, 128),
