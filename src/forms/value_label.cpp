@@ -15,12 +15,14 @@ ValueLabel::ValueLabel(QWidget* parent) : QLabel(parent) {
 }
 
 namespace {
-// The width of a typical value in `fm`, with the label's frame and indent.
-int TypicalWidth(const QLabel& l) {
+// The width of `text` in the label's font, with its frame and indent.
+int WidthOf(const QLabel& l, const QString& text) {
     const QFontMetrics fm(l.font());
     const int indent = l.indent() >= 0 ? l.indent() : fm.horizontalAdvance(QLatin1Char('x')) / 2;
-    return fm.horizontalAdvance(QStringLiteral("-888.888")) + 2 * (l.frameWidth() + l.margin()) + indent;
+    return fm.horizontalAdvance(text) + 2 * (l.frameWidth() + l.margin()) + indent;
 }
+// The width of a typical value.
+int TypicalWidth(const QLabel& l) { return WidthOf(l, QStringLiteral("-888.888")); }
 // The height of one line of digits in the label's font, with its frame: some fonts
 // draw digits taller than their line height.
 int TypicalHeight(const QLabel& l) {
@@ -37,6 +39,8 @@ QSize ValueLabel::sizeHint() const {
     widest_ = std::max({widest_, s.width(), TypicalWidth(*this)});
     return {widest_, std::max(s.height(), TypicalHeight(*this))};
 }
+
+void ValueLabel::keepRoomFor(const QString& widest) { setMinimumWidth(WidthOf(*this, widest)); }
 
 void ValueLabel::setEdited(bool edited) {
     if (edited == edited_) return;

@@ -112,8 +112,7 @@ void frmPhoto::build() {
             // The current point's sides show what a calibration change carries to them:
             // room for a carried value from the start, so no row moves as it comes; the
             // calibration points' columns line up with them.
-            v->setMinimumWidth(v->fontMetrics().horizontalAdvance(QStringLiteral(" -8888.8888")) +
-                               2 * (v->frameWidth() + v->margin()) + v->fontMetrics().horizontalAdvance(u'x'));
+            v->keepRoomFor(QStringLiteral(" -8888.8888"));
             Label.add(i, v);
             grid->addWidget(v, row, i == x ? 1 : 2);
             bindings().nameInput(

@@ -23,6 +23,9 @@ KinematicMotion KinematicMotionOf(int UnitMotion) {
 
 namespace {
 
+// Rounding may leave a size a hair below 0 ("-0"): that is 0, not a size below it.
+constexpr double RoundingBelowZero = -1e-9;
+
 // An input and the field of the case it is kept in.
 template <class Fields>
 struct IndexedField {
@@ -285,12 +288,11 @@ TwoUnitResult SolveTwoUnits(const TwoUnitCase& c, const Settings& s) {
     // gives no result, whatever size the negative speed has. The reason stands at the
     // speed typed below 0, else at the inputs the unit solves from. A constant speed
     // keeps its sign as typed.
-    constexpr double roundingBelowZero = -1e-9;
     for (int u = 1; u <= UnitCount; ++u) {
         const UnitCase& unit = c.unit(u);
         const UnitResult& r = result.unit(u);
         if (unit.motion != MotionAcceleration && unit.motion != MotionDeceleration) continue;
-        if (r.speedInitial.or0() >= roundingBelowZero && r.speedFinal.or0() >= roundingBelowZero) continue;
+        if (r.speedInitial.or0() >= RoundingBelowZero && r.speedFinal.or0() >= RoundingBelowZero) continue;
         std::vector<const Quantity*> causes;
         for (const Quantity* q : {&unit.speedInitial, &unit.speedFinal})
             if (q->given() && q->or0() < 0) causes.push_back(q);
@@ -309,12 +311,11 @@ namespace {
 // (factors, braking, rates, rest distance, times) not below 0 (rounding may leave a
 // hair below). The grades, the speeds and the event distance keep their sign.
 bool UnitResultPossible(const UnitResult& r) {
-    constexpr double roundingBelowZero = -1e-9;
     for (const Quantity* q : {&r.gradeTest, &r.gradeScene, &r.distance, &r.speedInitial, &r.speedFinal})
         if (q->given() && !ShowsPlainly(q->or0())) return false;
     for (const Quantity* q :
          {&r.mu, &r.levelFactor, &r.braking, &r.dragFactor, &r.rateFactor, &r.restDistance, &r.time, &r.restTime})
-        if (q->given() && (!ShowsPlainly(q->or0()) || q->or0() < roundingBelowZero)) return false;
+        if (q->given() && (!ShowsPlainly(q->or0()) || q->or0() < RoundingBelowZero)) return false;
     return true;
 }
 

@@ -231,9 +231,7 @@ void frmScam5::buildGrid(QWidget* parent) {
                 cell->setProperty("freeText", true);
                 // Room for the longest type the chooser puts there, so a type chosen
                 // moves no cell beside it.
-                cell->setMinimumWidth(cell->fontMetrics().horizontalAdvance(QStringLiteral("20XLS")) +
-                                      2 * (cell->frameWidth() + cell->margin()) +
-                                      cell->fontMetrics().horizontalAdvance(u'x'));
+                cell->keepRoomFor(QStringLiteral("20XLS"));
             }
             place(cell, columnOf[std::size_t(c.block)]);
         }
