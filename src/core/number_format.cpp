@@ -48,12 +48,30 @@ Shown ShowCut(double& value, const Settings& s, const QString& suffix) {
     return r;
 }
 
+// A computed value carries the noise of the binary arithmetic and of a unit conversion
+// and back (100 K/H is 91.13444152814232 ft/s, and 99.99999999999999 K/H again) in its
+// last few digits. A double holds about 16 significant digits; the twelfth is the last
+// any computation here gives as meant. So a value is taken at twelve before it is cut,
+// where that moves it by less than half the last decimal shown: a whole number to
+// twelve digits is that number, and a value too large for twelve digits to reach its
+// decimals keeps them (2933333333333.33 stays that).
+double WithoutConversionNoise(double value, double lastDecimal) {
+    if (value == 0 || !std::isfinite(value)) return value;
+    const int exponent = int(std::floor(std::log10(std::fabs(value))));
+    const double scale = std::pow(10.0, 11 - exponent);
+    const double scaled = value * scale;
+    if (!std::isfinite(scale) || !std::isfinite(scaled) || scale == 0) return value;
+    const double rounded = std::round(scaled) / scale;
+    return std::isfinite(rounded) && std::fabs(rounded - value) < lastDecimal / 2 ? rounded : value;
+}
+
 }  // namespace
 
 double CutDecimals(double value, int places) {
     if (places < 1) places = 1;
     if (!std::isfinite(value)) return value;
     const double p = std::pow(10.0, places);
+    value = WithoutConversionNoise(value, 1 / p);
     const double sign = value > 0 ? 1.0 : (value < 0 ? -1.0 : 0.0);
     // The lift of one hundred-thousandth of the last kept digit keeps a digit whose
     // scaled product lands a hair below a whole number (1.13 * 100 = 112.99999...).

@@ -232,8 +232,10 @@ FollowingResult SolveFollowing(const FollowingCase& c, const Settings& s) {
         res.laneChange.turnawaySpeed = res.LaneTurnawaySpeed;
     }
     res.maxDecel = f;
-    res.speed1AtMaxDecel = r.V1BrakeSpeedShown;
-    res.speed2AtMaxDecel = r.V2BrakeStartSpeed;
+    // The read-outs are cut once, in the unit on show: cut in ft/s first, a typed
+    // 55 M/H would read 54.9999.
+    res.speed1AtMaxDecel = V1b;
+    res.speed2AtMaxDecel = V2 + Tr * a2 * g;
 
     // The verdict. Where the speeds cannot match as two vehicles move, the window says
     // there is no solution: it shows none of the match's numbers (final speeds below 0,

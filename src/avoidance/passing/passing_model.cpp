@@ -86,20 +86,48 @@ std::optional<LaneChange> SolveLaneChange(double V0, double a, double f, double 
     return pass;
 }
 
+namespace {
+
+// The moment the passing vehicle has gained the gap, taken exactly from the quadratic
+// the search closed in on: the search's tolerance of a hundred-thousandth of a foot
+// would show as a last digit (287.9999 ft for a pass of 288). The root nearest the
+// search's time is the one it found; the search alone says whether there is one.
+double ExactPassingTime(double t, double VF1, double V2, double a0, double a2, double gap, double g) {
+    const double A = 0.5 * (a2 - a0) * g, B = VF1 - V2;
+    double exact = t;
+    if (A == 0) {
+        if (B != 0) exact = gap / B;
+    } else {
+        const double disc = B * B + 4 * A * gap;
+        if (disc >= 0) {
+            const double r = std::sqrt(disc);
+            // The form without the difference of near-equal numbers for each root.
+            const double q = -0.5 * (B + (B >= 0 ? r : -r));
+            const double roots[] = {q != 0 ? -gap / q : t, q / A};
+            exact = std::abs(roots[0] - t) < std::abs(roots[1] - t) ? roots[0] : roots[1];
+        }
+    }
+    // A root the search was not near is no refinement of what it found.
+    return std::isfinite(exact) && std::abs(exact - t) < 0.001 ? exact : t;
+}
+
+}  // namespace
+
 PassingPhase SolvePassingPhase(double VF1, double V2, double a0, double a2, double gap, double g) {
     PassingPhase p;
     double lo = 0, hi = 100, t = 50;
+    const auto found = [&](double at) {
+        p.found = true;
+        p.Tp = ExactPassingTime(at, VF1, V2, a0, a2, gap, g);
+        p.Dp = 0.5 * a2 * g * p.Tp * p.Tp + VF1 * p.Tp;
+        return p;
+    };
     while (true) {
         const double D1 = 0.5 * a2 * g * t * t + VF1 * t;
         const double D2 = 0.5 * a0 * g * t * t + V2 * t + gap;
         const double diff = D1 - D2;
         // The first pass always bisects, even when t = 50 already fits.
-        if (std::abs(diff) < 0.00001 && p.passes > 0) {
-            p.found = true;
-            p.Tp = t;
-            p.Dp = D1;
-            return p;
-        }
+        if (std::abs(diff) < 0.00001 && p.passes > 0) return found(t);
         if (D1 >= D2)
             hi = t;
         else
@@ -108,10 +136,7 @@ PassingPhase SolvePassingPhase(double VF1, double V2, double a0, double a2, doub
         ++p.passes;
         if (p.passes > 10000) {
             if (std::abs(diff) > 0.00001 || !std::isfinite(diff)) return p;
-            p.found = true;
-            p.Tp = t;
-            p.Dp = D1;
-            return p;
+            return found(t);
         }
     }
 }

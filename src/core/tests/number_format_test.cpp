@@ -67,6 +67,41 @@ TEST(FormatDecimals, OtherPrecisionsTruncateNotRound) {
     }
 }
 
+// A value that is a whole number, or a number of the shown decimals, to twelve
+// significant digits is that number before it is cut, so no unit conversion's noise
+// shows as a last digit one below ("99.9999" for a typed 100 K/H). A value whose own
+// digits lie below a shown decimal keeps them, and so does one too large for twelve
+// digits to reach its decimals.
+TEST(FormatDecimals, AConversionsNoiseNeverShowsInTheLastDigit) {
+    const double kmh = 30.48 / 100000 * 3600;  // ft/s to K/H
+    const double mph = 3600.0 / 5280;          // ft/s to M/H
+    const struct {
+        double in;
+        int places;
+        const char* text;
+    } cases[] = {
+        {100 / kmh * kmh, 4, "100.0000"},
+        {33.3 / kmh * kmh, 4, "33.3000"},
+        {55 / mph * mph, 4, "55.0000"},
+        {54.99999999999, 4, "55.0000"},
+        {-14.99999999999, 4, "-15.0000"},
+        {1234567.999999999, 4, "1234568.0000"},
+        {54.99999999999999, 10, "55.0000000000"},
+        {99.99999999999997, 8, "100.00000000"},
+        {12345677.99999999, 4, "12345678.0000"},
+        {0.299999999999996, 2, ".30"},
+        // Digits that are the value's own stay cut.
+        {54.99995, 4, "54.9999"},
+        {287.9999997, 4, "287.9999"},
+        {0.99999, 4, ".9999"},
+        {2933333333333.33, 2, "2933333333333.33"},
+    };
+    for (const auto& c : cases) {
+        double v = c.in;
+        EXPECT_EQ(FormatDecimalsAt(v, c.places).toStdString(), c.text) << c.in << " at " << c.places;
+    }
+}
+
 // The settings are only read, whether or not the caller may change them: a precision
 // below 1 shows four decimals and the user's settings stay as they were.
 TEST(FormatDecimals, APrecisionBelowOneShowsFourDecimalsAndLeavesTheSettingsAlone) {

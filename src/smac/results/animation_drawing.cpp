@@ -278,12 +278,12 @@ std::array<QString, 11> AnimationReadouts(const std::array<PvaRow, 2>& rows, con
         const QString v = NumberText(FmtSpeedPrimary(fps, two).value);
         return prefix + QString(std::max<qsizetype>(0, 7 - v.size()), u' ') + v;
     };
-    out[1] = speed(QStringLiteral("V1 Fwd ="), rows[0].u);
-    out[2] = speed(QStringLiteral("V2 Fwd ="), rows[1].u);
-    out[3] = speed(QStringLiteral("V1 Lat ="), rows[0].v);
-    out[4] = speed(QStringLiteral("V2 Lat ="), rows[1].v);
-    out[5] = speed(QStringLiteral("deltaV1 ="), rows[0].deltaV * 22 / 15);
-    out[6] = speed(QStringLiteral("deltaV2 ="), rows[1].deltaV * 22 / 15);
+    out[1] = speed(QStringLiteral("V1 Fwd ="), AsWrittenToSixDecimals(rows[0].u));
+    out[2] = speed(QStringLiteral("V2 Fwd ="), AsWrittenToSixDecimals(rows[1].u));
+    out[3] = speed(QStringLiteral("V1 Lat ="), AsWrittenToSixDecimals(rows[0].v));
+    out[4] = speed(QStringLiteral("V2 Lat ="), AsWrittenToSixDecimals(rows[1].v));
+    out[5] = speed(QStringLiteral("deltaV1 ="), AsWrittenToSixDecimals(rows[0].deltaV) * 22 / 15);
+    out[6] = speed(QStringLiteral("deltaV2 ="), AsWrittenToSixDecimals(rows[1].deltaV) * 22 / 15);
     for (int n = 0; n < 2; ++n) {
         const PvaRow& r = rows[std::size_t(n)];
         const double A = ReducedDegrees(velocityAngle[std::size_t(n)] + viewHeading[std::size_t(n)] + 90);

@@ -24,6 +24,12 @@ struct PvaRow {
     bool operator==(const PvaRow&) const = default;
 };
 
+// The engine writes its numbers to six decimals, so 20 mph stands as 29.333333 ft/s: a
+// hair below 20 mph once converted, and cut to a read-out's decimals "19.99". A speed
+// read out is taken at the far end of the file's rounding (half its last digit further
+// from zero), the speed the engine had as far as the file tells.
+inline double AsWrittenToSixDecimals(double v) { return v > 0 ? v + 5e-7 : v < 0 ? v - 5e-7 : v; }
+
 // The rows of the dataset's text: every line after the headings that starts with ten
 // finite numbers (more are ignored); blank lines and lines that do not are passed
 // over.

@@ -70,8 +70,9 @@ PvaReadout FormatPvaReadout(int type, const PvaRow& r, const Settings& settings)
             break;
         }
         case graph::Velocity:
-            o.text = QStringLiteral("Velocity (FWD = ") + shows::SpeedPrimary(r.u, two) +
-                     QStringLiteral("  :  LAT = ") + shows::SpeedPrimary(r.v, two) + QStringLiteral(")");
+            o.text = QStringLiteral("Velocity (FWD = ") + shows::SpeedPrimary(AsWrittenToSixDecimals(r.u), two) +
+                     QStringLiteral("  :  LAT = ") + shows::SpeedPrimary(AsWrittenToSixDecimals(r.v), two) +
+                     QStringLiteral(")");
             o.r1 = -r.u, o.r2 = -r.v, o.two = true;
             break;
         case graph::YawVelocity:
@@ -86,7 +87,8 @@ PvaReadout FormatPvaReadout(int type, const PvaRow& r, const Settings& settings)
         case graph::DeltaV:
             // The engine writes delta-V in mph; the read-out shows it in the primary unit
             // at the configured decimals, so the engine's own digits (13.369) stand whole.
-            o.text = QStringLiteral("Delta-V = ") + shows::SpeedPrimary(r.deltaV * 22 / 15, settings);
+            o.text = QStringLiteral("Delta-V = ") +
+                     shows::SpeedPrimary(AsWrittenToSixDecimals(r.deltaV) * 22 / 15, settings);
             o.r1 = -r.deltaV;
             break;
         default:

@@ -108,7 +108,7 @@ TEST_F(FollowingShownNumbersTest, TypedInputsShowTheseOutputs) {
          " 100  K/H| 27.7777  m/s| 50  K/H| 13.8888  m/s| 50  K/H| 13.8888  m/s| 50  K/H| 13.8888  m/s| 50  K/H| "
          "13.8888  m/s| 50  K/H| 13.8888  m/s| 1  seconds| 0  m| 0  K/H/s| 0  m/s/s| 21.1896  K/H/s| 5.886  m/s/s| 0  "
          "K/H/s| 0  m/s/s| 28.2528  K/H/s| 7.848  m/s/s| 64.6472  m| 38.4685  m| 2.7697  sec| 49.1593  m| 3.5394  sec| "
-         "36.8695  m| 1.7697  sec| 99.9999  K/H| 49.9999  K/H| .8| 64.6472  m| 2.7697  sec| 13.1722  m| 6.244  m| "
+         "36.8695  m| 1.7697  sec| 100  K/H| 50  K/H| .8| 64.6472  m| 2.7697  sec| 13.1722  m| 6.244  m| "
          "27.8845  m| 28.0454  m|12.2812  degrees| 131.0915  m| 28.0992  m| 1.0115  seconds| 11.1961  m| 1.6891  "
          "seconds| 47.7234  K/H| 13.2565  m/s| 39.5486  m| 39.5771  m|17.3642  degrees| 131.0915  m| 39.7289  m| "
          "1.4302  seconds| 23.6189  m| 2.4533  seconds| 69.315  K/H| 19.2541  m/s|V1 Dist@Contact:~V1 Distance to "

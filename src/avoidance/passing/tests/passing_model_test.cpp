@@ -48,6 +48,25 @@ TEST(PassModel, ConstantSpeedsPassInGapOverClosingSpeed) {
     }
 }
 
+// The search for the moment the gap is gained closes in to a hundred-thousandth of a
+// foot; what it shows is the moment itself, so a pass of 288 ft reads 288, not
+// 287.9999, with or without accelerations.
+TEST(PassModel, ThePassingPhaseIsTheExactMomentTheGapIsGained) {
+    const struct {
+        double VF1, V2, a0, a2, gap;
+    } cases[] = {{88, 66, 0, 0, 72}, {88, 66, 0, 0.1, 72}, {88, 66, 0.1, 0.3, 64}, {70, 60, -0.05, 0.2, 100}};
+    for (const auto& c : cases) {
+        const double g = 32.2;
+        const PassingPhase p = SolvePassingPhase(c.VF1, c.V2, c.a0, c.a2, c.gap, g);
+        ASSERT_TRUE(p.found) << c.a2;
+        const double D2 = 0.5 * c.a0 * g * p.Tp * p.Tp + c.V2 * p.Tp + c.gap;
+        EXPECT_NEAR(p.Dp, D2, 1e-9) << c.a0 << " " << c.a2;
+    }
+    const PassingPhase atConstantSpeeds = SolvePassingPhase(88, 66, 0, 0, 72, 32.2);
+    double shown = atConstantSpeeds.Dp;
+    EXPECT_EQ(FormatDecimals(shown, test::FpsWithFpsSecondary()).toStdString(), "288.0000");
+}
+
 TEST(PassModel, CircleAtConstantSpeedIsTheArcThroughTheLaneChange) {
     const std::optional<LaneChange> c = SolveLaneChange(88, 0, 0.3, 12, 32.2, TurnModel::Circle);
     ASSERT_TRUE(c);

@@ -123,7 +123,7 @@ TEST_F(PassingShownNumbersTest, TypedInputsShowTheseOutputs) {
          "1.61  f/s/s| 1.61  f/s/s| 70.7345  f/s| 70.7345  f/s| 314.0488  ft| 2.9407  seconds| 726.9511  ft| 6.9349  "
          "seconds| 12  ft| 178.4782  ft| 178.9818  ft|15.2825  degrees| 672.6351  ft| 179.4125  ft| 1.9304  seconds| "
          "88  f/s| 88  f/s| 97.3241  f/s| 97.3241  f/s| 232.7711  ft| 233.1574  ft|11.7577  degrees| 1137.7997  ft| "
-         "233.4897  ft| 2.0637  seconds| 116.2623  f/s| 116.2623  f/s| 109.617  f/s| 109.617  f/s|Output - Parabolic "
+         "233.4896  ft| 2.0637  seconds| 116.2623  f/s| 116.2623  f/s| 109.617  f/s| 109.617  f/s|Output - Parabolic "
          "Turn Model|two|pass|"},
         {"f/s",
          {{0, "0"},

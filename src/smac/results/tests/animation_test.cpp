@@ -52,6 +52,12 @@ TEST(SmacReadoutTest, TextsOfTheGraphQuantities) {
     mph.CfgOpt[opt::SpeedFps] = 0, mph.CfgOpt[opt::SpeedMph] = 1;
     r.deltaV = 13.369;
     EXPECT_EQ(FormatPvaReadout(graph::DeltaV, r, mph).text, "Delta-V =  13.369  M/H");
+    // 20 mph as the engine writes it (29.333333 ft/s) reads 20, not 19.99; a speed
+    // that is below 20 by more than the file's last digit still reads 19.99.
+    r.u = 29.333333, r.v = -29.333333;
+    EXPECT_EQ(FormatPvaReadout(graph::Velocity, r, mph).text, "Velocity (FWD =  20  M/H  :  LAT = -20  M/H)");
+    r.u = 29.3333;
+    EXPECT_EQ(FormatPvaReadout(graph::Velocity, r, mph).text, "Velocity (FWD =  19.99  M/H  :  LAT = -20  M/H)");
     EXPECT_EQ(GraphReadoutLine(2, FormatPvaReadout(graph::YawVelocity, r, s), 0.5),
               "Vehicle 2  -  Angular Velocity = -3  Deg/Sec    Time = .5 seconds");
 }
