@@ -141,6 +141,7 @@ void Form::load() {
         settleLayout();
         if (sizedHere && !parentWidget()) resize(sizeHint());
         FitIntoDocumentArea(this, sizedHere ? FitWay::ToContents : FitWay::Grow);
+        if (sizedHere) OpenWideWhereColumnsFlow(this);
     }
     // The first resize (at show) can open the edit box over an input the layout has
     // not placed yet; a window that needs no growth gets no later resize to take the

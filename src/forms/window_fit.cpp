@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <bit>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -271,7 +272,57 @@ public:
     void arrange() {
         if (std::exchange(grown_, false)) return;
         const auto* area = Area();
-        if (!area || columns_.size() < 2) return;
+        if (!area) return;
+        const std::optional<Choice> choice = choose(pageRoom(area->size()));
+        if (!choice) return;
+        // Flowed, the columns share the width the page has besides them, so the panels
+        // stand across the whole window.
+        std::vector<int> widths;
+        if (choice->columns != own_) {
+            const int spare = std::max(0, choice->widthHeld - choice->size.width()), n = int(choice->columns.size());
+            for (int c = 0; c < n; ++c)
+                widths.push_back(columnWidth(choice->columns[size_t(c)]) + spare / n + (c < spare % n ? 1 : 0));
+        }
+        hints_.clear();
+        if (choice->columns != now_ || widths != widths_) place(choice->columns, widths);
+    }
+
+    // The size the page's scroll area takes for its panels to stand lowest when it may be
+    // up to `most` (its width and height); none where the columns as they stand are as
+    // low as any flow makes them.
+    std::optional<QSize> lowestWithin(const QSize& most) {
+        const auto* area = Area();
+        if (!area) return std::nullopt;
+        const std::optional<Choice> choice = choose(pageRoom(most));
+        const std::optional<Choice> now = choose(pageRoom(area->size()));
+        hints_.clear();
+        if (!choice || !now || choice->size.height() >= now->size.height()) return std::nullopt;
+        const QSize page = choice->size + (most - pageRoom(most));
+        const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+        const int width = page.width() + (page.height() > most.height() ? bar : 0);
+        return QSize(width, page.height()).boundedTo(most);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Resize && watched == Window())
+            grown_ = static_cast<QWidget*>(watched)->property(GrowingToContents).toBool();
+        return false;
+    }
+
+private:
+    // The panels' columns the flow takes in room for the page `room` (the scroll area's
+    // inside, less the page's margins): the lowest page the width holds, of pages as
+    // low the one of fewest columns; none where the panels do not flow (put away for a
+    // view, or so many that the page keeps its own columns). Leaves the panels' sizes
+    // in hints_.
+    struct Choice {
+        Arrangement columns;
+        QSize size;     // the page's width and height with them
+        int widthHeld;  // the width the page has for them
+    };
+    std::optional<Choice> choose(const QSize& room) {
+        if (columns_.size() < 2) return std::nullopt;
         // A panel on show (or keeping its room while hidden) counts with its size, and
         // so does every panel of a group of which one does. A new column may begin with
         // a group that counts; one that does not stays with the panel before it.
@@ -282,15 +333,13 @@ public:
             while (begin > 0 && group_[begin - 1] == group_[i]) --begin;
             if (starts.empty() || starts.back() != begin) starts.push_back(begin);
         }
-        if (starts.size() < 2) return;  // the panels are put away (a view stands in their place)
+        if (starts.size() < 2) return std::nullopt;  // the panels are put away (a view stands in their place)
         const size_t gaps = starts.size() - 1;
-        if (gaps > 16) return;  // a page of so many panels keeps its own columns
+        if (gaps > 16) return std::nullopt;  // a page of so many panels keeps its own columns
         for (const size_t begin : starts)
             for (size_t i = begin; i < flow_.size() && group_[i] == group_[begin]; ++i)
                 hints_[flow_[i]] = flow_[i]->sizeHint().expandedTo(flow_[i]->minimumSizeHint());
-        const QMargins m = root_->contentsMargins();
-        const int f = 2 * area->frameWidth();
-        const QSize room = area->size() - QSize(f + m.left() + m.right(), f + m.top() + m.bottom());
+        const auto* area = Area();
         const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
         // The room the row's other items (besides the columns) take across.
         int others = 0;
@@ -303,12 +352,10 @@ public:
         const auto widthFor = [&](const QSize& page) {
             return room.width() - (page.height() > room.height() ? bar : 0);
         };
-        Arrangement best = own_;
-        QSize bestSize = measure(best, others);
+        Choice best{own_, measure(own_, others), 0};
         size_t bestColumns = columns_.size();
         // Every way of cutting the groups, in their order, into more columns than the
-        // window's own: the lowest page the width holds, of pages as low the one of
-        // fewest columns.
+        // window's own.
         for (unsigned long mask = 0; mask < (1ul << gaps); ++mask) {
             const size_t count = size_t(std::popcount(mask)) + 1;
             if (count <= columns_.size()) continue;
@@ -322,33 +369,26 @@ public:
             }
             const QSize size = measure(flowed, others);
             if (size.width() > widthFor(size)) continue;
-            if (size.height() < bestSize.height() || (size.height() == bestSize.height() && count < bestColumns)) {
-                best = std::move(flowed);
-                bestSize = size;
+            if (size.height() < best.size.height() || (size.height() == best.size.height() && count < bestColumns)) {
+                best = {std::move(flowed), size, 0};
                 bestColumns = count;
             }
         }
-        // Flowed, the columns share the width the page has besides them, so the panels
-        // stand across the whole window.
-        std::vector<int> widths;
-        if (best != own_) {
-            const int spare = std::max(0, widthFor(bestSize) - bestSize.width()), n = int(best.size());
-            for (int c = 0; c < n; ++c)
-                widths.push_back(columnWidth(best[size_t(c)]) + spare / n + (c < spare % n ? 1 : 0));
-        }
-        hints_.clear();
-        if (best != now_ || widths != widths_) place(best, widths);
+        best.widthHeld = widthFor(best.size);
+        return best;
     }
+    // The room for the page's panels in a scroll area of `areaSize`.
+    QSize pageRoom(const QSize& areaSize) const {
+        const QMargins m = root_->contentsMargins();
+        const int f = 2 * Area()->frameWidth();
+        return areaSize - QSize(f + m.left() + m.right(), f + m.top() + m.bottom());
+    }
+    static bool Counts(const QWidget* w) { return !w->isHidden() || w->sizePolicy().retainSizeWhenHidden(); }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Resize && watched == Window())
-            grown_ = static_cast<QWidget*>(watched)->property(GrowingToContents).toBool();
-        return false;
-    }
+public:
+    const QScrollArea* area() const { return Area(); }
 
 private:
-    static bool Counts(const QWidget* w) { return !w->isHidden() || w->sizePolicy().retainSizeWhenHidden(); }
     const QScrollArea* Area() const {
         const QWidget* viewport = static_cast<QWidget*>(parent())->parentWidget();
         return qobject_cast<const QScrollArea*>(viewport ? viewport->parentWidget() : nullptr);
@@ -536,6 +576,27 @@ void KeepInputsInPlace(const std::vector<QLabel*>& inputs) {
             for (int i = 0; i < box->count(); ++i)
                 if (QWidget* w = box->itemAt(i)->widget()) RetainRoomWhenHidden(w);
         }
+    }
+}
+
+void OpenWideWhereColumnsFlow(QWidget* window) {
+    auto* sub = window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area || sub->isMaximized() || sub->isMinimized()) return;
+    const QSize room = area->viewport()->size();
+    if (room.isEmpty() || sub->height() < room.height()) return;  // the page is on show whole
+    for (QObject* o : window->findChildren<QObject*>()) {
+        auto* flow = dynamic_cast<ColumnFlow*>(o);
+        if (!flow || !flow->area()) continue;
+        // The page's scroll area as large as the window may be in the document area.
+        const QSize extra = sub->size() - flow->area()->size();
+        const std::optional<QSize> lowest = flow->lowestWithin(room - extra);
+        if (!lowest || lowest->width() <= flow->area()->width()) return;
+        // Flowed, the page is lower: the window takes the height it needs now.
+        sub->resize(*lowest + extra);
+        const int x = std::clamp(sub->x(), 0, std::max(0, room.width() - sub->width()));
+        sub->move(x, sub->y());
+        return;
     }
 }
 

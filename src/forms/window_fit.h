@@ -84,4 +84,10 @@ void ResizeToContents(QWidget* window, const std::function<void()>& resize);
 enum class FitWay { Grow, ToContents };
 void FitIntoDocumentArea(QWidget* window, FitWay way = FitWay::Grow);
 
+// A window that opens as tall as its document area and still scrolls, with room across
+// to spare, opens wider where its page's panels (FlowColumnsIntoRoom), flowed into more
+// columns, then stand lower: at 1920x1080 its commands stand beside its inputs, not
+// below the fold. The window then takes the size its flowed page needs, up to the area.
+void OpenWideWhereColumnsFlow(QWidget* window);
+
 }  // namespace molvane

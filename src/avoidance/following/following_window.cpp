@@ -743,9 +743,13 @@ void frmTDcaF::Form_Load() {
 }
 
 void frmTDcaF::layOutForSize() {
-    // Spread, the error panel stays below the commands, in the room it keeps there.
-    FlowColumnsIntoRoom(
-        page(), {{Frame(InputPanel)}, {Frame(OutputPanel)}, {Frame(ResultPanels)}, {Frame(CommandPanel), Frame3}});
+    // Spread, the error panel stays below the commands, in the room it keeps there, and
+    // the time request shows below the inputs, where the window built it.
+    FlowColumnsIntoRoom(page(), {{Frame(InputPanel)},
+                                 {Frame(TimePanel)},
+                                 {Frame(OutputPanel)},
+                                 {Frame(ResultPanels)},
+                                 {Frame(CommandPanel), Frame3}});
 }
 
 void frmTDcaF::Form_Activate() {}

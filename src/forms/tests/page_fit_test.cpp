@@ -533,6 +533,36 @@ TEST_F(PageFit, AFlowedWindowGrownToShowAPanelKeepsItsColumns) {
     EXPECT_TRUE(w.under(W::D, W::E));
 }
 
+// Opened in a document area lower than its page and wide enough for more columns (a
+// 1920x1080 screen), the window opens wider, its panels flowed so that none lies below
+// the fold; in an area with no room across it opens at its own width and scrolls.
+TEST_F(PageFit, AWindowTallerThanItsAreaOpensWideWhereItsPanelsFlowLower) {
+    using W = FlowingWindow;
+    W alone;
+    const QSize own = alone.loadAtOwnSize();
+    for (const bool roomAcross : {true, false}) {
+        QMdiArea area;
+        area.resize(roomAcross ? 4 * own.width() : own.width() + 40, own.height() * 3 / 4);
+        area.show();
+        auto* w = new W;
+        QMdiSubWindow* sub = area.addSubWindow(w);
+        sub->resize(w->sizeHint());
+        w->load();
+        test::SettleLayouts();
+        const auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("PageScroll"));
+        ASSERT_NE(scroll, nullptr);
+        if (roomAcross) {
+            EXPECT_TRUE(w->rightOf(W::A, W::B) && w->rightOf(W::C, W::D)) << "the panels did not flow";
+            EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+            EXPECT_LE(sub->geometry().right(), area.viewport()->width());
+            EXPECT_LT(sub->width(), area.viewport()->width()) << "wider than its flowed panels need";
+        } else {
+            EXPECT_TRUE(w->under(W::A, W::B) && w->under(W::D, W::E));
+            EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+        }
+    }
+}
+
 TEST_F(PageFit, AValueLabelIsAsWideAsATypicalNumberEmptyOrFilled) {
     ValueLabel l;
     const int typical = QFontMetrics(l.font()).horizontalAdvance(QStringLiteral("-888.888"));
