@@ -14,4 +14,27 @@ struct ComputeFlags {
 // ScopedProgramContext lives).
 ComputeFlags& computeFlags();
 
+// Computing is off while a hold lives: the program fills labels itself (a case read,
+// a unit switched, a record shown) and no input handler recomputes on the way. When
+// the hold ends (end(), or leaving its scope on any path) computing is as it was when
+// it began, so a hold inside another never turns computing on within the outer one.
+class ComputeHold {
+public:
+    ComputeHold() : flags_(computeFlags()), was_(flags_.ComputeReady) { flags_.ComputeReady = false; }
+    ~ComputeHold() { end(); }
+    ComputeHold(const ComputeHold&) = delete;
+    ComputeHold& operator=(const ComputeHold&) = delete;
+    // Computing as it was before the hold, from now on.
+    void end() {
+        if (ended_) return;
+        ended_ = true;
+        flags_.ComputeReady = was_;
+    }
+
+private:
+    ComputeFlags& flags_;
+    bool was_;
+    bool ended_ = false;
+};
+
 }  // namespace molvane

@@ -65,10 +65,8 @@ void Bindings::rebindInput(int index, Quantity* field) {
 }
 
 void Bindings::showInputsInUnits() {
-    ComputeFlags& c = computeFlags();
     Settings& s = currentSettings();
-    const bool ready = c.ComputeReady;
-    c.ComputeReady = false;
+    ComputeHold hold;
     for (const auto& [label, unit] : unitLabels_) {
         if (!label) continue;
         if (unit == InputUnit::Length) label->setText(LblLengthFt(s));
@@ -102,7 +100,6 @@ void Bindings::showInputsInUnits() {
         typingNotes_.erase(f.index);
         l->setCaption(InputDisplayText(shown));
     }
-    c.ComputeReady = ready;
 }
 
 void Bindings::showTypedFields(bool includingKept) {

@@ -362,10 +362,10 @@ void frmTDCAA::Form_Resize() {
     DisplayMode = 0;
     Frame(HintPanel)->show();
     if (sessionFlags().SuppressEvents) return;
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     SetInputCaptions();
     bindings().showInputsInUnits();
-    computeFlags().ComputeReady = true;
+    hold.end();
     endRedisplay(FirstUnitInput);
     // A factor handed back for this window is entered.
     ManeuverWindow::Form_Activate();
@@ -654,9 +654,8 @@ void frmTDCAA::readCase(CaseReader& reader) {
         const std::int16_t motion = Case.unit[std::size_t(u - 1)].motion;
         ControlArray<QRadioButton>* options[MotionCodes] = {&Option1, &Option2, &Option3};
         if (motion >= MotionDeceleration && motion <= MotionCodes) {
-            computeFlags().ComputeReady = false;
+            ComputeHold hold;
             (*options[motion - 1])(u)->setChecked(true);
-            computeFlags().ComputeReady = true;
         }
         Case.unit[std::size_t(u - 1)].motion = motion;
     }

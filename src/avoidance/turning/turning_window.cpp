@@ -491,10 +491,8 @@ SolveStatus frmTDCam::solve() {
     const int edited = editLabelIndex();
     if (xGiven && (edited == DistanceXInput || edited == SpeedInput)) {
         // Distance (X) gives the speed: the typed speed goes.
-        const bool ready = computeFlags().ComputeReady;
-        computeFlags().ComputeReady = false;
+        ComputeHold hold;
         bindings().setBound(SpeedInput, Quantity());
-        computeFlags().ComputeReady = ready;
     }
 
     // Which of the two gives the approach: the menu follows it.

@@ -508,11 +508,11 @@ void PathIntrusionWindow::buildStudyPages(QWidget* parent) {
 // ---- Inputs ----------------------------------------------------------------------------
 
 void PathIntrusionWindow::Form_Load() {
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     showOptions();
     select(RangeChoice, Case.rangeByPercent ? 1 : 2);
     for (int k = 1; k <= 3; ++k) Check1(k)->setChecked(Case.groups[size_t(k - 1)]);
-    computeFlags().ComputeReady = true;
+    hold.end();
     recompute();
 }
 
@@ -815,9 +815,9 @@ void PathIntrusionWindow::readCase(CaseReader& reader) {
 void PathIntrusionWindow::writeCase(CaseWriter& writer) { WritePathIntrusionFile(writer, Case, variant); }
 
 void PathIntrusionWindow::caseLoaded() {
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     showOptions();
-    computeFlags().ComputeReady = true;
+    hold.end();
     researchChoice(Case.anticipation, 5);
     researchChoice(Case.experimentType, 4);
     researchChoice(Case.drivingOption, 1);

@@ -808,6 +808,32 @@ TEST_F(BindingTest, TextNotTypedIntoTheInputIsNeverStored) {
     EXPECT_EQ(w->Case.speed, Mph(1205));
 }
 
+// The program fills labels with computing held off; a hold inside another (the unit
+// labels shown again while a case is read) leaves computing off until the outer one
+// ends, on every path out of it, and a typed key then computes again.
+TEST_F(BindingTest, AHoldInsideAnotherKeepsComputingOffUntilTheOuterEnds) {
+    type(1, "30");
+    const int solves = w->solves;
+    {
+        ComputeHold outer;
+        {
+            ComputeHold inner;
+            EXPECT_FALSE(computeFlags().ComputeReady);
+        }
+        w->bindings().showInputsInUnits();
+        EXPECT_FALSE(computeFlags().ComputeReady) << "an inner hold turned computing on";
+        w->Label(2)->setCaption(QStringLiteral("4"));
+        EXPECT_EQ(w->solves, solves);
+        outer.end();
+        EXPECT_TRUE(computeFlags().ComputeReady);
+        outer.end();  // once only: computing stays as it is after
+        EXPECT_TRUE(computeFlags().ComputeReady);
+    }
+    EXPECT_TRUE(computeFlags().ComputeReady);
+    type(2, "2");
+    EXPECT_GT(w->solves, solves);
+}
+
 // One label bound to two results (a window with two modes): it shows the one the
 // solve gave, each in its own format, and nothing when neither was given.
 TEST_F(BindingTest, AnOutputBoundTwiceShowsTheResultTheSolveGave) {

@@ -271,13 +271,11 @@ void frmCrush::Command3_Click(int index) {
             if (colmAngleValues() == std::array<double, 3>{}) {
                 // The angles the PDOFs give, kept as the captions show them.
                 const auto captions = DefaultColmAngles(V[1].pdof, V[2].pdof, currentSettings());
-                const bool ready = computeFlags().ComputeReady;
-                computeFlags().ComputeReady = false;
+                ComputeHold hold;
                 for (int k = 0; k < 3; ++k) {
                     Label(in::ColmAngle2 + k)->setCaption(captions[size_t(k)]);
                     bindings().storeBound(in::ColmAngle2 + k, Val(captions[size_t(k)]));
                 }
-                computeFlags().ComputeReady = ready;
             }
             Frame(panel::ColmAngles)->show();
             Label_Click(in::ColmAngle2);

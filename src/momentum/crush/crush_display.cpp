@@ -295,11 +295,10 @@ void frmCrush::showResults() {
 // ---- Stiffness and defaults ---------------------------------------------------------------
 
 void frmCrush::showStiffnessG() {
-    const bool ready = computeFlags().ComputeReady;
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     showVehicleInput(in::StiffnessA, inputCaption(in::StiffnessA, cur().stiffnessA), cur().stiffnessA);
     showVehicleInput(in::StiffnessB, inputCaption(in::StiffnessB, cur().stiffnessB), cur().stiffnessB);
-    computeFlags().ComputeReady = ready;
+    hold.end();
     double g = cur().stiffnessG;
     Out(out::StiffnessG)->setText(FormatDecimals(g, currentSettings()));
 }
@@ -398,8 +397,7 @@ void frmCrush::readCase(CaseReader& reader) {
 void frmCrush::writeCase(CaseWriter& writer) { WriteCrushVehicleFile(writer, {cur(), colmAngleValues()}); }
 
 void frmCrush::caseLoaded() {
-    const bool ready = computeFlags().ComputeReady;
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     for (size_t k = 0; k < 3; ++k)
         Label(in::ColmAngle2 + int(k))
             ->setCaption(ColmAngles[k].given() ? NumberText(ColmAngles[k].or0()).trimmed() : QString());
@@ -410,7 +408,6 @@ void frmCrush::caseLoaded() {
     // load starts editing afresh.
     TextS->hide();
     TextS->clear();
-    computeFlags().ComputeReady = ready;
 }
 
 bool frmCrush::LoadCrsFile(const QString& name) {

@@ -402,7 +402,7 @@ void frmCrush::showMainInput(int i) {
 
 void frmCrush::ShowVehicleInputs() {
     CrushVehicleData& d = cur();
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     bindVehicleRows();
     Label(in::Description)->setCaption(d.description);
     Label(in::Description)->setToolTip(d.description.isEmpty() ? QStringLiteral("Description") : d.description);
@@ -421,7 +421,7 @@ void frmCrush::ShowVehicleInputs() {
     for (size_t k = 0; k < 3; ++k)
         if (Label(in::ColmAngle2 + int(k))->isBlank() && ColmAngles[k].nonZero())
             Label(in::ColmAngle2 + int(k))->setCaption(PlainCaption(ColmAngles[k].or0()));
-    computeFlags().ComputeReady = true;
+    hold.end();
     for (int i = 1; i <= CrushPoints; ++i)
         if (!rowField(GridBase + i)->given()) d.crush.depths[size_t(i)] = d.crush.positions[size_t(i)] = Blank;
     ComputeCrash3();
@@ -429,7 +429,7 @@ void frmCrush::ShowVehicleInputs() {
 
 void frmCrush::BlankUnsetInputs() {
     CrushVehicleData& d = cur();
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     bindVehicleRows();
     if (d.description.isEmpty()) {
         Label(in::Description)->setCaption({});
@@ -442,7 +442,6 @@ void frmCrush::BlankUnsetInputs() {
         if (unset) showVehicleInput(i, {}, 0);
         if (i == in::Length) d.cgToRear = RearDistance(d.vehicleLength, d.cgToFront);
     }
-    computeFlags().ComputeReady = true;
 }
 
 void frmCrush::showCrushGrid() {

@@ -663,8 +663,7 @@ void frmCrush::Form_Resize() {
     Out(out::WeightCaption)->setText(weightCaption);
     bindings().nameInput(in::Weight, weightCaption);
     if (sessionFlags().SuppressEvents) return;
-    const bool ready = computeFlags().ComputeReady;
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     CurrentVehicle = Vehicle(cmd::Vehicle2)->isChecked() ? 2 : 1;
     QPalette p = Label101->palette();
     p.setColor(QPalette::WindowText,
@@ -694,7 +693,7 @@ void frmCrush::Form_Resize() {
         Option1(i)->setFont(f);
     }
     Option1(unit)->setChecked(true);
-    computeFlags().ComputeReady = ready;
+    hold.end();
     // The current vehicle's own inputs first: closing the test panel lays the edit box
     // over an input, which stores what the inputs show into the current vehicle, and
     // after a switch of vehicles they would still show the other one's.

@@ -295,7 +295,7 @@ void frmLM::readCase(CaseReader& reader) {
     Check1(panel::InlineEbs)->setChecked(false);  // runs its handler when it was ticked
     setInput(in::KnownV2, {});
     data.MaSpeeds = {};
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     LmoExtras x;
     ReadLmoFile(reader, data, x);
     // The case of what was read, every digit kept; the form shows it after the read.
@@ -310,7 +310,6 @@ void frmLM::readCase(CaseReader& reader) {
     }
     Label(in::RangePercent)->setCaption(NumberText(x.grid[19]).trimmed());
     Label(in::IntervalPercent)->setCaption(NumberText(x.grid[29]).trimmed());
-    computeFlags().ComputeReady = true;
 }
 
 void frmLM::caseLoaded() {
@@ -381,7 +380,7 @@ void frmLM::importTransfer(const QString& fileName, bool handedOver) {
             currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
         return;
     }
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     auto approach = [&](int u, const momentum::TransferValue& v) {
         if (!v.read || !v.value) return;
         data.ApproachAngles[size_t(u)] = *v.value + 180;
@@ -416,7 +415,7 @@ void frmLM::importTransfer(const QString& fileName, bool handedOver) {
     }
     // What arrived becomes the case, every digit kept.
     caseFromData();
-    computeFlags().ComputeReady = true;
+    hold.end();
     refresh();
     ApplyInputModes();
     returnToFirstInput();

@@ -583,7 +583,7 @@ void frmLM::Form_Resize() {
     ClearCopySelection();
     for (int f = 1; f <= 7; ++f) Frame(f)->show();
     if (sessionFlags().SuppressEvents) return;
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     ReadFragmentSelection();
     for (int u = 1; u <= 2; ++u) {
         ShowDecelerationLabels(u);
@@ -614,7 +614,7 @@ void frmLM::Form_Resize() {
             Option4(v)->setChecked(Option2(v)->isChecked());
         }
     }
-    computeFlags().ComputeReady = true;
+    hold.end();
     if (!FragmentPicked) {
         // The shown fragment may have changed: its inputs come from its exit vehicle.
         ReadFragmentSelection();
@@ -911,10 +911,10 @@ void frmLM::Option4_Click(int index) { showFragment(2, index); }
 void frmLM::showFragment(int unit, int fragment) {
     // The re-display shows the chosen fragment's stored values and stores and solves
     // again; the selectors stay as chosen.
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     FragmentPicked = true;
     refresh();
-    computeFlags().ComputeReady = true;
+    hold.end();
     FragmentPicked = false;
     Label8(unit)->setText(QStringLiteral("Angle (%1)").arg(ExitVehicleOf(unit, fragment) + 2));
 }

@@ -521,7 +521,7 @@ void frmPDOF::showInputs() {
 void frmPDOF::Form_Resize() {
     if (sessionFlags().SuppressEvents) return;
     const Settings& s = currentSettings();
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     const QString speedUnit = FmtSpeedPrimary(0, s).text.section(QStringLiteral("  "), 1).trimmed() + u' ';
     for (int k = V1; k <= V4; ++k) LabelS(k)->setText(speedUnit);
     // A change of the angle convention shows the same angles in the new one.
@@ -560,7 +560,7 @@ void frmPDOF::Form_Resize() {
                          .arg(QChar(s.on(opt::RightHand) ? u'R' : u'L'))
                          .arg(QChar(s.on(opt::Heading) ? u'H' : u'R')));
     Command(ctl::ToLinearMomentum)->setEnabled(omni);
-    computeFlags().ComputeReady = true;
+    hold.end();
     recompute();
     endRedisplay(A1);
 }
@@ -1199,8 +1199,7 @@ bool frmPDOF::loadCase(const QString& name) {
 }
 
 void frmPDOF::applyCase(const PdofFile& f) {
-    const bool ready = computeFlags().ComputeReady;
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     ClearInputs();
     SetFromStored(Case, f.offset, f.values, currentSettings());
     {
@@ -1219,7 +1218,6 @@ void frmPDOF::applyCase(const PdofFile& f) {
             Option3(k)->setChecked(true);
             CgTrackSign = k == ctl::TracksApart ? 1 : k == ctl::TracksCross ? -1 : 0;
         }
-    computeFlags().ComputeReady = ready;
 }
 
 }  // namespace molvane::pdof

@@ -267,14 +267,12 @@ void frmRMC::caseLoaded() {
     // The inputs show the values read cut to the configured decimals; the slots keep
     // them whole (paging away and back shows them whole). The statistics of the file
     // are computed by the refresh that follows.
-    const bool ready = computeFlags().ComputeReady;
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     const NumberFormat format = NumberFormat::From(currentSettings());
     for (int i = FirstValueInput; i <= LastValueInput; ++i) {
         double v = Case.values[size_t(i - FirstValueInput)].or0();
         Label(i)->setCaption(v != 0 ? FormatDecimals(v, format) : QString());
     }
-    computeFlags().ComputeReady = ready;
 }
 
 // ---- Inputs ---------------------------------------------------------------------------
@@ -303,10 +301,8 @@ SolveStatus frmRMC::solve() {
             bindings().noteInput(SignificanceInput, tr("Must be above 0, %1 taken").arg(taken));
         else if (!bindings().inputNote(SignificanceInput).isEmpty())  // typed, but no number
             bindings().noteInputBesideTyped(SignificanceInput, tr("%1 taken").arg(taken));
-        const bool ready = computeFlags().ComputeReady;
-        computeFlags().ComputeReady = false;
+        ComputeHold hold;
         bindings().setBound(SignificanceInput, *Result.significanceTaken);
-        computeFlags().ComputeReady = ready;
     }
     solvedValues_ = Case.values;
     solvedSignificance_ = Case.significance;
@@ -326,11 +322,9 @@ void frmRMC::showPage() {
     Label1(PageLabel)->setText(PlainNumberText(PageSize * ValuePage + 1) + QStringLiteral(" - ") +
                                PlainNumberText(PageSize * ValuePage + PageSize));
     bindPage();
-    const bool ready = computeFlags().ComputeReady;
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     for (int i = FirstValueInput; i <= LastValueInput; ++i)
         bindings().setBound(i, Case.values[size_t(PageSize * ValuePage + i - FirstValueInput)]);
-    computeFlags().ComputeReady = ready;
 }
 
 void frmRMC::Command1_Click(int index) {
@@ -346,23 +340,20 @@ void frmRMC::Command1_Click(int index) {
 void frmRMC::clsData() {
     cancelRun();
     if (TextS) {
-        const bool ready = computeFlags().ComputeReady;
-        computeFlags().ComputeReady = false;
+        ComputeHold hold;
         TextS->blockSignals(true);
         TextS->clear();
         TextS->blockSignals(false);
         TextS->hide();
-        computeFlags().ComputeReady = ready;
     }
     discardSamples();
     Case.significance = Quantity();
     Case.values.assign(PageSize, Quantity());
     ValuePage = 0;
     showPage();
-    const bool ready = computeFlags().ComputeReady;
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     bindings().setBound(SignificanceInput, Quantity());
-    computeFlags().ComputeReady = ready;
+    hold.end();
     for (int i = 0; i < DataLabels; ++i) Data(i)->clear();
 }
 

@@ -321,10 +321,9 @@ void frmTriangle::Command1_Click(int index) {
 
 void frmTriangle::resetCase() {
     Case = {};
-    const bool ready = computeFlags().ComputeReady;
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     for (int i = AngleAInput; i <= SideCInput; ++i) Label(i)->setCaption(QString());
-    computeFlags().ComputeReady = ready;
+    hold.end();
     ChosenRoot.reset();
 }
 

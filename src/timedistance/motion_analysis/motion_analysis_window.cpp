@@ -494,7 +494,7 @@ void frmManalysis::Form_Resize() {
     Frame(DataFrame)->hide();
     ApplyGraphicsScheme(*activePicture(), s, graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     if (sessionFlags().SuppressEvents) return;
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
 
     // A blank friction counts 0 and shows so; a shown phase below 1 is phase 1.
     for (Quantity* q : {&Case.mu, &Case.rollingResistance})
@@ -505,7 +505,7 @@ void frmManalysis::Form_Resize() {
     UpdatePhaseCount();
     showPhaseInputs();
 
-    computeFlags().ComputeReady = true;
+    hold.end();
     bindings().showInputsInUnits();
     Label_Click(PhaseCountInput);
     endRedisplay(MuInput);
@@ -573,13 +573,12 @@ void frmManalysis::storeInput(int index) {
 
 bool frmManalysis::inputLeft(int left, int) {
     if (left == PhaseCountInput && Case.phaseCount.or0() > MaxPhases) {
-        computeFlags().ComputeReady = false;
+        ComputeHold hold;
         bindings().setBound(PhaseCountInput, double(MaxPhases));
         if (TextS && editLabelIndex() == PhaseCountInput) {
             const QSignalBlocker block(TextS);
             TextS->setText(QString::number(MaxPhases));
         }
-        computeFlags().ComputeReady = true;
     }
     return true;
 }
@@ -624,10 +623,8 @@ void frmManalysis::restoreInputViewSize() {
 void frmManalysis::dragFactorDone(int index) {
     // The factor stands in the input in the unit it shows (a rate with rates).
     if (enteringFactor_ && index == MuAdjust && CurrentPhase >= 0 && CurrentPhase < int(Case.phases.size())) {
-        const bool ready = computeFlags().ComputeReady;
-        computeFlags().ComputeReady = false;
+        ComputeHold hold;
         bindings().setBound(MuAdjust, Case.phases[std::size_t(CurrentPhase)].muAdjust);
-        computeFlags().ComputeReady = ready;
     }
     enteringFactor_ = false;
     for (int i : {MuInput, MuAdjust}) {
@@ -716,10 +713,8 @@ void frmManalysis::Command_Click(int index) {
 
 void frmManalysis::clsData() {
     // The slip adjustments and brakings of the phase on show are emptied (they count 0).
-    const bool ready = computeFlags().ComputeReady;
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     for (int i = FirstSlipAdjust; i < FirstBraking + WheelCount; ++i) bindings().setBound(i, Quantity());
-    computeFlags().ComputeReady = ready;
 }
 
 void frmManalysis::Command3_Click(int index) {
@@ -742,10 +737,9 @@ void frmManalysis::Command2_Click(int index) {
         if (Check(ArrowheadsCheck)->isChecked()) {
             Options.DrawBodies = 0;
             Options.TiltText = QStringLiteral("0");
-            const bool ready = computeFlags().ComputeReady;
-            computeFlags().ComputeReady = false;
+            ComputeHold hold;
             bindings().setBound(TiltInput, 0.0);
-            computeFlags().ComputeReady = ready;
+            hold.end();
             Check(TrackCheck)->setChecked(false);
         } else {
             Options.DrawBodies = 1;
@@ -1045,10 +1039,9 @@ void frmManalysis::LoadCsvFile(const QString& name) {
     if (points.phaseCount < 1) return;  // no count, or none the window can hold
     Case.PhaseCount = points.phaseCount;
     UpdatePhaseCount();
-    const bool ready = computeFlags().ComputeReady;
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     bindings().setBound(PhaseCountInput, double(points.phaseCount));
-    computeFlags().ComputeReady = ready;
+    hold.end();
     for (std::size_t k = 0; k < points.rows.size(); ++k) {
         const MotionCsvRow& row = points.rows[k];
         PhaseFields& ph = Case.phases[k + 1];

@@ -354,14 +354,14 @@ void MultipleEventsWindow::Form_Resize() {
     ShowMainFrames();
     if (sessionFlags().SuppressEvents) return;
     if (surfaces()) Command(CsvButton)->setToolTip(QStringLiteral("Imports CadZone Multiple-Surface (.csv) File"));
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     Case.CurrentEvent = std::max(Case.CurrentEvent, 1);
     Case.EventCount = std::max(Case.EventCount, 1);
     SetEventCount();
     showInputs(ResizeInputs(Case, Case.CurrentEvent, policy_, s));
     const int mode = Case.event(Case.CurrentEvent).EventMode;
     if (QRadioButton* o = Option1(mode)) o->setChecked(true);
-    computeFlags().ComputeReady = true;
+    hold.end();
     bindings().showInputsInUnits();  // the unit labels
     SolveEvents();
     endRedisplay(Case.event(Case.CurrentEvent).EventMode > ModeDeceleration ? DistanceInput : MuInput);
@@ -426,9 +426,9 @@ void MultipleEventsWindow::WalkAllEvents() {
 void MultipleEventsWindow::Command3_Click(int index) {
     Case.CurrentEvent = std::clamp(Case.CurrentEvent + (index == 1 ? 1 : -1), 1, std::max(Case.EventCount, 1));
     ShowEventCaptions();
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     showInputs(NavigationInputs(Case, Case.CurrentEvent, policy_, currentSettings()));
-    computeFlags().ComputeReady = true;
+    hold.end();
     const int mode = Case.event(Case.CurrentEvent).EventMode;
     if (mode > 0)
         if (QRadioButton* o = Option1(mode)) o->setChecked(true);
@@ -455,10 +455,10 @@ void MultipleEventsWindow::Command1_Click(int index) {
             PrepareNextEventInputs();
         }
     }
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     Label(RedoInput)->setCaption(QString());
     RedoNumber.clear();
-    computeFlags().ComputeReady = true;
+    hold.end();
     for (int i : {1, 2}) {
         Command1(i)->setEnabled(false);
         Command1(i)->hide();

@@ -434,11 +434,10 @@ SolveStatus frmTCB::solve() {
     MeasuredTime = r.measuredTime;
     if (r.timeCaption) {
         // The solve's time stands in the time input with the shown decimals.
-        const bool ready = computeFlags().ComputeReady;
-        computeFlags().ComputeReady = false;
+        ComputeHold hold;
         bindings().setBound(TimeInput, r.timeCaption->isEmpty() ? Quantity() : Quantity(Val(*r.timeCaption)),
                             *r.timeCaption);
-        computeFlags().ComputeReady = ready;
+        hold.end();
         timeSolved_ = r.timeWritten;
     }
     Command(StartTimerCommand)->setEnabled(TimerMode);
@@ -494,12 +493,11 @@ void frmTCB::applyModeView() {
 void frmTCB::Option1_Click(int index) {
     if (index < 1 || index > 3) return;
     TimerMode = false;
-    const bool ready = computeFlags().ComputeReady;
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     for (int i : {FactorInput, DistanceInput, TimeInput, InitialSpeedInput, FinalSpeedInput})
         bindings().setBound(i, Quantity());
     Event = {};
-    computeFlags().ComputeReady = ready;
+    hold.end();
     Formula = {};
     MeasuredTime = 0;
     timeSolved_ = false;
@@ -579,10 +577,9 @@ void frmTCB::stopTimer() {
     MeasuredTime = t;
     double shown = t;
     const QString text = FormatDecimals(shown, currentSettings()).trimmed();
-    const bool ready = computeFlags().ComputeReady;
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     bindings().setBound(TimeInput, Val(text), text);
-    computeFlags().ComputeReady = ready;
+    hold.end();
     timeSolved_ = false;
     Event.time = t;
     Formula.time = Typed.time.or0();

@@ -368,10 +368,8 @@ void frmTDMV::Option5_Click(int index) {
         }
     }
     if ((index == choice::GraphTime || index == choice::GraphDistance) && TextS) {
-        const bool ready = computeFlags().ComputeReady;
-        computeFlags().ComputeReady = false;
+        ComputeHold hold;
         TextS->setText(text);
-        computeFlags().ComputeReady = ready;
     }
 }
 
@@ -492,7 +490,7 @@ TdmFile frmTDMV::collectFile() const {
 
 void frmTDMV::applyFile(const TdmFile& f) {
     const Settings& st = currentSettings();
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     if (f.linesRead >= 1) {
         CaseFormat = f.marker;
     }
@@ -549,7 +547,6 @@ void frmTDMV::applyFile(const TdmFile& f) {
     ApplyTdmSetup(Case.setup, f);
     if (f.has(tdm_line::Total) && !Option5(choice::TotalDistance)->isChecked()) LoadedTotal = Case.setup.total.or0();
     if (f.has(tdm_line::Unit2Shape)) SelectOptions(Option14, f.unit2Shape);
-    computeFlags().ComputeReady = true;
 }
 
 }  // namespace molvane::tdmv

@@ -376,7 +376,7 @@ void frmTDMV::Form_Resize() {
         resizing_ = false;
         return;
     }
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     // Unit colours.
     const Rgb unit1 = graphicsPalette().GraphPalette[10], unit2 = graphicsPalette().QbColorTable[6];
     const auto tint = [](QWidget* w, Rgb colour) {
@@ -398,7 +398,7 @@ void frmTDMV::Form_Resize() {
     for (int i : {label::ObstructionUnit, label::InitialSeparationUnit, label::PauseSeparationUnit})
         SetupLabel(i)->setText(length);
     for (int u = 1; u <= 2; ++u) ShowFactorCaptions(u);
-    computeFlags().ComputeReady = true;
+    hold.end();
     ShowMotionLayout();
     // Every input of both units from its field, in the configured units and decimals;
     // the fields keep every digit.
@@ -454,10 +454,8 @@ void frmTDMV::ShowMotionLayout() {
     const MotionLayout layout = tdmv::ShowMotionLayout(Case, currentSettings());
     for (int u = 1; u <= 2; ++u) {
         if (layout.defaulted[size_t(u - 1)]) {
-            const bool ready = computeFlags().ComputeReady;
-            computeFlags().ComputeReady = false;  // the re-display that follows is this one
+            ComputeHold hold;  // the re-display that follows is this one
             Option2(u)->setChecked(true);
-            computeFlags().ComputeReady = ready;
         }
         const UnitLayout& l = layout.units[size_t(u - 1)];
         for (int k = MuInput; k <= UnitInputCount; ++k) {
