@@ -4,7 +4,7 @@
 // the text is no deck, and otherwise hand back finite fields with both copies in step,
 // bounded wheel tables and damage codes of one field; the decks written from what it
 // read must be 80-column cards whose every field the engine reads as a number, and
-// must read back.
+// must read back, each field as it was read to what its columns hold.
 #include <QtCore/QHash>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "core/card_deck.h"
 #include "core/case_file.h"
 #include "fuzz_support.h"
+#include "smac/deck/card_fields.h"
 #include "smac/deck/deck_reader.h"
 #include "smac/deck/deck_units.h"
 #include "smac/deck/deck_writer.h"
@@ -29,6 +30,14 @@ DeckHeader Header() {
     h.userName = QStringLiteral("fuzz");
     h.written = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5));
     return h;
+}
+
+// The fields the writer writes by a rule of their own, which the deck writer's tests
+// hold: XR always behind the centre of gravity, YS halved to within the track, the
+// mass rounded to three decimals.
+bool WrittenByItsOwnRule(int i) {
+    using namespace field;
+    return i == XR1 || i == XR2 || i == YS1 || i == YS2 || i == FMASS1 || i == FMASS2;
 }
 
 void CheckWritten(const QStringList& lines) {
@@ -88,5 +97,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SmacCase again = NewSmacCase();
     Require(ReadCardDeck(project.join(QStringLiteral("\r\n")), again), "a written deck reads back");
     Require(again.TwoVehicles == c.TwoVehicles && again.DeckUnits == c.DeckUnits, "vehicles and units read back");
+    // Each field written reads back as the value read, to what its 8 columns hold: six
+    // decimals below 1, six significant digits up to what the columns hold plainly, and
+    // the power form's four beyond.
+    const auto asRead = [](double read, double back) {
+        const double digits = std::fabs(read) < 9999999.5 ? 1e-5 : 1e-3;
+        return std::fabs(back - read) <= digits * std::fabs(read) + 2e-6;
+    };
+    for (const QString& l : project) {
+        if (l.startsWith(QLatin1Char('*'))) continue;
+        const int card = l.mid(76).trimmed().toInt(), second = l.mid(72, 4).trimmed().toInt();
+        for (int k = 0; k < CardFieldCount; ++k) {
+            const int i = FieldAtCardSlot(card, second, k);
+            if (i < FirstField || i > LastField || IsCdcField(i) || WrittenByItsOwnRule(i)) continue;
+            Require(asRead(c.CardValues[std::size_t(i)], again.CardValues[std::size_t(i)]),
+                    "a field written reads back as it was read");
+        }
+    }
+    for (std::size_t t = 0; t < c.WheelTables.size(); ++t) {
+        // A deck of one vehicle carries no tables of the second (cards 9 and 11).
+        if (!c.TwoVehicles && (t == 1 || t == 3)) continue;
+        Require(again.WheelTables[t].count() == c.WheelTables[t].count(), "a wheel table keeps its entries");
+        for (int k = 0; k < c.WheelTables[t].count(); ++k) {
+            const WheelEntry &a = c.WheelTables[t].entries[std::size_t(k)],
+                             &b = again.WheelTables[t].entries[std::size_t(k)];
+            for (auto [x, y] : {std::pair{a.time, b.time}, {a.rf, b.rf}, {a.lf, b.lf}, {a.rr, b.rr}, {a.lr, b.lr}})
+                Require(asRead(x, y), "a wheel entry written reads back as it was read");
+        }
+    }
     return 0;
 }

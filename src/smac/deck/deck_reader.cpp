@@ -245,8 +245,12 @@ private:
         for (int k = 0; k < CardFieldCount; ++k) {
             const QStringView slice = CardFieldSlice(line, k);
             const bool blank = IsBlankSlice(slice);
-            // The fifth field of cards 86 and 87 is always blank and still takes its place.
-            if (blank && !(k == 4 && (run_ == 968 || run_ == 908))) continue;
+            // The fifth field of cards 86 and 87 is always blank and still takes its place;
+            // so does the damage code of cards 80 and 85, blank for a vehicle without one,
+            // or the crush measurements after it would each take the field before theirs.
+            const bool keepsPlace =
+                (k == 4 && (run_ == 968 || run_ == 908)) || (k == 0 && (run_ == 886 || run_ == 895));
+            if (blank && !keepsPlace) continue;
             const int i = ++run_;
             if (!blank) store(i, k, slice);
             switch (i) {

@@ -25,9 +25,12 @@ QString UserStamp(const DeckHeader& h) {
 
 // A value as the text of one field: its plain decimal form cut to the field's 8
 // columns, without the zeros a cut can leave at its end, so a deck read back and
-// written again comes out the same.
+// written again comes out the same. A whole part longer than the columns takes the
+// power form the deck reader reads ("-.1145+9"): cut, it would be another number.
 QString FieldText(double v, bool zeroBeforePoint = false) {
     QString t = PlainNumberText(v, zeroBeforePoint);
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    if ((point < 0 ? t.size() : point) > CardFieldWidth) return FormatCardNumber(v).trimmed();
     t.truncate(CardFieldWidth);
     if (t.contains(QLatin1Char('.'))) {
         while (t.endsWith(QLatin1Char('0'))) t.chop(1);

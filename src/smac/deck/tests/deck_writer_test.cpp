@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "core/card_deck.h"
+#include "smac/deck/card_fields.h"
+#include "smac/deck/deck_reader.h"
 #include "smac/deck/tests/smac_cases.h"
 #include "smacmo/deck.h"
 
@@ -54,6 +56,39 @@ TEST(DeckWriterTest, EveryCardLineIsEightyColumnsOfEightColumnFields) {
             }
         }
     }
+}
+
+// A field too large for its 8 columns written plainly (a deck read with "1.0+9" in
+// it) is written in the power form the reader reads, not cut into another number: the
+// project deck reads back with the values it was written from.
+TEST(DeckWriterTest, AFieldTooLargeForItsColumnsReadsBackAsItWas) {
+    SmacCase c = FullDefaultCase();
+    Enter(c, {{33, 1e9}, {42, -123456789}, {29, 99999999}});
+    const QStringList lines = CardDeckLines(c, DeckForm::Project, TestHeader());
+    SmacCase again = NewSmacCase();
+    ASSERT_TRUE(ReadCardDeck(lines.join(QStringLiteral("\r\n")), again));
+    for (int i : {33, 42, 29}) {
+        const double was = c.CardValues[std::size_t(i)];
+        // The power form holds four digits or more.
+        EXPECT_NEAR(again.CardValues[std::size_t(i)], was, 1e-3 * std::fabs(was)) << "field " << i;
+    }
+}
+
+// A vehicle with no damage code has a blank code field on its damage card: read back,
+// the blank keeps its place, so the crush measurements after it stay in their fields.
+TEST(DeckWriterTest, ADamageCardWithoutACodeReadsBackInItsFields) {
+    SmacCase c = FullDefaultCase();
+    c.CdcCodes = {};
+    c.DamageSides = {};
+    Enter(c, {{field::L1, 40}, {field::D1, 2}, {field::C1V1, 3}, {field::L2, 50}, {field::D2, 4}});
+    const QStringList lines = CardDeckLines(c, DeckForm::Project, TestHeader());
+    SmacCase again = NewSmacCase();
+    ASSERT_TRUE(ReadCardDeck(lines.join(QStringLiteral("\r\n")), again));
+    for (int i = field::L1; i <= field::L1 + 7; ++i)
+        EXPECT_EQ(again.CardValues[std::size_t(i)], c.CardValues[std::size_t(i)]) << CardField(i).name.toStdString();
+    for (int i = field::L2; i <= field::L2 + 7; ++i)
+        EXPECT_EQ(again.CardValues[std::size_t(i)], c.CardValues[std::size_t(i)]) << CardField(i).name.toStdString();
+    EXPECT_EQ(again.CdcCodes[0], QString());
 }
 
 // A place in a deck names the field the writer put there: every slot of a project deck
