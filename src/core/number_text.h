@@ -12,9 +12,6 @@
 #include <QtCore/QStringView>
 #include <string>
 
-// The typed-number reader's users that name only this header reach it through here.
-#include "core/typed_number.h"
-
 namespace molvane {
 
 QString NumberText(double value);

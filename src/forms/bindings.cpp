@@ -15,6 +15,7 @@
 #include "core/number_text.h"
 #include "core/quantity.h"
 #include "core/shown_formats.h"
+#include "core/typed_number.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/window_fit.h"

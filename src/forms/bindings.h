@@ -19,7 +19,6 @@
 #include "core/input_unit.h"
 #include "core/show_format.h"
 #include "core/solve_status.h"
-#include "core/typed_number.h"
 #include "forms/control_array.h"
 #include "forms/value_label.h"
 
@@ -27,6 +26,8 @@ class QLabel;
 class QWidget;
 
 namespace molvane {
+
+struct TypedNumber;
 
 class GridBuilder;
 class Quantity;

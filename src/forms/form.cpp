@@ -39,6 +39,7 @@
 #include "core/prompter.h"
 #include "core/quantity.h"
 #include "core/save_result.h"
+#include "core/typed_number.h"
 #include "forms/form_builder.h"
 #include "forms/inline_editor.h"
 #include "forms/key_codes.h"
@@ -149,6 +150,8 @@ void Form::load() {
     followEditedInput(this);
     emit loaded();
 }
+
+TypedNumber Form::readInput(int index, QStringView text) const { return bindings_.readInput(index, text); }
 
 void Form::refresh() {
     if (!loaded_ || unloaded_) return;

@@ -235,7 +235,7 @@ public:
     // What the text typed into input `index` holds, for a window that reads its own
     // text (in inputChanged, or a caption again later): "12e" is 12 while it is typed
     // and no number once its value is complete (see Bindings::readInput).
-    TypedNumber readInput(int index, QStringView text) const { return bindings_.readInput(index, text); }
+    TypedNumber readInput(int index, QStringView text) const;
 
     // After a hand-over into this window while it was open (core/handover.h): the message
     // line says which window's case arrived in `file` and that it replaced the values

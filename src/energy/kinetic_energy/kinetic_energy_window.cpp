@@ -16,6 +16,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/shown_formats.h"
+#include "core/typed_number.h"
 #include "core/units.h"
 #include "energy/kinetic_energy/kinetic_energy_file.h"
 #include "forms/copy_option.h"

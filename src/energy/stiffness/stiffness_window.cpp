@@ -16,6 +16,7 @@
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/shown_formats.h"
+#include "core/typed_number.h"
 #include "core/units.h"
 #include "energy/stiffness/stiffness_file.h"
 #include "forms/form_builder.h"

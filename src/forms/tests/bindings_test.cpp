@@ -20,6 +20,7 @@
 #include "core/quantity.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
+#include "core/typed_number.h"
 #include "forms/field_rows.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"

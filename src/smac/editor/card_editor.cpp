@@ -6,6 +6,7 @@
 #include "core/card_deck.h"
 #include "core/input_rules.h"
 #include "core/number_text.h"
+#include "core/typed_number.h"
 #include "smac/deck/deck_units.h"
 
 namespace molvane::smac {

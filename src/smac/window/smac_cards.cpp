@@ -24,6 +24,7 @@
 #include "core/number_text.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
+#include "core/typed_number.h"
 #include "core/vehicle_programs.h"
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"

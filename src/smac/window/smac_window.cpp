@@ -31,6 +31,7 @@
 #include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
+#include "core/typed_number.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"

@@ -6,6 +6,7 @@
 #include "core/angles.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/typed_number.h"
 #include "core/units.h"
 
 namespace molvane::abk {

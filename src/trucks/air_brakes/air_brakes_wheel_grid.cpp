@@ -15,6 +15,7 @@
 
 #include "core/current_settings.h"
 #include "core/number_text.h"
+#include "core/typed_number.h"
 #include "forms/key_codes.h"
 #include "forms/window_fit.h"
 #include "trucks/air_brakes/air_brakes_window.h"

@@ -19,6 +19,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/session_flags.h"
+#include "core/typed_number.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"
