@@ -303,6 +303,9 @@ public:
         return QSize(width, page.height()).boundedTo(most);
     }
 
+    // The scroll area the page is in; null while the page is in none.
+    const QScrollArea* area() const { return Area(); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::Resize && watched == Window())
@@ -384,11 +387,6 @@ private:
         return areaSize - QSize(f + m.left() + m.right(), f + m.top() + m.bottom());
     }
     static bool Counts(const QWidget* w) { return !w->isHidden() || w->sizePolicy().retainSizeWhenHidden(); }
-
-public:
-    const QScrollArea* area() const { return Area(); }
-
-private:
     const QScrollArea* Area() const {
         const QWidget* viewport = static_cast<QWidget*>(parent())->parentWidget();
         return qobject_cast<const QScrollArea*>(viewport ? viewport->parentWidget() : nullptr);
