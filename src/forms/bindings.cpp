@@ -224,7 +224,7 @@ bool Bindings::noteValuesBeyondAnyCase(int first, int last, const std::function<
     return beyond;
 }
 
-SolveStatus Bindings::refuseImpossibleResultsAt(SolveStatus status, const Quantity* field) {
+SolveStatus Bindings::refuseImpossibleResults(SolveStatus status, const Quantity* field) {
     if (holdsTextThatIsNoNumber()) return SolveStatus::NotEnoughInputs;
     if (status != SolveStatus::Solved || !showsImpossibleResult()) return status;
     const auto bound = std::find_if(fields_.begin(), fields_.end(), [&](const InputField& f) {

@@ -234,7 +234,7 @@ public:
     // The same, with the reason said at the input bound to `field`: the value a window
     // finds out of range, where the one being typed need not be (the window's note
     // where no input holds it).
-    SolveStatus refuseImpossibleResultsAt(SolveStatus status, const Quantity* field);
+    SolveStatus refuseImpossibleResults(SolveStatus status, const Quantity* field);
     // Notes NoPossibleResult at each bound input from `first` to `last` whose given
     // value is too large to write plainly (1e308 typed): no case holds it, whichever
     // input was typed last. `passOver` names values the window reads as a marker, not

@@ -222,7 +222,7 @@ public:
         return bindings_.refuseImpossibleResults(status, editLabelIndex_);
     }
     SolveStatus refuseImpossibleResults(SolveStatus status, const Quantity* field) {
-        return bindings_.refuseImpossibleResultsAt(status, field);
+        return bindings_.refuseImpossibleResults(status, field);
     }
     // The message line is the window's own label given here (a count line, an error
     // panel's text); a window that gives none gets one from the form at its load,
