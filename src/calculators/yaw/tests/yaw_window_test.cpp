@@ -10,6 +10,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "calculators/common/tests/calculator_test_support.h"
 #include "core/current_settings.h"
@@ -21,6 +23,7 @@
 #include "forms/table_workflow.h"
 #include "forms/value_label.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 
 namespace molvane::yaw {
@@ -81,6 +84,21 @@ TEST_F(YawWindowTest, TypingSolvesTheCurveAndKeepsRadiusAndChordApart) {
     EXPECT_EQ(w->editLabelIndex(), Radius);
     w->Form_KeyDown(38, 0);
     EXPECT_EQ(w->editLabelIndex(), Track);
+}
+
+// The results' column keeps the room of a typical result from the start: the first
+// results of a case move none of the commands beside it (they moved 34 px).
+TEST_F(YawWindowTest, TheFirstResultsMoveNoCommand) {
+    auto w = open();
+    test::SettleLayouts();
+    std::vector<std::pair<QPushButton*, QPoint>> before;
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->isVisibleTo(w.get())) before.emplace_back(b, b->mapTo(w.get(), QPoint()));
+    ASSERT_FALSE(before.empty());
+    chorded(*w);
+    test::SettleLayouts();
+    ASSERT_EQ(w->Dataout(frmYaw::ArcAngleOutput)->text(), " 45.7036  degrees");
+    for (const auto& [b, at] : before) EXPECT_EQ(b->mapTo(w.get(), QPoint()), at) << b->text().toStdString();
 }
 
 TEST_F(YawWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
