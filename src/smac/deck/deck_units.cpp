@@ -198,8 +198,8 @@ QString FilterTextToEngine(EngineFilter filter, QStringView text, DeckUnitSystem
     return EngineFieldText(ToEngineUnits(filter, Val(text), units));
 }
 
-QString EngineFieldText(double value) {
-    QString t = PlainNumberText(value);
+QString EngineFieldText(double value, bool zeroBeforePoint) {
+    QString t = PlainNumberText(value, zeroBeforePoint);
     const qsizetype point = t.indexOf(QLatin1Char('.'));
     if ((point < 0 ? t.size() : point) > CardFieldWidth) return FormatCardNumber(value).trimmed();
     t.truncate(CardFieldWidth);

@@ -73,8 +73,9 @@ QString FilterTextToEngine(EngineFilter filter, QStringView text, DeckUnitSystem
 // form cut to the 8 columns, without the zeros a cut can leave at its end
 // (7.7639751552 -> "7.763975", -8594.366927 -> "-8594.36", 1e-9 -> "0"). A whole part
 // longer than the columns takes the power form the engine also reads
-// (-114591559.3 -> "-.1145+9"), so no value is cut into another one.
-QString EngineFieldText(double value);
+// (-114591559.3 -> "-.1145+9"), so no value is cut into another one. The project deck
+// writes its shown values so too, some with a zero before the point ("0.5").
+QString EngineFieldText(double value, bool zeroBeforePoint = false);
 
 // A deck position (ft, in or m) in feet: 24 in -> 2 ft, 1 m -> 3.28084 ft.
 double DeckLengthToFeet(double value, DeckUnitSystem units);

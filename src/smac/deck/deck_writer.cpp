@@ -23,21 +23,9 @@ QString UserStamp(const DeckHeader& h) {
            QStringLiteral("  ") + h.written.toString(QStringLiteral("MM-dd-yyyy"));
 }
 
-// A value as the text of one field: its plain decimal form cut to the field's 8
-// columns, without the zeros a cut can leave at its end, so a deck read back and
-// written again comes out the same. A whole part longer than the columns takes the
-// power form the deck reader reads ("-.1145+9"): cut, it would be another number.
-QString FieldText(double v, bool zeroBeforePoint = false) {
-    QString t = PlainNumberText(v, zeroBeforePoint);
-    const qsizetype point = t.indexOf(QLatin1Char('.'));
-    if ((point < 0 ? t.size() : point) > CardFieldWidth) return FormatCardNumber(v).trimmed();
-    t.truncate(CardFieldWidth);
-    if (t.contains(QLatin1Char('.'))) {
-        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
-        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-    }
-    return t;
-}
+// A value as the text of one field, as the engine's fields are written, so a deck read
+// back and written again comes out the same and no value is cut into another one.
+QString FieldText(double v, bool zeroBeforePoint = false) { return EngineFieldText(v, zeroBeforePoint); }
 
 // The fields of one deck write, as shown or in the engine's units.
 struct DeckBuilder {
