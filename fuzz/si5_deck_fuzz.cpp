@@ -97,12 +97,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SmacCase again = NewSmacCase();
     Require(ReadCardDeck(project.join(QStringLiteral("\r\n")), again), "a written deck reads back");
     Require(again.TwoVehicles == c.TwoVehicles && again.DeckUnits == c.DeckUnits, "vehicles and units read back");
-    // Each field written reads back as the value read, to what its 8 columns hold: six
-    // decimals below 1, six significant digits up to what the columns hold plainly, and
-    // the power form's four beyond.
+    // Each field written reads back as the value read, to what its 8 columns hold: five
+    // decimals below 1 (a sign and a zero before the point take two), six significant
+    // digits up to what the columns hold plainly, and the power form's four beyond.
     const auto asRead = [](double read, double back) {
         const double digits = std::fabs(read) < 9999999.5 ? 1e-5 : 1e-3;
-        return std::fabs(back - read) <= digits * std::fabs(read) + 2e-6;
+        return std::fabs(back - read) <= digits * std::fabs(read) + 1e-5;
     };
     for (const QString& l : project) {
         if (l.startsWith(QLatin1Char('*'))) continue;
