@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/input_unit.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/typed_number.h"
@@ -474,37 +475,23 @@ BrakeStatus RefreshBrakeStatus(AirBrakeCase& c, const pushrod::ChartTable& chart
 QString GridCellText(const AirBrakeCase& c, int w, int block, const Settings& s, const QString& previous) {
     if (w < 1 || w > c.wheelCount) return {};
     const Wheel& wh = c.wheel(w);
-    const NumberFormat two{2};
-    const auto number = [&](double display, NumberFormat fmt) { return TrimmedNumberText(display, fmt); };
-    const auto blankable = [&](double value, double display, NumberFormat fmt) {
-        if (value < 0 && previous.isEmpty()) return QString();
-        return number(display, fmt);
-    };
+    if (block == TypeBlock) return wh.type;
+    const GridColumnRow column = GridColumnOf(block);
+    if (!column.field) return {};
+    const double value = wh.*column.field;
+    const double shown = ShownInUnit(column.unit, value, s);
     switch (block) {
-        case TypeBlock:
-            return wh.type;
         case MaxPBlock:
-            return NumberText(wh.maxPressure).trimmed();
+            return NumberText(shown).trimmed();
         case LiftBlock:
-            return blankable(wh.discLift, FmtLengthIn(wh.discLift, s).display, NumberFormat::From(s));
-        case PsiBlock:
-            return blankable(wh.applicationPressure, FmtPressure(wh.applicationPressure, s).display, two);
-        case SlackBlock:
-            return blankable(wh.slackLength, FmtLengthIn(wh.slackLength, s).display, two);
-        case LiningBlock:
-            return blankable(wh.liningFriction, wh.liningFriction, two);
-        case StrokeBlock:
-            return blankable(wh.strokeCold, FmtLengthIn(wh.strokeCold, s).display, two);
-        case RadiusBlock:
-            return blankable(wh.drumRadius, FmtLengthIn(wh.drumRadius, s).display, two);
+            return value < 0 && previous.isEmpty() ? QString() : TrimmedNumberText(shown, NumberFormat::From(s));
         // A rolling radius or load of 0 is one never entered (typing 0 stores nothing,
         // and the case file keeps it as not entered): its cell is empty.
         case RollingBlock:
-            return wh.rollingRadius > 0 ? number(FmtLengthIn(wh.rollingRadius, s).display, two) : QString();
         case LoadBlock:
-            return wh.verticalLoad > 0 ? number(FmtWeight(wh.verticalLoad, s).display, two) : QString();
+            return value > 0 ? TrimmedNumberText(shown, NumberFormat{2}) : QString();
         default:
-            return {};
+            return value < 0 && previous.isEmpty() ? QString() : TrimmedNumberText(shown, NumberFormat{2});
     }
 }
 
@@ -516,72 +503,44 @@ void StoreGridEntry(AirBrakeCase& c, int w, int block, const QString& text, cons
         wh.type = text;
         return;
     }
+    const GridColumnRow column = GridColumnOf(block);
     // A text without a number, or with more than one ("12,5"), keeps the value as it
     // was: the keystroke that made it changes nothing, and the cell says why.
-    if (read.kind == TypedNumber::Kind::NotNumber) return;
+    if (!column.field || read.kind == TypedNumber::Kind::NotNumber) return;
     const double v = read.value;
     if (!std::isfinite(v)) return;
-    const bool skip = v <= 0 && cellWasEmpty;
-    const auto store = [&](double& field, void (*in)(double&, const Settings&)) {
-        double kept = v;
-        if (in) in(kept, s);
-        if (std::isfinite(kept)) field = kept;
-    };
-    switch (block) {
-        case MaxPBlock:
-            if (!skip) wh.maxPressure = v;  // psi as the cell shows it, in every setting
-            break;
-        case LiftBlock:
-            store(wh.discLift, InLengthIn);
-            break;
-        case PsiBlock:
-            if (!skip) store(wh.applicationPressure, InPressure);
-            break;
-        case SlackBlock:
-            if (!skip) store(wh.slackLength, InLengthIn);
-            break;
-        case LiningBlock:
-            if (!skip) wh.liningFriction = v;
-            break;
-        case StrokeBlock:
-            if (!skip) store(wh.strokeCold, InLengthIn);
-            break;
-        case RadiusBlock:
-            if (!skip) store(wh.drumRadius, InLengthIn);
-            break;
-        case RollingBlock:
-            if (v > 0) store(wh.rollingRadius, InLengthIn);
-            break;
-        case LoadBlock:
-            if (v > 0) store(wh.verticalLoad, InWeight);
-            break;
-        default:
-            break;
-    }
+    // A value of 0 or below typed into an empty cell leaves it empty; the lift takes it,
+    // and a rolling radius or a load takes only a value above 0.
+    bool takes = !(v <= 0 && cellWasEmpty);
+    if (block == LiftBlock) takes = true;
+    if (block == RollingBlock || block == LoadBlock) takes = v > 0;
+    if (!takes) return;
+    const double kept = KeptInUnit(column.unit, v, s);
+    if (std::isfinite(kept)) wh.*column.field = kept;
 }
 
-double Wheel::*GridValueField(int block) {
+GridColumnRow GridColumnOf(int block) {
     switch (block) {
         case MaxPBlock:
-            return &Wheel::maxPressure;
+            return {&Wheel::maxPressure, InputUnit::None};  // psi as the cell shows it, in every setting
         case LiftBlock:
-            return &Wheel::discLift;
+            return {&Wheel::discLift, InputUnit::Inches};
         case PsiBlock:
-            return &Wheel::applicationPressure;
+            return {&Wheel::applicationPressure, InputUnit::Pressure};
         case SlackBlock:
-            return &Wheel::slackLength;
+            return {&Wheel::slackLength, InputUnit::Inches};
         case LiningBlock:
-            return &Wheel::liningFriction;
+            return {&Wheel::liningFriction, InputUnit::None};
         case StrokeBlock:
-            return &Wheel::strokeCold;
+            return {&Wheel::strokeCold, InputUnit::Inches};
         case RadiusBlock:
-            return &Wheel::drumRadius;
+            return {&Wheel::drumRadius, InputUnit::Inches};
         case RollingBlock:
-            return &Wheel::rollingRadius;
+            return {&Wheel::rollingRadius, InputUnit::Inches};
         case LoadBlock:
-            return &Wheel::verticalLoad;
+            return {&Wheel::verticalLoad, InputUnit::Weight};
         default:
-            return nullptr;
+            return {};
     }
 }
 
@@ -761,6 +720,30 @@ void ClearMatrixEntries(AirBrakeCase& c, int selector) {
         }
     }
     if (selector != 15 && selector != 16) c.springAir = {};
+}
+
+MatrixCellRow MatrixCellOf(AirBrakeCase& c, int index) {
+    if (index == SpringAirInput) {
+        if (c.matrixRow < 1 || c.matrixRow > MatrixRows || c.matrixWheel < 1 || c.matrixWheel > MaxWheels) return {};
+        return {&c.springAir[std::size_t(c.matrixRow)][std::size_t(c.matrixWheel)], InputUnit::Pressure};
+    }
+    if (!IsMatrixCell(index)) return {};
+    const int row = index % 100;
+    MatrixRowValues& m = c.matrix[std::size_t(row)];
+    switch (index - row) {
+        case MatrixDistanceBase:
+            return {&m.distance, InputUnit::Length};
+        case MatrixLeftBase:
+            return {&m.frictionLeft, InputUnit::Factor};
+        case MatrixRightBase:
+            return {&m.frictionRight, InputUnit::Factor};
+        case MatrixGradeBase:
+            return {&m.grade, InputUnit::None};
+        case MatrixAirBase:
+            return {&m.airPressure, InputUnit::Pressure};
+        default:
+            return {};
+    }
 }
 
 bool MatrixActive(const AirBrakeCase& c) { return c.matrix[1].distance > 0; }

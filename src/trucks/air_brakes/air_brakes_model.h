@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/input_unit.h"
 #include "core/quantity.h"
 #include "core/typed_number.h"
 #include "trucks/pushrod/pushrod_chart.h"
@@ -292,9 +293,13 @@ inline void StoreGridEntry(AirBrakeCase& c, int w, int block, const QString& tex
                            const Settings& s) {
     StoreGridEntry(c, w, block, text, ReadTypedNumber(text), cellWasEmpty, s);
 }
-// The field of a wheel that the cells of value column `block` store (null for the
-// type column and for a block outside the grid).
-double Wheel::*GridValueField(int block);
+// A value column of the grid: the wheel field its cells store, and the unit they are
+// typed and shown in (converted to and from the field's by that unit alone).
+struct GridColumnRow {
+    double Wheel::*field = nullptr;  // null for the type column and a block outside the grid
+    InputUnit unit = InputUnit::None;
+};
+GridColumnRow GridColumnOf(int block);
 // The air-disc boxes: each clears the other; a zero lift becomes 2.125 in and a zero
 // pad radius of a lever disc 7.0 in (inches whatever the length unit).
 void SetAirDiscShaft(AirBrakeCase& c, int w, bool on);
@@ -327,6 +332,19 @@ bool SetMatrixMark(AirBrakeCase& c, int w, bool ticked);
 // Clears the matrix: 15 the row values only, 16 the marks only, anything else both
 // (and the spring-brake air).
 void ClearMatrixEntries(AirBrakeCase& c, int selector);
+// A matrix cell (MatrixDistanceBase + row and the other bases, rows 1..15) or the
+// spring-brake air of the row and wheel chosen: the field it stores and the unit it is
+// typed and shown in. No field for any other index, or for the spring air before a row
+// and a wheel are chosen.
+struct MatrixCellRow {
+    double* field = nullptr;
+    InputUnit unit = InputUnit::None;
+};
+MatrixCellRow MatrixCellOf(AirBrakeCase& c, int index);
+inline bool IsMatrixCell(int index) {
+    const int row = index % 100;
+    return index >= MatrixDistanceBase + 1 && index <= MatrixRightBase + MatrixRows && row >= 1 && row <= MatrixRows;
+}
 // "Matrix Active" while row 1 has a distance.
 bool MatrixActive(const AirBrakeCase& c);
 

@@ -296,7 +296,7 @@ void frmScam5::storeGridCell(int index, const QString& text) {
     const int cell = index - GridCellBase;
     const int w = WheelOfRow(RowOfCell(cell));
     const int block = BlockOfCell(cell);
-    double Wheel::*field = GridValueField(block);
+    double Wheel::*field = GridColumnOf(block).field;
     const TypedNumber read = readInput(index, text);
     if (field && bindings().holdsTextThatIsNoNumber(index)) {
         // Text that cannot be taken ("12,5", "1e400") keeps what the cell held as its

@@ -38,11 +38,6 @@ namespace {
 // The spring-brake equivalent air as its input shows it.
 QString SpringAirText(double air, const Settings& s) { return TrimmedNumberText(FmtPressure(air, s).display, s); }
 
-bool IsMatrixCell(int index) {
-    const int row = index % 100;
-    return index >= 101 && index <= 515 && row >= 1 && row <= MatrixRows;
-}
-
 }  // namespace
 
 frmScam5::~frmScam5() = default;
@@ -448,48 +443,17 @@ void frmScam5::inputChanged(int index, const QString& text, double) {
     const Settings& s = currentSettings();
     if (IsMatrixCell(index) || index == SpringAirInput) {
         if (placingEditor()) return;
-        const TypedNumber typed = readInput(index, text);
-        double v = typed.value;
-        const int row = index % 100;
-        const bool springCell = index == SpringAirInput && Case.matrixRow >= 1 && Case.matrixWheel >= 1;
-        double* springAir =
-            springCell ? &Case.springAir[std::size_t(Case.matrixRow)][std::size_t(Case.matrixWheel)] : nullptr;
+        const MatrixCellRow cell = MatrixCellOf(Case, index);
+        double* springAir = index == SpringAirInput ? cell.field : nullptr;
         if (bindings().holdsTextThatIsNoNumber(index)) {
             // Text that cannot be taken keeps what the cell held as its editing began,
             // however it was typed (the cell says why).
-            if (IsMatrixCell(index)) Case.matrix[std::size_t(row)] = cellAtStart_.row;
+            if (IsMatrixCell(index)) Case.matrix[std::size_t(index % 100)] = cellAtStart_.row;
             if (springAir) *springAir = cellAtStart_.springAir;
             showMatrixRows();
-        } else {
-            MatrixRowValues& m = Case.matrix[std::size_t(row)];
-            switch (index - row) {
-                case MatrixDistanceBase:
-                    InLengthFt(v, s);
-                    m.distance = v;
-                    showMatrixRows();
-                    break;
-                case MatrixLeftBase:
-                    InAccel(v, s);
-                    m.frictionLeft = v;
-                    break;
-                case MatrixRightBase:
-                    InAccel(v, s);
-                    m.frictionRight = v;
-                    break;
-                case MatrixGradeBase:
-                    m.grade = v;
-                    break;
-                case MatrixAirBase:
-                    InPressure(v, s);
-                    m.airPressure = v;
-                    break;
-                default:
-                    break;
-            }
-            if (springAir) {
-                InPressure(v, s);
-                *springAir = v;
-            }
+        } else if (cell.field) {
+            *cell.field = KeptInUnit(cell.unit, readInput(index, text).value, s);
+            if (index - index % 100 == MatrixDistanceBase) showMatrixRows();
         }
         if (springAir)
             if (QCheckBox* b = Check9(Case.matrixWheel)) b->setToolTip(FmtPressure(*springAir, s).text);
@@ -659,17 +623,17 @@ void frmScam5::ShowMatrixPanel(bool show) {
 
 void frmScam5::showMatrixCaptions() {
     const Settings& s = currentSettings();
-    const auto text = [&](const Shown& v) { return TrimmedNumberText(v.display, s); };
+    const auto text = [&](double shown) { return TrimmedNumberText(shown, s); };
     for (int k = 1; k <= MatrixRows; ++k) {
-        const MatrixRowValues& m = Case.matrix[std::size_t(k)];
         const auto set = [&](int base, const QString& t) {
             if (ValueLabel* l = Label(base + k)) l->setCaption(t);
         };
-        set(MatrixDistanceBase, m.distance > 0 ? text(FmtLengthFt(m.distance, s)) : QString());
-        set(MatrixLeftBase, m.frictionLeft != 0 ? text(FmtAccel(m.frictionLeft, s)) : QString());
-        set(MatrixRightBase, m.frictionRight != 0 ? text(FmtAccel(m.frictionRight, s)) : QString());
-        set(MatrixGradeBase, m.grade != 0 ? NumberText(m.grade).trimmed() : QString());
-        set(MatrixAirBase, m.airPressure != 0 ? text(FmtPressure(m.airPressure, s)) : QString());
+        for (int base : {MatrixDistanceBase, MatrixLeftBase, MatrixRightBase, MatrixGradeBase, MatrixAirBase}) {
+            const MatrixCellRow cell = MatrixCellOf(Case, base + k);
+            // A row's distance is one once above 0; its other values once not 0.
+            const bool given = base == MatrixDistanceBase ? *cell.field > 0 : *cell.field != 0;
+            set(base, given ? text(ShownInUnit(cell.unit, *cell.field, s)) : QString());
+        }
     }
     showMatrixRows();
     if (Option4(MatrixButton))

@@ -326,6 +326,52 @@ TEST_F(AirBrakeWindowTest, TextThatIsNoNumberInACellKeepsItsValueAndSaysWhy) {
                     .contains("Dist (row 1): Not a number (type it without a comma"));
 }
 
+// A cell of the brake grid or the matrix typed in metric units keeps what an input of
+// the window in the same unit keeps for the same text, and shows that text again: each
+// column converts through its unit, in both directions.
+TEST_F(AirBrakeWindowTest, CellsTypedInMetricKeepWhatTheInputsOfTheirUnitKeep) {
+    Settings& s = currentSettings();
+    for (auto [off, on] :
+         {std::pair{opt::Imperial, opt::Metric}, std::pair{opt::Psi, opt::Bar}, std::pair{opt::Pounds, opt::Kilograms}})
+        s.set(off, 0), s.set(on, 1);
+    auto w = open();
+    vehicle(*w, "1", "1", "0");
+    w->Option4_Click(SetDefaultsButton);
+    w->Option7_Click(DefaultsYes);
+    type(*w, AirPressureInput, "6.5");
+    type(*w, TargetDistanceInput, "30.5");
+    type(*w, SurfaceLeftInput, ".65");
+    const double bar = w->Case.airPressure.or0(), metres = w->Case.targetDistance.or0(),
+                 factor = w->Case.surfaceFrictionLeft.or0();
+    ASSERT_GT(bar, 90);
+    ASSERT_GT(metres, 100);
+
+    const int psi = GridCellBase + GridCell(PsiBlock, 1), slack = GridCellBase + GridCell(SlackBlock, 1);
+    type(*w, psi, "6.5");
+    type(*w, slack, "15.24");
+    EXPECT_DOUBLE_EQ(w->Case.wheel(1).applicationPressure, bar);
+    EXPECT_DOUBLE_EQ(w->Case.wheel(1).slackLength, 6);
+    w->ShowWheelGrid();
+    EXPECT_EQ(w->Label(psi)->caption(), "6.5");
+    EXPECT_EQ(w->Label(slack)->caption(), "15.24");
+
+    w->Option4_Click(MatrixButton);
+    type(*w, MatrixDistanceBase + 1, "30.5");
+    type(*w, MatrixLeftBase + 1, ".65");
+    type(*w, MatrixAirBase + 1, "6.5");
+    EXPECT_DOUBLE_EQ(w->Case.matrix[1].distance, metres);
+    EXPECT_DOUBLE_EQ(w->Case.matrix[1].frictionLeft, factor);
+    EXPECT_DOUBLE_EQ(w->Case.matrix[1].airPressure, bar);
+    w->Option15(46)->click();  // "SBrk" of row 1
+    w->Check9(1)->click();
+    type(*w, SpringAirInput, "6.5");
+    EXPECT_DOUBLE_EQ(w->Case.springAir[1][1], bar);
+    w->Option4_Click(MatrixReturnButton);
+    w->Option4_Click(MatrixButton);
+    EXPECT_EQ(w->Label(MatrixDistanceBase + 1)->caption(), "30.5");
+    EXPECT_EQ(w->Label(MatrixAirBase + 1)->caption(), "6.5");
+}
+
 // The brake grid is as long as the page's wheels: a row without a wheel keeps no room,
 // so a short vehicle leaves no empty band in the table, on the last page of a long one
 // neither, and in no view of the window.
