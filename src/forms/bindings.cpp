@@ -49,15 +49,14 @@ InputRow Bindings::addInput(GridBuilder& g, const InputField& field, const QStri
 }
 
 const InputField* Bindings::inputField(int index) const {
-    // An output's index is that of its own output array, not of the inputs.
     for (const InputField& f : fields_)
-        if (f.index == index && f.kind != InputField::Kind::Output) return &f;
+        if (f.index == index) return &f;
     return nullptr;
 }
 
 void Bindings::rebindInput(int index, Quantity* field) {
     for (InputField& f : fields_) {
-        if (f.index != index || f.kind == InputField::Kind::Output || f.field == field) continue;
+        if (f.index != index || f.field == field) continue;
         // Text typed that is no number belonged to the record left: it goes with its
         // reason, and the input shows the new record's field.
         typingNotes_.erase(index);
@@ -107,7 +106,7 @@ void Bindings::showTypedFields(bool includingKept) {
     const Settings& s = currentSettings();
     for (const InputField& f : fields_) {
         ValueLabel* l = inputs_(f.index);
-        if (!f.field || !l || f.kind == InputField::Kind::Output) continue;
+        if (!f.field || !l) continue;
         if (f.kind == InputField::Kind::Kept && !includingKept) continue;
         Quantity& q = *f.field;
         // Text typed that is no number stays on show with its reason over the blank
@@ -127,7 +126,7 @@ void Bindings::showTypedFields(bool includingKept) {
 void Bindings::setBound(int index, const Quantity& value) {
     const Settings& s = currentSettings();
     for (const InputField& f : fields_) {
-        if (f.index != index || !f.field || f.kind == InputField::Kind::Output) continue;
+        if (f.index != index || !f.field) continue;
         *f.field = value;
         if (ValueLabel* l = inputs_(index)) l->setCaption(FieldText(f, value, s));
     }
@@ -135,7 +134,7 @@ void Bindings::setBound(int index, const Quantity& value) {
 
 void Bindings::setBound(int index, const Quantity& value, const QString& shownAs) {
     for (const InputField& f : fields_) {
-        if (f.index != index || !f.field || f.kind == InputField::Kind::Output) continue;
+        if (f.index != index || !f.field) continue;
         *f.field = value;
         if (ValueLabel* l = inputs_(index)) l->setCaption(shownAs);
     }
@@ -144,7 +143,7 @@ void Bindings::setBound(int index, const Quantity& value, const QString& shownAs
 void Bindings::showBoundField(int index) {
     const Settings& s = currentSettings();
     for (const InputField& f : fields_)
-        if (f.index == index && f.field && f.kind != InputField::Kind::Output)
+        if (f.index == index && f.field)
             if (ValueLabel* l = inputs_(index)) l->setCaption(FieldText(f, *f.field, s));
 }
 
@@ -183,9 +182,7 @@ QLabel* Bindings::addOutput(GridBuilder& g, ControlArray<QLabel>& outputs, int i
 
 void Bindings::bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format,
                           const QString& blankText) {
-    InputField f = InputField::Output(index, outputs(index), result, format);
-    f.blankText = blankText;
-    fields_.push_back(f);
+    outputs_.push_back({index, outputs(index), result, format, blankText});
     KeepRoomForATypicalResult(outputs(index), format);
 }
 
@@ -196,8 +193,8 @@ void Bindings::declareMagnitudes(const ControlArray<QLabel>& outputs, std::initi
     for (int i : indices) {
         const QLabel* label = outputs(i);
         bool bound = false;
-        for (InputField& f : fields_)
-            if (f.kind == InputField::Kind::Output && f.label == label && label) {
+        for (OutputField& f : outputs_)
+            if (f.label == label && label) {
                 f.magnitude = true;
                 bound = true;
             }
@@ -218,8 +215,8 @@ bool Bindings::showsImpossibleResult() const {
     // Rounding may leave a size a hair below 0 ("-0"): that is 0, not an impossible case.
     constexpr double roundingBelowZero = -1e-9;
     const Settings& s = currentSettings();
-    for (const InputField& f : fields_) {
-        if (f.kind != InputField::Kind::Output || !f.result || !f.result->given()) continue;
+    for (const OutputField& f : outputs_) {
+        if (!f.result || !f.result->given()) continue;
         const double v = f.result->or0();
         if (!ShowsPlainly(v, f.format, s) || (f.magnitude && v < roundingBelowZero)) return true;
     }
@@ -249,9 +246,8 @@ bool Bindings::noteValuesBeyondAnyCase(int first, int last, const std::function<
 SolveStatus Bindings::refuseImpossibleResults(SolveStatus status, const Quantity* field) {
     if (holdsTextThatIsNoNumber()) return SolveStatus::NotEnoughInputs;
     if (status != SolveStatus::Solved || !showsImpossibleResult()) return status;
-    const auto bound = std::find_if(fields_.begin(), fields_.end(), [&](const InputField& f) {
-        return field && f.field == field && f.kind != InputField::Kind::Output;
-    });
+    const auto bound =
+        std::find_if(fields_.begin(), fields_.end(), [&](const InputField& f) { return field && f.field == field; });
     noteInput(bound != fields_.end() ? bound->index : WindowNote, NoPossibleResult());
     return SolveStatus::NoSolution;
 }
@@ -293,8 +289,8 @@ QString Bindings::reasonOnShow(int index) const {
 
 std::vector<Bindings::BoundOutput> Bindings::boundOutputs() const {
     std::vector<BoundOutput> out;
-    for (const InputField& f : fields_) {
-        if (f.kind != InputField::Kind::Output || !f.label) continue;
+    for (const OutputField& f : outputs_) {
+        if (!f.label) continue;
         auto same = std::find_if(out.begin(), out.end(), [&](const BoundOutput& o) { return o.label == f.label; });
         if (same == out.end())
             out.push_back({f.label, f.magnitude});
@@ -311,7 +307,7 @@ void Bindings::noteInput(int index, const QString& reason) {
 void Bindings::noteFields(const std::vector<FieldNote>& notes) {
     for (const FieldNote& n : notes)
         for (const InputField& f : fields_)
-            if (f.field && f.field == n.field && f.kind != InputField::Kind::Output) {
+            if (f.field && f.field == n.field) {
                 noteInput(f.index, n.reason);
                 break;
             }
@@ -477,8 +473,8 @@ void Bindings::writeOutputs(bool solved) {
     const auto in = [](const std::vector<const QLabel*>& v, const QLabel* l) {
         return std::find(v.begin(), v.end(), l) != v.end();
     };
-    for (const InputField& f : fields_) {
-        if (f.kind != InputField::Kind::Output || !f.label || in(written, f.label)) continue;
+    for (const OutputField& f : outputs_) {
+        if (!f.label || in(written, f.label)) continue;
         // A case without a solution shows no results, never those of an earlier case.
         const bool shown = solved && f.result && f.result->given();
         if (shown) {
@@ -548,9 +544,14 @@ void Bindings::storeTyped(int i, const QString& text, double& typed, bool reappl
         // Parsed once, at full precision; an empty box (or one of blanks), or one that
         // holds no number, is blank, not 0.
         *f->field = read.kind == TypedNumber::Kind::Empty || notTaken ? Quantity() : Quantity(kept);
-    } else if (f->value && f->kind != InputField::Kind::Input && f->kind != InputField::Kind::Output) {
+    } else if (f->value && f->kind != InputField::Kind::Input) {
         *f->value = kept;
     }
+}
+
+void Bindings::showKeptText(int i, const QString& kept) {
+    double typed = 0;
+    storeTyped(i, kept, typed);
 }
 
 Bindings::Completed Bindings::completeTyped(int i, const QString& typed) {
@@ -565,7 +566,7 @@ Bindings::Completed Bindings::completeTyped(int i, const QString& typed) {
     label->setTypedCaption(typed);
     if (f && f->field)
         *f->field = Quantity();
-    else if (f && f->value && f->kind != InputField::Kind::Input && f->kind != InputField::Kind::Output)
+    else if (f && f->value && f->kind != InputField::Kind::Input)
         *f->value = 0;
     return Completed::NoNumber;
 }

@@ -41,40 +41,28 @@ struct InputRow;
 //    precision, then the form runs the window's solve(); a re-display shows the field
 //    in the configured decimals and never changes it;
 //  - table and menu cells (Kind::Cell) and values kept as typed (Kind::Kept): stored
-//    when typed, never solved; a cell is re-displayed (blank: empty), a kept value not;
-//  - outputs (Kind::Output, made by Output()): written from a result field after every
-//    solve through the format, and emptied unless the solve's status is Solved.
+//    when typed, never solved; a cell is re-displayed (blank: empty), a kept value not.
+// The outputs are rows of their own (OutputField).
 // Rows with a `double*` are the older form, kept for windows that still read their
 // captions: their main inputs are not stored by the form and they re-display at full
 // precision (15 significant digits).
 struct InputField {
     enum class Kind {
-        Input,   // a main input: typing it reaches the window's solve
-        Cell,    // a table cell: stored when typed; the blank marker shows an empty cell
-        Kept,    // stored when typed, never re-displayed (percentages, replay choices)
-        Typed,   // stored when typed; re-displayed unless blank (a blank keeps its value)
-        Output,  // a result shown in a label of the window
+        Input,  // a main input: typing it reaches the window's solve
+        Cell,   // a table cell: stored when typed; the blank marker shows an empty cell
+        Kept,   // stored when typed, never re-displayed (percentages, replay choices)
+        Typed,  // stored when typed; re-displayed unless blank (a blank keeps its value)
     };
     InputField(int index, InputUnit unit, double* value, Kind kind = Kind::Input,
                std::optional<double> zeroShowsAs = std::nullopt)
         : index(index), unit(unit), value(value), kind(kind), zeroShowsAs(zeroShowsAs) {}
     InputField(int index, InputUnit unit, Quantity* field, Kind kind = Kind::Input, ShowFormat format = nullptr)
         : index(index), unit(unit), field(field), kind(kind), format(format) {}
-    // An output: `label` (the window's control `index` of its output array) shows
-    // `result` through `format`.
-    static InputField Output(int index, QLabel* label, const Quantity* result, ShowFormat format) {
-        InputField f(index, InputUnit::None, static_cast<Quantity*>(nullptr), Kind::Output, format);
-        f.label = label;
-        f.result = result;
-        return f;
-    }
 
     int index = 0;
     InputUnit unit = InputUnit::None;
-    double* value = nullptr;           // the older form
-    Quantity* field = nullptr;         // an input, cell or kept value of the typed case
-    const Quantity* result = nullptr;  // an output's result field
-    QLabel* label = nullptr;           // an output's label
+    double* value = nullptr;    // the older form
+    Quantity* field = nullptr;  // an input, cell or kept value of the typed case
     Kind kind = Kind::Input;
     // A main input whose kept value is 0 shows (and keeps) this value instead.
     std::optional<double> zeroShowsAs;
@@ -102,12 +90,6 @@ struct InputField {
     // text is no number. The field's format shows the word again.
     QString word;
     double wordValue = 0;
-    // An output whose result a successful solve left blank shows this text ("  N/A");
-    // by default nothing.
-    QString blankText;
-    // An output that is a size (a speed, a distance, a time, an energy): a solve that
-    // gives it below 0 gave no possible result (see Bindings::declareMagnitudes).
-    bool magnitude = false;
     // The unit as the window's present state chooses it (a total typed as a time or
     // as a distance, by the choice in force); empty: always `unit`. A keystroke
     // stores in the unit chosen then, a re-display shows in the unit chosen then.
@@ -115,6 +97,21 @@ struct InputField {
 
     bool typedCase() const { return field != nullptr; }
     InputUnit unitNow() const { return unitOf ? unitOf() : unit; }
+};
+
+// One output row of the binding table: a label of the window (its control `index` of
+// an output array) written from a result field after every solve through `format`,
+// and emptied unless the solve's status is Solved.
+struct OutputField {
+    int index = 0;
+    QLabel* label = nullptr;
+    const Quantity* result = nullptr;
+    ShowFormat format = nullptr;
+    // Shown where a successful solve left the result blank ("  N/A"); by default nothing.
+    QString blankText;
+    // A size (a speed, a distance, a time, an energy): a solve that gives it below 0
+    // gave no possible result (see Bindings::declareMagnitudes).
+    bool magnitude = false;
 };
 
 // The caption label that stands just before an input in its row (its grid row, or its
@@ -146,34 +143,16 @@ public:
     // Shows every input of the table in the current units (see InputField::Kind) and
     // the unit labels; runs with ComputeReady off, so no input handler recomputes.
     void showInputsInUnits();
-    // Shows the typed-case fields in their inputs (Kind::Kept too where asked: after a
-    // case is read).
-    void showTypedFields(bool includingKept);
-    // Stores the text typed into input `i` (-1: none) into its bound field and shows it
-    // as the input's caption; `typed` is the number read from it (0 where none). Text
-    // that cannot be taken leaves a typed field blank and notes why for as long as it
-    // stands: text that is no number, a number too large to hold (in its unit or once
-    // converted) or beyond the field's largest (TooLargeNotTaken), or one below its
-    // lowest typed (BelowNotTaken). `reapplied`: the input's own caption taken again
-    // as the edit box is laid over it (an input that keeps its value in its caption),
-    // where a value completed as no number stays none.
-    void storeTyped(int i, const QString& text, double& typed, bool reapplied = false);
     static QString TooLargeNotTaken();
     static QString BelowNotTaken(double lowest);
-    // The value `typed` into input `i` is complete (editing moves on from it or ends). A
-    // number whose exponent was still to be typed ("12e", "1e-") is then no number:
-    // noted so, shown as typed, its field blank (NoNumber: the window computes again
-    // with it).
-    enum class Completed { AsTyped, NoNumber };
-    Completed completeTyped(int i, const QString& typed);
-    // What the text of input `i` holds as the window computes with it: as typed
-    // (ReadTypedNumber) while its value is typed, and as complete (ReadCompleteNumber)
-    // once completeTyped found it no number: "12e" reads as 12 until it is left.
-    TypedNumber readInput(int i, QStringView text) const;
     // Whether input `i` shows a hint, not a value: a caption that is no number over a
     // blank field, not typed so (the window's "See ToolTip" in an empty input). The edit
     // box shows it as its placeholder, so nothing is ever typed into it.
     bool showsHint(int i) const;
+    // An input whose value the window keeps itself, with no bound field (a grid cell),
+    // shows `kept`, the text of the value it keeps: the reason of text typed there that
+    // could not be taken goes with that text.
+    void showKeptText(int i, const QString& kept);
     // Keeps `value` (internal units; the blank marker: blank) in the typed-case field
     // bound to input `index`, as a table's AutoFill and "Clear Table" do.
     void storeBound(int index, double value);
@@ -189,7 +168,7 @@ public:
 
     // ---- Outputs ---------------------------------------------------------------------
     // An output row on `g` (caption, outputs(index)) bound to `result` (see
-    // InputField::Output).
+    // OutputField).
     QLabel* addOutput(GridBuilder& g, ControlArray<QLabel>& outputs, int index, const Quantity* result,
                       ShowFormat format, const QString& caption = {});
     // Binds an output laid out elsewhere. An output bound more than once (a window
@@ -197,8 +176,6 @@ public:
     // that the solve gave, each through its own format.
     void bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format,
                     const QString& blankText = {});
-    // Writes every bound output from its result field, emptied unless `solved`.
-    void writeOutputs(bool solved);
     // The outputs bound, each once, and whether it is a declared magnitude.
     struct BoundOutput {
         QLabel* label = nullptr;
@@ -268,8 +245,6 @@ public:
         solveNotes_.clear();
         besideTyped_.clear();
     }
-    // Forgets what was typed that could not be taken (a case read anew).
-    void clearTypingNotes() { typingNotes_.clear(); }
     void showInputNotes();
     // The reason noted for input `index` (empty: none), and the message line's text.
     QString inputNote(int index) const;
@@ -296,9 +271,40 @@ public:
     bool inputNamed(int index) const;
 
 private:
+    // What only the form does with its table: the keystrokes, the re-displays after a
+    // case is read and the outputs after a solve go through the form's own editing.
+    friend class Form;
+    // Stores the text typed into input `i` (-1: none) into its bound field and shows it
+    // as the input's caption; `typed` is the number read from it (0 where none). Text
+    // that cannot be taken leaves a typed field blank and notes why for as long as it
+    // stands: text that is no number, a number too large to hold (in its unit or once
+    // converted) or beyond the field's largest (TooLargeNotTaken), or one below its
+    // lowest typed (BelowNotTaken). `reapplied`: the input's own caption taken again
+    // as the edit box is laid over it (an input that keeps its value in its caption),
+    // where a value completed as no number stays none.
+    void storeTyped(int i, const QString& text, double& typed, bool reapplied = false);
+    // The value `typed` into input `i` is complete (editing moves on from it or ends). A
+    // number whose exponent was still to be typed ("12e", "1e-") is then no number:
+    // noted so, shown as typed, its field blank (NoNumber: the window computes again
+    // with it).
+    enum class Completed { AsTyped, NoNumber };
+    Completed completeTyped(int i, const QString& typed);
+    // What the text of input `i` holds as the window computes with it: as typed
+    // (ReadTypedNumber) while its value is typed, and as complete (ReadCompleteNumber)
+    // once completeTyped found it no number: "12e" reads as 12 until it is left.
+    TypedNumber readInput(int i, QStringView text) const;
+    // Shows the typed-case fields in their inputs (Kind::Kept too where asked: after a
+    // case is read).
+    void showTypedFields(bool includingKept);
+    // Writes every bound output from its result field, emptied unless `solved`.
+    void writeOutputs(bool solved);
+    // Forgets what was typed that could not be taken (a case read anew).
+    void clearTypingNotes() { typingNotes_.clear(); }
+
     const QWidget& window_;
     ControlArray<ValueLabel>& inputs_;
     std::vector<InputField> fields_;
+    std::vector<OutputField> outputs_;
     std::vector<std::pair<QLabel*, InputUnit>> unitLabels_;
     // Reasons by input: text typed that cannot be taken, and what the last solve said.
     std::map<int, QString> typingNotes_, solveNotes_;

@@ -9,8 +9,7 @@ namespace molvane::momentum {
 
 inline void NoteNoPossibleResult(Form& window) {
     const int index = window.editLabelIndex();
-    if (const InputField* f = window.bindings().inputField(index); f && f->kind != InputField::Kind::Output)
-        window.bindings().noteInput(index, Bindings::NoPossibleResult());
+    if (window.bindings().inputField(index)) window.bindings().noteInput(index, Bindings::NoPossibleResult());
 }
 
 }  // namespace molvane::momentum

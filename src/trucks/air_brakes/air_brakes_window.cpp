@@ -488,8 +488,7 @@ bool frmScam5::inputLeft(int left, int) {
         showMatrixCaptions();
         kept = Label(left)->caption();
     }
-    double typed = 0;
-    bindings().storeTyped(left, kept, typed);
+    bindings().showKeptText(left, kept);
     bindings().showInputNotes();
     return true;
 }
