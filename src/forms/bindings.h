@@ -125,6 +125,8 @@ public:
     Bindings(const QWidget& window, ControlArray<ValueLabel>& inputs);
 
     // ---- Inputs ----------------------------------------------------------------------
+    // The window's inputs, as the table reads their captions.
+    const ControlArray<ValueLabel>& inputs() const { return inputs_; }
     // The window's inputs: re-displayed in the current units by showInputsInUnits(),
     // stored when typed (cells and kept values) before the window's inputChanged() runs.
     void addInputFields(const std::vector<InputField>& fields) {

@@ -184,7 +184,7 @@ std::function<int(int row, int column)> CellsFrom(std::function<int(int row)> ro
     return [rowCell = std::move(rowCell)](int row, int column) { return rowCell(row) + column; };
 }
 
-void DescribeMenuCells(TableDescription& d, const TableMenuCellsLayout& layout, Form& w) {
+void DescribeMenuCells(TableDescription& d, const TableMenuCellsLayout& layout, Bindings& table) {
     d.rows = int(layout.variables.size());
     d.firstCell = layout.firstCell;
     d.rangeIndex = layout.rangeIndex;
@@ -196,28 +196,28 @@ void DescribeMenuCells(TableDescription& d, const TableMenuCellsLayout& layout, 
         d.limits.hasInterval = false;
     }
     d.autoFillNumberTexts = true;
-    d.store = [&w](int n, double v) { w.bindings().storeBound(n, v); };
+    d.store = [&table](int n, double v) { table.storeBound(n, v); };
 }
 
-void StoreMenuCellsAsShown(TableDescription& d, Form& w) {
-    d.store = [&w](int n, double v) {
+void StoreMenuCellsAsShown(TableDescription& d, Bindings& table) {
+    d.store = [&table](int n, double v) {
         if (!IsBlankMarker(v)) {
-            const InputField* f = w.bindings().inputField(n);
-            const ValueLabel* l = w.Label(n);
+            const InputField* f = table.inputField(n);
+            const ValueLabel* l = table.inputs()(n);
             v = KeptInUnit(f ? f->unit : InputUnit::None, l ? Val(l->caption()) : v, currentSettings());
         }
-        w.bindings().storeBound(n, v);
+        table.storeBound(n, v);
     };
 }
 
 void DescribeMenuCellsAt(TableDescription& d, int rows, std::function<int(int row, int column)> cellAt, int rangeIndex,
-                         int intervalIndex, Form& w) {
+                         int intervalIndex, Bindings& table) {
     d.rows = rows;
     d.cellAt = std::move(cellAt);
     d.rangeIndex = rangeIndex;
     d.intervalIndex = intervalIndex;
     d.autoFillNumberTexts = true;
-    d.store = [&w](int n, double v) { w.bindings().storeBound(n, v); };
+    d.store = [&table](int n, double v) { table.storeBound(n, v); };
 }
 
 QCheckBox* AddIterationMenuCommands(GridBuilder& g, ControlArray<QRadioButton>& options, int firstOption,
@@ -281,8 +281,8 @@ void DescribeTablesPage(TableDescription& d, const TableMenuWindow& m, int table
     if (m.buttons.finiteDifference >= 0) d.fdCommand = [m] { m.click(m.buttons.finiteDifference); };
 }
 
-std::function<QString(int)> CellCaptions(Form& w) {
-    return [&w](int n) { return w.Label(n) ? w.Label(n)->caption() : QString(); };
+std::function<QString(int)> CellCaptions(const ControlArray<ValueLabel>& cells) {
+    return [&cells](int n) { return cells(n) ? cells(n)->caption() : QString(); };
 }
 
 std::vector<FormView> TableMenuViews(const TableMenuWindow& m) {

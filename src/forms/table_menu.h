@@ -181,16 +181,16 @@ std::function<int(int row, int column)> CellsFrom(std::function<int(int row)> ro
 
 // The cells' part of the table description: the rows, where the cells and the
 // percentages stand, AutoFill's short number texts and what it writes kept in the case.
-void DescribeMenuCells(TableDescription& d, const TableMenuCellsLayout& layout, Form& w);
+void DescribeMenuCells(TableDescription& d, const TableMenuCellsLayout& layout, Bindings& table);
 
 // For a menu whose AutoFill writes its cells in the units they are typed in, cut to the
 // texts it shows: each cell it writes is kept as the number its text reads, in its
 // input's unit, as typing that text would keep it (the blank marker stays blank).
-void StoreMenuCellsAsShown(TableDescription& d, Form& w);
+void StoreMenuCellsAsShown(TableDescription& d, Bindings& table);
 
 // The same for cells that stand where cellAt(r, c) says, `rows` of them.
 void DescribeMenuCellsAt(TableDescription& d, int rows, std::function<int(int row, int column)> cellAt, int rangeIndex,
-                         int intervalIndex, Form& w);
+                         int intervalIndex, Bindings& table);
 
 // The table commands of a window class that names its buttons as the analysis windows
 // do (ClearTable, AutoFill, Iteration, FdAnalysis, Cancel).
@@ -227,7 +227,7 @@ void DescribeTablesPage(TableDescription& d, const TableMenuWindow& m, int table
                         std::function<int()> returnTo, std::function<void()> alsoHide = {});
 
 // The menu's cell captions by Label index, as the uncertainty grids read them.
-std::function<QString(int)> CellCaptions(Form& w);
+std::function<QString(int)> CellCaptions(const ControlArray<ValueLabel>& cells);
 
 // An uncertainty page whose totals row shows the speed's limits (columns 4 and 5, the
 // primary speed's in bold).

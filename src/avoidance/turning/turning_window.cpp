@@ -645,7 +645,7 @@ void frmTDCam::describeTables() {
     cells.firstCell = FirstLimitInput;
     cells.rangeIndex = RangePercentInput;
     cells.intervalIndex = -1;
-    DescribeMenuCells(d, cells, *this);
+    DescribeMenuCells(d, cells, bindings());
     d.limits = RangeLimits;
     d.autoFillKeepsRangeRead = true;
     d.autoFillPlainTexts = true;

@@ -145,13 +145,13 @@ void frmH2O::build() {
 
 void frmH2O::describeTables() {
     TableDescription d;
-    DescribeMenuCells(d, menuCells(), *this);
+    DescribeMenuCells(d, menuCells(), bindings());
     d.nominal = [this](int r) { return AutoFillBase(r, Case, currentSettings()); };
     d.fdOptions = 5;
     d.fdQualifies = [](int) { return true; };
     d.selectFd = [this](int k) { Option2_Click(k); };
     d.showFiniteDifference = [this](TablePanel& p) {
-        ShowFdGridPage(p, BuildH2oFdTable(Case, Formula(FdaFormula), CellCaptions(*this), currentSettings()),
+        ShowFdGridPage(p, BuildH2oFdTable(Case, Formula(FdaFormula), CellCaptions(Label), currentSettings()),
                        H2oTableColumns);
     };
     DescribeTablesPage(d, menuWindow(), TablesPanel, table, [] { return Pressure; });

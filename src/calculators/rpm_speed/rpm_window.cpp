@@ -159,7 +159,7 @@ void frmRPM::build() {
 
 void frmRPM::describeTables() {
     TableDescription d;
-    DescribeMenuCells(d, menuCells(), *this);
+    DescribeMenuCells(d, menuCells(), bindings());
     d.nominal = [this](int r) { return AutoFillBase(r, Case, currentSettings()); };
     d.iterationOptions = MenuRows;
     d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
@@ -176,7 +176,7 @@ void frmRPM::describeTables() {
         }
     };
     d.showFiniteDifference = [this](TablePanel& p) {
-        ShowSpeedFdPage(p, BuildRpmFdTable(Case, CellCaptions(*this), currentSettings()), RpmTableColumns);
+        ShowSpeedFdPage(p, BuildRpmFdTable(Case, CellCaptions(Label), currentSettings()), RpmTableColumns);
     };
     d.sendToDoc = Check1;
     DescribeTablesPage(d, menuWindow(), TablesPanel, table, [] { return FirstCell; });

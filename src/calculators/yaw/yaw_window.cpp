@@ -173,7 +173,7 @@ void frmYaw::build() {
 
 void frmYaw::describeTables() {
     TableDescription d;
-    DescribeMenuCells(d, menuCells(), *this);
+    DescribeMenuCells(d, menuCells(), bindings());
     d.nominal = [this](int r) { return AutoFillBase(r, Case, currentSettings()); };
     d.iterationOptions = MenuRows;
     d.iterationQualifies = [this](int r) { return AnyCellNonZero(tables->rowCaptions(r)); };
@@ -183,7 +183,7 @@ void frmYaw::describeTables() {
         return IterationTablePage{t.page, t.variableHeading, t.headings};
     };
     d.showFiniteDifference = [this](TablePanel& p) {
-        ShowSpeedFdPage(p, BuildYawFdTable(Case, CellCaptions(*this), currentSettings()), YawTableColumns);
+        ShowSpeedFdPage(p, BuildYawFdTable(Case, CellCaptions(Label), currentSettings()), YawTableColumns);
     };
     d.sendToDoc = Check1;
     DescribeTablesPage(

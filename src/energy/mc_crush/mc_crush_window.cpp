@@ -193,7 +193,7 @@ void frmMCCrush::build() {
 
 void frmMCCrush::describeTables() {
     TableDescription d;
-    DescribeMenuCellsAt(d, 3, MenuCell, RangePercent, IntervalPercent, *this);
+    DescribeMenuCellsAt(d, 3, MenuCell, RangePercent, IntervalPercent, bindings());
     // AutoFill keeps the percentages it settled on, so a saved case holds what shows.
     d.autoFillKeepsPercentages = true;
     d.nominal = [this](int r) { return McAutoFillBase(r, Case, currentSettings()); };

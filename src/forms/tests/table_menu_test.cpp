@@ -72,7 +72,7 @@ public:
         Command.onClick([this](int i) { Command_Click(i); });
 
         TableDescription d;
-        DescribeMenuCells(d, cells(), *this);
+        DescribeMenuCells(d, cells(), bindings());
         d.nominal = [this](int r) {
             const double v = r == 1 ? Case.speed.or0() : 2;
             return std::pair<double, double>{v, v};

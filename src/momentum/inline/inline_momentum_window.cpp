@@ -288,11 +288,11 @@ TableMenuWindow frmVIM::menuWindow() {
 
 void frmVIM::describeTables() {
     TableDescription d;
-    DescribeMenuCells(d, menuCells(), *this);
+    DescribeMenuCells(d, menuCells(), bindings());
     d.autoFillKeepsPercentages = true;
     d.nominal = [this](int r) { return AutoFillBase(r, Case, currentSettings()); };
     // A cell AutoFill writes is kept as the number it shows, as typing it would keep it.
-    StoreMenuCellsAsShown(d, *this);
+    StoreMenuCellsAsShown(d, bindings());
     d.iterationOptions = MenuRows;
     d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
     d.selectIteration = [this](int r) { Option22_Click(r); };

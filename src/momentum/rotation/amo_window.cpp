@@ -454,10 +454,10 @@ void frmANGmo::buildPicture(QWidget* page) {
 
 void frmANGmo::describeTables() {
     TableDescription d;
-    DescribeMenuCells(d, menuCells(), *this);
+    DescribeMenuCells(d, menuCells(), bindings());
     d.autoFillKeepsPercentages = true;
     d.nominal = [this](int r) { return AutoFillBase(r, Case, Result, currentSettings()); };
-    StoreMenuCellsAsShown(d, *this);
+    StoreMenuCellsAsShown(d, bindings());
     d.autoFillKind = [](int r) {
         return r == RotationRow || r == ApproachRow || r == DepartureRow ? AutoFillKind::AdditiveDegrees
                                                                          : AutoFillKind::Percent;

@@ -404,7 +404,7 @@ TableMenuCellsLayout frmVector::menuCells() {
 
 void frmVector::describeTables() {
     TableDescription d;
-    DescribeMenuCells(d, menuCells(), *this);
+    DescribeMenuCells(d, menuCells(), bindings());
     d.autoFillKeepsPercentages = true;
     d.nominal = [this](int r) { return AutoFillBase(r, Result, currentSettings()); };
     d.autoFillKind = [](int r) {

@@ -649,7 +649,7 @@ void frmTDADF::describeTables() {
     cells.firstCell = adf::FirstCell;
     cells.rangeIndex = adf::Range;
     cells.intervalIndex = -1;
-    DescribeMenuCells(d, cells, *this);
+    DescribeMenuCells(d, cells, bindings());
     d.limits = AdfToleranceLimits;
     // AutoFill and the table both read the range by its leading number, so the initial
     // "1-100" stands for 1 %.

@@ -201,7 +201,7 @@ void frmVault::build() {
 
 void frmVault::describeTables() {
     TableDescription d;
-    DescribeMenuCells(d, menuCells(), *this);
+    DescribeMenuCells(d, menuCells(), bindings());
     d.autoFillKeepsPercentages = true;
     d.nominal = [this](int r) { return AirborneAutoFillBase(r, Case, currentSettings()); };
     // The angle row adds degrees; the height row may stand below take-off (negative).

@@ -364,7 +364,7 @@ void frmPedVault2::buildPages() {
 
 void frmPedVault2::describeTables() {
     TableDescription d;
-    DescribeMenuCellsAt(d, VariableCount, MenuCell, RangePercent, IntervalPercent, *this);
+    DescribeMenuCellsAt(d, VariableCount, MenuCell, RangePercent, IntervalPercent, bindings());
     d.autoFillKeepsPercentages = true;
     d.autoFillKind = [](int row) { return row == VariableA ? AutoFillKind::AdditiveDegrees : AutoFillKind::Percent; };
     d.nominal = [this](int r) { return P2dAutoFillBase(r, Case, currentSettings()); };

@@ -215,7 +215,7 @@ void frmVSI::build() {
 
 void frmVSI::describeTables() {
     TableDescription d;
-    DescribeMenuCells(d, menuCells(), *this);
+    DescribeMenuCells(d, menuCells(), bindings());
     d.autoFillKeepsPercentages = true;
     d.nominal = [this](int r) { return VaultSlideAutoFillBase(r, Case, currentSettings()); };
     d.autoFillKind = [](int r) { return r == AngleRow ? AutoFillKind::AdditiveDegrees : AutoFillKind::PercentOfSize; };
