@@ -421,6 +421,10 @@ bool Bindings::inputNamed(int index) const { return inputName(index) != QStringL
 QString Bindings::noteLineText() const { return noteLine_ ? noteLine_->text() : QString(); }
 
 void Bindings::showInputNotes() {
+    // A value held to its limit says so while its input shows more than is kept.
+    for (const auto& [i, held] : heldTexts_)
+        if (const ValueLabel* l = inputs_(i); l && l->caption() != held && !solveNotes_.count(i))
+            solveNotes_[i] = rule::HeldToItsLimit(held);
     // Only an input with a note, or one whose own hint a note replaced, has anything to
     // show or give back: walking those alone keeps a keystroke's cost apart from how
     // many inputs the window has. In input order, as the message line names them.
@@ -524,6 +528,11 @@ void Bindings::storeTyped(int i, const QString& text, double& typed, bool reappl
     else if (f && f->lowestTyped && read.isNumber() && !word && typed < *f->lowestTyped)
         refusal = BelowNotTaken(*f->lowestTyped);
     const bool notTaken = !refusal.isEmpty() || notNumber;
+    heldTexts_.erase(i);
+    if (f && f->heldAtMost && !notTaken && !word && read.isNumber() && kept > *f->heldAtMost) {
+        kept = *f->heldAtMost;
+        heldTexts_[i] = FieldText(*f, Quantity(kept), s);
+    }
     if (!refusal.isEmpty()) {
         typed = 0;
         kept = f ? f->keptOffset : 0;

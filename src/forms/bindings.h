@@ -77,6 +77,10 @@ struct InputField {
     // keystroke that made it, as one too large to hold is: for a field whose window
     // squares it (a speed), so that nothing it computes outgrows a number.
     std::optional<double> largestKept;
+    // A number whose kept value is above this one is kept as this one: the input shows
+    // what was typed and says "Held to its limit, <it> used" until it shows the limit
+    // (a count of trailers typed 45 computes with 3).
+    std::optional<double> heldAtMost;
     // The kept value per unit typed, after the unit's own conversion: 100 for a grade
     // typed as a tangent and kept in percent, .001 for milliseconds kept in seconds.
     // The input shows the kept value divided by it again.
@@ -301,7 +305,10 @@ private:
     // Writes every bound output from its result field, emptied unless `solved`.
     void writeOutputs(bool solved);
     // Forgets what was typed that could not be taken (a case read anew).
-    void clearTypingNotes() { typingNotes_.clear(); }
+    void clearTypingNotes() {
+        typingNotes_.clear();
+        heldTexts_.clear();
+    }
 
     const QWidget& window_;
     ControlArray<ValueLabel>& inputs_;
@@ -310,7 +317,8 @@ private:
     std::vector<std::pair<QLabel*, InputUnit>> unitLabels_;
     // Reasons by input: text typed that cannot be taken, and what the last solve said.
     std::map<int, QString> typingNotes_, solveNotes_;
-    std::set<int> besideTyped_;  // see noteInputBesideTyped
+    std::set<int> besideTyped_;         // see noteInputBesideTyped
+    std::map<int, QString> heldTexts_;  // inputs whose typed value is held: the limit's text
     // The key of a solve's reason that belongs to no one input.
     static constexpr int WindowNote = std::numeric_limits<int>::min();
     std::map<int, QString> inputNames_, plainTips_;  // captions; hints without a note

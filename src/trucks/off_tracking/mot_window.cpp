@@ -141,7 +141,11 @@ void frmMOT::build() {
         const QString valueTip = r.i == SteerRadius
                                      ? QStringLiteral("<- Check Box to Enter Steer Radius - Uncheck  when Complete")
                                      : QString::fromLatin1(r.tip);
-        const InputRow row = addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption), valueTip);
+        InputField field{r.i, r.unit, r.field};
+        // The number of trailers never exceeds 3: the case keeps 3 (and shows it when the
+        // inputs are shown again) while the box keeps what is being typed.
+        if (r.i == TrailerNumber) field.heldAtMost = 3;
+        const InputRow row = addInput(in, field, QString::fromLatin1(r.caption), valueTip);
         row.caption->setToolTip(QString::fromLatin1(r.tip));
         if (r.i == SteerRadius) {
             auto* choice = new QWidget;
@@ -480,7 +484,6 @@ void frmMOT::readCase(CaseReader& reader) {
 void frmMOT::writeCase(CaseWriter& writer) { WriteMotFile(writer, Case); }
 
 void frmMOT::caseLoaded() {
-    trailersHeld_ = false;
     Frame(TurnRadiusPanel)->hide();
     Case.unknown = UnknownAngle::None;
     Check2_Click(NoBox);
@@ -559,13 +562,7 @@ void frmMOT::inputChanged(int index, const QString&, double value) {
             DataLabel(j)->hide();
             DataCaption(j)->hide();
         }
-    if (index == TrailerNumber) {
-        // The number of trailers never exceeds 3: the case keeps 3 (and shows it when
-        // the inputs are shown again) while the box keeps what is being typed.
-        trailersHeld_ = value > 3 && !bindings().holdsTextThatIsNoNumber(index);
-        if (trailersHeld_) Case.trailers = 3.0;
-        Check2_Click(NoBox);
-    }
+    if (index == TrailerNumber) Check2_Click(NoBox);
     const bool computeMode =
         !Check3->isChecked() && ((index == SteerRadius && !(value > 1)) ||
                                  ((index == SteerAngleOuter || index == SteerAngleInner || index == VehicleTrack) &&
@@ -597,9 +594,6 @@ SolveStatus frmMOT::solve() {
     const Settings& s = currentSettings();
     Result = SolveMot(Case, s);
     bindings().noteFields(Result.notes);
-    // A count above 3 shows as typed while the case keeps 3: said until it shows 3.
-    if (trailersHeld_ && Label(TrailerNumber)->caption() != QLatin1String("3"))
-        bindings().noteInput(TrailerNumber, rule::HeldToItsLimit(QStringLiteral("3")));
     // A steer radius below 1 asked for the computation, which stands in the output's
     // place until a radius is transferred: the steer radius says so.
     if (!Frame(TurnRadiusPanel)->isHidden() && !Check3->isChecked() && Case.steerRadius.given() &&

@@ -108,7 +108,6 @@ private:
     // there that cannot be taken leaves them as they were, not as solved from a shorter
     // text typed on the way.
     Quantity outerAtEdit_, innerAtEdit_;
-    bool trailersHeld_ = false;          // a count above 3 typed: the case keeps 3
     bool turnRadiusOpenAtEdit_ = false;  // the turn radius computation was open when the steer radius was taken
 };
 

@@ -128,6 +128,11 @@ TEST_F(MotWindowTest, ANumberOfTrailersAboveThreeIsThree) {
             w->bindings().reasonOnShow(TrailerNumber).contains("Number of Trailers: Held to its limit, 3 used"));
     }
     EXPECT_EQ(w->editLabelIndex(), TrailerNumber);
+    // A count within the limit typed over it is taken as it stands, and the note goes.
+    type(*w, TrailerNumber, QStringLiteral("2"));
+    EXPECT_EQ(w->Case.trailers.or0(), 2);
+    EXPECT_EQ(w->bindings().inputNote(TrailerNumber), "");
+    type(*w, TrailerNumber, QStringLiteral("4"));
     w->refresh();
     EXPECT_EQ(w->Label(TrailerNumber)->caption(), "3");
     EXPECT_EQ(w->bindings().inputNote(TrailerNumber), "");
