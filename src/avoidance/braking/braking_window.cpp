@@ -222,6 +222,12 @@ void frmTDBta::build() {
         rl->addWidget(Frame(StopPanel), 1, 0, Qt::AlignTop);
         rl->addWidget(Frame(ClearPanel), 1, 1, Qt::AlignTop);
     }
+    // The commands stand above the results, so the results appearing move none of them.
+    right->addWidget(addCommandFrame(CommandPanel, Command,
+                                     {{DiagramCommand, QStringLiteral("Diagram")},
+                                      {OpenCommand, QStringLiteral("Open .BTA File")},
+                                      {SaveCommand, QStringLiteral("Save .BTA File")}},
+                                     true));
     right->addWidget(results);
     // Every row is a size but the grades and the factors formed from them (a steep
     // grade gives a level or drag factor below 0), and the echoes of Mu, the braking
@@ -231,11 +237,6 @@ void frmTDBta::build() {
     bindings().declareMagnitudes(Labela, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
     bindings().declareMagnitudes(Labelb, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
 
-    right->addWidget(addCommandFrame(CommandPanel, Command,
-                                     {{DiagramCommand, QStringLiteral("Diagram")},
-                                      {OpenCommand, QStringLiteral("Open .BTA File")},
-                                      {SaveCommand, QStringLiteral("Save .BTA File")}},
-                                     true));
     right->addStretch();
     // The result panels show once the inputs form them: the window opens at the size
     // of its inputs and grows when they appear.

@@ -209,7 +209,23 @@ void frmTDPsm::build() {
     bindings().addOutput(lateral, Labela, LateralDistanceRow, &Result.lateralDistance, shows::Length,
                          QStringLiteral("Lateral Distance - Ctr-Ctr of Lanes:"));
     rl->addWidget(Frame2);
+    // The commands stand above the results, so the results appearing move none of them.
+    right->addWidget(addCommandFrame(CommandPanel, Command,
+                                     {{DiagramCommand, QStringLiteral("Diagram")},
+                                      {OpenCommand, QStringLiteral("Open .PSM File")},
+                                      {SaveCommand, QStringLiteral("Save .PSM File")}}));
     right->addWidget(results);
+    Frame3 = new QGroupBox(QStringLiteral("Error"), this);
+    auto* el = new QVBoxLayout(Frame3);
+    QLabel* noSolution = new QLabel(QStringLiteral("No Solution"), Frame3);
+    el->addWidget(noSolution);
+    bindings().declareMessageLine(noSolution);
+    right->addWidget(Frame3);
+    // The error panel stands below the results and keeps its room while hidden: a
+    // keystroke that turns a case with no passing solution into one with a solution
+    // (or back) moves nothing above it and no command, and repaints only the panel.
+    RetainRoomWhenHidden(Frame3);
+    Frame3->hide();
     // The sizes: the speeds and the first lateral factor of the output column (the
     // second is shown as typed: 0 or less is a lane change alone), each lane change's
     // rows but its forward run (below 0 where the radius is shorter than the lane
@@ -221,22 +237,6 @@ void frmTDPsm::build() {
     bindings().declareMagnitudes(
         Labela, {PassingDistanceRow, PassingTimeRow, TotalDistanceRow, TotalTimeRow, LateralDistanceRow});
 
-    right->addWidget(addCommandFrame(CommandPanel, Command,
-                                     {{DiagramCommand, QStringLiteral("Diagram")},
-                                      {OpenCommand, QStringLiteral("Open .PSM File")},
-                                      {SaveCommand, QStringLiteral("Save .PSM File")}}));
-
-    Frame3 = new QGroupBox(QStringLiteral("Error"), this);
-    auto* el = new QVBoxLayout(Frame3);
-    QLabel* noSolution = new QLabel(QStringLiteral("No Solution"), Frame3);
-    el->addWidget(noSolution);
-    bindings().declareMessageLine(noSolution);
-    right->addWidget(Frame3);
-    // The error panel stands below the commands and keeps its place while hidden: a
-    // keystroke that turns a case with no passing solution into one with a solution
-    // (or back) moves no panel and no command, and repaints only the panel.
-    RetainRoomWhenHidden(Frame3);
-    Frame3->hide();
     right->addStretch();
     Command.onClick([this](int i) { Command_Click(i); });
 

@@ -202,7 +202,7 @@ void frmTDCam::build() {
     buildResults(this);
     left->addWidget(Frame(InputPanel));
     left->addWidget(Frame(OutputPanel));
-    right->addWidget(Frame(ResultPanels));
+    // The commands stand above the results, so the results appearing move none of them.
     right->addWidget(addCommandFrame(CommandPanel, Command,
                                      {{CompareCommand, QStringLiteral("Compare Formulae*")},
                                       {OpenCommand, QStringLiteral("Open .CAM File")},
@@ -210,6 +210,7 @@ void frmTDCam::build() {
                                       {AnimationCommand, QStringLiteral("Animation")},
                                       {MenuCommand, QStringLiteral("Finite Difference Analysis")}}));
     Command(CompareCommand)->setToolTip(QStringLiteral("Compares the turn-away distances of six methods"));
+    right->addWidget(Frame(ResultPanels));
     right->addStretch();
     buildMenu(this);
     describeTables();

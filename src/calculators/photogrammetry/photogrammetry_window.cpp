@@ -203,6 +203,9 @@ void frmPhoto::build() {
         auto* c = new QLabel(QStringLiteral("Computed Point (%1):").arg(k), results);
         c->setToolTip(QStringLiteral("Scale Diagram - Computed Point %1").arg(k));
         Label1.add(ComputedCaption + k, c);
+        // The computed points keep their rows while hidden: the calibration appearing
+        // moves none of the commands below.
+        RetainRoomWhenHidden(c);
         rg->addWidget(c, 3 + k, 0, 1, 2);
         for (int j = 0; j < 2; ++j) {
             auto* o = new QLabel(results);
@@ -211,6 +214,7 @@ void frmPhoto::build() {
             o->setMinimumWidth(o->fontMetrics().horizontalAdvance(QStringLiteral("00000.0000")));
             o->setAutoFillBackground(true);
             Computed.add(index, o);
+            RetainRoomWhenHidden(o);
             rg->addWidget(o, 3 + k, 2 + 2 * j, 1, 2);
         }
     }

@@ -147,13 +147,18 @@ void frmCrush::build() {
     cmd.grid()->addLayout(row1, cmd.row(), 0, 1, 3);
     cmd.grid()->addLayout(row2, cmd.row() + 1, 0, 1, 3);
     cmd.grid()->addLayout(row3, cmd.row() + 2, 0, 1, 3);
-    auto* np = new QHBoxLayout;
+    for (int i : {8, 10, 11}) Command(i)->setEnabled(false);
+    // The commands stand above the panels that come and go with the results, so none
+    // of those appearing moves a command; the number pad stands below them all, so
+    // opening it moves no input.
+    right->insertWidget(0, commands);
+    auto* pad = new QWidget(page());
+    auto* np = new QHBoxLayout(pad);
+    np->setContentsMargins(0, 0, 0, 0);
     np->addWidget(checkNP());
     np->addWidget(frameNP());
     np->addStretch(1);
-    cmd.grid()->addLayout(np, cmd.row() + 3, 0, 1, 3);
-    for (int i : {8, 10, 11}) Command(i)->setEnabled(false);
-    right->addWidget(commands);
+    right->addWidget(pad);
     // The note goes when the first results come: below everything else, so nothing
     // moves up under the user's pointer then.
     right->addWidget(Frame(panel::Note));

@@ -98,6 +98,8 @@ void frmTriangle::build() {
         Command1.add(i, b);
         row->addWidget(b);
     }
+    // At their own width: a panel widened by the results moves neither.
+    row->addStretch();
     in.span(files);
     in.span(checkNP());
     in.span(frameNP());

@@ -91,9 +91,9 @@ frmMOT::~frmMOT() = default;
 
 void frmMOT::build() {
     const auto [root, left, right] = TwoColumns(this);
-    // The output (or the turn radius computation in its place) stands beside the
-    // inputs, so the rows of trailers a combination does without leave no room empty
-    // above it.
+    // The commands stand beside the inputs, and the output (or the turn radius
+    // computation in its place) beside them: the rows of trailers a combination does
+    // without leave no room empty above it, and the output appearing moves no command.
     auto* middle = new QVBoxLayout;
     root->insertLayout(1, middle);
 
@@ -249,7 +249,7 @@ void frmMOT::build() {
     out.span(c1);
     Check1.onClick([this](int k) { Check1_Click(k); });
     place->addWidget(Frame(OutputPanel), 0, 0, Qt::AlignTop);
-    middle->addWidget(shared);
+    right->addWidget(shared);
 
     // ---- Commands ----------------------------------------------------------------------
     GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(QString(), this)));
@@ -268,7 +268,7 @@ void frmMOT::build() {
     cmd.span(checkNP());
     cmd.span(frameNP());
     Command.onClick([this](int k) { Command_Click(k); });
-    right->addWidget(Frame(CommandPanel));
+    middle->addWidget(Frame(CommandPanel));
 
     // ---- Formulae ----------------------------------------------------------------------
     FrameF = new QGroupBox(QStringLiteral("Published Formulae"), this);

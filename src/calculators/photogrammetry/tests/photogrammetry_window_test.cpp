@@ -277,7 +277,9 @@ TEST_F(PhotoWindowTest, PictureViewPickingAndPaintProgram) {
     w->Command_Click(12);
     EXPECT_EQ(w->Command(12)->text(), "Image1 ON");
     EXPECT_EQ(w->ImageChoice, 1);
-    EXPECT_EQ(w->Picture1->Render().pixelColor(3, 3), QColor(Qt::red));
+    // Fitted to the view, whatever shape the view has: red at its middle.
+    const QImage shown = w->Picture1->Render();
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
     // A file that is no picture is named, and the view keeps its picture.
     writeFile("text.bmp", "no picture");
     chooser->answers.push_back(path("text.bmp"));

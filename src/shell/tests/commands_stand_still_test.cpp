@@ -1,0 +1,46 @@
+// The first results of a case move no command, in every window the program registers:
+// opened fresh as the menu opens it, each button on show stands where it stood once
+// the window's typical case is typed and its results are on show. A button that moves
+// as results appear is one the user was about to click, now somewhere else.
+
+#include <QtCore/QPoint>
+#include <QtCore/QPointer>
+#include <QtWidgets/QPushButton>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "case_walk.h"
+#include "core/module_registry.h"
+#include "forms/form.h"
+#include "registered_windows.h"
+#include "support/layout_check.h"
+
+namespace molvane {
+namespace {
+
+class CommandsStandStillWalk : public test::CaseWalk, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(CommandsStandStillWalk, TheFirstResultsMoveNoCommand) {
+    const QString tag = QString::fromStdString(GetParam());
+    const ModuleInfo* m = currentModules()->byTag(tag);
+    ASSERT_NE(m, nullptr);
+    if (!openUntyped(*m)) return;
+    form->resize(1300, 700);
+    test::SettleLayouts();
+    std::vector<std::pair<QPointer<QPushButton>, QPoint>> before;
+    for (QPushButton* b : form->findChildren<QPushButton*>())
+        if (b->isVisibleTo(form)) before.emplace_back(b, b->mapTo(form, QPoint()));
+    typeCase(*m, form);
+    ASSERT_TRUE(window) << GetParam() << " closed as its case was typed";
+    test::SettleLayouts();
+    for (const auto& [b, at] : before)
+        if (b && b->isVisibleTo(form))
+            EXPECT_EQ(b->mapTo(form, QPoint()), at) << GetParam() << ": '" << b->text().toStdString() << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, CommandsStandStillWalk,
+                         ::testing::ValuesIn(test::RegisteredWindowTags()), test::WindowTestName);
+
+}  // namespace
+}  // namespace molvane
