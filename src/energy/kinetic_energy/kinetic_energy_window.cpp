@@ -427,9 +427,10 @@ void frmKE::inputChanged(int index, const QString& text, double value) {
     if (enteringAside_) return;
     ClearCopyMark();
     if (index == PhaseNumber) {
-        // An empty field, a sign alone or a text that is no number names no phase; nor
-        // does the field's own number as the edit box comes onto it.
-        if (placingEditor() || !readInput(index, text).isNumber()) return;
+        // An empty field, a sign alone or a text that is no number names no phase, nor
+        // does a number too large to take ("1e400" holds none, not phase 1); nor does
+        // the field's own number as the edit box comes onto it.
+        if (placingEditor() || !readInput(index, text).isNumber() || bindings().holdsTextThatIsNoNumber(index)) return;
         // The field keeps what is typed; the phase in force is the one it names, kept
         // to 1..15 (the block's title shows it, the field at the next re-display).
         ShowPhase(BoundedPhase(value), false);

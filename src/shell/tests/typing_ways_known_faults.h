@@ -53,18 +53,18 @@ inline const std::vector<KnownTypingWaysFault>& KnownTypingWaysFaults() {
         // each way made ("abc" spends one on the Start).
         {"EDM", "12e", "0: input 1 '8' where 'abc' gives '10'"},
         {"EDM", "1e400", "0: pasted: input 1 '6' where 'abc' gives '7'; 0: input 1 '1E+40' where 'abc' gives '6'"},
-        // Intended, not mended: of energy, speed, drag factor and distance the one typed
-        // last stands, so "1e40" typed on the way to "1e400" empties the others as a number
-        // does, where "abc" empties none.
-        {"KER", "1e400", "0: input 2 '1' where 'abc' gives ''; 0: input 5 '1' where 'abc' gives ''"},
+        {"EDM", "second case, 12e", "0: input 1 '8' where 'abc' gives '10'"},
+        {"EDM", "second case, 1e400", "0: pasted: input 1 '5' where 'abc' gives '6'; 0: input 1 '1E+40' where 'abc' gives '5'"},
         // Intended, not mended: a grade that leaves no friction (from "-1") is put back to 0
         // at the key that makes it so, with the window's message, and the keys after it
         // type on after that 0.
         {"SCAM", "-100", "4: 'Grade (Actual)' shows '00' without a word"},
+        {"SCAM", "second case, -100", "4: pasted: 'Grade (Actual)' shows '0' without a word; 4: 'Grade (Actual)' shows '00' without a word"},
         // Intended, not mended: a brake-grid cell left holding text that is no number
         // shows the value it keeps again, and its reason goes with the text, so "12e" left
         // with Enter has no reason on show where "abc" still being typed has.
         {"SCAM", "12e", "no reason on show naming 'Psi(E) (1L)' (the cell shows its kept value)"},
+        {"SCAM", "second case, 12e", "no reason on show naming 'Psi(E) (1L)' and each value cell of the five axles (each shows its kept value)"},
     };
     // clang-format on
     return faults;

@@ -18,7 +18,7 @@
 //    names the input, here with the comma, and no result), never the results of 12 or 1.
 //    So must "12e" once it is left with Enter (a number still being typed is no number
 //    once complete); and "1e400" typed key by key, whose last key no input takes, has
-//    the reason on show.
+//    the reason on show. The same again over the second case.
 //
 // What fails today is listed in typing_ways_known_faults.h; a listed line that passes
 // fails the walk as well, so the list only shrinks.
@@ -498,6 +498,30 @@ TEST_P(TypingWaysWalk, ATextMoreThanANumberIsNoneAndSaysWhy) {
     }
     ASSERT_GT(tried, 0) << GetParam() << ": no input a click edits";
     for (const char* text : {"12,5", "1,000", "12e", "1e400", "-100", "1e40"}) faults[QString::fromLatin1(text)];
+    CompareWithKnown(tag, faults);
+}
+
+TEST_P(TypingWaysWalk, TheSecondCaseTakesATextMoreThanANumberAsNone) {
+    const QString tag = QString::fromStdString(GetParam());
+    const ModuleInfo* m = currentModules()->byTag(tag);
+    ASSERT_NE(m, nullptr);
+    const auto second = test::SecondInputs().find(tag);
+    ASSERT_NE(second, test::SecondInputs().end()) << GetParam() << ": no second case in second_cases.h";
+    ASSERT_TRUE(openUntyped(*m));
+    for (const auto& [i, text] : second->second) {
+        test::TypeOver(*form, i, text);
+        ASSERT_TRUE(window) << GetParam() << " closed typing its second case";
+    }
+    std::map<QString, QStringList> faults;
+    for (const auto& [input, caption] : inputsOnShow()) {
+        form->Label_Click(input);
+        if (form->editLabelIndex() != input) continue;
+        for (const auto& [text, list] : moreThanANumber(input))
+            for (const QString& f : list) faults[SecondCase + text] << QStringLiteral("%1: %2").arg(input).arg(f);
+        ASSERT_TRUE(window) << GetParam() << " closed on input " << input;
+    }
+    for (const char* text : {"12,5", "1,000", "12e", "1e400", "-100", "1e40"})
+        faults[SecondCase + QString::fromLatin1(text)];
     CompareWithKnown(tag, faults);
 }
 

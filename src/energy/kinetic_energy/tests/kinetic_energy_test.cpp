@@ -639,6 +639,15 @@ TEST_F(KineticEnergyWindowTest, PhaseFieldAndStepsStayInRange) {
         w->refresh();
         EXPECT_EQ(w->Label(PhaseNumber)->caption(), QString::number(r.phase)) << r.typed;
     }
+    // A number too large to take names no phase, pasted or typed: it stands with its
+    // reason, and the phase on show is the one named before it, never phase 1.
+    test::TypeIntoInput(*w, PhaseNumber, QStringLiteral("3"));
+    test::TypeOver(*w, PhaseNumber, QStringLiteral("1e400"), 0);
+    EXPECT_EQ(w->CurrentPhase, 3);
+    EXPECT_TRUE(w->bindings().reasonOnShow(PhaseNumber).contains(QStringLiteral("not taken")))
+        << w->bindings().noteLineText().toStdString();
+    test::TypeOver(*w, PhaseNumber, QStringLiteral("1e400"));
+    EXPECT_EQ(w->CurrentPhase, 15) << "as \"1e40\" on the way named it";
     // Stepping beyond either end stays on it.
     for (int k = 0; k < 3; ++k) QTest::mouseClick(w->Command1(1), Qt::LeftButton);
     EXPECT_EQ(w->CurrentPhase, 15);
