@@ -149,8 +149,8 @@ void frmCrush::build() {
     cmd.grid()->addLayout(row3, cmd.row() + 2, 0, 1, 3);
     for (int i : {8, 10, 11}) Command(i)->setEnabled(false);
     // The commands stand above the panels that come and go with the results, so none
-    // of those appearing moves a command; the number pad stands below them all, so
-    // opening it moves no input.
+    // of those appearing moves a command; the number pad stands below the vehicle's
+    // inputs, so opening it moves no input and results appearing move it not.
     right->insertWidget(0, commands);
     auto* pad = new QWidget(page());
     auto* np = new QHBoxLayout(pad);
@@ -158,7 +158,7 @@ void frmCrush::build() {
     np->addWidget(checkNP());
     np->addWidget(frameNP());
     np->addStretch(1);
-    right->addWidget(pad);
+    left->insertWidget(left->count() - 1, pad);
     // The note goes when the first results come: below everything else, so nothing
     // moves up under the user's pointer then.
     right->addWidget(Frame(panel::Note));

@@ -1,11 +1,12 @@
 // The first results of a case move no command, in every window the program registers:
-// opened fresh as the menu opens it, each button on show stands where it stood once
-// the window's typical case is typed and its results are on show. A button that moves
-// as results appear is one the user was about to click, now somewhere else.
+// opened fresh as the menu opens it, each button, option and box on show stands where
+// it stood once the window's typical case is typed and its results are on show. A
+// command that moves as results appear is one the user was about to click, now
+// somewhere else.
 
 #include <QtCore/QPoint>
 #include <QtCore/QPointer>
-#include <QtWidgets/QPushButton>
+#include <QtWidgets/QAbstractButton>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,8 +29,8 @@ TEST_P(CommandsStandStillWalk, TheFirstResultsMoveNoCommand) {
     if (!openUntyped(*m)) return;
     form->resize(1300, 700);
     test::SettleLayouts();
-    std::vector<std::pair<QPointer<QPushButton>, QPoint>> before;
-    for (QPushButton* b : form->findChildren<QPushButton*>())
+    std::vector<std::pair<QPointer<QAbstractButton>, QPoint>> before;
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
         if (b->isVisibleTo(form)) before.emplace_back(b, b->mapTo(form, QPoint()));
     typeCase(*m, form);
     ASSERT_TRUE(window) << GetParam() << " closed as its case was typed";

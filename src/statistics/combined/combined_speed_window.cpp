@@ -74,19 +74,21 @@ frmCSF::frmCSF(QWidget* parent) : Form(parent) {
     rows.output(Label1, CombinedRow, QStringLiteral("Combined Speed"));
     // The result's caption shows and hides with the result.
     if (QLabel* caption = captionOfLastRow()) Label0.add(CombinedRow, caption);
+    // Copy and the number pad stand above the entries, so the rows that appear as
+    // entries are accepted move neither.
+    auto* pad = new QWidget(this);
+    GridBuilder p(pad);
     OptionCopy = new QRadioButton(QStringLiteral("Copy"));
     OptionCopy->setToolTip(QStringLiteral("Copy Speed to Clipboard"));
     OptionCopy->setAutoExclusive(false);
-    rows.span(OptionCopy);
+    p.span(OptionCopy);
     connect(OptionCopy, &QRadioButton::toggled, this, [this](bool on) {
         if (on) OptionCopy_Click();
     });
-    right->addWidget(Frame(EntriesPanel));
-    auto* pad = new QWidget(this);
-    GridBuilder p(pad);
     p.span(checkNP());
     p.span(frameNP());
     right->addWidget(pad);
+    right->addWidget(Frame(EntriesPanel));
     right->addStretch();
     Command.onClick([this](int i) { Command_Click(i); });
 }

@@ -203,8 +203,10 @@ void frmScam5::build() {
     left->addStretch();
 
     buildGrid(this);
-    right->addWidget(Frame(BrakeGridFrame));
+    // The chamber types stand above the grid, so the wheels' rows appearing as the
+    // axles are typed move none of them.
     right->addWidget(Frame3);
+    right->addWidget(Frame(BrakeGridFrame));
     buildMatrix(this);
     buildResults(this);
     right->addWidget(Frame(ResultFrame));
