@@ -110,7 +110,6 @@ void frmH2O::build() {
     cmd.button(Command, CompareButton, QStringLiteral("Compare Formulae*"));
     cmd.button(Command, MenuButton, QStringLiteral("Finite Difference Analysis Menu"));
     cmd.span(checkNP());
-    cmd.span(frameNP());
     right->addWidget(Frame(CommandPanel));
 
     // The analysis menu: Minimum and Maximum of each variable, the range, the formula.
@@ -134,6 +133,9 @@ void frmH2O::build() {
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(Frame(MenuPanel));
     Frame(MenuPanel)->hide();
+    // The number pad opens below the column's panels, so it moves no input: not the
+    // menu's cells either.
+    right->addWidget(frameNP());
 
     // Titles above their four lines: NASA/Horne, truck, car, Navin.
     FrameF = calc::AddFormulaPanel(this, right, LabelF,

@@ -135,7 +135,6 @@ void frmRPM::build() {
     cmd.button(Command, OpenButton, QStringLiteral("Open .RPM File"));
     cmd.button(Command, SaveButton, QStringLiteral("Save .RPM File"));
     cmd.span(checkNP());
-    cmd.span(frameNP());
     right->addWidget(Frame(CommandPanel));
 
     // Iteration / FDA menu.
@@ -147,6 +146,9 @@ void frmRPM::build() {
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(Frame(MenuPanel));
     Frame(MenuPanel)->hide();
+    // The number pad opens below the column's panels, so it moves no input: not the
+    // menu's cells either.
+    right->addWidget(frameNP());
 
     // Formula panel, in the menu's place.
     FrameF = calc::AddFormulaPanel(this, right, LabelF, 1, FormulaLines);

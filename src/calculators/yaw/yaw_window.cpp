@@ -136,7 +136,6 @@ void frmYaw::build() {
     cmd.button(Command, SaveButton, QStringLiteral("Save .YAW File"));
     cmd.button(Command, MenuButton, QStringLiteral("Iteration / FDA"));
     cmd.span(checkNP());
-    cmd.span(frameNP());
     right->addWidget(Frame(CommandPanel));
 
     // Iteration / FDA menu.
@@ -148,6 +147,9 @@ void frmYaw::build() {
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(Frame(MenuPanel));
     Frame(MenuPanel)->hide();
+    // The number pad opens below the column's panels, so it moves no input: not the
+    // menu's cells either.
+    right->addWidget(frameNP());
 
     // Formula panel, in the menu's place.
     FrameF = calc::AddFormulaPanel(this, right, LabelF, FirstFormulaLine, LastFormulaLine);

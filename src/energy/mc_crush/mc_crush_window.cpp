@@ -24,6 +24,7 @@
 #include "forms/input_commands.h"
 #include "forms/label_grid.h"
 #include "forms/label_style.h"
+#include "forms/number_pad.h"
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
@@ -124,12 +125,14 @@ void frmMCCrush::build() {
     left->addStretch();
 
     // ---- Commands, the bar graph and the tables menu -----------------------------------
-    right->addWidget(addCommandFrame(CommandPanel, {{TablesMenu, QStringLiteral("Iteration / FD Analysis")},
-                                                    {Open, QStringLiteral("Open .MCC File")},
-                                                    {Save, QStringLiteral("Save .MCC File")},
-                                                    {Compare, QStringLiteral("Compare Formulae*")},
-                                                    {Graphics, QStringLiteral("Graphics")},
-                                                    {Help, QStringLiteral("Help")}}));
+    right->addWidget(addCommandFrame(CommandPanel,
+                                     {{TablesMenu, QStringLiteral("Iteration / FD Analysis")},
+                                      {Open, QStringLiteral("Open .MCC File")},
+                                      {Save, QStringLiteral("Save .MCC File")},
+                                      {Compare, QStringLiteral("Compare Formulae*")},
+                                      {Graphics, QStringLiteral("Graphics")},
+                                      {Help, QStringLiteral("Help")}},
+                                     {}, false));
 
     QStringList graphCaptions, compareCaptions;
     for (int k = 1; k <= FormulaCount; ++k) graphCaptions << GraphCaption(k), compareCaptions << CompareCaption(k);
@@ -157,6 +160,9 @@ void frmMCCrush::build() {
                           MenuCell, RangePercent, IntervalPercent, menuWindow());
     Check1 = AddAnalysisMenuCommands(m, menuWindow(), QStringLiteral("Use Report Form to OPEN document"));
     right->addWidget(Frame(MenuPanel));
+    // The number pad opens below the column's panels, so it moves no input: not the
+    // menu's cells either.
+    right->addWidget(frameNP());
     right->addStretch();
 
     // ---- Compare page: each formula with its bar, in symbols, with its numbers --------

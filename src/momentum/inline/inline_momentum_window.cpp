@@ -103,7 +103,6 @@ void frmVIM::build() {
     checkNP()->setText(QStringLiteral("N"));
     checkNP()->setToolTip(QStringLiteral("Number pad"));
     fg->addWidget(checkNP(), 1, 2);
-    fg->addWidget(frameNP(), 2, 0, 1, 3);
     Command.onClick([this](int i) { Command_Click(i); });
     Command1.onClick([this](int i) { Command1_Click(i); });
     right->addWidget(files);
@@ -148,6 +147,9 @@ void frmVIM::build() {
     buildMenu(page);
     right->addWidget(Frame(panel::Menu));
     Frame(panel::Menu)->hide();
+    // The number pad opens below the column's panels, so it moves no input: not the
+    // menu's cells either.
+    right->addWidget(frameNP());
     right->addStretch(1);
 
     // The table pages.

@@ -39,34 +39,8 @@ inline constexpr KnownBandFault KnownBandFaults[] = {
     {"LSC", "inputs and results", "kept room band"},
     {"LSC", "inputs, empty", "kept room band"},
     {"PGM", "inputs and view", "kept room band"},
-    // The number pad opens in the command panel above the iteration menu, whose cells
-    // it pushes down.
-    {"ATD", "Iteration/FD menu", "moved by the number pad"},
-    {"ATD", "Iteration/FD menu, Distance row", "moved by the number pad"},
-    {"ATD", "Iteration/FD menu, Time row", "moved by the number pad"},
-    {"ATD", "Iteration/FD menu, final speed row", "moved by the number pad"},
-    {"FLV", "menu", "moved by the number pad"},
-    {"H2O", "menu", "moved by the number pad"},
-    {"MCC", "tables menu", "moved by the number pad"},
-    {"RPM", "menu", "moved by the number pad"},
-    {"TCB", "Iteration/FD menu", "moved by the number pad"},
-    {"TCB", "Iteration/FD menu, Distance row", "moved by the number pad"},
-    {"TCB", "Iteration/FD menu, Time row", "moved by the number pad"},
-    {"TCB", "Iteration/FD menu, final speed row", "moved by the number pad"},
-    {"TDA", "Iteration/FD menu", "moved by the number pad"},
-    {"TDA", "Iteration/FD menu, Distance row", "moved by the number pad"},
-    {"TDA", "Iteration/FD menu, Time row", "moved by the number pad"},
-    {"TDA", "Iteration/FD menu, final speed row", "moved by the number pad"},
-    {"TDD", "Iteration/FD menu", "moved by the number pad"},
-    {"TDD", "Iteration/FD menu, Distance row", "moved by the number pad"},
-    {"TDD", "Iteration/FD menu, PRT row", "moved by the number pad"},
-    {"TDD", "Iteration/FD menu, Time row", "moved by the number pad"},
-    {"TDD", "Iteration/FD menu, final speed row", "moved by the number pad"},
-    {"VIM", "menu", "moved by the number pad"},
-    {"YAW", "menu", "moved by the number pad"},
-    // It opens above the slow-motion choices (deceleration) and the "Run to:"
-    // input (crossing paths).
-    {"TDD", "slow-motion choices", "moved by the number pad"},
+    // The number pad opens in the command panel above the "Run to:" input (crossing
+    // paths), which it pushes down.
     {"CAA", "inputs", "moved by the number pad"},
     {"CAA", "inputs, empty", "moved by the number pad"},
     {"CAA", "run on the inset picture", "moved by the number pad"},

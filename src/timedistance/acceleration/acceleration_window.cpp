@@ -162,7 +162,6 @@ void frmTDAcc::build() {
     cmd.button(Command, SaveCommand, QStringLiteral("Save .TDA File"));
     cmd.button(Command, FormulaeCommand, QStringLiteral("Formulae*"));
     cmd.span(checkNP());
-    cmd.span(frameNP());
     right->addWidget(Frame(CommandFrame));
 
     // Iteration / FD menu.
@@ -212,6 +211,9 @@ void frmTDAcc::build() {
     for (int i = 1; i <= 3; ++i) fl->addWidget(LabelF2.add(i, new QLabel(FrameF)));
     right->addWidget(FrameF);
     FrameF->hide();
+    // The number pad opens below every panel of the column, so it moves no input: not
+    // the menu's cells either.
+    right->addWidget(frameNP());
 
     // Graph.
     Picture1 = new PictureBox(this);

@@ -245,7 +245,6 @@ void frmTDDec::build() {
     cmd.button(Command, OpenCommand, QStringLiteral("Open .TDD File"));
     cmd.button(Command, SaveCommand, QStringLiteral("Save .TDD File"));
     cmd.span(checkNP());
-    cmd.span(frameNP());
     right->addWidget(Frame(CommandFrame));
 
     // Iteration / FD menu.
@@ -338,6 +337,9 @@ void frmTDDec::build() {
     for (int i = 1; i <= 6; ++i) fl->addWidget(LabelF3.add(i, new QLabel));
     right->addWidget(FrameF);
     FrameF->hide();
+    // The number pad opens below the column's panels, so it moves no input: not the
+    // menu's cells either.
+    right->addWidget(frameNP());
     right->addStretch();
 
     // Graph pictures over the whole window, hidden until a graph is drawn.

@@ -200,7 +200,6 @@ void frmTCB::build() {
     Command(StopTimerCommand)->setEnabled(false);
     checkNP()->setText(QStringLiteral("N"));
     cmd.span(checkNP());
-    cmd.span(frameNP());
     right->addWidget(Frame(CommandFrame));
 
     buildAverages(right);
@@ -241,6 +240,9 @@ void frmTCB::build() {
     for (int i = 1; i <= 3; ++i) fl->addWidget(LabelF2.add(i, new QLabel(i == 1 ? "Basic Formula" : "", FrameF)));
     right->addWidget(FrameF);
     FrameF->hide();
+    // The number pad opens below the column's panels, so it moves no input: not the
+    // menu's cells either.
+    right->addWidget(frameNP());
     right->addStretch();
 
     // The table page of the iteration tables and the uncertainty report.

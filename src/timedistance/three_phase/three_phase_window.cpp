@@ -193,7 +193,6 @@ void frmTDATD::build() {
     cmd.button(Command, SaveCommand, QStringLiteral("Save .ATD File"));
     checkNP()->setText(QStringLiteral("N"));
     cmd.span(checkNP());
-    cmd.span(frameNP());
     right->addWidget(Frame(CommandFrame));
 
     // The panel of the iteration and finite-difference tables.
@@ -229,6 +228,9 @@ void frmTDATD::build() {
     Command2.onClick([this](int i) { Command2_Click(i); });
     right->addWidget(Frame(MenuFrame));
     Frame(MenuFrame)->hide();
+    // The number pad opens below the column's panels, so it moves no input: not the
+    // menu's cells either.
+    right->addWidget(frameNP());
 
     table = AddTablesPage(*this, root, TablesFrame, QStringLiteral("Time - Distance (Acc~Dec) Tables"),
                           ThreePhaseTableColumns);

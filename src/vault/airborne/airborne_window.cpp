@@ -140,7 +140,6 @@ void frmVault::build() {
     // ---- Commands --------------------------------------------------------------------
     GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(QString(), this)));
     cmd.span(checkNP());
-    cmd.span(frameNP());
     cmd.button(Command, MenuCommand, QStringLiteral("Iteration / FDA"));
     cmd.button(Command, AnimationCommand, QStringLiteral("Animation"));
     cmd.button(Command, FormulaDocCommand, QStringLiteral("Formulae"));
@@ -186,6 +185,9 @@ void frmVault::build() {
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(Frame(vault::MenuFrame));
     Frame(vault::MenuFrame)->hide();
+    // The number pad opens below the column's panels, so it moves no input: not the
+    // menu's cells either.
+    right->addWidget(frameNP());
     table = AddTablesPage(*this, root, vault::TablesFrame, QStringLiteral("Vault Tables"), AirborneTableColumns);
 
     graph = new vault::TrajectoryView(*this);
