@@ -172,14 +172,16 @@ void frmTDCAA::build() {
     connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
     right->addWidget(counters);
 
-    // The command panel stands where the second unit's panel would follow the first.
+    // The command panel stands where the second unit's panel would follow the first; its
+    // number pad opens beside the commands, so it moves no "Run to:" below them.
     constexpr int CommandPanel = UnitPanel + UnitCount + 1;
     QGroupBox* commands = addCommandFrame(CommandPanel, Command,
                                           {{AnimationCommand, QStringLiteral("Animation")},
                                            {OpenCommand, QStringLiteral("Open .CAA File")},
                                            {SaveCommand, QStringLiteral("Save .CAA File")},
                                            {TwoUnitCommand, QStringLiteral("> TDMV")},
-                                           {StrideCommand, QStringLiteral("> Z-STRIDE")}});
+                                           {StrideCommand, QStringLiteral("> Z-STRIDE")}},
+                                          true);
     {
         GridBuilder runTo(commands);
         const InputRow row = addInput(runTo, {StopTimeInput, InputUnit::None, &Case.stopTime, InputField::Kind::Kept},

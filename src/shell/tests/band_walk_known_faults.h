@@ -39,11 +39,6 @@ inline constexpr KnownBandFault KnownBandFaults[] = {
     {"LSC", "inputs and results", "kept room band"},
     {"LSC", "inputs, empty", "kept room band"},
     {"PGM", "inputs and view", "kept room band"},
-    // The number pad opens in the command panel above the "Run to:" input (crossing
-    // paths), which it pushes down.
-    {"CAA", "inputs", "moved by the number pad"},
-    {"CAA", "inputs, empty", "moved by the number pad"},
-    {"CAA", "run on the inset picture", "moved by the number pad"},
 };
 // clang-format on
 
