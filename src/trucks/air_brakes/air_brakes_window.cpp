@@ -633,7 +633,9 @@ void frmScam5::showMatrixCaptions() {
             const MatrixCellRow cell = MatrixCellOf(Case, base + k);
             // A row's distance is one once above 0; its other values once not 0.
             const bool given = base == MatrixDistanceBase ? *cell.field > 0 : *cell.field != 0;
-            set(base, given ? text(ShownInUnit(cell.unit, *cell.field, s)) : QString());
+            // The grade shows as typed, every digit; the others in the configured decimals.
+            const double shown = ShownInUnit(cell.unit, *cell.field, s);
+            set(base, !given ? QString() : base == MatrixGradeBase ? NumberText(shown).trimmed() : text(shown));
         }
     }
     showMatrixRows();
