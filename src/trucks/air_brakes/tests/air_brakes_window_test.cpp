@@ -359,6 +359,7 @@ TEST_F(AirBrakeWindowTest, CellsTypedInMetricKeepWhatTheInputsOfTheirUnitKeep) {
     type(*w, MatrixDistanceBase + 1, "30.5");
     type(*w, MatrixLeftBase + 1, ".65");
     type(*w, MatrixAirBase + 1, "6.5");
+    type(*w, MatrixGradeBase + 1, ".03125");
     EXPECT_DOUBLE_EQ(w->Case.matrix[1].distance, metres);
     EXPECT_DOUBLE_EQ(w->Case.matrix[1].frictionLeft, factor);
     EXPECT_DOUBLE_EQ(w->Case.matrix[1].airPressure, bar);
@@ -370,6 +371,7 @@ TEST_F(AirBrakeWindowTest, CellsTypedInMetricKeepWhatTheInputsOfTheirUnitKeep) {
     w->Option4_Click(MatrixButton);
     EXPECT_EQ(w->Label(MatrixDistanceBase + 1)->caption(), "30.5");
     EXPECT_EQ(w->Label(MatrixAirBase + 1)->caption(), "6.5");
+    EXPECT_EQ(w->Label(MatrixGradeBase + 1)->caption(), ".03125") << "a grade shows every digit typed";
 }
 
 // The brake grid is as long as the page's wheels: a row without a wheel keeps no room,
