@@ -509,8 +509,15 @@ void ResizeToContents(QWidget* window, const std::function<void()>& resize) {
 
 void RetainRoomWhenHidden(QWidget* w, bool keep) {
     QSizePolicy p = w->sizePolicy();
+    if (p.retainSizeWhenHidden() == keep) return;
     p.setRetainSizeWhenHidden(keep);
     w->setSizePolicy(p);
+    // A hidden widget's new policy asks its layout for nothing: the room it gives back
+    // (or takes) is laid out now, not at the next change of what is on show.
+    if (QWidget* parent = w->parentWidget(); w->isHidden() && parent && parent->layout()) {
+        parent->layout()->invalidate();
+        parent->updateGeometry();
+    }
 }
 
 QScrollArea* NewPageScrollArea(QWidget* parent) { return new PageScrollArea(parent); }

@@ -1,6 +1,7 @@
 #include "avoidance/passing/passing_window.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -171,6 +172,15 @@ void frmTDPsm::build() {
 
     auto* results = Frame.add(ResultPanels, new QGroupBox(this));
     auto* rl = new QVBoxLayout(results);
+    // The second lane change and the passing and total panels below it share one place
+    // with the error that there is no passing solution, which fills their room. Once a
+    // case has results they keep that room while hidden: a keystroke that turns a case
+    // with a pass into one without (or back) moves no panel and resizes no page, so only
+    // the panels that change are painted again (see showResultPanels).
+    auto* passOrError = new QWidget(results);
+    auto* slot = new QGridLayout(passOrError);
+    slot->setContentsMargins(0, 0, 0, 0);
+    slot->setVerticalSpacing(rl->spacing());
     for (const Panel f : {FirstChangePanel, SecondChangePanel}) {
         const bool first = f == FirstChangePanel;
         GridBuilder p(Frame.add(
@@ -186,8 +196,12 @@ void frmTDPsm::build() {
                                              PanelRows[k].format, QString::fromLatin1(PanelRows[k].caption));
             if (*PanelRows[k].tip) v->setToolTip(QString::fromLatin1(PanelRows[k].tip));
         }
-        rl->addWidget(Frame(f));
+        if (first)
+            rl->addWidget(Frame(f));
+        else
+            slot->addWidget(Frame(f), 0, 0);
     }
+    rl->addWidget(passOrError);
     const struct {
         TotalPanel frame;
         ResultRow value;
@@ -202,8 +216,16 @@ void frmTDPsm::build() {
     for (const auto& t : totals) {
         GridBuilder p(Frame1.add(t.frame, new QGroupBox(QString::fromLatin1(t.title), results)));
         bindings().addOutput(p, Labela, t.value, &(Result.*t.result), t.format, QString::fromLatin1(t.caption));
-        rl->addWidget(Frame1(t.frame));
+        slot->addWidget(Frame1(t.frame), slot->rowCount(), 0);
     }
+    Frame3 = new QGroupBox(QStringLiteral("Error"), passOrError);
+    auto* el = new QVBoxLayout(Frame3);
+    QLabel* noSolution = new QLabel(QStringLiteral("No Solution"), Frame3);
+    el->addWidget(noSolution);
+    el->addStretch();
+    bindings().declareMessageLine(noSolution);
+    slot->addWidget(Frame3, 0, 0, slot->rowCount(), 1);
+    Frame3->hide();
     Frame2 = new QGroupBox(QStringLiteral("Output - Circular Turn Model"), results);
     GridBuilder lateral(Frame2);
     bindings().addOutput(lateral, Labela, LateralDistanceRow, &Result.lateralDistance, shows::Length,
@@ -215,17 +237,6 @@ void frmTDPsm::build() {
                                       {OpenCommand, QStringLiteral("Open .PSM File")},
                                       {SaveCommand, QStringLiteral("Save .PSM File")}}));
     right->addWidget(results);
-    Frame3 = new QGroupBox(QStringLiteral("Error"), this);
-    auto* el = new QVBoxLayout(Frame3);
-    QLabel* noSolution = new QLabel(QStringLiteral("No Solution"), Frame3);
-    el->addWidget(noSolution);
-    bindings().declareMessageLine(noSolution);
-    right->addWidget(Frame3);
-    // The error panel stands below the results and keeps its room while hidden: a
-    // keystroke that turns a case with no passing solution into one with a solution
-    // (or back) moves nothing above it and no command, and repaints only the panel.
-    RetainRoomWhenHidden(Frame3);
-    Frame3->hide();
     // The sizes: the speeds and the first lateral factor of the output column (the
     // second is shown as typed: 0 or less is a lane change alone), each lane change's
     // rows but its forward run (below 0 where the radius is shorter than the lane
@@ -263,6 +274,11 @@ void frmTDPsm::ShowInputView() {
 }
 
 void frmTDPsm::showResultPanels() {
+    // A case without results keeps no room for them.
+    const bool keepRoom = Result.secondShown || Result.errorShown;
+    std::vector<QWidget*> panels{Frame(SecondChangePanel), Frame3};
+    for (int k : Frame1.indices()) panels.push_back(Frame1(k));
+    for (QWidget* p : panels) RetainRoomWhenHidden(p, keepRoom);
     Frame(SecondChangePanel)->setVisible(Result.secondShown);
     for (int k : Frame1.indices()) Frame1(k)->setVisible(Result.secondShown);
     Frame3->setVisible(Result.errorShown);

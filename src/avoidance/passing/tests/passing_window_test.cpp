@@ -1,5 +1,6 @@
 #include "avoidance/passing/passing_window.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -107,6 +108,45 @@ TEST_F(PassWindowTest, PassWithoutASolutionShowsNoneOfItsNumbers) {
     EXPECT_FALSE(w->Labela(2)->text().isEmpty());
     EXPECT_TRUE(w->Result.speed2Final.given());  // shown as "Speed (V2 Final):"
     EXPECT_TRUE(w->bindings().inputNote(V1SpeedInput).isEmpty());
+}
+
+// A keystroke that turns a pass into none (or back) moves no panel: the error fills the
+// room the second lane change and the totals keep, so nothing below them moves and the
+// page keeps its size. A case without results keeps no room for them.
+TEST_F(PassWindowTest, APassTurnedIntoNoneMovesNoPanel) {
+    auto w = open();
+    const QWidget* results = w->Frame(3);
+    const QWidget* lateral = w->Frame2;
+    const int emptyLateralTop = lateral->mapTo(results, QPoint()).y();
+    typeExample(*w);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->Frame(5)->isVisible());
+    const QRect lateralAt(lateral->mapTo(results, QPoint()), lateral->size());
+    const QSize resultsSize = results->size();
+    const int secondTop = w->Frame(5)->mapTo(results, QPoint()).y();
+    const QWidget* lastTotal = w->Frame1(3);
+    const int totalsBottom = lastTotal->mapTo(results, QPoint(0, lastTotal->height())).y();
+    for (int k = 0; k < 2; ++k) {
+        test::TypeOver(*w, PassAccelV2Input, QStringLiteral("1"));
+        QApplication::processEvents();
+        ASSERT_TRUE(w->Frame3->isVisible()) << k;
+        EXPECT_FALSE(w->Frame(5)->isVisible()) << k;
+        EXPECT_EQ(QRect(lateral->mapTo(results, QPoint()), lateral->size()), lateralAt) << k;
+        EXPECT_EQ(results->size(), resultsSize) << k;
+        EXPECT_EQ(w->Frame3->mapTo(results, QPoint()).y(), secondTop) << k;
+        EXPECT_EQ(w->Frame3->mapTo(results, QPoint(0, w->Frame3->height())).y(), totalsBottom) << k;
+        test::TypeOver(*w, PassAccelV2Input, QStringLiteral("0"));
+        QApplication::processEvents();
+        ASSERT_TRUE(w->Frame(5)->isVisible()) << k;
+        EXPECT_FALSE(w->Frame3->isVisible()) << k;
+        EXPECT_EQ(QRect(lateral->mapTo(results, QPoint()), lateral->size()), lateralAt) << k;
+        EXPECT_EQ(results->size(), resultsSize) << k;
+    }
+    test::TypeOver(*w, V1SpeedInput, QString());
+    QApplication::processEvents();
+    EXPECT_FALSE(w->Frame(5)->isVisible());
+    EXPECT_FALSE(w->Frame3->isVisible());
+    EXPECT_EQ(lateral->mapTo(results, QPoint()).y(), emptyLateralTop);
 }
 
 TEST_F(PassWindowTest, LaneChangeAloneAndNoSolutionPanels) {
