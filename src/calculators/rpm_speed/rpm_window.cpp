@@ -209,14 +209,19 @@ void frmRPM::prepareEdit(int index) {
         recompute();
     } else if (index == TargetSpeed) {
         // The engine speed is what the target speed gives: its input empties until then.
+        engineRpmAtTargetEdit_ = Case.engineRpm;
         Label(EngineRpm)->setCaption(QString());
     }
 }
 
 void frmRPM::inputChanged(int index, const QString&, double) {
     // A target speed that cannot be taken (a word, "1e400", or "12e" once left) gives no
-    // engine speed: what one typed on the way to it gave goes, as editing the target began.
-    if (index == TargetSpeed && bindings().holdsTextThatIsNoNumber(index)) Label(EngineRpm)->setCaption(QString());
+    // engine speed: what one typed on the way to it gave goes, from the input and from
+    // the case, which keeps the engine speed as editing the target began.
+    if (index == TargetSpeed && bindings().holdsTextThatIsNoNumber(index)) {
+        Case.engineRpm = engineRpmAtTargetEdit_;
+        Label(EngineRpm)->setCaption(QString());
+    }
     if ((index >= EngineRpm && index <= TargetSpeed) || (index >= TireWidth && index <= RimDiameter)) {
         Command(MenuButton)->setEnabled(true);
         Frame(MenuPanel)->hide();

@@ -103,6 +103,10 @@ private:
     TableMenuWindow menuWindow();
     // The menu's variables and cells, bound to the case.
     TableMenuCellsLayout menuCells();
+
+    // The engine speed kept as editing the target speed began: what a target speed
+    // that cannot be taken leaves in the case, as an empty one does.
+    Quantity engineRpmAtTargetEdit_;
 };
 
 }  // namespace molvane::rpm

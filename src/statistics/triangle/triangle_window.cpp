@@ -203,10 +203,11 @@ void frmTriangle::build() {
 
 void frmTriangle::inputChanged(int index, const QString& text, double value) {
     // Every arrival of an input's text (a click on it included) checks the parts again,
-    // so the inputs stay outside a binding table; their values are kept here, a word
-    // as 0 (which is no part).
+    // so the inputs stay outside a binding table; their values are kept here. A text
+    // that holds no number holds no part, as an empty input does, and is saved so.
     if (index >= AngleAInput && index <= SideCInput)
-        PartOf(Case, index) = text.isEmpty() ? Quantity() : Quantity(value);
+        PartOf(Case, index) =
+            text.isEmpty() || bindings().holdsTextThatIsNoNumber(index) ? Quantity() : Quantity(value);
     CheckInputs();
     DrawScaledTriangle();
 }
