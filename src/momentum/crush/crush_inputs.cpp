@@ -221,7 +221,9 @@ void frmCrush::StoreCrushGridCell(int index) {
     CurrentVehicle = Vehicle(cmd::Vehicle2)->isChecked() ? 2 : 1;
     CrushVehicleData& d = cur();
     const Quantity* typed = rowField(GridBase + index);
-    const double v = typed ? typed->or0() : 0;  // depths and positions in inches
+    // Depths and positions in inches; a cell that holds no number (emptied, or text that
+    // cannot be taken) is blank, never a 0 the profile would take for a point.
+    const double v = typed && typed->given() ? typed->or0() : Blank;
     if (index >= 1 && index <= 20)
         d.crush.depths[size_t(index)] = v;
     else if (index >= 21 && index <= 40)
