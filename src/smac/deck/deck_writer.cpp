@@ -23,10 +23,6 @@ QString UserStamp(const DeckHeader& h) {
            QStringLiteral("  ") + h.written.toString(QStringLiteral("MM-dd-yyyy"));
 }
 
-// A value as the text of one field, as the engine's fields are written, so a deck read
-// back and written again comes out the same and no value is cut into another one.
-QString FieldText(double v, bool zeroBeforePoint = false) { return EngineFieldText(v, zeroBeforePoint); }
-
 // The fields of one deck write, as shown or in the engine's units.
 struct DeckBuilder {
     DeckBuilder(const SmacCase& c, DeckForm form, const DeckWriteOptions& o)
@@ -38,20 +34,21 @@ struct DeckBuilder {
     }
 
     // A field as shown.
-    QString plain(int i) const { return FitCardField(FieldText(value(i))); }
+    QString plain(int i) const { return FitCardField(EngineFieldText(value(i))); }
     // A shown value, through an engine filter in the engine input (which takes the
     // value at full precision and keeps every digit the field holds).
     QString filteredValue(double v, EngineFilter f) const {
-        return FitCardField(engine_ ? EngineFieldText(ToEngineUnits(f, v, c_.DeckUnits)) : FieldText(v));
+        return FitCardField(engine_ ? EngineFieldText(ToEngineUnits(f, v, c_.DeckUnits)) : EngineFieldText(v));
     }
     QString filtered(int i, EngineFilter f) const { return filteredValue(value(i), f); }
     // A field the engine reads in units the window may not show it in: converted in
     // the engine input.
     QString converted(int i, double factorToEngine) const {
-        return FitCardField(engine_ ? EngineFieldText(value(i) * factorToEngine) : FieldText(value(i)));
+        return FitCardField(engine_ ? EngineFieldText(value(i) * factorToEngine) : EngineFieldText(value(i)));
     }
     QString feet(int i) const {
-        return FitCardField(engine_ ? EngineFieldText(DeckLengthToFeet(value(i), c_.DeckUnits)) : FieldText(value(i)));
+        return FitCardField(engine_ ? EngineFieldText(DeckLengthToFeet(value(i), c_.DeckUnits))
+                                    : EngineFieldText(value(i)));
     }
 
     bool anyNonZero(std::initializer_list<std::pair<int, int>> ranges) const {
@@ -118,7 +115,7 @@ void AddWheelTable(QStringList& l, const DeckBuilder& b, int t) {
     for (int e = 1; e <= table.count(); ++e) {
         const WheelEntry& w = table.entries[std::size_t(e - 1)];
         QString row;
-        for (double x : {w.time, w.rf, w.lf, w.rr, w.lr}) row += FitCardField(FieldText(x));
+        for (double x : {w.time, w.rf, w.lf, w.rr, w.lr}) row += FitCardField(EngineFieldText(x));
         l << CardLine(row, card, e);
     }
 }
@@ -156,7 +153,7 @@ void AddPositionCard(QStringList& l, const DeckBuilder& b, int card) {
 }
 
 QString OptionText(const std::optional<int>& chosen) { return FitCardField(QString::number(chosen.value_or(0))); }
-QString LabelText(const std::optional<double>& v) { return FitCardField(v ? FieldText(*v) : QString()); }
+QString LabelText(const std::optional<double>& v) { return FitCardField(v ? EngineFieldText(*v) : QString()); }
 
 }  // namespace
 
@@ -206,7 +203,7 @@ QStringList CardDeckLines(const SmacCase& c, DeckForm form, const DeckHeader& h,
     for (int i = field::TChange1; i <= field::Tint4; ++i) sum += b.value(i);
     if (!engine && sum != 0) {
         f.clear();
-        for (int i = field::TChange1; i <= field::Tint4; ++i) f += FitCardField(FieldText(b.value(i), true));
+        for (int i = field::TChange1; i <= field::Tint4; ++i) f += FitCardField(EngineFieldText(b.value(i), true));
         l << CardLine(f, 1, 1);
     }
 
