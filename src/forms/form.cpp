@@ -10,6 +10,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -647,6 +648,8 @@ NumberPad* Form::frameNP() {
     }
     return frameNP_;
 }
+
+void Form::placeNumberPadBelow(QBoxLayout* column) { column->addWidget(frameNP()); }
 
 QCheckBox* Form::checkNP() {
     if (!checkNP_) {

@@ -27,6 +27,7 @@
 #include "forms/value_label.h"
 
 class QAbstractButton;
+class QBoxLayout;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -117,6 +118,9 @@ public:
     QLineEdit* TextS = nullptr;      // the one edit box, laid over the input being edited
     // The number pad and its "N" check box, made on first use; the window places them.
     NumberPad* frameNP();
+    // Places the number pad below the panels of `column`: opening it then moves no
+    // input, nor the cells of an iteration menu on show above it.
+    void placeNumberPadBelow(QBoxLayout* column);
     QCheckBox* checkNP();
     bool hasNumberPad() const { return checkNP_ != nullptr; }
 

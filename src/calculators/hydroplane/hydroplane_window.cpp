@@ -133,9 +133,7 @@ void frmH2O::build() {
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(Frame(MenuPanel));
     Frame(MenuPanel)->hide();
-    // The number pad opens below the column's panels, so it moves no input: not the
-    // menu's cells either.
-    right->addWidget(frameNP());
+    placeNumberPadBelow(right);
 
     // Titles above their four lines: NASA/Horne, truck, car, Navin.
     FrameF = calc::AddFormulaPanel(this, right, LabelF,

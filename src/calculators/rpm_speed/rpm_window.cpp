@@ -146,9 +146,7 @@ void frmRPM::build() {
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(Frame(MenuPanel));
     Frame(MenuPanel)->hide();
-    // The number pad opens below the column's panels, so it moves no input: not the
-    // menu's cells either.
-    right->addWidget(frameNP());
+    placeNumberPadBelow(right);
 
     // Formula panel, in the menu's place.
     FrameF = calc::AddFormulaPanel(this, right, LabelF, 1, FormulaLines);

@@ -147,9 +147,7 @@ void frmYaw::build() {
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(Frame(MenuPanel));
     Frame(MenuPanel)->hide();
-    // The number pad opens below the column's panels, so it moves no input: not the
-    // menu's cells either.
-    right->addWidget(frameNP());
+    placeNumberPadBelow(right);
 
     // Formula panel, in the menu's place.
     FrameF = calc::AddFormulaPanel(this, right, LabelF, FirstFormulaLine, LastFormulaLine);

@@ -24,7 +24,6 @@
 #include "forms/input_commands.h"
 #include "forms/label_grid.h"
 #include "forms/label_style.h"
-#include "forms/number_pad.h"
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
@@ -160,9 +159,7 @@ void frmMCCrush::build() {
                           MenuCell, RangePercent, IntervalPercent, menuWindow());
     Check1 = AddAnalysisMenuCommands(m, menuWindow(), QStringLiteral("Use Report Form to OPEN document"));
     right->addWidget(Frame(MenuPanel));
-    // The number pad opens below the column's panels, so it moves no input: not the
-    // menu's cells either.
-    right->addWidget(frameNP());
+    placeNumberPadBelow(right);
     right->addStretch();
 
     // ---- Compare page: each formula with its bar, in symbols, with its numbers --------

@@ -147,9 +147,7 @@ void frmVIM::build() {
     buildMenu(page);
     right->addWidget(Frame(panel::Menu));
     Frame(panel::Menu)->hide();
-    // The number pad opens below the column's panels, so it moves no input: not the
-    // menu's cells either.
-    right->addWidget(frameNP());
+    placeNumberPadBelow(right);
     right->addStretch(1);
 
     // The table pages.

@@ -211,9 +211,7 @@ void frmTDAcc::build() {
     for (int i = 1; i <= 3; ++i) fl->addWidget(LabelF2.add(i, new QLabel(FrameF)));
     right->addWidget(FrameF);
     FrameF->hide();
-    // The number pad opens below every panel of the column, so it moves no input: not
-    // the menu's cells either.
-    right->addWidget(frameNP());
+    placeNumberPadBelow(right);
 
     // Graph.
     Picture1 = new PictureBox(this);

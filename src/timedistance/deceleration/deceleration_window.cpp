@@ -337,9 +337,7 @@ void frmTDDec::build() {
     for (int i = 1; i <= 6; ++i) fl->addWidget(LabelF3.add(i, new QLabel));
     right->addWidget(FrameF);
     FrameF->hide();
-    // The number pad opens below the column's panels, so it moves no input: not the
-    // menu's cells either.
-    right->addWidget(frameNP());
+    placeNumberPadBelow(right);
     right->addStretch();
 
     // Graph pictures over the whole window, hidden until a graph is drawn.

@@ -240,9 +240,7 @@ void frmTCB::build() {
     for (int i = 1; i <= 3; ++i) fl->addWidget(LabelF2.add(i, new QLabel(i == 1 ? "Basic Formula" : "", FrameF)));
     right->addWidget(FrameF);
     FrameF->hide();
-    // The number pad opens below the column's panels, so it moves no input: not the
-    // menu's cells either.
-    right->addWidget(frameNP());
+    placeNumberPadBelow(right);
     right->addStretch();
 
     // The table page of the iteration tables and the uncertainty report.

@@ -228,9 +228,7 @@ void frmTDATD::build() {
     Command2.onClick([this](int i) { Command2_Click(i); });
     right->addWidget(Frame(MenuFrame));
     Frame(MenuFrame)->hide();
-    // The number pad opens below the column's panels, so it moves no input: not the
-    // menu's cells either.
-    right->addWidget(frameNP());
+    placeNumberPadBelow(right);
 
     table = AddTablesPage(*this, root, TablesFrame, QStringLiteral("Time - Distance (Acc~Dec) Tables"),
                           ThreePhaseTableColumns);

@@ -185,9 +185,7 @@ void frmVault::build() {
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(Frame(vault::MenuFrame));
     Frame(vault::MenuFrame)->hide();
-    // The number pad opens below the column's panels, so it moves no input: not the
-    // menu's cells either.
-    right->addWidget(frameNP());
+    placeNumberPadBelow(right);
     table = AddTablesPage(*this, root, vault::TablesFrame, QStringLiteral("Vault Tables"), AirborneTableColumns);
 
     graph = new vault::TrajectoryView(*this);
