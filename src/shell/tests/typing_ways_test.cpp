@@ -395,6 +395,23 @@ protected:
         typeOver(input, back);
         return faults;
     }
+
+    // The texts of moreThanANumber typed into each input on show that a click edits,
+    // each fault under its text's name after `prefix` (every text has its list, empty
+    // when it passed); `tried` counts the inputs typed into.
+    void textsMoreThanANumber(const QString& prefix, std::map<QString, QStringList>& faults, int& tried) {
+        tried = 0;
+        for (const auto& [input, caption] : inputsOnShow()) {
+            form->Label_Click(input);
+            if (form->editLabelIndex() != input) continue;
+            ++tried;
+            for (const auto& [text, list] : moreThanANumber(input))
+                for (const QString& f : list) faults[prefix + text] << QStringLiteral("%1: %2").arg(input).arg(f);
+            ASSERT_TRUE(window) << GetParam() << " closed on input " << input;
+        }
+        for (const char* text : {"12,5", "1,000", "12e", "1e400", "-100", "1e40"})
+            faults[prefix + QString::fromLatin1(text)];
+    }
 };
 
 // Faults found against the known ones, for each way tried (every way a test tries has
@@ -485,19 +502,11 @@ TEST_P(TypingWaysWalk, ATextMoreThanANumberIsNoneAndSaysWhy) {
     const ModuleInfo* m = currentModules()->byTag(tag);
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(open(*m)) << GetParam() << " is no form: list it with the windows left out";
-    // Every input on show that a click edits.
     std::map<QString, QStringList> faults;
     int tried = 0;
-    for (const auto& [input, caption] : inputsOnShow()) {
-        form->Label_Click(input);
-        if (form->editLabelIndex() != input) continue;
-        ++tried;
-        for (const auto& [text, list] : moreThanANumber(input))
-            for (const QString& f : list) faults[text] << QStringLiteral("%1: %2").arg(input).arg(f);
-        ASSERT_TRUE(window) << GetParam() << " closed on input " << input;
-    }
+    textsMoreThanANumber(QString(), faults, tried);
+    if (HasFatalFailure()) return;
     ASSERT_GT(tried, 0) << GetParam() << ": no input a click edits";
-    for (const char* text : {"12,5", "1,000", "12e", "1e400", "-100", "1e40"}) faults[QString::fromLatin1(text)];
     CompareWithKnown(tag, faults);
 }
 
@@ -513,15 +522,9 @@ TEST_P(TypingWaysWalk, TheSecondCaseTakesATextMoreThanANumberAsNone) {
         ASSERT_TRUE(window) << GetParam() << " closed typing its second case";
     }
     std::map<QString, QStringList> faults;
-    for (const auto& [input, caption] : inputsOnShow()) {
-        form->Label_Click(input);
-        if (form->editLabelIndex() != input) continue;
-        for (const auto& [text, list] : moreThanANumber(input))
-            for (const QString& f : list) faults[SecondCase + text] << QStringLiteral("%1: %2").arg(input).arg(f);
-        ASSERT_TRUE(window) << GetParam() << " closed on input " << input;
-    }
-    for (const char* text : {"12,5", "1,000", "12e", "1e400", "-100", "1e40"})
-        faults[SecondCase + QString::fromLatin1(text)];
+    int tried = 0;
+    textsMoreThanANumber(SecondCase, faults, tried);
+    if (HasFatalFailure()) return;
     CompareWithKnown(tag, faults);
 }
 
