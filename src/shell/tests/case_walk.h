@@ -212,6 +212,11 @@ protected:
         else
             TypeOver(*form, i, text);
     }
+    // The same, the value then left with Enter, as a user ends it.
+    void typeOverAndEnter(int i, const QString& text) {
+        typeOver(i, text);
+        if (window && form->editLabelIndex() == i && form->TextS) PressKey(form->TextS, Qt::Key_Return);
+    }
 
     QPointer<QWidget> window;
     Form* form = nullptr;

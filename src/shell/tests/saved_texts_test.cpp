@@ -11,7 +11,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
-#include <QtWidgets/QLineEdit>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -24,7 +23,6 @@
 #include "forms/value_label.h"
 #include "registered_windows.h"
 #include "saved_texts_known_faults.h"
-#include "support/key_typing.h"
 
 namespace molvane {
 namespace {
@@ -40,12 +38,6 @@ protected:
         if (!form->writeCaseFile(path)) return {};
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    // Types `text` over input `i` and leaves it with Enter, as a user ends a value.
-    void enter(int i, const QString& text) {
-        typeOver(i, text);
-        if (window && form->editLabelIndex() == i && form->TextS) test::PressKey(form->TextS, Qt::Key_Return);
     }
 
     // The first line where two files differ, as "line n 'this' where <against> 'that'";
@@ -94,7 +86,7 @@ TEST_P(SavedTextsWalk, ATextThatHoldsNoNumberIsSavedAsNotGiven) {
         form->Label_Click(input);
         if (form->editLabelIndex() != input) continue;
         const QString back = typedCase.count(input) ? typedCase[input] : caption;
-        enter(input, QString());
+        typeOverAndEnter(input, QString());
         ASSERT_TRUE(window) << GetParam() << " closed on input " << input;
         const QByteArray emptied = saved();
         const std::set<qsizetype> volatileLines = differingLines(emptied, saved());
@@ -105,8 +97,8 @@ TEST_P(SavedTextsWalk, ATextThatHoldsNoNumberIsSavedAsNotGiven) {
         // the input emptied.
         QByteArray ofWord;
         for (const char* text : {"abc", "12,5", "12e", "1e400"}) {
-            enter(input, back);
-            enter(input, QString::fromLatin1(text));
+            typeOverAndEnter(input, back);
+            typeOverAndEnter(input, QString::fromLatin1(text));
             ASSERT_TRUE(window) << GetParam() << " closed on input " << input;
             const QByteArray got = saved();
             const bool word = ofWord.isNull();
@@ -120,7 +112,7 @@ TEST_P(SavedTextsWalk, ATextThatHoldsNoNumberIsSavedAsNotGiven) {
             if (!d.isEmpty())
                 faults << QStringLiteral("%1 %2: %3").arg(input).arg(Quoted(QString::fromLatin1(text)), d);
         }
-        enter(input, back);
+        typeOverAndEnter(input, back);
     }
     const auto known = std::find_if(KnownSavedTextsFaults().begin(), KnownSavedTextsFaults().end(),
                                     [&](const auto& k) { return tag == QLatin1String(k.window); });

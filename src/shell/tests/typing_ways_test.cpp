@@ -289,9 +289,10 @@ protected:
 
     // Types `text` over input `input`, left with Enter where `leave` says so.
     void typeWay(int input, const QString& text, bool leave) {
-        typeOver(input, text);
-        if (leave && window && form->editLabelIndex() == input && form->TextS)
-            test::PressKey(form->TextS, Qt::Key_Return);
+        if (leave)
+            typeOverAndEnter(input, text);
+        else
+            typeOver(input, text);
     }
 
     // "12,5", "1,000" and "12e" (left) typed over input `input` of the typed case: what
