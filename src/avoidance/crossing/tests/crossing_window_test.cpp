@@ -210,7 +210,10 @@ TEST_F(CrossingWindowTest, AFinishedRunsHandOversWaitForTheNextRun) {
 TEST_F(CrossingWindowTest, KeysAndButtonsControlOneRunAtATime) {
     auto w = open();
     typeCrossing(*w);
-    w->Option6(3)->setChecked(true);  // 100000 steps a second: a long run
+    // 1 ft/s over 100 ft at 100000 steps a second: ten million steps, a run that no
+    // machine ends within the few turns of the event loop this test gives it.
+    type(*w, {{InitialSpeedInput(1), "1"}, {InitialSpeedInput(2), "1"}});
+    w->Option6(3)->setChecked(true);
     w->Command(1)->click();
     ASSERT_TRUE(w->runInProgress());
     QApplication::processEvents();
