@@ -8,6 +8,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "core/compute_flags.h"
@@ -17,6 +18,8 @@
 #include "core/quantity.h"
 #include "core/units.h"
 #include "momentum/crush/crush_window.h"
+
+#include <tuple>
 
 namespace molvane::crush {
 
@@ -162,9 +165,21 @@ void frmCrush::Label_Click(int i) {
 
 // ---- Stores ------------------------------------------------------------------------
 
+void frmCrush::prepareEdit(int) {
+    for (int v : {1, 2}) codAtEditStart_[size_t(v)] = {V[size_t(v)].codX, V[size_t(v)].codY};
+}
+
 void frmCrush::inputChanged(int index, const QString& text, double) {
     // Editing anywhere outside the zone panel closes it (and recomputes both profiles).
     if (ZonePanelOpen && index < ZoneBase) Command6_Click();
+    // A computed centre of damage follows the inputs while they give one and stays as
+    // it was when they give none. A text that holds no number gives none: the centre a
+    // number typed on the way to it gave ("12" of "12,5") goes, as an emptied input
+    // leaves the centre the edit began with.
+    if (bindings().holdsTextThatIsNoNumber(index))
+        for (int v : {1, 2})
+            if (V[size_t(v)].codComputed)
+                std::tie(V[size_t(v)].codX, V[size_t(v)].codY) = codAtEditStart_[size_t(v)];
     switch (EditFrameIndex()) {
         case 1:
         case 9:

@@ -296,6 +296,7 @@ protected:
     void Form_Resize() override;
     void Form_Activate() override;
     void Form_Unload(bool& cancel) override;
+    void prepareEdit(int index) override;
     void inputChanged(int index, const QString& text, double value) override;
     bool inputLeft(int left, int next) override;
     void readCase(CaseReader& reader) override;
@@ -355,6 +356,8 @@ private:
     double fittingZoom(const DiagramInput& in);
     void showDiagramTexts(const DiagramLayout& l);
     DiagramMemory diagramMemory_;
+    // Each vehicle's centre of damage as the edit on show began (elements 1 and 2).
+    PerVehicle<std::pair<double, double>> codAtEditStart_{};
     std::vector<QPointer<QWidget>> coveredByDiagram_;  // the input panels hidden while a view shows
 };
 

@@ -35,9 +35,11 @@ TEST_P(CommandsStandStillWalk, TheFirstResultsMoveNoCommand) {
     typeCase(*m, form);
     ASSERT_TRUE(window) << GetParam() << " closed as its case was typed";
     test::SettleLayouts();
-    for (const auto& [b, at] : before)
-        if (b && b->isVisibleTo(form))
+    for (const auto& [b, at] : before) {
+        if (b && b->isVisibleTo(form)) {
             EXPECT_EQ(b->mapTo(form, QPoint()), at) << GetParam() << ": '" << b->text().toStdString() << "'";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, CommandsStandStillWalk,

@@ -24,10 +24,6 @@ inline const std::vector<KnownSavedTextsFault>& KnownSavedTextsFaults() {
         // each other, from its first key on ("1" of "12,5"), where a word gives up
         // nothing. The window shows the speed given up, and the case holds what it shows.
         {"CAM", "0 '12,5': line 2 '.7 -99.9999 -99.9999 30 12 1.5 -99.99...' where 'abc' gives '.7 -99.9999 -99.9999 30 12 1.5 73.333...'; 0 '12e': line 2 '.7 -99.9999 -99.9999 30 12 1.5 -99.99...' where 'abc' gives '.7 -99.9999 -99.9999 30 12 1.5 73.333...'; 0 '1e400': line 2 '.7 -99.9999 -99.9999 30 12 1.5 -99.99...' where 'abc' gives '.7 -99.9999 -99.9999 30 12 1.5 73.333...'"},
-        // Found when the walk was written, left to mend: the centre of damage is worked
-        // out from the vehicle's inputs as they are typed, so the one of the number typed
-        // on the way ("12" of "12,5", "1e40" of "1e400") stays in the case.
-        {"CRS", "4 '12,5': line 215 '6.18181818181818' where emptied '30.9090909090909'; 4 '12e': line 215 '6.18181818181818' where emptied '30.9090909090909'; 4 '1e400': line 215 '5.15151515151515E+39' where emptied '30.9090909090909'; 102 '1e400': line 214 '3.33333333333333E+39' where emptied '5.51515151515152'"},
     };
     // clang-format on
     return faults;
