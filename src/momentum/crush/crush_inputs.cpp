@@ -19,8 +19,6 @@
 #include "core/units.h"
 #include "momentum/crush/crush_window.h"
 
-#include <tuple>
-
 namespace molvane::crush {
 
 namespace {
@@ -178,8 +176,7 @@ void frmCrush::inputChanged(int index, const QString& text, double) {
     // leaves the centre the edit began with.
     if (bindings().holdsTextThatIsNoNumber(index))
         for (int v : {1, 2})
-            if (V[size_t(v)].codComputed)
-                std::tie(V[size_t(v)].codX, V[size_t(v)].codY) = codAtEditStart_[size_t(v)];
+            if (V[size_t(v)].codComputed) std::tie(V[size_t(v)].codX, V[size_t(v)].codY) = codAtEditStart_[size_t(v)];
     switch (EditFrameIndex()) {
         case 1:
         case 9:

@@ -23,6 +23,7 @@
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
+#include "core/typed_number.h"
 #include "core/units.h"
 #include "forms/calculator_picture.h"
 #include "forms/form_builder.h"
@@ -546,8 +547,9 @@ void LoadCheckWindow::Slider_Change(int index, int value) {
 }
 
 bool LoadCheckWindow::writeOverallSize(bool shown) {
-    // From the numbers shown, in the units on show.
-    const auto value = [this](int i) { return Label(i) ? Label(i)->caption().toDouble() : 0.0; };
+    // From the numbers shown, in the units on show, each read as its input reads it
+    // ("6D1" is 60); the sizes show only with a solved case, whose inputs all hold numbers.
+    const auto value = [this](int i) { return Label(i) ? ReadCompleteNumber(Label(i)->caption()).value : 0.0; };
     const auto typed = [this](int i) { return Label(i) && !Label(i)->caption().isEmpty(); };
     std::vector<int> adds = {FrontToCargoBox, BodyLength}, takes;
     if (variant_.trailer())

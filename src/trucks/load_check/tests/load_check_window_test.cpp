@@ -81,6 +81,18 @@ TEST_F(LoadCheckWindowTest, OverallSizesShowWhatTheirInputsGiveOrNothing) {
     EXPECT_EQ(shown(*b), std::pair(QString(), QString()));
     test::TypeIntoInput(*b, BodyLength, QStringLiteral("240"));
     EXPECT_EQ(shown(*b), std::pair(QStringLiteral("240"), QString()));
+    // A text that holds no number gives no size: not the sum of the others, nor the
+    // text shown again as a height.
+    for (const char* text : {"6,0", "60e", "1e400"}) {
+        SCOPED_TRACE(text);
+        test::TypeOver(*b, FrontToCargoBox, QString::fromLatin1(text));
+        test::TypeOver(*b, BodyHeight, QString::fromLatin1(text));
+        EXPECT_EQ(shown(*b), std::pair(QString(), QString()));
+    }
+    // A number in any form the inputs take counts as the input takes it.
+    test::TypeOver(*b, FrontToCargoBox, QStringLiteral("6D1"));
+    test::TypeOver(*b, BodyHeight, QStringLiteral("96"));
+    EXPECT_EQ(shown(*b), std::pair(QStringLiteral("300"), QStringLiteral("96")));
     test::TypeIntoInput(*b, FrontToCargoBox, QStringLiteral("60"));
     test::TypeIntoInput(*b, BodyHeight, QStringLiteral("96"));
     EXPECT_EQ(shown(*b), std::pair(QStringLiteral("300"), QStringLiteral("96")));
