@@ -11,6 +11,7 @@ namespace molvane {
 struct KnownSavedTextsFault {
     const char* window;
     const char* faults;
+    bool secondCase = false;  // found over the window's second case (second_cases.h)
 };
 
 inline const std::vector<KnownSavedTextsFault>& KnownSavedTextsFaults() {
@@ -24,6 +25,12 @@ inline const std::vector<KnownSavedTextsFault>& KnownSavedTextsFaults() {
         // each other, from its first key on ("1" of "12,5"), where a word gives up
         // nothing. The window shows the speed given up, and the case holds what it shows.
         {"CAM", "0 '12,5': line 2 '.7 -99.9999 -99.9999 30 12 1.5 -99.99...' where 'abc' gives '.7 -99.9999 -99.9999 30 12 1.5 73.333...'; 0 '12e': line 2 '.7 -99.9999 -99.9999 30 12 1.5 -99.99...' where 'abc' gives '.7 -99.9999 -99.9999 30 12 1.5 73.333...'; 0 '1e400': line 2 '.7 -99.9999 -99.9999 30 12 1.5 -99.99...' where 'abc' gives '.7 -99.9999 -99.9999 30 12 1.5 73.333...'"},
+        // Over the second cases. Kinetic energy's phase number, as over the first.
+        {"KER", "0 'abc': line 2 '1' where emptied '0'; 0 '12,5': line 2 '12' where 'abc' gives '1'; 0 '12e': line 2 '12' where 'abc' gives '1'; 0 '1e400': line 2 '15' where 'abc' gives '1'", true},
+        // Intended, not mended: the pedestrian vault's correction cleared is 1, a
+        // meaning only an empty input has; a text that holds no number holds none and
+        // is saved as not given.
+        {"P2D", "5 'abc': line 2 '.65 72 3.2 10 -99.9999 -99.9999 -99.9...' where emptied '.65 72 3.2 10 1 -99.9999 -99.9999 -99...'; 5 '12,5': line 2 '.65 72 3.2 10 -99.9999 -99.9999 -99.9...' where emptied '.65 72 3.2 10 1 -99.9999 -99.9999 -99...'; 5 '12e': line 2 '.65 72 3.2 10 -99.9999 -99.9999 -99.9...' where emptied '.65 72 3.2 10 1 -99.9999 -99.9999 -99...'; 5 '1e400': line 2 '.65 72 3.2 10 -99.9999 -99.9999 -99.9...' where emptied '.65 72 3.2 10 1 -99.9999 -99.9999 -99...'", true},
     };
     // clang-format on
     return faults;

@@ -1,9 +1,9 @@
 // A case file holds what the window holds, in every window the program registers: over
 // the case the registry walks type (case_walk.h), each input on show that a click edits
 // takes a text that holds no number ("abc", "12,5", "12e" left with Enter, "1e400"),
-// and the case saved then is the case saved with that input emptied. A text that cannot
-// be taken is written as not given, never as the number a caption read again gives, a
-// half-typed number's value or a 0.
+// and the case saved then is the case saved with that input emptied; and so over each
+// window's second case. A text that cannot be taken is written as not given, never as
+// the number a caption read again gives, a half-typed number's value or a 0.
 //
 // What fails today is listed in saved_texts_known_faults.h; a listed line that passes
 // fails the walk as well, so the list only shrinks.
@@ -23,6 +23,7 @@
 #include "forms/value_label.h"
 #include "registered_windows.h"
 #include "saved_texts_known_faults.h"
+#include "second_cases.h"
 
 namespace molvane {
 namespace {
@@ -72,56 +73,83 @@ protected:
         return out;
     }
 
+    // Types each text into each input on show and compares the case saved with the one
+    // saved with that input emptied (see the top of this file), then with what
+    // saved_texts_known_faults.h lists for the window and the case.
+    void walk(bool secondCase) {
+        ASSERT_TRUE(dir.isValid());
+        QStringList faults;
+        for (const auto& [input, caption] : inputsOnShow()) {
+            form->Label_Click(input);
+            if (form->editLabelIndex() != input) continue;
+            const QString back = typedCase.count(input) ? typedCase[input] : caption;
+            typeOverAndEnter(input, QString());
+            ASSERT_TRUE(window) << GetParam() << " closed on input " << input;
+            const QByteArray emptied = saved();
+            const std::set<qsizetype> volatileLines = differingLines(emptied, saved());
+            const std::map<int, QString> othersEmptied = otherCaptions(input);
+            // Where typing into the input changes another one by the window's rule (a
+            // radius typed gives up the chord; any text does, as its first key already
+            // did), the case with that text is the case with a word there; else it is
+            // the case with the input emptied.
+            QByteArray ofWord;
+            for (const char* text : {"abc", "12,5", "12e", "1e400"}) {
+                typeOverAndEnter(input, back);
+                typeOverAndEnter(input, QString::fromLatin1(text));
+                ASSERT_TRUE(window) << GetParam() << " closed on input " << input;
+                const QByteArray got = saved();
+                const bool word = ofWord.isNull();
+                if (word) ofWord = got;
+                const bool othersChanged = otherCaptions(input) != othersEmptied;
+                if (othersChanged && word) continue;
+                const QString d = othersChanged
+                                      ? firstDifference(got, ofWord, QStringLiteral("'abc' gives"), volatileLines)
+                                      : firstDifference(got, emptied, QStringLiteral("emptied"), volatileLines);
+                if (qEnvironmentVariableIsSet("MOLVANE_WALK_DEBUG") && !d.isEmpty())
+                    printf("== %d %s\n-- emptied:\n%s\n-- got:\n%s\n", input, text, emptied.constData(),
+                           got.constData());
+                if (!d.isEmpty())
+                    faults << QStringLiteral("%1 %2: %3").arg(input).arg(Quoted(QString::fromLatin1(text)), d);
+            }
+            typeOverAndEnter(input, back);
+        }
+        const QString tag = QString::fromStdString(GetParam());
+        const auto known =
+            std::find_if(KnownSavedTextsFaults().begin(), KnownSavedTextsFaults().end(),
+                         [&](const auto& k) { return tag == QLatin1String(k.window) && k.secondCase == secondCase; });
+        const QString listed = known == KnownSavedTextsFaults().end() ? QString() : QString::fromLatin1(known->faults);
+        // The list holds the texts with their double quotes as single ones.
+        const QString found = faults.join(QStringLiteral("; ")).replace(u'"', u'\'');
+        EXPECT_EQ(found.toStdString(), listed.toStdString())
+            << GetParam() << ": what saved_texts_known_faults.h lists for it no longer holds (as a line there: {\""
+            << GetParam() << "\", \"" << found.toStdString() << "\"" << (secondCase ? ", true" : "") << "})";
+    }
+
     QTemporaryDir dir;
 };
 
 TEST_P(SavedTextsWalk, ATextThatHoldsNoNumberIsSavedAsNotGiven) {
-    const QString tag = QString::fromStdString(GetParam());
-    const ModuleInfo* m = currentModules()->byTag(tag);
+    const ModuleInfo* m = currentModules()->byTag(QString::fromStdString(GetParam()));
     ASSERT_NE(m, nullptr);
-    ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(open(*m)) << GetParam() << " is no form: list it with the windows left out";
-    QStringList faults;
-    for (const auto& [input, caption] : inputsOnShow()) {
-        form->Label_Click(input);
-        if (form->editLabelIndex() != input) continue;
-        const QString back = typedCase.count(input) ? typedCase[input] : caption;
-        typeOverAndEnter(input, QString());
-        ASSERT_TRUE(window) << GetParam() << " closed on input " << input;
-        const QByteArray emptied = saved();
-        const std::set<qsizetype> volatileLines = differingLines(emptied, saved());
-        const std::map<int, QString> othersEmptied = otherCaptions(input);
-        // Where typing into the input changes another one by the window's rule (a radius
-        // typed gives up the chord; any text does, as its first key already did), the
-        // case with that text is the case with a word there; else it is the case with
-        // the input emptied.
-        QByteArray ofWord;
-        for (const char* text : {"abc", "12,5", "12e", "1e400"}) {
-            typeOverAndEnter(input, back);
-            typeOverAndEnter(input, QString::fromLatin1(text));
-            ASSERT_TRUE(window) << GetParam() << " closed on input " << input;
-            const QByteArray got = saved();
-            const bool word = ofWord.isNull();
-            if (word) ofWord = got;
-            const bool othersChanged = otherCaptions(input) != othersEmptied;
-            if (othersChanged && word) continue;
-            const QString d = othersChanged ? firstDifference(got, ofWord, QStringLiteral("'abc' gives"), volatileLines)
-                                            : firstDifference(got, emptied, QStringLiteral("emptied"), volatileLines);
-            if (qEnvironmentVariableIsSet("MOLVANE_WALK_DEBUG") && !d.isEmpty())
-                printf("== %d %s\n-- emptied:\n%s\n-- got:\n%s\n", input, text, emptied.constData(), got.constData());
-            if (!d.isEmpty())
-                faults << QStringLiteral("%1 %2: %3").arg(input).arg(Quoted(QString::fromLatin1(text)), d);
-        }
-        typeOverAndEnter(input, back);
+    walk(false);
+}
+
+// The same over the window's second case (second_cases.h): other inputs given, and the
+// 0 or the negative value the window gives a meaning.
+TEST_P(SavedTextsWalk, TheSecondCaseSavesATextThatHoldsNoNumberAsNotGiven) {
+    const ModuleInfo* m = currentModules()->byTag(QString::fromStdString(GetParam()));
+    ASSERT_NE(m, nullptr);
+    const auto second = test::SecondInputs().find(m->tag);
+    ASSERT_NE(second, test::SecondInputs().end()) << GetParam() << ": no second case in second_cases.h";
+    ASSERT_TRUE(openUntyped(*m));
+    typedCase.clear();
+    for (const auto& [i, text] : second->second) {
+        test::TypeOver(*form, i, text);
+        ASSERT_TRUE(window) << GetParam() << " closed typing its second case";
+        typedCase[i] = text;
     }
-    const auto known = std::find_if(KnownSavedTextsFaults().begin(), KnownSavedTextsFaults().end(),
-                                    [&](const auto& k) { return tag == QLatin1String(k.window); });
-    const QString listed = known == KnownSavedTextsFaults().end() ? QString() : QString::fromLatin1(known->faults);
-    // The list holds the texts with their double quotes as single ones.
-    const QString found = faults.join(QStringLiteral("; ")).replace(u'"', u'\'');
-    EXPECT_EQ(found.toStdString(), listed.toStdString())
-        << GetParam() << ": what saved_texts_known_faults.h lists for it no longer holds (as a line there: {\""
-        << GetParam() << "\", \"" << found.toStdString() << "\"})";
+    walk(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, SavedTextsWalk, ::testing::ValuesIn(test::WalkedWindowTags()),
