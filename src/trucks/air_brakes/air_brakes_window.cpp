@@ -1,6 +1,7 @@
 #include "trucks/air_brakes/air_brakes_window.h"
 
 #include <QtCore/QSignalBlocker>
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -54,6 +55,11 @@ const pushrod::ChartTable& frmScam5::chart() const {
 
 void frmScam5::build() {
     const auto [root, left, right] = TwoColumns(this);
+    // How a run ends and steps, and the commands, stand in a column of their own between
+    // the inputs and the wheels: one column of all of them is taller than a window at
+    // 1920x1080 has room for, while the wheels leave room below them.
+    auto* middle = new QVBoxLayout;
+    root->insertLayout(1, middle);
 
     // ---- Main inputs: the binding table -----------------------------------------------
     GridBuilder in(Frame.add(InputsFrame, new QGroupBox(QStringLiteral("ZUDU/Z-ERI V Air Brake"), this)));
@@ -131,6 +137,9 @@ void frmScam5::build() {
     HoldLinesFor(note, 3);
     setNoteLine(note);
     left->addWidget(Frame(InputsFrame));
+    // The number pad opens in the room below the inputs, which the other columns make.
+    placeNumberPadBelow(left);
+    left->addStretch();
 
     // ---- Termination, increment, the "Set Defaults" prompt ------------------------------
     GridBuilder term(Frame.add(TerminationFrame, new QGroupBox(QStringLiteral("Termination"), this)));
@@ -147,22 +156,22 @@ void frmScam5::build() {
         if (i != 3) bindings().setBound(TerminationDistanceInput, Quantity());
         refresh();
     });
-    left->addWidget(Frame(TerminationFrame));
+    middle->addWidget(Frame(TerminationFrame));
     GridBuilder prompt(Frame.add(SetDefaultsFrame, new QGroupBox(QStringLiteral("Set Defaults"), this)));
     Frame(SetDefaultsFrame)->setToolTip(QStringLiteral("Set Generic Defaults for Brake"));
     prompt.options(Option7, {{1, QStringLiteral("Yes")}, {2, QStringLiteral("No")}});
     Option7.onClick([this](int i) { Option7_Click(i); });
-    left->addWidget(Frame(SetDefaultsFrame));
+    middle->addWidget(Frame(SetDefaultsFrame));
     GridBuilder inc(Frame.add(IncrementFrame, new QGroupBox(QStringLiteral("Computation Increment"), this)));
-    inc.options(Option6, {{0, QStringLiteral("0.033 Sec ")},
-                          {1, QStringLiteral("0.1 Sec ")},
-                          {2, QStringLiteral("0.01 Sec")},
-                          {3, QStringLiteral("0.001 Sec")}});
+    // Two steps a row, one group: the column stays low enough for a 1080-line screen.
+    QButtonGroup* steps =
+        inc.optionRow(Option6, QString(), {{0, QStringLiteral("0.033 Sec ")}, {1, QStringLiteral("0.1 Sec ")}});
+    inc.optionRow(Option6, QString(), {{2, QStringLiteral("0.01 Sec")}, {3, QStringLiteral("0.001 Sec")}}, steps);
     Option6.onClick([this](int i) {
         static const double steps[] = {0.033, 0.1, 0.01, 0.001};
         Case.timeStep = steps[std::clamp(i, 0, 3)];
     });
-    left->addWidget(Frame(IncrementFrame));
+    middle->addWidget(Frame(IncrementFrame));
 
     // ---- Command bar -----------------------------------------------------------------
     GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(QString(), this)));
@@ -198,9 +207,8 @@ void frmScam5::build() {
         ->setToolTip(QStringLiteral("Set Generic Defaults for Brake"));
     Option4.onClick([this](int i) { Option4_Click(i); });
     cmd.span(checkNP());
-    cmd.span(frameNP());
-    left->addWidget(Frame(CommandFrame));
-    left->addStretch();
+    middle->addWidget(Frame(CommandFrame));
+    middle->addStretch();
 
     buildGrid(this);
     // The chamber types stand above the grid, so the wheels' rows appearing as the

@@ -398,6 +398,16 @@ TEST_F(AirBrakeWindowTest, TheGridKeepsNoRoomForRowsWithoutAWheel) {
     }
 }
 
+// A window in the document area of a 1920x1080 screen has about 730 px of height: the
+// inputs, the commands and a full page of wheels stand in it whole, the number pad open.
+TEST_F(AirBrakeWindowTest, TheInputViewStandsWholeInTheHeightA1080LineScreenGivesIt) {
+    auto w = open();
+    vehicle(*w, "1", "1", "4");  // twelve wheels: a full page
+    w->findChild<QCheckBox*>(QStringLiteral("CheckNP"))->setChecked(true);
+    test::SettleLayouts();
+    EXPECT_LE(w->page()->sizeHint().height(), 700);
+}
+
 TEST_F(AirBrakeWindowTest, PagesAndSensorLinks) {
     auto w = open();
     vehicle(*w, "1", "3", "4");
