@@ -174,9 +174,12 @@ void frmCrush::inputChanged(int index, const QString& text, double) {
     // it was when they give none. A text that holds no number gives none: the centre a
     // number typed on the way to it gave ("12" of "12,5") goes, as an emptied input
     // leaves the centre the edit began with.
-    if (bindings().holdsTextThatIsNoNumber(index))
-        for (int v : {1, 2})
-            if (V[size_t(v)].codComputed) std::tie(V[size_t(v)].codX, V[size_t(v)].codY) = codAtEditStart_[size_t(v)];
+    if (bindings().holdsTextThatIsNoNumber(index)) {
+        for (int v : {1, 2}) {
+            CrushVehicleData& d = V[size_t(v)];
+            if (d.codComputed) std::tie(d.codX, d.codY) = codAtEditStart_[size_t(v)];
+        }
+    }
     switch (EditFrameIndex()) {
         case 1:
         case 9:
