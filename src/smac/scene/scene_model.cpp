@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/card_deck.h"
 #include "core/number_format.h"
@@ -50,16 +51,21 @@ double SceneZoomFor(int slider, double previous) {
     return slider < 0 ? 1 / z : z;
 }
 
-double FitSceneScale(const FieldValues& deck, double halfHeight, double halfWidth) {
+double FitSceneScale(const FieldValues& deck, double halfHeight, double halfWidth, std::array<double, 2> reach) {
     const double up = std::min(SceneFitHalfHeight, halfHeight), across = std::min(SceneFitHalfWidth, halfWidth);
     double scale = 500;
-    static constexpr std::array<int, 6> xs = {17, 23, 105, 110, 67, 69};
-    for (int x : xs) {
+    // The X field of each position with the vehicle it places (-1: a boundary point).
+    static constexpr std::array<std::pair<int, int>, 6> xs = {
+        {{17, 0}, {23, 1}, {105, 0}, {110, 1}, {67, -1}, {69, -1}}};
+    for (const auto& [x, vehicle] : xs) {
+        const double r =
+            vehicle >= 0 && std::isfinite(reach[std::size_t(vehicle)]) ? std::fabs(reach[std::size_t(vehicle)]) : 0;
         for (int k = 0; k < 2; ++k) {
             const double v = std::fabs(Deck(deck, x + k));
-            // A coordinate of 0 (or one that is no number) takes no part in the fit.
-            if (!(v > 0) || !std::isfinite(v)) continue;
-            const double candidate = (k == 0 ? up : across) / v;
+            // A coordinate that is no number takes no part in the fit, nor one of 0 but
+            // for the vehicle drawn around it.
+            if (!std::isfinite(v) || !(v + r > 0)) continue;
+            const double candidate = (k == 0 ? up : across) / (v + r);
             if (candidate < scale) scale = candidate;
         }
     }

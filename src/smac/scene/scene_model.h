@@ -72,9 +72,12 @@ double SceneZoomFor(int slider, double previous);
 // the boundary points within 3100 twips of the origin up and down and 5600 across: the
 // smallest of 500, 3100 / |X| and 5600 / |Y|. A plan picture smaller than that gives
 // its own half height and half width (twips) instead, so every position lies on it.
+// `reach` is how far each vehicle's symbol reaches from its position (feet, vehicles 1
+// and 2): a vehicle's coordinate counts as |X| + its reach, 0 among them, so the whole
+// symbol lies on the plan and not its point only.
 inline constexpr double SceneFitHalfHeight = 3100, SceneFitHalfWidth = 5600;
 double FitSceneScale(const FieldValues& deck, double halfHeight = SceneFitHalfHeight,
-                     double halfWidth = SceneFitHalfWidth);
+                     double halfWidth = SceneFitHalfWidth, std::array<double, 2> reach = {});
 
 // The scene members from the deck values (DEFAULT units: feet and degrees).
 ScenePositionArray LoadScenePositions(const FieldValues& deck, double scale);

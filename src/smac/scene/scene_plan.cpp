@@ -256,6 +256,27 @@ SceneLabelBox DrawSceneLabel(Surface& s, PlanPoint corner, const QString& captio
     return box;
 }
 
+double SceneVehicleReach(const SmacCase& deck, int vehicle) {
+    const VehicleFields& f = Vehicles[vehicle < 2 ? 0 : 1];
+    const auto caption = [&](int field) { return deck.CardValues[std::size_t(field)]; };
+    const double divisor = SceneDimensionDivisor(deck.DeckUnits);
+    const double along = std::max(std::fabs(caption(f.xf)), std::fabs(caption(f.xr))) / divisor;
+    const double across = SceneHalfWidth(caption(f.ys), caption(f.tr)) / divisor;
+    const double reach = std::hypot(along, across);
+    return std::isfinite(reach) ? reach : 0;
+}
+
+std::pair<double, double> SceneLabelRoom(const Surface& s) {
+    double across = 0, down = 0;
+    for (const QString& caption : SceneLabelCaptions) {
+        if (caption.isEmpty()) continue;
+        across = std::max(across, std::fabs(s.TextWidth(caption) * s.TwipsPerUnitX()) + 2 * LabelPadding);
+        down = std::max(down, std::fabs(s.TextHeight(caption) * s.TwipsPerUnitY()) + LabelPadding);
+    }
+    // A pixel more, for the box's border and the font's rounding at the plan's scale.
+    return {across + TwipsPerPixel, down + TwipsPerPixel};
+}
+
 int SceneLabelAt(const ScenePlanLayout& layout, double x, double y) {
     for (int i = 6; i >= 1; --i)
         if (layout.labelShown[std::size_t(i)] && layout.labelBoxes[std::size_t(i)].contains(x, y)) return i;

@@ -14,6 +14,7 @@
 #include <QtCore/QString>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "core/graph_scheme.h"
 #include "smac/scene/scene_model.h"
@@ -66,6 +67,13 @@ struct SceneLabelBox {
     bool contains(double x, double y) const { return x >= left && x <= right && y <= top && y >= bottom; }
 };
 SceneLabelBox DrawSceneLabel(Surface& s, PlanPoint corner, const QString& caption);
+
+// How far vehicle 1 or 2's symbol reaches from its position, in feet (its corners, from
+// the dimensions its captions hold), and the room the largest position label takes
+// below and to the right of its point on `s`, in twips (across, down): what the scale's
+// fit keeps clear so no symbol or label stands beyond the plan's edge.
+double SceneVehicleReach(const SmacCase& deck, int vehicle);
+std::pair<double, double> SceneLabelRoom(const Surface& s);
 
 struct ScenePlanLayout {
     std::array<PlanPoint, 7> labels{};  // the labels' top-left corners ("RS" unused)

@@ -291,11 +291,17 @@ void frmSMAC::FitSceneScale() {
     }
     Scene.zoomSlider = 0;
     // A plan smaller than the fit's extents fits the positions into the plan as shown,
-    // a tenth of it clear of the edge for the symbols drawn around them.
-    constexpr double Clear = 0.9;
-    const double halfHeight = Picture1->Height() > 0 ? Clear * Picture1->Height() / 2 : SceneFitHalfHeight;
-    const double halfWidth = Picture1->Width() > 0 ? Clear * Picture1->Width() / 2 : SceneFitHalfWidth;
-    State.SceneScale = smac::FitSceneScale(Case.DeckValues, halfHeight, halfWidth);
+    // clear of the edge by a tenth of it for the marks drawn around them, or by the
+    // room of a label that hangs below and to the right of its point where that is
+    // more; the vehicles' symbols count whole.
+    const auto [labelAcross, labelDown] = SceneLabelRoom(*Picture1);
+    const auto half = [](double side, double label) {
+        return side / 2 - std::min(std::max(side / 20, label), side / 4);
+    };
+    const double halfHeight = Picture1->Height() > 0 ? half(Picture1->Height(), labelDown) : SceneFitHalfHeight;
+    const double halfWidth = Picture1->Width() > 0 ? half(Picture1->Width(), labelAcross) : SceneFitHalfWidth;
+    State.SceneScale = smac::FitSceneScale(Case.DeckValues, halfHeight, halfWidth,
+                                           {SceneVehicleReach(Case, 1), SceneVehicleReach(Case, 2)});
 }
 
 void frmSMAC::LoadScenePositions() {

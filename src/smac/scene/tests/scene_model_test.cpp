@@ -39,6 +39,11 @@ TEST(SceneModel, FitScaleTakesTheFarthestCoordinate) {
     EXPECT_DOUBLE_EQ(FitSceneScale(deck, 1550, 9000), 25);
     EXPECT_DOUBLE_EQ(FitSceneScale(y, 9000, 2800), 25);
     EXPECT_DOUBLE_EQ(FitSceneScale(deck, 9000, 9000), 50);
+    // A vehicle's reach counts with its coordinates, 0 among them; a boundary point has
+    // none: vehicle 2's rest X of -62 ft with a reach of 10 ft is 72 ft out.
+    EXPECT_DOUBLE_EQ(FitSceneScale(deck, 3100, 5600, {0, 10}), 3100.0 / 72);
+    EXPECT_DOUBLE_EQ(FitSceneScale(FieldValues{}, 3100, 5600, {31, 0}), 100);
+    EXPECT_DOUBLE_EQ(FitSceneScale(y, 3100, 5600, {20, 20}), 50);  // the boundary's 112 ft across
 }
 
 TEST(SceneModel, LoadScalesLengthsAndKeepsHeadings) {

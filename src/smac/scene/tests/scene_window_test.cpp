@@ -139,6 +139,39 @@ TEST_F(SmacSceneTest, ThePlanTakesThePageAndShowsBothStartPositions) {
     EXPECT_FALSE(w->SceneFrame->isVisible());
 }
 
+// A vehicle that starts at the edge of the scene stands on the plan whole, its label
+// too: the fit counts each symbol's reach and the room a label hangs below its point.
+// The window as a 1366x768 screen holds it; V1 starts 25 ft behind the impact, across
+// a 16 ft car's length (XF 100 in, XR -92 in, YS 70 in, TR 60 in).
+TEST_F(SmacSceneTest, AVehicleAtTheEdgeOfTheSceneStandsOnThePlanWithItsLabel) {
+    auto w = test::OpenWindow<frmSMAC>(1220, 490);
+    w->activateWindow();
+    test::TypeOver(*w, {{field::XCP10, "-25"},
+                        {field::YCP20, "-10"},
+                        {field::PSI20, "90"},
+                        {field::XF1, "100"},
+                        {field::XR1, "-92"},
+                        {field::YS1, "70"},
+                        {field::TR1, "60"}});
+    QTest::mouseClick(w->Command(cmd::Scene), Qt::LeftButton);
+    w->settleLayout();
+    PictureBox* pic = w->Picture1;
+    const double W = pic->ScaleWidth(), H = std::fabs(pic->ScaleHeight());
+    const auto onPlan = [&](double x, double y) { return x >= 0 && x <= W && y >= 0 && y <= H; };
+    for (int label : {1, 2}) {
+        ASSERT_TRUE(w->Plan.labelShown[std::size_t(label)]) << label;
+        const SceneLabelBox& b = w->Plan.labelBoxes[std::size_t(label)];
+        EXPECT_TRUE(onPlan(b.left, b.top) && onPlan(b.right, b.bottom))
+            << "label " << label << ": " << b.left << ", " << b.top << " to " << b.right << ", " << b.bottom;
+    }
+    // Vehicle 1's symbol at its start, as the plan draws it.
+    const PlanPoint at = w->Plan.labels[1];
+    const double k = w->State.SceneScale * w->Scene.zoom / 12;  // picture units per inch
+    for (const ShapeSegment& l : SceneVehicleSymbol(at.h, at.v, w->State.ScenePositions[scene::V1StartPsi], 100 * k,
+                                                    92 * k, SceneHalfWidth(70, 60) * k))
+        EXPECT_TRUE(onPlan(l.x1, l.y1) && onPlan(l.x2, l.y2)) << l.x1 << ", " << l.y1 << " to " << l.x2 << ", " << l.y2;
+}
+
 TEST_F(SmacSceneTest, NudgeDragAndZoom) {
     auto w = open(DeckUnitSystem::Original);
     w->Command_Click(cmd::Scene);
