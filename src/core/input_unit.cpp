@@ -2,6 +2,7 @@
 
 #include "core/input_text.h"
 #include "core/settings.h"
+#include "core/unit_factors.h"
 #include "core/units.h"
 
 namespace molvane {
@@ -32,6 +33,8 @@ double ShownInUnit(InputUnit unit, double kept, const Settings& s) {
             return FmtTemperature(kept, s).display;
         case InputUnit::Pressure:
             return FmtPressure(kept, s).display;
+        case InputUnit::Illuminance:
+            return s.on(opt::Metric) ? kept * unit::LuxPerFootCandle : kept;
         case InputUnit::None:
             break;
     }
@@ -86,6 +89,9 @@ double KeptInUnit(InputUnit unit, double typed, const Settings& s) {
             break;
         case InputUnit::Pressure:
             InPressure(v, s);
+            break;
+        case InputUnit::Illuminance:
+            InPathMetric(v, s);
             break;
         case InputUnit::None:
             break;

@@ -25,6 +25,7 @@ enum class InputUnit {
     MomentOfInertia,     // lb*ft*s^2 or kg*m^2 by the primary speed unit; kept in lb*ft*s^2
     Temperature,         // degrees F or C; kept in degrees F
     Pressure,            // PSI or BAR; kept in psi
+    Illuminance,         // foot-candles, or lux with metric lengths; kept in foot-candles
 };
 
 // A kept value as it is shown in its input's unit (full precision).

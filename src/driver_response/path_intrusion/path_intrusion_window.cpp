@@ -388,7 +388,7 @@ void PathIntrusionWindow::buildTwilight(QWidget* parent) {
     v->addWidget(th);
     auto* ins = new QWidget(f);
     GridBuilder g(ins);
-    bindings().addInputFields({{Threshold, InputUnit::None, &ThresholdTyped, InputField::Kind::Kept}});
+    bindings().addInputFields({{Threshold, InputUnit::Illuminance, &ThresholdTyped, InputField::Kind::Kept}});
     g.input(Label, Threshold, QStringLiteral("Illumination Threshold"), {},
             QStringLiteral("Illumination Threshold (fc)"));
     Label(Threshold)->setCaption(QStringLiteral("Other"));
@@ -554,7 +554,6 @@ void PathIntrusionWindow::Label_Click(int i) {
 }
 
 void PathIntrusionWindow::inputChanged(int index, const QString& text, double) {
-    const Settings& s = currentSettings();
     switch (index) {
         case Description:
             Case.description = text;
@@ -562,13 +561,10 @@ void PathIntrusionWindow::inputChanged(int index, const QString& text, double) {
         case EccentricityInput:
             holdEccentricity(EccentricityInput, Case.in(EccentricityInput));
             break;
-        case Threshold: {
-            double fc = ThresholdTyped.or0();
-            InPathMetric(fc, s);
-            Case.threshold = fc;
+        case Threshold:
+            Case.threshold = ThresholdTyped.or0();
             ComputeSightLine();
             break;
-        }
         case HeadlightHeight:
             Case.headlightHeight = HeightTyped.or0();
             ComputeSightLine();
@@ -808,8 +804,7 @@ QStringList PathIntrusionWindow::otherFileKinds() const { return {FileKind(front
 void PathIntrusionWindow::readCase(CaseReader& reader) {
     ReadPathIntrusionFile(reader, Case, variant);
     HeightTyped = Case.headlightHeight;
-    double shown = Case.threshold * (currentSettings().on(opt::Metric) ? LuxPerFc : 1);
-    ThresholdTyped = shown;
+    ThresholdTyped = Case.threshold;
 }
 
 void PathIntrusionWindow::writeCase(CaseWriter& writer) { WritePathIntrusionFile(writer, Case, variant); }

@@ -34,7 +34,7 @@ public:
     PathIntrusionCase Case;
     PathIntrusionResult Result;
     duver3::SightLine SightLine;  // the last twilight computation
-    Quantity ThresholdTyped;      // input 16 as typed (fc, or lux with metric lengths)
+    Quantity ThresholdTyped;      // input 16, fc (typed in lux with metric lengths)
     Quantity HeightTyped;         // input 17, in
     int StudyPage = 0;
     bool AdvancedPanelsOn = false;
