@@ -533,6 +533,7 @@ void Bindings::storeTyped(int i, const QString& text, double& typed, bool reappl
         kept = *f->heldAtMost;
         heldTexts_[i] = FieldText(*f, Quantity(kept), s);
     }
+    if (f && f->keptAs && !notTaken && !word && read.isNumber()) kept = f->keptAs(kept);
     if (!refusal.isEmpty()) {
         typed = 0;
         kept = f ? f->keptOffset : 0;

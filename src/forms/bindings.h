@@ -81,6 +81,10 @@ struct InputField {
     // what was typed and says "Held to its limit, <it> used" until it shows the limit
     // (a count of trailers typed 45 computes with 3).
     std::optional<double> heldAtMost;
+    // The value the field keeps of a number it takes, where the window keeps another
+    // than the number typed (a factor kept as it shows, cut to the configured
+    // decimals). The input shows what was typed.
+    std::function<double(double)> keptAs;
     // The kept value per unit typed, after the unit's own conversion: 100 for a grade
     // typed as a tangent and kept in percent, .001 for milliseconds kept in seconds.
     // The input shows the kept value divided by it again.

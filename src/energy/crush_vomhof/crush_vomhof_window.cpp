@@ -27,7 +27,10 @@ frmCrushLT::frmCrushLT(QWidget* parent) : CalculatorWindow(moduleInfo(), parent)
 void frmCrushLT::build() {
     const auto [root, left, right] = TwoColumns(this);
     GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Crush (Vomhof)"), this)));
-    addInput(in, {CrushFactor, InputUnit::None, &Case.crushFactor}, QStringLiteral("Crush Factor (CF)"));
+    // The factor is kept as it is shown, cut to the configured decimals.
+    InputField factor{CrushFactor, InputUnit::None, &Case.crushFactor};
+    factor.keptAs = [](double typed) { return KeptCrushFactor(typed, currentSettings()); };
+    addInput(in, factor, QStringLiteral("Crush Factor (CF)"));
     addInput(in, {Depth, InputUnit::Depth, &Case.depth}, QStringLiteral("Max. Ind. Dpth."));
     in.text(QStringLiteral("Crush Factor Default Values"));
     in.text(QStringLiteral("CF = 21"));
@@ -63,12 +66,6 @@ void frmCrushLT::build() {
                                                     {OpenCommand, QStringLiteral("Open .CLT File")},
                                                     {SaveCommand, QStringLiteral("Save .CLT File")}}));
     right->addStretch();
-}
-
-void frmCrushLT::inputChanged(int index, const QString&, double) {
-    // The factor is kept as it is shown, cut to the configured decimals.
-    if (index == CrushFactor && Case.crushFactor.given())
-        Case.crushFactor = KeptCrushFactor(Case.crushFactor.or0(), currentSettings());
 }
 
 SolveStatus frmCrushLT::solve() {

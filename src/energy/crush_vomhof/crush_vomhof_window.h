@@ -31,7 +31,6 @@ public:
 protected:
     SolveStatus solve() override;
     void command(int index) override;
-    void inputChanged(int index, const QString& text, double value) override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
 
