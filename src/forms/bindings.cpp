@@ -102,8 +102,15 @@ void Bindings::showInputsInUnits() {
     }
 }
 
+void Bindings::bindText(int index, QString* text) {
+    textFields_[index] = text;
+    if (ValueLabel* l = inputs_(index)) l->setProperty("freeText", true);
+}
+
 void Bindings::showTypedFields(bool includingKept) {
     const Settings& s = currentSettings();
+    for (const auto& [index, text] : textFields_)
+        if (ValueLabel* l = inputs_(index)) l->setCaption(*text);
     for (const InputField& f : fields_) {
         ValueLabel* l = inputs_(f.index);
         if (!f.field || !l) continue;
@@ -506,6 +513,7 @@ void Bindings::storeTyped(int i, const QString& text, double& typed, bool reappl
         typed = 0;
         typingNotes_.erase(i);
         freeText->setTypedCaption(text);
+        if (const auto bound = textFields_.find(i); bound != textFields_.end()) *bound->second = text;
         return;
     }
     // Text that is not wholly a number ("abc", "12,5") is said so and keeps no value;

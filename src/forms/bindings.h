@@ -145,6 +145,10 @@ public:
     // one record of several a selector chose (a fragment of a unit). Text typed there
     // that is no number goes with its reason; the next re-display shows the new field.
     void rebindInput(int index, Quantity* field);
+    // A free-text input (a case name, a description): it takes words, and the form
+    // keeps what is typed into `text` as it stands and shows `text` with the typed
+    // fields again.
+    void bindText(int index, QString* text);
     // A unit label beside an input that shows the configured unit's label.
     void addUnitLabel(QLabel* label, InputUnit unit) { unitLabels_.push_back({label, unit}); }
     // An input row on `g` (caption, input field.index, unit label) entered into the
@@ -321,8 +325,9 @@ private:
     std::vector<std::pair<QLabel*, InputUnit>> unitLabels_;
     // Reasons by input: text typed that cannot be taken, and what the last solve said.
     std::map<int, QString> typingNotes_, solveNotes_;
-    std::set<int> besideTyped_;         // see noteInputBesideTyped
-    std::map<int, QString> heldTexts_;  // inputs whose typed value is held: the limit's text
+    std::set<int> besideTyped_;           // see noteInputBesideTyped
+    std::map<int, QString> heldTexts_;    // inputs whose typed value is held: the limit's text
+    std::map<int, QString*> textFields_;  // the free-text inputs bound to a text (bindText)
     // The key of a solve's reason that belongs to no one input.
     static constexpr int WindowNote = std::numeric_limits<int>::min();
     std::map<int, QString> inputNames_, plainTips_;  // captions; hints without a note

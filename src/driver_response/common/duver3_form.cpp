@@ -45,12 +45,12 @@ QWidget* Duver3Form::optionRow(QBoxLayout* layout, ControlArray<QRadioButton>& g
     return row;
 }
 
-void Duver3Form::caseAndTransitionHead(QBoxLayout* layout, int description, ControlArray<QRadioButton>& group,
-                                       int& transition) {
+void Duver3Form::caseAndTransitionHead(QBoxLayout* layout, int description, QString& caseName,
+                                       ControlArray<QRadioButton>& group, int& transition) {
     auto* head = new QWidget;
     GridBuilder top(head);
     top.input(Label, description, QStringLiteral("Case"), {}, QStringLiteral("Case Name"));
-    Label(description)->setProperty("freeText", true);
+    bindings().bindText(description, &caseName);
     layout->addWidget(head);
 
     optionRow(layout, group, transition, QStringLiteral("Transition"),

@@ -57,11 +57,12 @@ public:
     static void nameByIndex(ControlArray<QLabel>& labels, const QString& array);
 
     // The head of a path window's inputs, added to `layout`: the "Case" name box (input
-    // `description` of the Label array, which keeps words as typed) and the
-    // "Transition" row (1st Reaction, 1st Response, 1st Vehicle Maneuver, each with
+    // `description` of the Label array, which keeps words as typed into `caseName`) and
+    // the "Transition" row (1st Reaction, 1st Response, 1st Vehicle Maneuver, each with
     // its example as tool tip) storing its choice into `transition`.
     enum TransitionOption : int { FirstReaction = 1, FirstResponse = 2, FirstManeuver = 3 };
-    void caseAndTransitionHead(QBoxLayout* layout, int description, ControlArray<QRadioButton>& group, int& transition);
+    void caseAndTransitionHead(QBoxLayout* layout, int description, QString& caseName,
+                               ControlArray<QRadioButton>& group, int& transition);
 
     // The "Precision:  NN." row: buttons "1" to "4" choose the decimals the results show
     // until the next re-display, which goes back to the configured precision (the

@@ -89,7 +89,7 @@ void frmVehF::buildInputs(QWidget* frame) {
     auto* head = new QWidget(frame);
     GridBuilder top(head);
     top.input(Label, Description, QStringLiteral("Case"), {}, QStringLiteral("Case Name"));
-    Label(Description)->setProperty("freeText", true);
+    bindings().bindText(Description, &Case.description);
     v->addWidget(head);
 
     // Transition and response complexity are kept with the case but never shown.
@@ -398,11 +398,8 @@ void frmVehF::setHeadwayCaption(const QString& text, bool computed) {
     HeadwayCaption->setStyleSheet(computed ? DarkBlue : DarkRed);
 }
 
-void frmVehF::inputChanged(int index, const QString& text, double) {
+void frmVehF::inputChanged(int index, const QString&, double) {
     switch (index) {
-        case Description:
-            Case.description = text;
-            break;
         case Headway:
             setHeadwayCaption(QStringLiteral("Headway (Manual)*"), false);
             HeadwayMessage->clear();

@@ -72,7 +72,7 @@ void frmVCL::build() {
 
 void frmVCL::buildInputs(QWidget* frame) {
     auto* v = new QVBoxLayout(frame);
-    caseAndTransitionHead(v, Description, Option1, Case.transition);
+    caseAndTransitionHead(v, Description, Case.description, Option1, Case.transition);
 
     Frame7 = new QGroupBox(frame);
     auto* research = new QVBoxLayout(Frame7);
@@ -267,8 +267,7 @@ void frmVCL::Label_Click(int i) {
     Form::Label_Click(i);
 }
 
-void frmVCL::inputChanged(int index, const QString& text, double) {
-    if (index == Description) Case.description = text;
+void frmVCL::inputChanged(int index, const QString&, double) {
     if (index == EccentricityInput) holdEccentricity(EccentricityInput, Case.in(EccentricityInput));
 }
 

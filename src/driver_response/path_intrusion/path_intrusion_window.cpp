@@ -138,7 +138,7 @@ PictureActions PathIntrusionWindow::graphActions() {
 
 void PathIntrusionWindow::buildInputs(QWidget* frame) {
     auto* v = new QVBoxLayout(frame);
-    caseAndTransitionHead(v, Description, Option1, Case.transition);
+    caseAndTransitionHead(v, Description, Case.description, Option1, Case.transition);
 
     Frame7 = new QGroupBox(frame);
     auto* research = new QVBoxLayout(Frame7);
@@ -553,11 +553,8 @@ void PathIntrusionWindow::Label_Click(int i) {
     Form::Label_Click(i);
 }
 
-void PathIntrusionWindow::inputChanged(int index, const QString& text, double) {
+void PathIntrusionWindow::inputChanged(int index, const QString&, double) {
     switch (index) {
-        case Description:
-            Case.description = text;
-            break;
         case EccentricityInput:
             holdEccentricity(EccentricityInput, Case.in(EccentricityInput));
             break;

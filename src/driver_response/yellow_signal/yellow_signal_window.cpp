@@ -40,7 +40,7 @@ void frmYSR::build() {
     auto* rows = new QWidget(inputs);
     GridBuilder g(rows);
     g.input(Label, Description, QStringLiteral("Case"), {}, QStringLiteral("Case Name"));
-    Label(Description)->setProperty("freeText", true);
+    bindings().bindText(Description, &Case.description);
     g.text(QStringLiteral("Primary Vehicle"));
     const auto input = [this, &g](int n, InputUnit unit, const char* caption, const char* tip,
                                   double keptPerTyped = 1) {
@@ -171,10 +171,6 @@ void frmYSR::Form_Load() {
 }
 
 void frmYSR::Form_Resize() { redisplay(Case.description); }
-
-void frmYSR::inputChanged(int index, const QString& text, double) {
-    if (index == Description) Case.description = text;
-}
 
 SolveStatus frmYSR::solve() {
     const Settings s = shownSettings();
