@@ -29,6 +29,7 @@
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "forms/text_fit.h"
+#include "forms/window_fit.h"
 #include "statistics/common/number_forms.h"
 #include "statistics/triangle/triangle_drawing.h"
 #include "statistics/triangle/triangle_file.h"
@@ -417,6 +418,11 @@ void frmTriangle::DrawScaledTriangle() {
 }
 
 void frmTriangle::layOutForSize() {
+    // A window wider than its two columns need flows its panels into more, so it
+    // opens whole where the screen has room across; the root choice stays below the
+    // inputs it answers for.
+    FlowColumnsIntoRoom(page(), {{Frame(InputPanel), Label38->parentWidget()}});
+    settleLayout();
     // Each drawing fits the picture it was drawn on: a picture the window's growth (a
     // root chosen, the triangle's panels shown) made larger or smaller is drawn again.
     if (Picture1->size() == drawnSize_) return;

@@ -1,12 +1,14 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <memory>
 
 #include "core/case_file.h"
+#include "core/case_opening.h"
 #include "core/current_settings.h"
 #include "core/prompter.h"
 #include "core/settings.h"
@@ -292,6 +294,34 @@ TEST_F(TriangleWindowTest, ARootChosenShowsTheWholeTriangleInAWindowThatFitsItsS
     const QImage shown = w->Picture1->Render();
     const int margin = int(28 * std::min(shown.width(), shown.height()) / 480.0);
     EXPECT_NEAR(LowestDrawnRow(shown), shown.height() - margin, 4) << shown.height();
+}
+
+// A solved triangle opened in the document area of a 1366x768 screen stands whole:
+// where the two columns are taller than the area, the panels flow into more across
+// the room beside them, and nothing scrolls.
+TEST_F(TriangleWindowTest, ASolvedTriangleOpensWholeInTheDocumentAreaOfALaptopScreen) {
+    // The case file the window is opened with.
+    {
+        auto typed = open();
+        test::TypeOver(*typed, {{3, "90"}, {4, "3"}, {5, "4"}});
+        ASSERT_TRUE(typed->writeCaseFile(QStringLiteral("right.tri")));
+    }
+    // The document area the main window gives at 1366x768.
+    QMdiArea area;
+    area.resize(1229, 520);
+    area.show();
+    auto* w = new frmTriangle;
+    CaseOpening opening;
+    opening.fileName = QStringLiteral("right.tri");
+    w->setOpening(opening);
+    area.addSubWindow(w);
+    w->load();
+    test::SettleLayouts();
+    ASSERT_EQ(w->Label(5)->caption(), "4");
+    const QScrollArea* page = w->findChild<QScrollArea*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->verticalScrollBar()->maximum(), 0) << "the solved triangle's window scrolls";
+    EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0);
 }
 
 }  // namespace
