@@ -5,6 +5,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "core/unit_factors.h"
 #include "core/units.h"
 
 namespace molvane::duver3 {
@@ -77,7 +78,7 @@ SightLineTexts SightLineTextsOf(const SightLine& l, const Settings& settings) {
         t.zCell[k] = cell(l.rows[k].z);
     }
     t.heightHeading = QStringLiteral("Headlight Height (%1)").arg(metric ? "cm" : "in");
-    const double factor = metric ? LuxPerFc : 1;
+    const double factor = metric ? unit::LuxPerFootCandle : 1;
     const QString unit = metric ? QStringLiteral(" lux") : QStringLiteral(" fc");
     const NumberFormat at2{2};
     t.thresholdHeading =

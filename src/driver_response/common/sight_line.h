@@ -24,8 +24,6 @@ inline constexpr int LampRows = 9;
 extern const std::array<LampDirection, LampRows> LampTable;
 // The threshold taken when none above 0 was chosen (fc).
 inline constexpr double DefaultThreshold = 0.3;
-// Lux per foot-candle as metric users type and read it.
-inline constexpr double LuxPerFc = 11;
 // The threshold options' values (fc), first to last.
 inline constexpr std::array<double, 5> ThresholdOptions{0.3, 0.25, 0.2, 0.15, 0.1};
 
