@@ -64,4 +64,20 @@ private:
     QMdiSubWindow* sub_ = nullptr;
 };
 
+// The document area the main window gives on a 1366x768 screen as the program sizes
+// it (not maximised), on show, and the window of class W opened in it with the case
+// file `fileName`, as the command line or Files > Open opens one; `area` owns it.
+inline void ShowLaptopDocumentArea(QMdiArea& area) {
+    area.resize(1229, 520);
+    area.show();
+}
+template <class W>
+W* OpenInAreaWith(QMdiArea& area, const QString& fileName) {
+    auto* w = new W;
+    w->setOpening(OpeningWith(fileName));
+    area.addSubWindow(w);
+    w->load();
+    return w;
+}
+
 }  // namespace molvane::test

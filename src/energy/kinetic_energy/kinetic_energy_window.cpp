@@ -21,6 +21,7 @@
 #include "energy/kinetic_energy/kinetic_energy_file.h"
 #include "forms/copy_option.h"
 #include "forms/form_builder.h"
+#include "forms/window_fit.h"
 
 namespace molvane::ker {
 
@@ -540,6 +541,10 @@ void frmKE::resetCase() {
 }
 void frmKE::readCase(CaseReader& reader) { ReadKerFile(reader, Case); }
 void frmKE::writeCase(CaseWriter& writer) { WriteKerFile(writer, Case); }
+
+// A window wider than its two columns need flows its panels into more, so it opens
+// whole where the screen has room across.
+void frmKE::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 void frmKE::caseLoaded() {
     // The case opens on the last phase it computed: the block shows that phase's

@@ -85,6 +85,7 @@ protected:
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
     bool keysWalk() const override;
+    void layOutForSize() override;
 
 private:
     void build();

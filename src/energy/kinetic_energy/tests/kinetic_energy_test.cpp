@@ -7,6 +7,8 @@
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -23,6 +25,7 @@
 #include "energy/kinetic_energy/kinetic_energy_window.h"
 #include "forms/copy_option.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
 #include "support/settings_presets.h"
@@ -345,6 +348,24 @@ protected:
         Click(w, frmKE::Compute);
     }
 };
+
+// Opened with its case in the document area of a 1366x768 screen, the window stands
+// whole: its panels flow into more columns across the room beside them.
+TEST_F(KineticEnergyWindowTest, OpensWholeInTheDocumentAreaOfALaptopScreen) {
+    {
+        auto typed = test::OpenWindow<frmKE>();
+        test::TypeOver(*typed, {{1, "1000"}, {2, "3000"}, {3, ".7"}, {5, "30"}});
+        ASSERT_TRUE(typed->writeCaseFile(QStringLiteral("phase.ker")));
+    }
+    QMdiArea area;
+    test::ShowLaptopDocumentArea(area);
+    auto* w = test::OpenInAreaWith<frmKE>(area, QStringLiteral("phase.ker"));
+    test::SettleLayouts();
+    const QScrollArea* page = w->findChild<QScrollArea*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0);
+}
 
 TEST_F(KineticEnergyWindowTest, TypedPhaseComputesAndTheBlockMovesOn) {
     auto w = test::OpenWindow<frmKE>();

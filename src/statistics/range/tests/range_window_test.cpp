@@ -8,6 +8,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <algorithm>
 #include <memory>
 #include <numeric>
@@ -24,6 +26,7 @@
 #include "forms/picture_box.h"
 #include "statistics/range/range_file.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
 
@@ -83,6 +86,24 @@ TEST_F(RangeWindowTest, TypedValuesShowTheStatistics) {
 
 // Values whose statistics overflow show none: the reason stands at the input and on the
 // message line.
+// Opened with its case in the document area of a 1366x768 screen, the window stands
+// whole: its panels flow into more columns across the room beside them.
+TEST_F(RangeWindowTest, OpensWholeInTheDocumentAreaOfALaptopScreen) {
+    {
+        auto typed = open();
+        test::TypeOver(*typed, {{1, "10"}, {2, "20"}, {3, "30"}});
+        ASSERT_TRUE(typed->writeCaseFile(QStringLiteral("three.rmc")));
+    }
+    QMdiArea area;
+    test::ShowLaptopDocumentArea(area);
+    auto* w = test::OpenInAreaWith<frmRMC>(area, QStringLiteral("three.rmc"));
+    test::SettleLayouts();
+    const QScrollArea* page = w->findChild<QScrollArea*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0);
+}
+
 TEST_F(RangeWindowTest, StatisticsGoneSayWhy) {
     auto w = open();
     type(*w, 1, QStringLiteral("1e200"));

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "core/case_file.h"
-#include "core/case_opening.h"
 #include "core/current_settings.h"
 #include "core/prompter.h"
 #include "core/settings.h"
@@ -306,16 +305,9 @@ TEST_F(TriangleWindowTest, ASolvedTriangleOpensWholeInTheDocumentAreaOfALaptopSc
         test::TypeOver(*typed, {{3, "90"}, {4, "3"}, {5, "4"}});
         ASSERT_TRUE(typed->writeCaseFile(QStringLiteral("right.tri")));
     }
-    // The document area the main window gives at 1366x768.
     QMdiArea area;
-    area.resize(1229, 520);
-    area.show();
-    auto* w = new frmTriangle;
-    CaseOpening opening;
-    opening.fileName = QStringLiteral("right.tri");
-    w->setOpening(opening);
-    area.addSubWindow(w);
-    w->load();
+    test::ShowLaptopDocumentArea(area);
+    auto* w = test::OpenInAreaWith<frmTriangle>(area, QStringLiteral("right.tri"));
     test::SettleLayouts();
     ASSERT_EQ(w->Label(5)->caption(), "4");
     const QScrollArea* page = w->findChild<QScrollArea*>();
