@@ -143,6 +143,12 @@ void DrawVehicle(PlanPainter& p, const VehicleFields& f, bool rest, double divis
     }
 }
 
+// A label's box around `caption` on `s`, in twips (across, down).
+std::pair<double, double> LabelTwips(const Surface& s, const QString& caption) {
+    return {std::fabs(s.TextWidth(caption) * s.TwipsPerUnitX()) + 2 * LabelPadding,
+            std::fabs(s.TextHeight(caption) * s.TwipsPerUnitY()) + LabelPadding};
+}
+
 }  // namespace
 
 double SceneGridStep(DeckUnitSystem units, double zoom, double scale) {
@@ -239,8 +245,8 @@ SceneLabelBox DrawSceneLabel(Surface& s, PlanPoint corner, const QString& captio
     // Twips across, whatever the scale: the label is the same size at every zoom.
     const double ux = s.TwipsPerUnitX() != 0 ? 1 / std::fabs(s.TwipsPerUnitX()) : 1;
     const double uy = s.TwipsPerUnitY() != 0 ? 1 / std::fabs(s.TwipsPerUnitY()) : 1;
-    const double w = (std::fabs(s.TextWidth(caption)) * s.TwipsPerUnitX() + 2 * LabelPadding) * ux;
-    const double h = (std::fabs(s.TextHeight(caption)) * s.TwipsPerUnitY() + LabelPadding) * uy;
+    const auto [across, down] = LabelTwips(s, caption);
+    const double w = across * ux, h = down * uy;
     const double l = corner.h, t = corner.v;
     // The box hangs below its corner: down the picture is -y on a scale whose y runs up.
     const double sign = s.ScaleHeight() < 0 ? 1 : -1;
@@ -270,8 +276,9 @@ std::pair<double, double> SceneLabelRoom(const Surface& s) {
     double across = 0, down = 0;
     for (const QString& caption : SceneLabelCaptions) {
         if (caption.isEmpty()) continue;
-        across = std::max(across, std::fabs(s.TextWidth(caption) * s.TwipsPerUnitX()) + 2 * LabelPadding);
-        down = std::max(down, std::fabs(s.TextHeight(caption) * s.TwipsPerUnitY()) + LabelPadding);
+        const auto [w, h] = LabelTwips(s, caption);
+        across = std::max(across, w);
+        down = std::max(down, h);
     }
     // A pixel more, for the box's border and the font's rounding at the plan's scale.
     return {across + TwipsPerPixel, down + TwipsPerPixel};
