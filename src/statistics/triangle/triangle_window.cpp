@@ -422,7 +422,6 @@ void frmTriangle::layOutForSize() {
     // opens whole where the screen has room across; the root choice stays below the
     // inputs it answers for.
     FlowColumnsIntoRoom(page(), {{Frame(InputPanel), Label38->parentWidget()}});
-    settleLayout();
     // Each drawing fits the picture it was drawn on: a picture the window's growth (a
     // root chosen, the triangle's panels shown) made larger or smaller is drawn again.
     if (Picture1->size() == drawnSize_) return;
