@@ -20,7 +20,8 @@ ComputeFlags& computeFlags();
 // it began, so a hold inside another never turns computing on within the outer one.
 class ComputeHold {
 public:
-    ComputeHold() : flags_(computeFlags()), was_(flags_.ComputeReady) { flags_.ComputeReady = false; }
+    ComputeHold() : ComputeHold(computeFlags()) {}
+    explicit ComputeHold(ComputeFlags& flags) : flags_(flags), was_(flags.ComputeReady) { flags_.ComputeReady = false; }
     ~ComputeHold() { end(); }
     ComputeHold(const ComputeHold&) = delete;
     ComputeHold& operator=(const ComputeHold&) = delete;

@@ -175,16 +175,16 @@ void Form::caseLoaded() {
 }
 
 bool Form::loadCase(const QString& name) {
-    ComputeFlags& c = computeFlags();
     // What the caption named before the load: a last case kept aside is no file the
     // window shows any more.
     const QString captionBefore = caption(), fileBefore = caseFileName_;
     bool notCase = false;
+    std::optional<ComputeHold> hold;
     auto start = [&] {
         setCaptionFileName(name);
         resetCase();
         // The input handlers must not recompute while the labels are being filled.
-        c.ComputeReady = false;
+        if (!hold) hold.emplace();
         if (TextS) TextS->hide();
     };
     QString refusal;
@@ -217,7 +217,7 @@ bool Form::loadCase(const QString& name) {
     } else if (!opened && clearsCaseOnUnreadableFile()) {
         start();
     }
-    c.ComputeReady = true;
+    hold.reset();
     const bool loaded = opened && !notCase && !heldNothing;
     if (loaded) caseLoaded();
     if (!refusal.isEmpty()) {

@@ -351,7 +351,7 @@ QByteArray ReadConfigBytes(const ProgramContext& c) {
 
 void ConfigDefaults(ConfigOptions& o, ProgramContext& c) {
     Settings& s = c.settings;
-    c.ComputeReady = false;
+    ComputeHold hold(c);
     if (s.DecimalPlaces < 1) s.DecimalPlaces = 4;
     s.CfgOpt[0] = s.DecimalPlaces;
     for (int i = 1; i <= 40; ++i) s.CfgOpt[std::size_t(i)] = 0;
@@ -374,7 +374,6 @@ void ConfigDefaults(ConfigOptions& o, ProgramContext& c) {
     c.MediaPlayerPath = DefaultMediaPlayerPath;
     // Units changed: g follows them at once, also when a silent save writes nothing.
     s.Gravity = GravityFor(s);
-    c.ComputeReady = true;
 }
 
 ConfigLoadOutcome ConfigLoad(ConfigOptions& o, QByteArrayView bytes, ProgramContext& c) {

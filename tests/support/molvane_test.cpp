@@ -123,7 +123,12 @@ void MolvaneTest::SetUp() {
     QDir::setCurrent(dir_.path());
 }
 
-void MolvaneTest::TearDown() { QDir::setCurrent(previousCwd_); }
+void MolvaneTest::TearDown() {
+    // Computing is the program's, not a window's: whatever a test drove, no hold it
+    // began may leave every window without its results.
+    EXPECT_TRUE(context().ComputeReady) << "computing was left off";
+    QDir::setCurrent(previousCwd_);
+}
 
 void MolvaneTest::writeFile(const QString& name, const QByteArray& bytes) {
     QFile f(path(name));

@@ -157,7 +157,6 @@ void frmLM::Command_Click(int index) {
                 const QString name = askCaseFileName(false);
                 if (!name.isEmpty()) saveCase(name);
             }
-            computeFlags().ComputeReady = true;
             returnToFirstInput();
             break;
         }

@@ -672,7 +672,6 @@ void frmLM::StoreInputs() {
     data.DeltaVInput = Case.deltaV.or0();
     data.PdofInput = Case.pdof.or0();
     data.SlipAngleInput = Case.slipAngle.or0();
-    computeFlags().ComputeReady = true;
 }
 
 SolveStatus frmLM::solve() {

@@ -69,8 +69,10 @@ void MultipleEventsWindow::Command2_Click(int index) {
             }
             SetEventCount();
             Command2(AddEventButton)->setEnabled(false);
-            computeFlags().ComputeReady = false;
-            if (surfaces()) SetInputCaptions();
+            if (surfaces()) {
+                ComputeHold hold;
+                SetInputCaptions();
+            }
             PrepareNextEventInputs();
             Label_Click(Option1(ModeConstantSpeed)->isChecked() ? DistanceInput : MuInput);
             break;
@@ -158,9 +160,10 @@ void MultipleEventsWindow::importCsv(const QString& name) {
     // A list without a surface line leaves the events as they were.
     if (!r.counted) return;
     Case = std::move(imported);
-    computeFlags().ComputeReady = false;
+    ComputeHold hold;
     SetEventCount();
     WalkAllEvents();
+    hold.end();
     refresh();
 }
 

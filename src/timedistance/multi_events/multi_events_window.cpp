@@ -405,9 +405,11 @@ int MultipleEventsWindow::selectedMode() const {
 
 void MultipleEventsWindow::PrepareNextEventInputs() {
     const NextEventInputs next = tdme::PrepareNextEventInputs(Case, policy_, currentSettings());
-    showInputs(next.shown);
-    Label(next.chainedInput)->setEnabled(next.chainedEnabled);
-    computeFlags().ComputeReady = true;
+    {
+        ComputeHold hold;
+        showInputs(next.shown);
+        Label(next.chainedInput)->setEnabled(next.chainedEnabled);
+    }
     SolveEvents();
 }
 

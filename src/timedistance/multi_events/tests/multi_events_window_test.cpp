@@ -518,6 +518,8 @@ TEST_F(MultiEventsWindowTest, CsvImportSetsTheChainAndTheMetricFlag) {
         EXPECT_NEAR(w->Case.event(surfaces ? 1 : 2).EventSpeedInitial, 40 * 44.0 / 30, 1e-12);
         EXPECT_EQ(w->Case.event(1).EventInputShown[BrakingInput], Quantity(surfaces ? 50 : 100));
         EXPECT_FALSE(handoverFlags().CsvMetric);
+        // The import leaves computing on, for this window and every other.
+        EXPECT_TRUE(computeFlags().ComputeReady);
     }
     writeFile("metric.csv", "h1\r\nh2\r\nh3\r\nh4\r\n1,2,25.0 m,4,.7,1,0,36\r\n1,2,0,4,0,0,0,0\r\n");
     auto w = open();
