@@ -651,6 +651,14 @@ NumberPad* Form::frameNP() {
 
 void Form::placeNumberPadBelow(QBoxLayout* column) { column->addWidget(frameNP()); }
 
+void Form::keepWidthForNumberPad(QWidget* holder) {
+    NumberPad* pad = frameNP();
+    const bool open = !pad->isHidden();
+    pad->setVisible(true);
+    holder->setMinimumWidth(holder->sizeHint().width());
+    pad->setVisible(open);
+}
+
 QCheckBox* Form::checkNP() {
     if (!checkNP_) {
         checkNP_ = new QCheckBox(QStringLiteral("N"), this);

@@ -121,6 +121,10 @@ public:
     // Places the number pad below the panels of `column`: opening it then moves no
     // input, nor the cells of an iteration menu on show above it.
     void placeNumberPadBelow(QBoxLayout* column);
+    // `holder`, whose layout holds the number pad, is as wide from the start as it is
+    // with the pad open: a column that stands before other panels then keeps them where
+    // they are when the pad opens.
+    void keepWidthForNumberPad(QWidget* holder);
     QCheckBox* checkNP();
     bool hasNumberPad() const { return checkNP_ != nullptr; }
 

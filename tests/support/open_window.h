@@ -71,6 +71,11 @@ inline void ShowLaptopDocumentArea(QMdiArea& area) {
     area.resize(1229, 520);
     area.show();
 }
+// The same on a 1920x1080 screen.
+inline void ShowWideDocumentArea(QMdiArea& area) {
+    area.resize(1728, 762);
+    area.show();
+}
 template <class W>
 W* OpenInAreaWith(QMdiArea& area, const QString& fileName) {
     auto* w = new W;

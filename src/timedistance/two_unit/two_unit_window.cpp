@@ -134,10 +134,16 @@ void frmTDMV::build() {
         right->addWidget(Frame(panel::UnitResults(u)));
         bindUnit(u);
     }
+    // The commands stand in a column of their own, at the top beside the results: the
+    // two units' inputs above each other fill a laptop's height, and the commands then
+    // stay in view without scrolling.
     buildCommandBar();
-    right->addWidget(Frame(panel::Commands));
+    auto* commands = new QVBoxLayout;
+    root->addLayout(commands);
+    commands->addWidget(Frame(panel::Commands));
     left->addStretch(1);
     right->addStretch(1);
+    commands->addStretch(1);
     auto* panels = new QVBoxLayout;
     root->addLayout(panels);
     buildTablePanels();
@@ -304,6 +310,7 @@ void frmTDMV::buildCommandBar() {
     }
     bar.span(checkNP());
     bar.span(frameNP());
+    keepWidthForNumberPad(Frame(panel::Commands));
 }
 
 void frmTDMV::buildPicture() {

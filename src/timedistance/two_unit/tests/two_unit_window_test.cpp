@@ -7,6 +7,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QScrollArea>
@@ -294,6 +295,35 @@ TEST_F(TwoUnitWindowTest, SidePanelsLeaveNoEmptyBandBelowTheirControls) {
             }
         }
     });
+}
+
+// Opened with its case on a 1920x1080 screen, the window stands whole: its commands
+// beside the results, not below the fold of a page that scrolls. On a laptop's screen
+// the inputs of the two units still need the page to scroll, but the commands stand in
+// view at its top.
+TEST_F(TwoUnitWindowTest, OpensWithItsCommandsInView) {
+    {
+        auto typed = open();
+        movingUnits(*typed);
+        ASSERT_TRUE(typed->writeCaseFile(QStringLiteral("two.tdm")));
+    }
+    for (const bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "1920x1080" : "1366x768");
+        QMdiArea area;
+        if (wide)
+            test::ShowWideDocumentArea(area);
+        else
+            test::ShowLaptopDocumentArea(area);
+        auto* w = test::OpenInAreaWith<frmTDMV>(area, QStringLiteral("two.tdm"));
+        test::SettleLayouts();
+        auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("PageScroll"), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(scroll, nullptr);
+        if (wide) EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+        const QWidget* commands = w->Frame(panel::Commands);
+        const QRect inView(commands->mapTo(scroll->viewport(), QPoint(0, 0)), commands->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(inView)) << "commands at " << inView.top();
+    }
 }
 
 // A distance typed as 0 is worked out from the other two (.3 g from rest for 3 s).
