@@ -48,6 +48,34 @@ const KeystrokeCase& PassCase() {
     return c;
 }
 
+// A pass of a slow V1 behind V2 at 96.8 f/s (66 M/H), V1 edited between 15 f/s, which
+// passes within 100 s, and 10 f/s, which does not: every keystroke moves the window
+// between its pass and its "no pass" state, hiding one set of panels and showing the
+// other.
+const KeystrokeCase& PassBoundaryCase() {
+    static const KeystrokeCase c{OpenWindowOf<psm::frmTDPsm>(1100, 700),
+                                 {{2, QStringLiteral("96.8")},
+                                  {3, QStringLiteral("16")},
+                                  {4, QStringLiteral("16")},
+                                  {5, QStringLiteral("12")},
+                                  {6, QStringLiteral("20")},
+                                  {7, QStringLiteral(".05")},
+                                  {8, QStringLiteral(".3")},
+                                  {9, QStringLiteral(".05")},
+                                  {10, QStringLiteral(".3")},
+                                  {12, QStringLiteral("20")}},
+                                 psm::V1SpeedInput,
+                                 QStringLiteral("10"),
+                                 QStringLiteral("50"),
+                                 {},
+                                 false,
+                                 [](Form& w) {
+                                     const auto& r = static_cast<psm::frmTDPsm&>(w).Result;
+                                     return r.secondShown || r.errorShown;
+                                 }};
+    return c;
+}
+
 const KeystrokeCase& TurningCase() {
     static const KeystrokeCase c{OpenWindowOf<cam::frmTDCam>(1100, 700),
                                  {{1, QStringLiteral(".7")},
@@ -65,6 +93,8 @@ void BM_BrakingKeystroke(benchmark::State& state) { RunKeystroke(state, BrakingC
 void BM_BrakingKeystrokeRepaint(benchmark::State& state) { RunKeystroke(state, BrakingCase(), Repaint::Yes); }
 void BM_PassKeystroke(benchmark::State& state) { RunKeystroke(state, PassCase(), Repaint::No); }
 void BM_PassKeystrokeRepaint(benchmark::State& state) { RunKeystroke(state, PassCase(), Repaint::Yes); }
+void BM_PassBoundaryKeystroke(benchmark::State& state) { RunKeystroke(state, PassBoundaryCase(), Repaint::No); }
+void BM_PassBoundaryKeystrokeRepaint(benchmark::State& state) { RunKeystroke(state, PassBoundaryCase(), Repaint::Yes); }
 void BM_TurningKeystroke(benchmark::State& state) { RunKeystroke(state, TurningCase(), Repaint::No); }
 void BM_TurningKeystrokeRepaint(benchmark::State& state) { RunKeystroke(state, TurningCase(), Repaint::Yes); }
 
@@ -74,5 +104,7 @@ BENCHMARK(BM_BrakingKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BrakingKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PassKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PassKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PassBoundaryKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PassBoundaryKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurningKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurningKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
