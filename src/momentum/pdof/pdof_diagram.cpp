@@ -83,7 +83,7 @@ void DrawVectorSum(Surface& pic, DiagramCase& d, const DiagramScheme& sc, const 
     const double p3 = d.displaySpeed[3] * d.w1, p4 = d.displaySpeed[4] * d.w2;
 
     // The scale: the approach construction fits the width, vehicle 2's approach the
-    // height; the departures take no part.
+    // height.
     const double fW = (1.58 * 20055 / 640) / (std::fabs(p1 * Cos(a1 - 180)) + std::fabs(p2 * Cos(a2 - 180)));
     if (!std::isfinite(fW)) return;
     double f = fW;
@@ -92,10 +92,39 @@ void DrawVectorSum(Surface& pic, DiagramCase& d, const DiagramScheme& sc, const 
         if (!std::isfinite(fH)) return;
         if (fH > 0 && fH < fW) f = fH;
     }
-    const double k = 18 * s * f;
+    double k = 18 * s * f;
     const double y0 = 468 * s, xs = 16 * s;
-    const double x0 = Cos(a2) > 0 ? xs + Cos(a2) * p2 * k : xs;
+    double x0 = Cos(a2) > 0 ? xs + Cos(a2) * p2 * k : xs;
     if (!Finite({k, x0, y0})) return;
+    // That scale leaves the departures out, and a construction wider than the picture
+    // (the approach alone may be 891 grid units of its 640) runs off its edges. Where
+    // anything would, the whole construction is drawn smaller, its shape kept, so it
+    // stands between the margins, under a top margin as deep as the base line's; the
+    // origin moves right as far as a vector reaching left needs. A construction that
+    // fits is drawn as scaled above.
+    {
+        // Where each vector end lies from the origin, per unit of k.
+        const double ends[][2] = {{0, 0},
+                                  {p1, 0},
+                                  {-Cos(a2) * p2, -std::fabs(Sin(a2)) * p2},
+                                  {p1 - Cos(a2) * p2, -std::fabs(Sin(a2)) * p2},
+                                  {Cos(a3) * p3, -std::fabs(Sin(a3)) * p3},
+                                  {Cos(a4) * p4, -std::fabs(Sin(a4)) * p4},
+                                  {Cos(a3) * p3 + Cos(a4) * p4, -std::fabs(Sin(a3)) * p3 - std::fabs(Sin(a4)) * p4}};
+        double left = 0, right = 0, up = 0;
+        for (const auto& e : ends) {
+            left = std::min(left, e[0]);
+            right = std::max(right, e[0]);
+            up = std::min(up, e[1]);
+        }
+        const double xe = pic.ScaleWidth() - xs, top = 12 * s;
+        const bool runsOff = x0 + k * left < xs - 1e-9 * s || x0 + k * right > xe + 1e-9 * s || y0 + k * up < top;
+        if (runsOff && Finite({left, right, up})) {
+            if (right > left) k = std::min(k, (xe - xs) / (right - left));
+            if (up < 0) k = std::min(k, (y0 - top) / -up);
+            x0 = std::max(Cos(a2) > 0 ? xs + Cos(a2) * p2 * k : xs, xs - k * left);
+        }
+    }
 
     const Rgb v1 = pal[10], v2 = pal[9], fg = pal[1], grey = sc.qb[9];
     const double t1x = x0 + p1 * k, t1y = y0;

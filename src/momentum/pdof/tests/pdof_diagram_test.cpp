@@ -94,18 +94,23 @@ TEST(PdofDiagramTest, VectorSumOfEqualMomentaAtRightAnglesFitsTheHeight) {
 
 TEST(PdofDiagramTest, VectorSumWidthLimitAndLeaningApproach) {
     DiagramCase c = RightAngle();
-    c.displaySpeed[1] = 30;  // P1 = 3 P2: the approach construction is 891.194 s wide
+    c.displaySpeed[1] = 30;  // P1 = 3 P2: the approach construction would be 891.194 s wide
     const Drawn wide(c);
     const double y0 = 468 * S;
-    ExpectLine(wide, 16 * S, y0, 907.194 * S, y0, wide.result.palette[10], DrawStyle::Solid, 2, "width limit");
+    // Wider than the picture's 640 s, it is drawn smaller: from the left margin to the
+    // right one, 16 s in from the edge.
+    ExpectLine(wide, 16 * S, y0, 624 * S, y0, wide.result.palette[10], DrawStyle::Solid, 2, "width limit");
 
     // Vehicle 2's approach leaning left (cos A2 > 0): the origin moves right so its tip
-    // stands on the margin, and the grey base runs from the margin to the origin.
+    // stands on the margin, and the grey base runs from the margin to the origin. The
+    // construction, from that tip to vehicle 1's, would run past the right edge at the
+    // height limit's scale, so it takes the scale that fits it between the margins.
     c = RightAngle();
     c.angle[2] = 60;
     const Drawn lean(c);
     const double fW = 49.51078125 / (1000 + 1000 * 0.5), fH = 25.0125 / (1000 * std::sin(M_PI / 3));
-    const double k = 18 * S * std::min(fW, fH), x0 = 16 * S + 0.5 * 1000 * k;
+    const double k = std::min(18 * S * std::min(fW, fH), 608 * S / 1500), x0 = 16 * S + 0.5 * 1000 * k;
+    EXPECT_LT(k, 18 * S * std::min(fW, fH));
     ExpectLine(lean, 16 * S, y0, x0, y0, lean.qb[9], DrawStyle::Dot, 1, "grey base to the origin");
     ExpectLine(lean, x0, y0, 16 * S, y0 - std::sin(M_PI / 3) * 1000 * k, lean.result.palette[9], DrawStyle::Solid, 2,
                "vehicle 2 approach ends on the margin");
@@ -119,6 +124,42 @@ TEST(PdofDiagramTest, VectorSumWidthLimitAndLeaningApproach) {
     ExpectLine(right, xs, y0 - rise, xs + 0.5 * p1k, y0 - rise, grey, DrawStyle::Dot, 1, "top");
     ExpectLine(right, xs + p1k, y0, xs + 1.5 * p1k, y0, grey, DrawStyle::Dot, 1, "base beyond vehicle 1's tip");
     ExpectLine(right, xs + 1.5 * p1k, y0, xs + 1.5 * p1k, y0 - rise, grey, DrawStyle::Dot, 1, "up to the resultant");
+}
+
+// However the vectors lie, every line of the construction stands on the picture,
+// departures included: a departure longer than the approach, one back to the left,
+// the crossing (vehicle 1 from the left at 30, vehicle 2 from below, leaving
+// at 20 and 60 degrees).
+TEST(PdofDiagramTest, VectorSumStandsOnThePictureWhateverTheVectors) {
+    const struct {
+        const char* what;
+        double a2, a3, a4, v1, v2, v3, v4;
+    } cases[] = {
+        {"crossing, departures at 20 and 60", 270, 20, 60, 30, 20, 22, 25},
+        {"departures faster than the approaches", 270, 20, 60, 30, 20, 60, 70},
+        {"a departure back to the left", 270, 160, 60, 30, 20, 40, 10},
+        {"vehicle 2 leaning left, fast", 60, 30, 80, 10, 40, 20, 30},
+        {"vehicle 1 dominant", 90, 0, 90, 30, 10, 10, 10},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.what);
+        DiagramCase c = RightAngle();
+        c.angle[2] = t.a2;
+        c.triangleAngle[3] = t.a3, c.triangleAngle[4] = t.a4;
+        c.displaySpeed = {0, t.v1, t.v2, t.v3, t.v4};
+        const Drawn d(c);
+        ASSERT_FALSE(d.lines().empty());
+        for (const Primitive& p : d.lines()) {
+            for (double x : {p.x1, p.x2}) {
+                EXPECT_GE(x, -1e-6);
+                EXPECT_LE(x, 12000 + 1e-6);
+            }
+            for (double y : {p.y1, p.y2}) {
+                EXPECT_GE(y, -1e-6);
+                EXPECT_LE(y, 9000 + 1e-6);
+            }
+        }
+    }
 }
 
 TEST(PdofDiagramTest, VectorSumLeavesTheAreaBlankWhenItCannotScale) {
