@@ -304,7 +304,7 @@ public:
     }
 
     // The scroll area the page is in; null while the page is in none.
-    const QScrollArea* area() const { return Area(); }
+    QScrollArea* area() const { return Area(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
@@ -387,9 +387,9 @@ private:
         return areaSize - QSize(f + m.left() + m.right(), f + m.top() + m.bottom());
     }
     static bool Counts(const QWidget* w) { return !w->isHidden() || w->sizePolicy().retainSizeWhenHidden(); }
-    const QScrollArea* Area() const {
-        const QWidget* viewport = static_cast<QWidget*>(parent())->parentWidget();
-        return qobject_cast<const QScrollArea*>(viewport ? viewport->parentWidget() : nullptr);
+    QScrollArea* Area() const {
+        QWidget* viewport = static_cast<QWidget*>(parent())->parentWidget();
+        return qobject_cast<QScrollArea*>(viewport ? viewport->parentWidget() : nullptr);
     }
     // The window the page's scroll area fills.
     QWidget* Window() const {
@@ -599,6 +599,13 @@ void OpenWideWhereColumnsFlow(QWidget* window) {
         if (!lowest || lowest->width() <= flow->area()->width()) return;
         // Flowed, the page is lower: the window takes the height it needs now.
         sub->resize(*lowest + extra);
+        // The window takes that size now, and its page flows for it: a growth queued
+        // while the window loaded reads the page's size after this, and must read the
+        // flowed page's, not the one it had in its own columns.
+        if (QLayout* l = sub->layout()) l->activate();
+        flow->arrange();
+        flow->area()->updateGeometry();
+        window->updateGeometry();
         const int x = std::clamp(sub->x(), 0, std::max(0, room.width() - sub->width()));
         sub->move(x, sub->y());
         return;

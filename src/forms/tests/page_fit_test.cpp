@@ -548,6 +548,14 @@ TEST_F(PageFit, AWindowTallerThanItsAreaOpensWideWhereItsPanelsFlowLower) {
         QMdiSubWindow* sub = area.addSubWindow(w);
         sub->resize(w->sizeHint());
         w->load();
+        if (roomAcross) {
+            // A growth the opening left queued (the page's layout changed while it
+            // loaded) reads the window's size hint before anything else is laid out:
+            // it is the flowed page's, so the window stays as low as it opened.
+            const QSize opened = sub->size();
+            FitIntoDocumentArea(w);
+            EXPECT_EQ(sub->size(), opened) << "grew back to its own columns' height";
+        }
         test::SettleLayouts();
         const auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("PageScroll"));
         ASSERT_NE(scroll, nullptr);
