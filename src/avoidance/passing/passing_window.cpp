@@ -25,7 +25,7 @@ namespace molvane::psm {
 namespace {
 
 // The window's panels: Frame(i), Frame1(i).
-enum Panel { InputPanel = 1, OutputPanel, ResultPanels, FirstChangePanel, SecondChangePanel, CommandPanel };
+enum Panel { InputPanel = 1, OutputPanel = 2, FirstChangePanel = 4, SecondChangePanel = 5, CommandPanel = 6 };
 enum TotalPanel { PassingDistancePanel, PassingTimePanel, TotalDistancePanel, TotalTimePanel };
 enum Command { DiagramCommand = 0, OpenCommand, SaveCommand, NoCommand };
 // Option1: the side V1 passes on; Option2: the turn model.
@@ -170,22 +170,22 @@ void frmTDPsm::build() {
     }
     left->addWidget(Frame(OutputPanel));
 
-    auto* results = Frame.add(ResultPanels, new QGroupBox(this));
-    auto* rl = new QVBoxLayout(results);
+    // The result panels stand one by one in the column, below the commands, so on a
+    // wide enough window they flow into columns of their own (layOutForSize).
     // The second lane change and the passing and total panels below it share one place
     // with the error that there is no passing solution, which fills their room. Once a
     // case has results they keep that room while hidden: a keystroke that turns a case
     // with a pass into one without (or back) moves no panel and resizes no page, so only
     // the panels that change are painted again (see showResultPanels).
-    auto* passOrError = new QWidget(results);
+    auto* passOrError = new QWidget(this);
     auto* slot = new QGridLayout(passOrError);
     slot->setContentsMargins(0, 0, 0, 0);
-    slot->setVerticalSpacing(rl->spacing());
+    slot->setVerticalSpacing(right->spacing());
     for (const Panel f : {FirstChangePanel, SecondChangePanel}) {
         const bool first = f == FirstChangePanel;
         GridBuilder p(Frame.add(
             f, new QGroupBox(first ? QStringLiteral("1st Lane Change Phase") : QStringLiteral("2nd Lane Change Phase"),
-                             results)));
+                             this)));
         LaneChangeRows& rows = first ? Result.firstRows : Result.secondRows;
         const int base = first ? FirstChangeRows : SecondChangeRows;
         for (size_t k = 0; k < std::size(PanelRows); ++k) {
@@ -196,12 +196,8 @@ void frmTDPsm::build() {
                                              PanelRows[k].format, QString::fromLatin1(PanelRows[k].caption));
             if (*PanelRows[k].tip) v->setToolTip(QString::fromLatin1(PanelRows[k].tip));
         }
-        if (first)
-            rl->addWidget(Frame(f));
-        else
-            slot->addWidget(Frame(f), 0, 0);
+        if (!first) slot->addWidget(Frame(f), 0, 0);
     }
-    rl->addWidget(passOrError);
     const struct {
         TotalPanel frame;
         ResultRow value;
@@ -214,7 +210,7 @@ void frmTDPsm::build() {
         {TotalDistancePanel, TotalDistanceRow, &R::totalDistance, shows::Length, "Total Passing Maneuver", "Distance:"},
         {TotalTimePanel, TotalTimeRow, &R::totalTime, shows::Seconds, "Total Passing Maneuver", "Time:"}};
     for (const auto& t : totals) {
-        GridBuilder p(Frame1.add(t.frame, new QGroupBox(QString::fromLatin1(t.title), results)));
+        GridBuilder p(Frame1.add(t.frame, new QGroupBox(QString::fromLatin1(t.title), passOrError)));
         bindings().addOutput(p, Labela, t.value, &(Result.*t.result), t.format, QString::fromLatin1(t.caption));
         slot->addWidget(Frame1(t.frame), slot->rowCount(), 0);
     }
@@ -226,17 +222,18 @@ void frmTDPsm::build() {
     bindings().declareMessageLine(noSolution);
     slot->addWidget(Frame3, 0, 0, slot->rowCount(), 1);
     Frame3->hide();
-    Frame2 = new QGroupBox(QStringLiteral("Output - Circular Turn Model"), results);
+    Frame2 = new QGroupBox(QStringLiteral("Output - Circular Turn Model"), this);
     GridBuilder lateral(Frame2);
     bindings().addOutput(lateral, Labela, LateralDistanceRow, &Result.lateralDistance, shows::Length,
                          QStringLiteral("Lateral Distance - Ctr-Ctr of Lanes:"));
-    rl->addWidget(Frame2);
     // The commands stand above the results, so the results appearing move none of them.
     right->addWidget(addCommandFrame(CommandPanel, Command,
                                      {{DiagramCommand, QStringLiteral("Diagram")},
                                       {OpenCommand, QStringLiteral("Open .PSM File")},
                                       {SaveCommand, QStringLiteral("Save .PSM File")}}));
-    right->addWidget(results);
+    // The turn model's own output first, above the lane changes it was computed for.
+    for (QWidget* panel : {static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Frame(FirstChangePanel)), passOrError})
+        right->addWidget(panel);
     // The sizes: the speeds and the first lateral factor of the output column (the
     // second is shown as typed: 0 or less is a lane change alone), each lane change's
     // rows but its forward run (below 0 where the radius is shorter than the lane
@@ -251,7 +248,8 @@ void frmTDPsm::build() {
     right->addStretch();
     Command.onClick([this](int i) { Command_Click(i); });
 
-    setInputViewFrames({Frame(InputPanel), Frame(OutputPanel), Frame(ResultPanels), Frame(CommandPanel)});
+    setInputViewFrames(
+        {Frame(InputPanel), Frame(OutputPanel), Frame(FirstChangePanel), passOrError, Frame2, Frame(CommandPanel)});
 }
 
 // ---- Computation ------------------------------------------------------------------------------
@@ -267,6 +265,8 @@ SolveStatus frmTDPsm::solve() {
     if (!diagramShown()) showResultPanels();
     return Result.status;
 }
+
+void frmTDPsm::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 void frmTDPsm::ShowInputView() {
     ManeuverWindow::ShowInputView();

@@ -4,7 +4,10 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 #include "avoidance/passing/passing_diagram.h"
 #include "core/adf_request.h"
@@ -20,6 +23,7 @@
 #include "core/surface.h"
 #include "forms/bindings.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
 #include "support/settings_presets.h"
@@ -39,6 +43,33 @@ protected:
         for (int i = 0; i <= LastInput; ++i) test::TypeIntoInput(w, i, QString::fromLatin1(typed[i]));
     }
 };
+
+// A solved pass, opened from its file in the document area of a laptop's screen, stands
+// whole: its result panels flow into the room beside the inputs and nothing scrolls;
+// with each speed also shown in its second unit, and in the case with no pass too.
+TEST_F(PassWindowTest, OpensWholeInTheDocumentAreaOfALaptopScreen) {
+    currentSettings() = test::MphWithFpsSecondary();
+    for (const bool pass : {true, false}) {
+        SCOPED_TRACE(pass ? "a pass" : "no pass");
+        {
+            auto typed = open();
+            typeExample(*typed);
+            if (!pass) test::TypeIntoInput(*typed, PassAccelV1Input, QStringLiteral("0"));
+            if (!pass) test::TypeIntoInput(*typed, V2SpeedInput, QStringLiteral("100"));
+            ASSERT_EQ(typed->Result.errorShown, !pass);
+            ASSERT_TRUE(typed->writeCaseFile(QStringLiteral("pass.psm")));
+        }
+        QMdiArea area;
+        test::ShowLaptopDocumentArea(area);
+        auto* w = test::OpenInAreaWith<frmTDPsm>(area, QStringLiteral("pass.psm"));
+        test::SettleLayouts();
+        EXPECT_EQ(w->Result.errorShown, !pass);
+        const auto* page = w->findChild<QScrollArea*>(QStringLiteral("PageScroll"));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0);
+    }
+}
 
 TEST_F(PassWindowTest, TypedCaseShowsEveryPhaseAndTheSideMirrorsTheDiagram) {
     auto w = open();
@@ -115,14 +146,16 @@ TEST_F(PassWindowTest, PassWithoutASolutionShowsNoneOfItsNumbers) {
 // page keeps its size. A case without results keeps no room for them.
 TEST_F(PassWindowTest, APassTurnedIntoNoneMovesNoPanel) {
     auto w = open();
-    const QWidget* results = w->Frame(3);
+    // Where the panels stand on the page, and the room the pass or its error share.
+    const QWidget* results = w->page();
+    const QWidget* passOrError = w->Frame3->parentWidget();
     const QWidget* lateral = w->Frame2;
     const int emptyLateralTop = lateral->mapTo(results, QPoint()).y();
     typeExample(*w);
     QApplication::processEvents();
     ASSERT_TRUE(w->Frame(5)->isVisible());
     const QRect lateralAt(lateral->mapTo(results, QPoint()), lateral->size());
-    const QSize resultsSize = results->size();
+    const QSize resultsSize = passOrError->size();
     const int secondTop = w->Frame(5)->mapTo(results, QPoint()).y();
     const QWidget* lastTotal = w->Frame1(3);
     const int totalsBottom = lastTotal->mapTo(results, QPoint(0, lastTotal->height())).y();
@@ -132,7 +165,7 @@ TEST_F(PassWindowTest, APassTurnedIntoNoneMovesNoPanel) {
         ASSERT_TRUE(w->Frame3->isVisible()) << k;
         EXPECT_FALSE(w->Frame(5)->isVisible()) << k;
         EXPECT_EQ(QRect(lateral->mapTo(results, QPoint()), lateral->size()), lateralAt) << k;
-        EXPECT_EQ(results->size(), resultsSize) << k;
+        EXPECT_EQ(passOrError->size(), resultsSize) << k;
         EXPECT_EQ(w->Frame3->mapTo(results, QPoint()).y(), secondTop) << k;
         EXPECT_EQ(w->Frame3->mapTo(results, QPoint(0, w->Frame3->height())).y(), totalsBottom) << k;
         test::TypeOver(*w, PassAccelV2Input, QStringLiteral("0"));
@@ -140,7 +173,7 @@ TEST_F(PassWindowTest, APassTurnedIntoNoneMovesNoPanel) {
         ASSERT_TRUE(w->Frame(5)->isVisible()) << k;
         EXPECT_FALSE(w->Frame3->isVisible()) << k;
         EXPECT_EQ(QRect(lateral->mapTo(results, QPoint()), lateral->size()), lateralAt) << k;
-        EXPECT_EQ(results->size(), resultsSize) << k;
+        EXPECT_EQ(passOrError->size(), resultsSize) << k;
     }
     test::TypeOver(*w, V1SpeedInput, QString());
     QApplication::processEvents();
