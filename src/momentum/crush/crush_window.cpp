@@ -144,6 +144,13 @@ void frmCrush::build() {
         Command.add(b.i, p);
         b.row->addWidget(p);
     }
+    // The buttons are one width, from the panel's left edge: the column below them
+    // widens and narrows with the results that come and go, and no button moves with
+    // it.
+    int widest = 0;
+    for (const auto& b : buttons) widest = std::max(widest, Command(b.i)->sizeHint().width());
+    for (const auto& b : buttons) Command(b.i)->setFixedWidth(widest);
+    for (QHBoxLayout* row : {row1, row2, row3}) row->addStretch(1);
     cmd.grid()->addLayout(row1, cmd.row(), 0, 1, 3);
     cmd.grid()->addLayout(row2, cmd.row() + 1, 0, 1, 3);
     cmd.grid()->addLayout(row3, cmd.row() + 2, 0, 1, 3);

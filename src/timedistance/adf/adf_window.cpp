@@ -4,6 +4,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 
 #include "core/case_file.h"
 #include "core/current_settings.h"
@@ -191,6 +192,14 @@ void frmTDADF::buildControls() {
             grid->addWidget(cap, i - 1, 0);
             grid->addWidget(out, i - 1, 1);
         }
+        // The captions come and go with what a run shows: their column keeps the room of
+        // the widest, so the commands beside the outputs never move as they do.
+        int widest = 0;
+        for (int i = FactorOutput; i <= Outputs; ++i) widest = std::max(widest, LabelD(i)->sizeHint().width());
+        for (const char* c :
+             {"Speed (vF-Acc):", "Speed (vI-Acc):", "Speed (vF-Dec):", "Speed (vI-Dec):", "Distance (Alt):"})
+            widest = std::max(widest, LabelD(FactorOutput)->fontMetrics().horizontalAdvance(QString::fromLatin1(c)));
+        grid->setColumnMinimumWidth(0, widest);
         Dataout(AltDistanceOutput)->setText(QStringLiteral("Test"));
         Dataout(AltDistanceOutput)->setToolTip(QStringLiteral("Alternate Distance"));
         // The outputs 1 to 3 show the time-distance factor, or the sled factor in the
