@@ -317,6 +317,10 @@ FootprintExtents frmDigitalMomentum::footprintOf(int vehicle) const {
 // ---- Boxes and results ------------------------------------------------------------------------------
 
 void frmDigitalMomentum::showBoxValue(int index, double value, const QString& text) {
+    // A box that waits for Enter keeps what was typed until it is taken: a redraw (the
+    // window resized or scrolled, another box taken) shows the value before in the
+    // results, which say they wait, never in the box.
+    if (index >= FirstValueBox && index <= LastValueBox && Waiting[size_t(index)]) return;
     // A number beyond any case would fill the box with hundreds of digits: the box keeps
     // what was typed, and the redraw says why it shows no results.
     if (WithinAnyCase(value)) setBox(index, text);

@@ -218,16 +218,31 @@ TEST_F(DlmWindowTest, ResultsThatWaitForEnterSaySo) {
     EXPECT_FALSE(w->PdofBox(box::PdofA1)->isEnabled());
     EXPECT_EQ(w->bindings().noteLineText(),
               "Waiting for Enter: V1 Weight; the results on show are of the value before");
-    // A second box typed waits too. A click on a caption takes its box; the redraw
-    // then shows the other box's value as taken, so nothing waits any more.
+    // A redraw of the window's own (it was resized, or its page scrolled) keeps what
+    // waits: the box, its value and the word that it waits.
+    w->resize(w->width() + 40, w->height());
+    w->refresh();
+    EXPECT_EQ(box(*w, box::W1), "80000");
+    EXPECT_EQ(w->Text2(result::ImpactV1)->text(), "23.8636  M/H");
+    EXPECT_FALSE(w->Text2(result::ImpactV1)->isEnabled());
+    EXPECT_EQ(w->bindings().noteLineText(),
+              "Waiting for Enter: V1 Weight; the results on show are of the value before");
+    // A second box typed waits too. A click on a caption takes its box; the other box
+    // goes on waiting with what was typed there.
     ASSERT_EQ(box(*w, box::W2), "3000.0000");
     test::TypeIntoInput(*w, box::W2, QStringLiteral("4000"));
     EXPECT_EQ(w->bindings().noteLineText(),
               "Waiting for Enter: V1 Weight, V2 Weight; the results on show are of the values before");
     w->Label5(box::W1)->click();
-    EXPECT_EQ(box(*w, box::W2), "3000.0000");
+    EXPECT_EQ(box(*w, box::W2), "4000");
     EXPECT_EQ(w->Text2(result::ImpactV1)->text(), "3.9204  M/H");
     EXPECT_EQ(w->Text2(result::ImpactV2)->text(), "185.2272  M/H");
+    EXPECT_FALSE(w->Text2(result::ImpactV1)->isEnabled());
+    EXPECT_EQ(w->bindings().noteLineText(),
+              "Waiting for Enter: V2 Weight; the results on show are of the value before");
+    // Its caption takes it too: nothing waits, and the results are those of both.
+    w->Label5(box::W2)->click();
+    EXPECT_EQ(box(*w, box::W2), "4000.0000");
     EXPECT_TRUE(w->Text2(result::ImpactV1)->isEnabled());
     EXPECT_TRUE(w->bindings().noteLineText().isEmpty());
 }
