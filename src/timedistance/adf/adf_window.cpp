@@ -4,7 +4,6 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
-#include <algorithm>
 
 #include "core/case_file.h"
 #include "core/current_settings.h"
@@ -20,6 +19,7 @@
 #include "core/shown_formats.h"
 #include "forms/form_builder.h"
 #include "forms/key_codes.h"
+#include "forms/label_style.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/table_menu.h"
@@ -193,13 +193,11 @@ void frmTDADF::buildControls() {
             grid->addWidget(out, i - 1, 1);
         }
         // The captions come and go with what a run shows: their column keeps the room of
-        // the widest, so the commands beside the outputs never move as they do.
-        int widest = 0;
-        for (int i = FactorOutput; i <= Outputs; ++i) widest = std::max(widest, LabelD(i)->sizeHint().width());
+        // each, so the commands beside the outputs never move as they do.
+        for (int i = FactorOutput; i <= Outputs; ++i) HoldRoomFor(LabelD(FactorOutput), caption(i));
         for (const char* c :
              {"Speed (vF-Acc):", "Speed (vI-Acc):", "Speed (vF-Dec):", "Speed (vI-Dec):", "Distance (Alt):"})
-            widest = std::max(widest, LabelD(FactorOutput)->fontMetrics().horizontalAdvance(QString::fromLatin1(c)));
-        grid->setColumnMinimumWidth(0, widest);
+            HoldRoomFor(LabelD(FactorOutput), QString::fromLatin1(c));
         Dataout(AltDistanceOutput)->setText(QStringLiteral("Test"));
         Dataout(AltDistanceOutput)->setToolTip(QStringLiteral("Alternate Distance"));
         // The outputs 1 to 3 show the time-distance factor, or the sled factor in the
