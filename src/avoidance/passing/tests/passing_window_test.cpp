@@ -147,39 +147,39 @@ TEST_F(PassWindowTest, PassWithoutASolutionShowsNoneOfItsNumbers) {
 TEST_F(PassWindowTest, APassTurnedIntoNoneMovesNoPanel) {
     auto w = open();
     // Where the panels stand on the page, and the room the pass or its error share.
-    const QWidget* results = w->page();
+    const QWidget* page = w->page();
     const QWidget* passOrError = w->Frame3->parentWidget();
     const QWidget* lateral = w->Frame2;
-    const int emptyLateralTop = lateral->mapTo(results, QPoint()).y();
+    const int emptyLateralTop = lateral->mapTo(page, QPoint()).y();
     typeExample(*w);
     QApplication::processEvents();
     ASSERT_TRUE(w->Frame(5)->isVisible());
-    const QRect lateralAt(lateral->mapTo(results, QPoint()), lateral->size());
+    const QRect lateralAt(lateral->mapTo(page, QPoint()), lateral->size());
     const QSize resultsSize = passOrError->size();
-    const int secondTop = w->Frame(5)->mapTo(results, QPoint()).y();
+    const int secondTop = w->Frame(5)->mapTo(page, QPoint()).y();
     const QWidget* lastTotal = w->Frame1(3);
-    const int totalsBottom = lastTotal->mapTo(results, QPoint(0, lastTotal->height())).y();
+    const int totalsBottom = lastTotal->mapTo(page, QPoint(0, lastTotal->height())).y();
     for (int k = 0; k < 2; ++k) {
         test::TypeOver(*w, PassAccelV2Input, QStringLiteral("1"));
         QApplication::processEvents();
         ASSERT_TRUE(w->Frame3->isVisible()) << k;
         EXPECT_FALSE(w->Frame(5)->isVisible()) << k;
-        EXPECT_EQ(QRect(lateral->mapTo(results, QPoint()), lateral->size()), lateralAt) << k;
+        EXPECT_EQ(QRect(lateral->mapTo(page, QPoint()), lateral->size()), lateralAt) << k;
         EXPECT_EQ(passOrError->size(), resultsSize) << k;
-        EXPECT_EQ(w->Frame3->mapTo(results, QPoint()).y(), secondTop) << k;
-        EXPECT_EQ(w->Frame3->mapTo(results, QPoint(0, w->Frame3->height())).y(), totalsBottom) << k;
+        EXPECT_EQ(w->Frame3->mapTo(page, QPoint()).y(), secondTop) << k;
+        EXPECT_EQ(w->Frame3->mapTo(page, QPoint(0, w->Frame3->height())).y(), totalsBottom) << k;
         test::TypeOver(*w, PassAccelV2Input, QStringLiteral("0"));
         QApplication::processEvents();
         ASSERT_TRUE(w->Frame(5)->isVisible()) << k;
         EXPECT_FALSE(w->Frame3->isVisible()) << k;
-        EXPECT_EQ(QRect(lateral->mapTo(results, QPoint()), lateral->size()), lateralAt) << k;
+        EXPECT_EQ(QRect(lateral->mapTo(page, QPoint()), lateral->size()), lateralAt) << k;
         EXPECT_EQ(passOrError->size(), resultsSize) << k;
     }
     test::TypeOver(*w, V1SpeedInput, QString());
     QApplication::processEvents();
     EXPECT_FALSE(w->Frame(5)->isVisible());
     EXPECT_FALSE(w->Frame3->isVisible());
-    EXPECT_EQ(lateral->mapTo(results, QPoint()).y(), emptyLateralTop);
+    EXPECT_EQ(lateral->mapTo(page, QPoint()).y(), emptyLateralTop);
 }
 
 TEST_F(PassWindowTest, LaneChangeAloneAndNoSolutionPanels) {

@@ -127,9 +127,9 @@ TEST(PdofDiagramTest, VectorSumWidthLimitAndLeaningApproach) {
 }
 
 // However the vectors lie, every line of the construction stands on the picture,
-// departures included: a departure longer than the approach, one back to the left,
-// the crossing (vehicle 1 from the left at 30, vehicle 2 from below, leaving
-// at 20 and 60 degrees).
+// departures included: a departure longer than the approach, one back to the left, a
+// crossing (vehicle 1 from the left at 30, vehicle 2 from below, leaving at 20 and 60
+// degrees).
 TEST(PdofDiagramTest, VectorSumStandsOnThePictureWhateverTheVectors) {
     const struct {
         const char* what;
