@@ -23,6 +23,7 @@
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "forms/value_label.h"
+#include "forms/window_fit.h"
 #include "platform/help.h"
 
 namespace molvane::h2o {
@@ -288,6 +289,8 @@ ModuleInfo frmH2O::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module34");
     return m;
 }
+
+void frmH2O::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::h2o
 

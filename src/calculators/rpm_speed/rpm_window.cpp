@@ -29,6 +29,7 @@
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "forms/value_label.h"
+#include "forms/window_fit.h"
 
 namespace molvane::rpm {
 
@@ -350,6 +351,8 @@ ModuleInfo frmRPM::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module35");
     return m;
 }
+
+void frmRPM::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::rpm
 

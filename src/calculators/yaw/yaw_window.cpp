@@ -35,6 +35,7 @@
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "forms/value_label.h"
+#include "forms/window_fit.h"
 #include "platform/help.h"
 
 namespace molvane::yaw {
@@ -402,6 +403,8 @@ ModuleInfo frmYaw::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module17");
     return m;
 }
+
+void frmYaw::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::yaw
 

@@ -40,6 +40,7 @@
 #include "forms/table_workflow.h"
 #include "forms/text_fit.h"
 #include "forms/twips.h"
+#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "timedistance/common/fd_table_page.h"
 #include "timedistance/common/menu_cells.h"
@@ -1034,6 +1035,8 @@ ModuleInfo frmTDDec::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module3");
     return m;
 }
+
+void frmTDDec::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::tdd
 

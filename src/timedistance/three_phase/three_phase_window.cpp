@@ -26,6 +26,7 @@
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
+#include "forms/window_fit.h"
 #include "timedistance/three_phase/three_phase_file.h"
 
 namespace molvane::atd {
@@ -557,6 +558,8 @@ ModuleInfo frmTDATD::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module7");
     return m;
 }
+
+void frmTDATD::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::atd
 

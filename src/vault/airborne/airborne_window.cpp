@@ -31,6 +31,7 @@
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
+#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "vault/airborne/airborne_file.h"
 #include "vault/airborne/airborne_tables.h"
@@ -514,6 +515,8 @@ ModuleInfo frmVault::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module14");
     return m;
 }
+
+void frmVault::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::flv
 
