@@ -22,6 +22,7 @@
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
+#include "forms/window_fit.h"
 
 namespace molvane::bta {
 
@@ -377,6 +378,8 @@ ModuleInfo frmTDBta::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module9");
     return m;
 }
+
+void frmTDBta::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::bta
 

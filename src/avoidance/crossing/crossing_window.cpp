@@ -31,6 +31,7 @@
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
+#include "forms/window_fit.h"
 
 namespace molvane::caa {
 
@@ -703,6 +704,8 @@ ModuleInfo frmTDCAA::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module10");
     return m;
 }
+
+void frmTDCAA::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::caa
 

@@ -14,6 +14,7 @@
 #include "core/shown_formats.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
+#include "forms/window_fit.h"
 
 namespace molvane::msd {
 
@@ -266,6 +267,8 @@ ModuleInfo frmTDMSD::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module59");
     return m;
 }
+
+void frmTDMSD::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::msd
 

@@ -26,6 +26,7 @@
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/picture_box.h"
+#include "forms/window_fit.h"
 
 namespace molvane::coe {
 
@@ -550,6 +551,8 @@ ModuleInfo frmCOE::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module20");
     return m;
 }
+
+void frmCOE::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::coe
 

@@ -22,6 +22,7 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "roadway/aashto/sight_triangle_drawing.h"
 #include "roadway/aashto/sight_triangle_file.h"
@@ -395,6 +396,8 @@ ModuleInfo frmAASHTO::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module39");
     return m;
 }
+
+void frmAASHTO::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::ast
 

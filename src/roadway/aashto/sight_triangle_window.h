@@ -53,6 +53,9 @@ public:
     static QString ArticleUrl(int index);
 
 protected:
+    // The panels flow into the room of a wider window, so the window opens whole on
+    // a laptop's screen.
+    void layOutForSize() override;
     void Form_Resize() override;
     SolveStatus solve() override;
     void resetCase() override;

@@ -24,9 +24,8 @@ namespace {
 // Windows whose panels, in their own columns or flowed, still stand taller than a
 // laptop's document area (1229x520) with their typical case on show.
 const char* const KnownToScrollOnALaptop[] = {
-    "TDA", "TD3", "TDS", "TCB", "MAN", "TDM",  "LMO", "CRS", "PFL", "DLM", "VEC", "ZSTRIDE",
-    "CAF", "BTA", "MSD", "CAA", "CAM", "SCAM", "LCA", "LCB", "WAB", "ERM", "ABG", "MCC",
-    "POL", "COE", "SI5", "P2D", "VSI", "AST",  "PGM", "WST", "PIA", "PIN", "VFL",
+    "TD3", "TDS", "TCB", "TDM", "LMO", "CRS", "PFL", "DLM", "VEC", "ZSTRIDE", "CAF", "CAM", "SCAM", "LCA",
+    "LCB", "WAB", "MCC", "ERM", "ABG", "POL", "SI5", "P2D", "PGM", "WST",     "PIA", "PIN", "VFL",
 };
 
 class LaptopOpeningWalk : public test::CaseWalk, public ::testing::WithParamInterface<std::string> {};
@@ -57,8 +56,8 @@ TEST_P(LaptopOpeningWalk, TheTypicalCaseOpensWholeInALaptopsDocumentArea) {
     if (known)
         EXPECT_TRUE(down > 0 || across > 0) << GetParam() << " now stands whole: delete its line";
     else
-        EXPECT_TRUE(down == 0 && across == 0) << GetParam() << " scrolls " << down << " px down and " << across
-                                              << " px across";
+        EXPECT_TRUE(down == 0 && across == 0)
+            << GetParam() << " scrolls " << down << " px down and " << across << " px across";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, LaptopOpeningWalk, ::testing::ValuesIn(test::RegisteredWindowTags()),

@@ -29,6 +29,7 @@
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
+#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "timedistance/acceleration/acceleration_file.h"
 #include "timedistance/common/fd_table_page.h"
@@ -581,6 +582,8 @@ ModuleInfo frmTDAcc::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module2");
     return m;
 }
+
+void frmTDAcc::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::tda
 

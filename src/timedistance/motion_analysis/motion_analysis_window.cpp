@@ -1089,6 +1089,8 @@ ModuleInfo frmManalysis::moduleInfo() {
     return m;
 }
 
+void frmManalysis::layOutForSize() { FlowColumnsIntoRoom(page()); }
+
 }  // namespace molvane::man
 
 #include "moc_motion_analysis_window.cpp"

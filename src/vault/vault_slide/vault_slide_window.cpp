@@ -35,6 +35,7 @@
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
+#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "vault/common/trajectory_view.h"
 #include "vault/common/vault_window_parts.h"
@@ -536,6 +537,8 @@ ModuleInfo frmVSI::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module16");
     return m;
 }
+
+void frmVSI::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::vsi
 
