@@ -27,6 +27,7 @@
 #include "forms/output_copy.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
+#include "forms/window_fit.h"
 #include "timedistance/common/speed_curve_readout.h"
 
 namespace molvane::tdme {
@@ -716,6 +717,8 @@ std::vector<FormView> MultipleEventsWindow::layoutViews() {
          }},
     };
 }
+
+void MultipleEventsWindow::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::tdme
 
