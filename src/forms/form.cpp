@@ -527,6 +527,10 @@ void Form::resizeEvent(QResizeEvent* e) {
     followEditedInput(this);
 }
 
+void Form::layOutForSize() {
+    if (flowsPanels_ && page_) FlowColumnsIntoRoom(page_);
+}
+
 void Form::runLayOutForSize() {
     if (!loaded_ || unloaded_) return;
     RunReported([&] { layOutForSize(); });

@@ -293,8 +293,13 @@ protected:
     // resize: after Form_Resize when the user resized the window, and alone once a
     // window has grown to show what appeared on its page, where Form_Resize does not
     // run (it puts views back to the inputs and may ask a question, as after the
-    // user's resizing). Nothing here resets a view or asks anything.
-    virtual void layOutForSize() {}
+    // user's resizing). Nothing here resets a view or asks anything. By default it
+    // flows the page's panels into the room, for a window that asked for that.
+    virtual void layOutForSize();
+    // The page's panels, laid out in columns, flow into the room of a wider window
+    // (FlowColumnsIntoRoom) at every layOutForSize(): maximised, made wider, or opened
+    // wide where its own columns would stand taller than the document area.
+    void flowPanelsIntoRoom() { flowsPanels_ = true; }
     virtual void Form_Unload(bool& cancel) { (void)cancel; }
 
     // F1 to F9: the help documents and pages of this window's help context.
@@ -439,6 +444,7 @@ private:
     QString caseFileName_;
     bool loaded_ = false, unloaded_ = false, placingEditor_ = false;
     bool resizedWhileGrowing_ = false;  // layOutForSize() is due once the growth ends
+    bool flowsPanels_ = false;          // flowPanelsIntoRoom()
     int editLabelIndex_ = -1;
     QString padCharacter_;
     int textDepth_ = 0, resizeDepth_ = 0, keyDepth_ = 0;

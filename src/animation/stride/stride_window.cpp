@@ -69,6 +69,7 @@ ModuleInfo frmTDZSTRIDE::moduleInfo() {
 }
 
 frmTDZSTRIDE::frmTDZSTRIDE(QWidget* parent) : Form(parent) {
+    flowPanelsIntoRoom();
     ApplyModuleInfo(*this, moduleInfo());
     setCaption(QStringLiteral("Time Distance Z-STRIDE"));
     build();
@@ -449,8 +450,6 @@ void frmTDZSTRIDE::Form_Resize() {
     // The stored values keep their full precision: the fill only shows them.
     ShowAllInputs();
 }
-
-void frmTDZSTRIDE::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 void frmTDZSTRIDE::Form_Unload(bool&) {
     // A running animation ends before the case is saved as the last case.

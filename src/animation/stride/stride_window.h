@@ -113,8 +113,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
-    // Maximised or made wider, the panels flow into the width the window has.
-    void layOutForSize() override;
     void Form_Unload(bool& cancel) override;
     void inputChanged(int index, const QString& text, double value) override;
     SolveStatus solve() override;

@@ -22,7 +22,6 @@
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
-#include "forms/window_fit.h"
 
 namespace molvane::bta {
 
@@ -158,6 +157,7 @@ const Row ClearRows[] = {
 }  // namespace
 
 frmTDBta::frmTDBta(QWidget* parent) : ManeuverWindow(parent) {
+    flowPanelsIntoRoom();
     setCaption(QStringLiteral("Braking Maneuvers"));
     ApplyModuleInfo(*this, moduleInfo());
     build();
@@ -378,8 +378,6 @@ ModuleInfo frmTDBta::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module9");
     return m;
 }
-
-void frmTDBta::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::bta
 

@@ -31,7 +31,6 @@
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
-#include "forms/window_fit.h"
 
 namespace molvane::caa {
 
@@ -89,6 +88,7 @@ QString PlainNumber(double v, const Settings&) { return NumberText(v).trimmed();
 }  // namespace
 
 frmTDCAA::frmTDCAA(QWidget* parent) : ManeuverWindow(parent) {
+    flowPanelsIntoRoom();
     setCaption(QStringLiteral("Collision Avoidance (A)"));
     ApplyModuleInfo(*this, moduleInfo());
     runner_ = new SliceRunner(this);
@@ -704,8 +704,6 @@ ModuleInfo frmTDCAA::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module10");
     return m;
 }
-
-void frmTDCAA::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::caa
 

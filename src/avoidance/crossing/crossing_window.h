@@ -107,9 +107,6 @@ public:
     std::vector<FormView> layoutViews() override;
 
 protected:
-    // The panels flow into the room of a wider window, so the window opens whole on
-    // a laptop's screen.
-    void layOutForSize() override;
     // The run fills the result as it steps; the form writes the zone's rows from it.
     SolveStatus solve() override;
     void Form_Resize() override;

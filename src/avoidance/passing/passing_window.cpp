@@ -117,6 +117,7 @@ const struct {
 }  // namespace
 
 frmTDPsm::frmTDPsm(QWidget* parent) : ManeuverWindow(parent) {
+    flowPanelsIntoRoom();
     setCaption(QStringLiteral("Pass/Lane Change Maneuvers*"));
     ApplyModuleInfo(*this, moduleInfo());
     build();
@@ -265,8 +266,6 @@ SolveStatus frmTDPsm::solve() {
     if (!diagramShown()) showResultPanels();
     return Result.status;
 }
-
-void frmTDPsm::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 void frmTDPsm::ShowInputView() {
     ManeuverWindow::ShowInputView();

@@ -50,7 +50,6 @@ protected:
     void writeCase(CaseWriter& writer) override;
     int firstInput() const override { return PassAccelV2Input; }
     void drawDiagram(Surface& s, const GraphColours& palette) override;
-    void layOutForSize() override;
 
 private:
     void build();

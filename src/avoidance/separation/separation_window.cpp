@@ -14,7 +14,6 @@
 #include "core/shown_formats.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
-#include "forms/window_fit.h"
 
 namespace molvane::msd {
 
@@ -57,6 +56,7 @@ bool IsFactor(int index) { return index == Factor1Input || index == Factor2Input
 }  // namespace
 
 frmTDMSD::frmTDMSD(QWidget* parent) : ManeuverWindow(parent) {
+    flowPanelsIntoRoom();
     setCaption(QStringLiteral("Collision Avoidance (MSD)"));
     ApplyModuleInfo(*this, moduleInfo());
     build();
@@ -267,8 +267,6 @@ ModuleInfo frmTDMSD::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module59");
     return m;
 }
-
-void frmTDMSD::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::msd
 

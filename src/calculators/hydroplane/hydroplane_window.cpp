@@ -23,7 +23,6 @@
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "forms/value_label.h"
-#include "forms/window_fit.h"
 #include "platform/help.h"
 
 namespace molvane::h2o {
@@ -35,6 +34,7 @@ QString Psi(double v, const Settings& s) { return TrimmedNumberText(v, s) + QStr
 }  // namespace
 
 frmH2O::frmH2O(QWidget* parent) : Form(parent) {
+    flowPanelsIntoRoom();
     setCaption(QStringLiteral("Hydroplane"));
     ApplyModuleInfo(*this, moduleInfo());
     build();
@@ -289,8 +289,6 @@ ModuleInfo frmH2O::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module34");
     return m;
 }
-
-void frmH2O::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::h2o
 

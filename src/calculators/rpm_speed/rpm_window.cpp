@@ -29,13 +29,13 @@
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "forms/value_label.h"
-#include "forms/window_fit.h"
 
 namespace molvane::rpm {
 
 namespace {}  // namespace
 
 frmRPM::frmRPM(QWidget* parent) : Form(parent) {
+    flowPanelsIntoRoom();
     setCaption(QStringLiteral("Speed from RPM"));
     ApplyModuleInfo(*this, moduleInfo());
     build();
@@ -351,8 +351,6 @@ ModuleInfo frmRPM::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module35");
     return m;
 }
-
-void frmRPM::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::rpm
 

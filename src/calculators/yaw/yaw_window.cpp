@@ -35,7 +35,6 @@
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "forms/value_label.h"
-#include "forms/window_fit.h"
 #include "platform/help.h"
 
 namespace molvane::yaw {
@@ -47,6 +46,7 @@ namespace {
 }  // namespace
 
 frmYaw::frmYaw(QWidget* parent) : Form(parent) {
+    flowPanelsIntoRoom();
     setCaption(QStringLiteral("Yaw/Critical Speed"));
     ApplyModuleInfo(*this, moduleInfo());
     actions_ = {[this] { DrawCurveGraphics(); }, [this] { AdvanceGraphView(); }};
@@ -403,8 +403,6 @@ ModuleInfo frmYaw::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module17");
     return m;
 }
-
-void frmYaw::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::yaw
 

@@ -26,7 +26,6 @@
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/picture_box.h"
-#include "forms/window_fit.h"
 
 namespace molvane::coe {
 
@@ -62,6 +61,7 @@ QString RatioText(double v, const Settings& s) { return FmtPlain(v, s).text + QS
 }  // namespace
 
 frmCOE::frmCOE(QWidget* parent) : CalculatorWindow(moduleInfo(), parent) {
+    flowPanelsIntoRoom();
     setCaption(QStringLiteral("CoE - Conservation of Energy"));
     setWalk({AngleA1, BarrierSpeed2});
     setCommands({OpenFile, SaveFile, -1, FormulaDocument, QStringLiteral("CEnergy.pdf")});
@@ -551,8 +551,6 @@ ModuleInfo frmCOE::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module20");
     return m;
 }
-
-void frmCOE::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::coe
 

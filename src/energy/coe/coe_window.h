@@ -59,9 +59,6 @@ public:
     bool Form_KeyPress(int ascii) override;
 
 protected:
-    // The panels flow into the room of a wider window, so the window opens whole on
-    // a laptop's screen.
-    void layOutForSize() override;
     SolveStatus solve() override;
     void command(int index) override;
     void prepareEdit(int index) override;

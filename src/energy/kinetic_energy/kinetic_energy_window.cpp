@@ -21,7 +21,6 @@
 #include "energy/kinetic_energy/kinetic_energy_file.h"
 #include "forms/copy_option.h"
 #include "forms/form_builder.h"
-#include "forms/window_fit.h"
 
 namespace molvane::ker {
 
@@ -63,6 +62,7 @@ QString CaptionOf(int labela) {
 }  // namespace
 
 frmKE::frmKE(QWidget* parent) : CalculatorWindow(moduleInfo(), parent) {
+    flowPanelsIntoRoom();
     setCaption(QStringLiteral("KER - Kinetic Energy"));
     setWalk({Energy, CriticalWeight});
     setCommands({OpenFile, SaveFile, FormulaeToggle, FormulaDocument, QStringLiteral("kenergy.pdf")});
@@ -544,8 +544,6 @@ void frmKE::writeCase(CaseWriter& writer) { WriteKerFile(writer, Case); }
 
 // A window wider than its two columns need flows its panels into more, so it opens
 // whole where the screen has room across.
-void frmKE::layOutForSize() { FlowColumnsIntoRoom(page()); }
-
 void frmKE::caseLoaded() {
     // The case opens on the last phase it computed: the block shows that phase's
     // entries, and the outputs its computation with the total up to it, as they stood

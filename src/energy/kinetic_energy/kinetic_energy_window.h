@@ -85,7 +85,6 @@ protected:
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
     bool keysWalk() const override;
-    void layOutForSize() override;
 
 private:
     void build();

@@ -22,7 +22,6 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
-#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "roadway/aashto/sight_triangle_drawing.h"
 #include "roadway/aashto/sight_triangle_file.h"
@@ -38,6 +37,7 @@ const char* const ArticlePages[] = {"articles/rr-vertical-alignment.html", "arti
 }  // namespace
 
 frmAASHTO::frmAASHTO(QWidget* parent) : Form(parent) {
+    flowPanelsIntoRoom();
     setCaption(QStringLiteral("AASHTO"));
     ApplyModuleInfo(*this, moduleInfo());
     actions_ = {[this] { DrawSightTriangle(); }, [this] { SwitchGraphicsView(); }};
@@ -396,8 +396,6 @@ ModuleInfo frmAASHTO::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module39");
     return m;
 }
-
-void frmAASHTO::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::ast
 

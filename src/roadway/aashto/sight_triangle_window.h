@@ -53,9 +53,6 @@ public:
     static QString ArticleUrl(int index);
 
 protected:
-    // The panels flow into the room of a wider window, so the window opens whole on
-    // a laptop's screen.
-    void layOutForSize() override;
     void Form_Resize() override;
     SolveStatus solve() override;
     void resetCase() override;

@@ -29,7 +29,6 @@
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
-#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "timedistance/acceleration/acceleration_file.h"
 #include "timedistance/common/fd_table_page.h"
@@ -45,6 +44,7 @@ constexpr TableMenuCommands SharedCommands{MenuCommand, ClearTableCommand, AutoF
                                            FdCommand,   OpenCommand,       SaveCommand,     FormulaeCommand};
 
 frmTDAcc::frmTDAcc(QWidget* parent) : Form(parent) {
+    flowPanelsIntoRoom();
     setCaption(QStringLiteral("Time Distance Acceleration*"));
     ApplyModuleInfo(*this, moduleInfo());
     // A window that read no case shows 0 in its menu cells (MenuCells) and percentages.
@@ -582,8 +582,6 @@ ModuleInfo frmTDAcc::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module2");
     return m;
 }
-
-void frmTDAcc::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::tda
 

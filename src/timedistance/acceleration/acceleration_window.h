@@ -120,9 +120,6 @@ public:
     const SpeedCurveLayout& graphLayout() const { return layout_; }
 
 protected:
-    // The panels flow into the room of a wider window, so the window opens whole on
-    // a laptop's screen.
-    void layOutForSize() override;
     void Form_Load() override;
     void Form_Resize() override;
     void inputChanged(int index, const QString& text, double value) override;

@@ -40,7 +40,6 @@
 #include "forms/table_workflow.h"
 #include "forms/text_fit.h"
 #include "forms/twips.h"
-#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "timedistance/common/fd_table_page.h"
 #include "timedistance/common/menu_cells.h"
@@ -59,6 +58,7 @@ constexpr TableMenuCommands SharedCommands{MenuCommand, ClearTableCommand, AutoF
                                            OpenCommand, SaveCommand,       FormulaeCommand, CancelMenuCommand};
 
 frmTDDec::frmTDDec(QWidget* parent) : Form(parent) {
+    flowPanelsIntoRoom();
     setCaption(QStringLiteral("Time Distance Deceleration*"));
     ApplyModuleInfo(*this, moduleInfo());
     data.ActiveGraph = ReplayPicture;
@@ -1035,8 +1035,6 @@ ModuleInfo frmTDDec::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module3");
     return m;
 }
-
-void frmTDDec::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::tdd
 

@@ -159,6 +159,7 @@ const char* const PanelCaptions[23] = {
 }  // namespace
 
 frmManalysis::frmManalysis(QWidget* parent) : Form(parent) {
+    flowPanelsIntoRoom();
     setCaption(QStringLiteral("Motion Analysis*"));
     ApplyModuleInfo(*this, moduleInfo());
     Timer1 = new QTimer(this);
@@ -1088,8 +1089,6 @@ ModuleInfo frmManalysis::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module18");
     return m;
 }
-
-void frmManalysis::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::man
 

@@ -91,9 +91,6 @@ public:
     std::vector<FormView> layoutViews() override;
 
 protected:
-    // The panels flow into the room of a wider window, so the window opens whole on
-    // a laptop's screen.
-    void layOutForSize() override;
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;

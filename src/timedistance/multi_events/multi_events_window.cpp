@@ -27,7 +27,6 @@
 #include "forms/output_copy.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
-#include "forms/window_fit.h"
 #include "timedistance/common/speed_curve_readout.h"
 
 namespace molvane::tdme {
@@ -59,6 +58,7 @@ constexpr const char* OutputCaptions[17] = {
 
 MultipleEventsWindow::MultipleEventsWindow(const DirectionPolicy& policy, QWidget* parent)
     : Form(parent), policy_(policy) {
+    flowPanelsIntoRoom();
     setCaption(policy_.windowCaption);
     build();
 }
@@ -717,8 +717,6 @@ std::vector<FormView> MultipleEventsWindow::layoutViews() {
          }},
     };
 }
-
-void MultipleEventsWindow::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::tdme
 

@@ -26,7 +26,6 @@
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
-#include "forms/window_fit.h"
 #include "timedistance/three_phase/three_phase_file.h"
 
 namespace molvane::atd {
@@ -93,6 +92,7 @@ constexpr TableMenuCommands SharedCommands{.clearTable = ClearTableCommand,
 }  // namespace
 
 frmTDATD::frmTDATD(QWidget* parent) : Form(parent) {
+    flowPanelsIntoRoom();
     setCaption(QStringLiteral("Time - Distance [Acc~Dec]"));
     ApplyModuleInfo(*this, moduleInfo());
     build();
@@ -558,8 +558,6 @@ ModuleInfo frmTDATD::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module7");
     return m;
 }
-
-void frmTDATD::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::atd
 

@@ -86,9 +86,6 @@ public:
     const ThreePhaseGraphLayout& graphLayout() const { return graphLayout_; }
 
 protected:
-    // The panels flow into the room of a wider window, so the window opens whole on
-    // a laptop's screen.
-    void layOutForSize() override;
     void Form_Load() override;
     void Form_Resize() override;
     SolveStatus solve() override;

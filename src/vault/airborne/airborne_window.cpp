@@ -31,7 +31,6 @@
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
-#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "vault/airborne/airborne_file.h"
 #include "vault/airborne/airborne_tables.h"
@@ -50,6 +49,7 @@ constexpr TableMenuCommands TableCommands{MenuCommand,      ClearTableCommand, A
 }  // namespace
 
 frmVault::frmVault(QWidget* parent) : Form(parent) {
+    flowPanelsIntoRoom();
     setCaption(QStringLiteral("Fall/Vault Airborne*"));
     ApplyModuleInfo(*this, moduleInfo());
     ResetFlvCase(Case);
@@ -515,8 +515,6 @@ ModuleInfo frmVault::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module14");
     return m;
 }
-
-void frmVault::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::flv
 

@@ -35,7 +35,6 @@
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
-#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "vault/common/trajectory_view.h"
 #include "vault/common/vault_window_parts.h"
@@ -58,6 +57,7 @@ QString Factor(double v, const Settings&) { return NumberText(v); }
 }  // namespace
 
 frmVSI::frmVSI(QWidget* parent) : Form(parent) {
+    flowPanelsIntoRoom();
     setCaption(QStringLiteral("Vault/Slide Integration*"));
     ApplyModuleInfo(*this, moduleInfo());
     ResetVsiCase(Case);
@@ -537,8 +537,6 @@ ModuleInfo frmVSI::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module16");
     return m;
 }
-
-void frmVSI::layOutForSize() { FlowColumnsIntoRoom(page()); }
 
 }  // namespace molvane::vsi
 

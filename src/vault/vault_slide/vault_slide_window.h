@@ -76,9 +76,6 @@ public:
     std::vector<FormView> layoutViews() override;
 
 protected:
-    // The panels flow into the room of a wider window, so the window opens whole on
-    // a laptop's screen.
-    void layOutForSize() override;
     void Form_Resize() override;
     void inputChanged(int index, const QString& text, double value) override;
     SolveStatus solve() override;

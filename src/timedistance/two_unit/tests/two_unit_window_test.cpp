@@ -318,7 +318,9 @@ TEST_F(TwoUnitWindowTest, OpensWithItsCommandsInView) {
         test::SettleLayouts();
         auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("PageScroll"), Qt::FindDirectChildrenOnly);
         ASSERT_NE(scroll, nullptr);
-        if (wide) EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+        if (wide) {
+            EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+        }
         EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
         const QWidget* commands = w->Frame(panel::Commands);
         const QRect inView(commands->mapTo(scroll->viewport(), QPoint(0, 0)), commands->size());
