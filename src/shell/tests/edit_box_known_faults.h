@@ -6,6 +6,8 @@
 // The test fails on a fault not listed here and on a line that no longer holds, so the
 // list only shrinks.
 
+#include <array>
+
 namespace molvane::test {
 
 struct KnownEditBoxFault {
@@ -14,12 +16,8 @@ struct KnownEditBoxFault {
     const char* fault;
 };
 
-// clang-format off
-inline constexpr KnownEditBoxFault KnownEditBoxFaults[] = {
-    // Intended, not mended: a root chosen holds for one solve (as the key walk lists it).
-    {"TRI", "root chosen", "1 (Angle A // (PDOF)) \"30\": key \"1\" moves the box to hidden 1"},
-};
-// clang-format on
+// Every fault once listed here is mended.
+inline constexpr std::array<KnownEditBoxFault, 0> KnownEditBoxFaults{};
 
 // The inputs a window computes or clears from another input by its own rule, so that
 // a key typed into the one changes the other: the window's tag, the input typed

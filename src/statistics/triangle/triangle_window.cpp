@@ -39,6 +39,9 @@ namespace molvane::tri {
 namespace {
 // The formats of an angle block's rows, in the order of BlockRow.
 constexpr ShowFormat AngleRowFormats[BlockRows] = {DegreesShown, SineShown, CosineShown, TangentShown, RadiansShown};
+
+// A part shows as it is copied into an input ("0.5"), in no unit.
+QString PartShown(double value, const Settings&) { return stat::OrdinaryNumberText(value); }
 }  // namespace
 
 frmTriangle::frmTriangle(QWidget* parent) : Form(parent) {
@@ -76,7 +79,12 @@ void frmTriangle::build() {
                               "Side   a / DVy / (V3)",
                               "Side  b / Dv / (DeltaV)",
                               "Side  c / DVx / (V1)"};
-    for (int i = AngleAInput; i <= SideCInput; ++i) in.input(Label, i, QString::fromLatin1(captions[i]));
+    // Each part is kept as typed, never shown again in other decimals: every arrival of
+    // its text (a click on it included) checks the parts again. A text that holds no
+    // number holds no part, as an empty input does, and is saved so.
+    for (int i = AngleAInput; i <= SideCInput; ++i)
+        bindings().addInput(in, {i, InputUnit::None, &PartOf(Case, i), InputField::Kind::Kept, PartShown},
+                            QString::fromLatin1(captions[i]));
     // Says why the parts give no triangle; it keeps the room of two lines whatever it
     // says, so an error that comes or goes moves nothing below it.
     Label21 = in.text({});
@@ -202,13 +210,14 @@ void frmTriangle::build() {
 
 // ---- Inputs and solving -------------------------------------------------------------------
 
-void frmTriangle::inputChanged(int index, const QString& text, double value) {
-    // Every arrival of an input's text (a click on it included) checks the parts again,
-    // so the inputs stay outside a binding table; their values are kept here. A text
-    // that holds no number holds no part, as an empty input does, and is saved so.
-    if (index >= AngleAInput && index <= SideCInput)
-        PartOf(Case, index) =
-            text.isEmpty() || bindings().holdsTextThatIsNoNumber(index) ? Quantity() : Quantity(value);
+void frmTriangle::inputChanged(int, const QString&, double) {
+    CheckInputs();
+    DrawScaledTriangle();
+}
+
+void frmTriangle::prepareEdit(int) {
+    // A click on a part checks the parts again: a root picked holds for one solve, so
+    // parts that are still ambiguous ask for the root anew.
     CheckInputs();
     DrawScaledTriangle();
 }
@@ -226,9 +235,11 @@ SolveStatus frmTriangle::solve() {
     // never a riddle.
     for (int i = AngleAInput; i <= SideCInput; ++i)
         if (PartOf(Case, i).given() && PartOf(Case, i).or0() == 0) bindings().noteInput(i, tr("Counts as not given"));
-    if (!impossible.empty() || bindings().holdsTextThatIsNoNumber()) {
+    bool partHoldsNoNumber = false;
+    for (int i = AngleAInput; i <= SideCInput; ++i) partHoldsNoNumber |= bindings().holdsTextThatIsNoNumber(i);
+    if (!impossible.empty() || partHoldsNoNumber) {
         // The count's message spoke of parts one of which holds no value now.
-        if (bindings().holdsTextThatIsNoNumber()) Label21->clear();
+        if (partHoldsNoNumber) Label21->clear();
         showRootChoice(false);
         ClearResults();
         Result = {};
@@ -333,11 +344,7 @@ void frmTriangle::resetCase() {
 
 void frmTriangle::readCase(CaseReader& reader) {
     const TriangleFileRead f = ReadTriangleFile(reader);
-    Case = f.parts;
-    for (int i = AngleAInput; i <= SideCInput; ++i) {
-        const Quantity& v = PartOf(Case, i);
-        Label(i)->setCaption(v.given() ? stat::OrdinaryNumberText(v.or0()) : QString());
-    }
+    Case = f.parts;  // shown by the form as each part's input shows it
 }
 
 void frmTriangle::writeCase(CaseWriter& writer) { WriteTriangleFile(writer, Case); }

@@ -88,6 +88,7 @@ public:
 protected:
     void Form_Resize() override;
     void inputChanged(int index, const QString& text, double value) override;
+    void prepareEdit(int index) override;
     SolveStatus solve() override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;
