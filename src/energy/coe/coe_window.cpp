@@ -87,8 +87,10 @@ void frmCOE::build() {
     for (const auto& a : angles) {
         const ShowFormat format = a.index <= AngleA2 ? ApproachText : DepartureText;
         in.input(Label, a.index, QString::fromLatin1(a.caption), QStringLiteral("Deg"));
-        bindings().addInputFields(
-            {{a.index, InputUnit::None, &Case.angles[std::size_t(a.index)], InputField::Kind::Input, format}});
+        InputField angle{a.index, InputUnit::None, &Case.angles[std::size_t(a.index)], InputField::Kind::Input, format};
+        // An angle is typed in the user's convention and kept in the window's frame.
+        angle.keptAs = [this, i = a.index](double typed) { return angleInFrame(i, typed); };
+        bindings().addInputFields({angle});
         bindings().nameInput(a.index, QString::fromLatin1(a.caption));
         if (QLayoutItem* item = in.grid()->itemAtPosition(in.row() - 1, 0))
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(a.tip));
@@ -251,7 +253,7 @@ void frmCOE::prepareEdit(int index) {
     if (const Quantity* q = InputOf(Case, index)) beforeEdit_ = *q;
 }
 
-void frmCOE::storeAngle(int i, double typed) {
+double frmCOE::angleInFrame(int i, double typed) {
     const Settings& s = currentSettings();
     double& offset = Case.angleOffset;
     double internal = typed;
@@ -265,10 +267,10 @@ void frmCOE::storeAngle(int i, double typed) {
     } else {
         internal = AngleSumConvention(typed, offset, s);
     }
-    if (std::isfinite(internal)) Case.angles[std::size_t(i)] = internal;
+    return std::isfinite(internal) ? internal : typed;
 }
 
-void frmCOE::inputChanged(int index, const QString& text, double value) {
+void frmCOE::inputChanged(int index, const QString& text, double) {
     if (placingEditor()) return;
     if (index > SpeedV4 && text.trimmed() == QLatin1String("00")) {
         // "00" asks for the equivalent-barrier panel; it is no speed, so the input
@@ -285,10 +287,6 @@ void frmCOE::inputChanged(int index, const QString& text, double value) {
     SolutionShown = 0;
     Command(SolutionToggle)->setText(QStringLiteral("Click for Momentum Solution"));
     Command(SolutionToggle)->hide();
-    // An angle that cannot be taken ("12e" left, "1e400") holds none: the form left it
-    // blank.
-    if (index >= AngleA1 && index <= AngleA4 && !text.trimmed().isEmpty() && !bindings().holdsTextThatIsNoNumber(index))
-        storeAngle(index, value);
 }
 
 void frmCOE::showAngleInFrame(int i) {

@@ -74,8 +74,9 @@ protected:
 private:
     void build();
     void showPairs();
-    // Converts a typed angle of input i (1..4) into the internal frame.
-    void storeAngle(int i, double typed);
+    // The internal angle of angle `i` typed as `typed`; the first approach angle sets
+    // the frame (the offset that turns it to 180) as it is typed.
+    double angleInFrame(int i, double typed);
     // Shows angle input i as the window computes with it: in the internal frame.
     void showAngleInFrame(int i);
     Quantity beforeEdit_;
