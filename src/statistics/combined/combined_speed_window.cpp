@@ -23,11 +23,13 @@ frmCSF::frmCSF(QWidget* parent) : Form(parent) {
     ApplyModuleInfo(*this, moduleInfo());
     const auto [root, left, right] = TwoColumns(this);
     // The binding table: the drag factor and distance solve the minimum speed. The
-    // number of speeds and the entry are commands more than values: each arrival of
-    // their text, a click on them included, acts at once (inputChanged keeps the value
-    // in the case), so they stay outside the table.
-    bindings().addInputFields(
-        {{DragFactorInput, InputUnit::None, &Case.dragFactor}, {DistanceInput, InputUnit::Length, &Case.distance}});
+    // number of speeds and the entry are commands more than values: each is kept as
+    // typed and acts at once (inputChanged), and a click that lays the edit box over
+    // other text acts again (prepareEdit).
+    bindings().addInputFields({{SpeedCountInput, InputUnit::None, &Case.speedCount, InputField::Kind::Kept},
+                               {EntryInput, InputUnit::None, &Case.entry, InputField::Kind::Kept},
+                               {DragFactorInput, InputUnit::None, &Case.dragFactor},
+                               {DistanceInput, InputUnit::Length, &Case.distance}});
     GridBuilder g(Frame.add(SpeedsPanel, new QGroupBox(QStringLiteral("Combined Speed Formula"), this)));
     const InputRow count = g.input(Label, SpeedCountInput, QStringLiteral("Number of Speeds   (Max = 15)"));
     Label105.add(CountCaption, count.caption);
@@ -127,14 +129,19 @@ void frmCSF::Form_Resize() {
     endRedisplay(SpeedCountInput);
 }
 
-void frmCSF::inputChanged(int index, const QString& text, double value) {
+void frmCSF::inputChanged(int index, const QString& text, double) {
     ResetCopyMark();
-    // Any text counts as typed here, a word as 0, as the buttons have always read it.
-    if (index == SpeedCountInput) Case.speedCount = text.isEmpty() ? Quantity() : Quantity(value);
-    if (index == EntryInput) Case.entry = text.isEmpty() ? Quantity() : Quantity(value);
     ApplyInput(index, text);
     // A number of speeds that is no count says so at its input.
     if (index == SpeedCountInput) recompute();
+}
+
+void frmCSF::prepareEdit(int index) {
+    // The edit box laid over the count or the entry takes its text: where that changes
+    // what the box holds, the text is applied again (the count's rows reappear, emptied).
+    const bool command = index == SpeedCountInput || index == EntryInput;
+    if (command && TextS && Label(index) && TextS->text() != Label(index)->caption())
+        inputChanged(index, Label(index)->caption(), 0);
 }
 
 SolveStatus frmCSF::solve() {

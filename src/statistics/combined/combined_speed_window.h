@@ -42,6 +42,7 @@ protected:
     void Form_Load() override { Label_Click(SpeedCountInput); }
     void Form_Resize() override;
     void inputChanged(int index, const QString& text, double value) override;
+    void prepareEdit(int index) override;
     SolveStatus solve() override;
 
 private:

@@ -131,6 +131,32 @@ TEST_F(CombinedSpeedWindowTest, TheRowsFollowTheNumberOfSpeedsAndANumberBeyondFi
     EXPECT_EQ(w->bindings().noteLineText(), "");
 }
 
+// The count and the entry act as they are typed and as the edit box is laid over them:
+// a click on the count, after speeds are accepted, shows its rows again emptied and
+// keeps the speeds accepted, so the next speeds complete the combination. A text in
+// the entry that is no number holds no speed: ACCEPT ENTRY takes nothing from it.
+TEST_F(CombinedSpeedWindowTest, ACountClickedShowsItsRowsAgainAndAWordIsNoSpeed) {
+    auto w = test::OpenWindow<frmCSF>(900, 700);
+    test::TypeIntoInput(*w, SpeedCountInput, QStringLiteral("3\r"));
+    test::TypeIntoInput(*w, EntryInput, QStringLiteral("30"));
+    w->Command_Click(AcceptEntry);
+    ASSERT_EQ(w->Label1(1)->text(), "30");
+    test::TypeIntoInput(*w, EntryInput, QStringLiteral("40abc"));
+    EXPECT_EQ(w->bindings().inputNote(EntryInput), "Not a number");
+    EXPECT_TRUE(w->Case.entry.blank());
+    w->Command_Click(AcceptEntry);
+    EXPECT_EQ(w->Case.speeds.AcceptedCount, 1);
+    test::TypeIntoInput(*w, SpeedCountInput, QString());
+    EXPECT_TRUE(w->Label1(1)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Label1(1)->text(), "");
+    EXPECT_EQ(w->Case.speeds.AcceptedCount, 1);
+    for (const char* v : {"40", "120"}) {
+        test::TypeIntoInput(*w, EntryInput, QString::fromLatin1(v));
+        w->Command_Click(AcceptEntry);
+    }
+    EXPECT_EQ(w->Label1(0)->text(), "130.0000");
+}
+
 TEST_F(CombinedSpeedWindowTest, DragFactorFetchedIntoTheMinimumSpeedPanel) {
     const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(programServices());
     auto w = test::OpenWindow<frmCSF>(900, 700);
