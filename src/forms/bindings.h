@@ -216,16 +216,9 @@ public:
     // input `index` does.
     bool holdsTextThatIsNoNumber() const;
     bool holdsTextThatIsNoNumber(int index) const { return typingNotes_.count(index) > 0; }
-    // Whether a bound result of the last solve breaks the rules above.
+    // Whether a bound result of the last solve breaks the rules above (a window
+    // refuses such results with Form::refuseImpossibleResults).
     bool showsImpossibleResult() const;
-    // The status a solve's `status` becomes under the rules above; the reason is noted
-    // at input `typed` where it is a main input (the input being typed), else on the
-    // window.
-    SolveStatus refuseImpossibleResults(SolveStatus status, int typed);
-    // The same, with the reason said at the input bound to `field`: the value a window
-    // finds out of range, where the one being typed need not be (the window's note
-    // where no input holds it).
-    SolveStatus refuseImpossibleResults(SolveStatus status, const Quantity* field);
     // Notes NoPossibleResult at each bound input from `first` to `last` whose given
     // value is too large to write plainly (1e308 typed): no case holds it, whichever
     // input was typed last. `passOver` names values the window reads as a marker, not
@@ -312,6 +305,14 @@ private:
     void showTypedFields(bool includingKept);
     // Writes every bound output from its result field, emptied unless `solved`.
     void writeOutputs(bool solved);
+    // The status a solve's `status` becomes under the rules above (the window asks
+    // through Form::refuseImpossibleResults); the reason is noted at input `typed`
+    // where it is a main input (the input being typed), else on the window.
+    SolveStatus refuseImpossibleResults(SolveStatus status, int typed);
+    // The same, with the reason said at the input bound to `field`: the value a window
+    // finds out of range, where the one being typed need not be (the window's note
+    // where no input holds it).
+    SolveStatus refuseImpossibleResults(SolveStatus status, const Quantity* field);
     // Forgets what was typed that could not be taken (a case read anew).
     void clearTypingNotes() {
         typingNotes_.clear();

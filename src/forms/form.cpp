@@ -433,10 +433,6 @@ const Quantity* Form::editedField() const {
     return f ? f->field : nullptr;
 }
 
-InputRow Form::addInput(GridBuilder& g, const InputField& field, const QString& caption, const QString& tip) {
-    return bindings_.addInput(g, field, caption, tip);
-}
-
 SolveStatus Form::recompute() {
     bindings_.clearInputNotes();
     const SolveStatus status = refuseImpossibleResults(solve());

@@ -223,7 +223,7 @@ public:
     const Bindings& bindings() const { return bindings_; }
     SolveStatus recompute();
     // The status a solve's `status` becomes under the table's rules of results that are
-    // none (Bindings::refuseImpossibleResults), the reason said at the input being
+    // none (bindings.h, "Results that are none"), the reason said at the input being
     // typed; recompute() applies it, a window that computes on its own calls it. With
     // `field`, the reason is said at the input bound to it.
     SolveStatus refuseImpossibleResults(SolveStatus status) {
@@ -238,8 +238,6 @@ public:
     // that comes or goes moves nothing.
     void setNoteLine(QLabel* line);
 
-    // An input row on `g` entered into the window's table (see Bindings::addInput).
-    InputRow addInput(GridBuilder& g, const InputField& field, const QString& caption, const QString& tip = {});
     // What the text typed into input `index` holds, for a window that reads its own
     // text (in inputChanged, or a caption again later): "12e" is 12 while it is typed
     // and no number once its value is complete (see Bindings::readInput).

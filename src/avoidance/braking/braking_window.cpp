@@ -180,8 +180,8 @@ void frmTDBta::build() {
 
     GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Collision Avoidance - Brake"), this)));
     for (const InputText& r : Inputs) {
-        const InputRow row = addInput(in, {r.index, r.kind, &(Case.*r.field)}, QString::fromLatin1(r.caption),
-                                      QString::fromLatin1(r.tip));
+        const InputRow row = bindings().addInput(in, {r.index, r.kind, &(Case.*r.field)},
+                                                 QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
         row.caption->setToolTip(QString::fromLatin1(r.captionTip));
         Labeld.add(r.index, row.caption);
         Labeld.add(UnitLabel + r.index, row.unit);

@@ -106,7 +106,8 @@ void frmTDCAA::build() {
     GridBuilder angle(Frame.add(AnglePanel, new QGroupBox(QStringLiteral("Intercept Angle"), this)));
     Label3 = angle.text(QString::fromLatin1(AngleCaptionWide));
     InputField angleField{AngleInput, InputUnit::None, &Case.angle, InputField::Kind::Kept, PlainNumber};
-    addInput(angle, angleField, QStringLiteral("Angle"), QStringLiteral("Intercept Angle of Paths of Units"));
+    bindings().addInput(angle, angleField, QStringLiteral("Angle"),
+                        QStringLiteral("Intercept Angle of Paths of Units"));
 
     for (int u = 1; u <= UnitCount; ++u) {
         CrossingUnitCase& unit = Case.unit[std::size_t(u - 1)];
@@ -142,7 +143,7 @@ void frmTDCAA::build() {
         };
         for (const auto& r : rows) {
             const InputRow row =
-                addInput(in, {r.index, r.unit, r.field, typed, r.format}, QString::fromLatin1(r.caption));
+                bindings().addInput(in, {r.index, r.unit, r.field, typed, r.format}, QString::fromLatin1(r.caption));
             rows_[r.index] = {row.caption, row.unit};
             // Both units' inputs share their captions: a reason names the unit too.
             QString name = QString::fromLatin1(r.caption).trimmed();
@@ -185,8 +186,9 @@ void frmTDCAA::build() {
                                           true);
     {
         GridBuilder runTo(commands);
-        const InputRow row = addInput(runTo, {StopTimeInput, InputUnit::None, &Case.stopTime, InputField::Kind::Kept},
-                                      QStringLiteral("Run to:"), QStringLiteral("Stop Time"));
+        const InputRow row =
+            bindings().addInput(runTo, {StopTimeInput, InputUnit::None, &Case.stopTime, InputField::Kind::Kept},
+                                QStringLiteral("Run to:"), QStringLiteral("Stop Time"));
         row.unit->setText(QStringLiteral("sec"));
     }
     Command(TwoUnitCommand)->setEnabled(false);

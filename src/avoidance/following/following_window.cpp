@@ -244,8 +244,8 @@ void frmTDcaF::build() {
     // Inputs.
     GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Collision Avoidance - Follow"), this)));
     for (const InputRowText& r : InputRows) {
-        const InputRow row = addInput(in, {r.index, r.unit, &(Case.*r.field)}, QString::fromLatin1(r.caption),
-                                      QString::fromLatin1(r.tip));
+        const InputRow row = bindings().addInput(in, {r.index, r.unit, &(Case.*r.field)},
+                                                 QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
         LabelX.add(r.index == ReactionTimeInput ? ReactionTimeCaption : int(r.index), row.caption);
         if (*r.valueTip) row.value->setToolTip(QString::fromLatin1(r.valueTip));
         if (r.index == ReactionTimeInput) row.unit->setText(QStringLiteral("sec"));
@@ -263,7 +263,8 @@ void frmTDcaF::build() {
 
     // The table request.
     GridBuilder tf(Frame.add(TimePanel, new QGroupBox(QStringLiteral("Time"), this)));
-    addInput(tf, {TimeIntervalInput, InputUnit::None, &Case.timeInterval}, QStringLiteral("Time Interval"))
+    bindings()
+        .addInput(tf, {TimeIntervalInput, InputUnit::None, &Case.timeInterval}, QStringLiteral("Time Interval"))
         .unit->setText(QStringLiteral("seconds"));
     tf.options(Option1, {{VisualOption, QStringLiteral("Visual")}, {FClearOption, QStringLiteral("f/Clear")}});
     Option1(VisualOption)->setToolTip(QStringLiteral("Subtended Angle Rate Change in Radians/Second"));

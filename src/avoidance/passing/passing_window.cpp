@@ -131,7 +131,8 @@ void frmTDPsm::build() {
     GridBuilder in(
         Frame.add(InputPanel, new QGroupBox(QStringLiteral("Collision Avoidance - Pass/LCng         "), this)));
     for (const InputText& r : Inputs) {
-        const InputRow row = addInput(in, {r.index, r.unit, &(Case.*r.field)}, QString::fromLatin1(r.caption));
+        const InputRow row =
+            bindings().addInput(in, {r.index, r.unit, &(Case.*r.field)}, QString::fromLatin1(r.caption));
         row.caption->setToolTip(QString::fromLatin1(r.tip));
         LabelX.add(r.index, row.caption);
         LabelD.add(r.index, row.unit);

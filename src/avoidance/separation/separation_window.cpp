@@ -70,7 +70,7 @@ void frmTDMSD::build() {
     GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("CA - Separation Distance"), this)));
     const auto row = [&](int index, InputUnit unit, Quantity* value, ControlArray<QLabel>& captions, int captionIndex,
                          const char* caption, ControlArray<QLabel>& units, int unitIndex, const char* unitText) {
-        const InputRow r = addInput(in, {index, unit, value}, QString::fromLatin1(caption));
+        const InputRow r = bindings().addInput(in, {index, unit, value}, QString::fromLatin1(caption));
         captions.add(captionIndex, r.caption);
         units.add(unitIndex, r.unit);
         if (*unitText) r.unit->setText(QString::fromLatin1(unitText));

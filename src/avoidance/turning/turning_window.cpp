@@ -234,8 +234,9 @@ void frmTDCam::build() {
 void frmTDCam::buildInputs(QWidget* parent) {
     GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Collision Avoidance - Turn"), parent)));
     for (const InputText& r : Inputs) {
-        const InputRow row = addInput(in, {r.index, r.kind, &(Case.*r.field), InputField::Kind::Input, r.format},
-                                      QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
+        const InputRow row =
+            bindings().addInput(in, {r.index, r.kind, &(Case.*r.field), InputField::Kind::Input, r.format},
+                                QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
         if (*r.unit) row.unit->setText(QString::fromLatin1(r.unit));
         if (r.index == MuInput) row.caption->setToolTip(QStringLiteral("Required"));
         if (r.index == MuInput || r.index == LateralAccelInput) addPickUp(in, Option3, r.index);
@@ -333,9 +334,9 @@ void frmTDCam::buildMenu(QWidget* parent) {
 
     auto* fill = new QGroupBox(menu);
     GridBuilder f(fill);
-    const InputRow range =
-        addInput(f, {RangePercentInput, InputUnit::None, &Case.rangePercent, InputField::Kind::Kept, PlainNumber},
-                 QStringLiteral("Range (+/-)"), QStringLiteral("1-100"));
+    const InputRow range = bindings().addInput(
+        f, {RangePercentInput, InputUnit::None, &Case.rangePercent, InputField::Kind::Kept, PlainNumber},
+        QStringLiteral("Range (+/-)"), QStringLiteral("1-100"));
     range.unit->setText(QStringLiteral("%"));
     f.button(Command, AutoFillCommand, QStringLiteral("AutoFill"));
     f.button(Command, ClearTableCommand, QStringLiteral("Clear Table"));

@@ -49,22 +49,26 @@ void frmH2O::build() {
     GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Speed - Hydroplane"), this)));
     const QString pressureTip = QStringLiteral("Tire Air Pressure (PSI) - Navin : (Range 16 to 36 PSI)");
     const QString aspectTip = QStringLiteral("Tire Footprint (Width / Length) - Navin: (Range .6 to 1.4 Aspect Ratio)");
-    addInput(in, {Pressure, InputUnit::None, &Case.pressure}, QStringLiteral("Air Pressure (PSI)"), pressureTip)
+    bindings()
+        .addInput(in, {Pressure, InputUnit::None, &Case.pressure}, QStringLiteral("Air Pressure (PSI)"), pressureTip)
         .caption->setToolTip(pressureTip);
-    addInput(in, {AspectRatio, InputUnit::None, &Case.aspectRatio}, QStringLiteral("Aspect Ratio"), aspectTip)
+    bindings()
+        .addInput(in, {AspectRatio, InputUnit::None, &Case.aspectRatio}, QStringLiteral("Aspect Ratio"), aspectTip)
         .caption->setToolTip(aspectTip);
     in.text(QStringLiteral("If Aspect Ratio Unknown Use"))->setToolTip(QStringLiteral("Use to Compute Aspect Ratio"));
-    addInput(in, {Width, InputUnit::Inches, &Case.width}, QStringLiteral("Width"),
-             QStringLiteral("Width of Tire Footprint"));
-    addInput(in, {Length, InputUnit::Inches, &Case.length}, QStringLiteral("Length"),
-             QStringLiteral("Length of Tire Footprint"));
+    bindings().addInput(in, {Width, InputUnit::Inches, &Case.width}, QStringLiteral("Width"),
+                        QStringLiteral("Width of Tire Footprint"));
+    bindings().addInput(in, {Length, InputUnit::Inches, &Case.length}, QStringLiteral("Length"),
+                        QStringLiteral("Length of Tire Footprint"));
     in.text(QStringLiteral("If Length Unknown Use"))
         ->setToolTip(QStringLiteral("Use to Compute Length of Tire Footprint"));
-    addInput(in, {DiameterH, InputUnit::Inches, &Case.diameterH}, QStringLiteral("H. Diameter"),
-             QStringLiteral("Horizontal Diameter"))
+    bindings()
+        .addInput(in, {DiameterH, InputUnit::Inches, &Case.diameterH}, QStringLiteral("H. Diameter"),
+                  QStringLiteral("Horizontal Diameter"))
         .caption->setToolTip(QStringLiteral("Measure from 9 to 3 (clock positions)"));
-    addInput(in, {DiameterV, InputUnit::Inches, &Case.diameterV}, QStringLiteral("V. Diameter"),
-             QStringLiteral("Vertical Diameter"))
+    bindings()
+        .addInput(in, {DiameterV, InputUnit::Inches, &Case.diameterV}, QStringLiteral("V. Diameter"),
+                  QStringLiteral("Vertical Diameter"))
         .caption->setToolTip(QStringLiteral("Measure from 6 to 12 (clock positions)"));
     in.options(Option1, {{NormalWear, QStringLiteral("Normal wear")}, {BaldTires, QStringLiteral("Bald tires")}});
     Option1(NormalWear)->setToolTip(QStringLiteral("NASA-Horne (Aircraft Spin-Down or \"Normal Wear\") Formula"));

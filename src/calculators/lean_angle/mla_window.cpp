@@ -46,19 +46,19 @@ void frmMCleanA::build() {
 
     GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Motorcycle Lean Angle"), this)));
     in.text(QStringLiteral("Enter 2 of 3 Variables"));
-    addInput(in, {Speed, InputUnit::Speed, &Case.speed}, QStringLiteral("Speed"), QStringLiteral("Speed"));
-    addInput(in, {TurnRadius, InputUnit::Length, &Case.radius}, QStringLiteral("Turn Radius"),
-             QStringLiteral("Turn Radius"));
-    addInput(in, {Friction, InputUnit::None, &Case.friction}, QStringLiteral("Friction Factor"),
-             QStringLiteral("Friction Factor (Drag Factor)"));
+    bindings().addInput(in, {Speed, InputUnit::Speed, &Case.speed}, QStringLiteral("Speed"), QStringLiteral("Speed"));
+    bindings().addInput(in, {TurnRadius, InputUnit::Length, &Case.radius}, QStringLiteral("Turn Radius"),
+                        QStringLiteral("Turn Radius"));
+    bindings().addInput(in, {Friction, InputUnit::None, &Case.friction}, QStringLiteral("Friction Factor"),
+                        QStringLiteral("Friction Factor (Drag Factor)"));
     Option4 = new QRadioButton(QStringLiteral("fa"));
     Option4->setToolTip(QStringLiteral("Drag Factor from the Drag Factor window"));
     Option4->setAutoExclusive(false);
     in.span(Option4);
     setDragFactorOption(Option4, Friction);
     in.text(QStringLiteral("or"));
-    const InputRow angle = addInput(in, {LeanAngle, InputUnit::None, &Case.leanAngle}, QStringLiteral("Lean Angle"),
-                                    QStringLiteral("Lean Angle"));
+    const InputRow angle = bindings().addInput(in, {LeanAngle, InputUnit::None, &Case.leanAngle},
+                                               QStringLiteral("Lean Angle"), QStringLiteral("Lean Angle"));
     if (angle.unit) angle.unit->setText(QStringLiteral("degrees"));
     in.text(QStringLiteral("Drag Factor/Lean Angle - Counts as 1"));
     in.button(Command, ClearButton, QStringLiteral("Clear"));

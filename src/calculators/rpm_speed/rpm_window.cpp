@@ -49,29 +49,30 @@ void frmRPM::build() {
 
     // The binding table: every input, menu cell and output with its field and unit.
     GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Speed from RPM"), this)));
-    addInput(in, {EngineRpm, InputUnit::None, &Case.engineRpm}, QStringLiteral("Engine RPM"),
-             QStringLiteral("Engine RPM"));
+    bindings().addInput(in, {EngineRpm, InputUnit::None, &Case.engineRpm}, QStringLiteral("Engine RPM"),
+                        QStringLiteral("Engine RPM"));
     // The window writes the engine speed a target speed needs here: room for it from
     // the start, so it never widens the inputs' column.
     Label(EngineRpm)->setMinimumWidth(Label(EngineRpm)->fontMetrics().horizontalAdvance(QStringLiteral("000000.0000")));
-    addInput(in, {TransmissionRatio, InputUnit::None, &Case.transmission}, QStringLiteral("Tran Gr Ratio (?:1)"),
-             QStringLiteral("Transmission Gear Ratio"));
-    addInput(in, {DifferentialRatio, InputUnit::None, &Case.differential}, QStringLiteral("Diff Gr Ratio (?:1)"),
-             QStringLiteral("Differential Gear Ratio"));
+    bindings().addInput(in, {TransmissionRatio, InputUnit::None, &Case.transmission},
+                        QStringLiteral("Tran Gr Ratio (?:1)"), QStringLiteral("Transmission Gear Ratio"));
+    bindings().addInput(in, {DifferentialRatio, InputUnit::None, &Case.differential},
+                        QStringLiteral("Diff Gr Ratio (?:1)"), QStringLiteral("Differential Gear Ratio"));
     // A reason names the two ratios by their captions. The message line wraps, and it
     // would break "(?:1)" after its colon: an invisible word joiner keeps it whole.
     for (const auto& [index, name] :
          {std::pair{TransmissionRatio, "Tran Gr Ratio (?:"}, std::pair{DifferentialRatio, "Diff Gr Ratio (?:"}})
         bindings().nameInput(index, QString::fromLatin1(name) + QChar(0x2060) + QStringLiteral("1)"));
-    addInput(in, {TireRadius, InputUnit::Inches, &Case.tireRadius}, QStringLiteral("Tire Radius"),
-             QStringLiteral("Drive Tire Radius"));
+    bindings().addInput(in, {TireRadius, InputUnit::Inches, &Case.tireRadius}, QStringLiteral("Tire Radius"),
+                        QStringLiteral("Drive Tire Radius"));
     in.text(QStringLiteral("Center of Hub to Road Surface"));
     in.text(QStringLiteral("Compute Tire Radius"))->setStyleSheet(QStringLiteral("color: blue"));
-    addInput(in, {TireWidth, InputUnit::None, &Case.tireWidth}, QStringLiteral("Width (mm)"), QStringLiteral("Width"));
-    addInput(in, {AspectRatio, InputUnit::None, &Case.aspectRatio}, QStringLiteral("/ Profile (%)"),
-             QStringLiteral("Profile (Aspect Ratio)"));
-    addInput(in, {RimDiameter, InputUnit::None, &Case.rimDiameter}, QStringLiteral("R Rim (in)"),
-             QStringLiteral("Wheel (Rim) Diameter"));
+    bindings().addInput(in, {TireWidth, InputUnit::None, &Case.tireWidth}, QStringLiteral("Width (mm)"),
+                        QStringLiteral("Width"));
+    bindings().addInput(in, {AspectRatio, InputUnit::None, &Case.aspectRatio}, QStringLiteral("/ Profile (%)"),
+                        QStringLiteral("Profile (Aspect Ratio)"));
+    bindings().addInput(in, {RimDiameter, InputUnit::None, &Case.rimDiameter}, QStringLiteral("R Rim (in)"),
+                        QStringLiteral("Wheel (Rim) Diameter"));
     in.text(QStringLiteral("Example:  255 / 60 R 15"));
     // The computed height and radius stand on rows of their own, so their texts never
     // widen the inputs' column.
@@ -96,8 +97,8 @@ void frmRPM::build() {
     computed->setCursor(Qt::PointingHandCursor);
     connect(computed, &ValueLabel::clicked, this, [this] { Label2_Click(RadiusLabel); });
     in.text(QStringLiteral("Compute RPM for Target Speed"))->setStyleSheet(QStringLiteral("color: blue"));
-    addInput(in, {TargetSpeed, InputUnit::Speed, &Case.targetSpeed}, QStringLiteral("Target Speed"),
-             QStringLiteral("Target Speed"));
+    bindings().addInput(in, {TargetSpeed, InputUnit::Speed, &Case.targetSpeed}, QStringLiteral("Target Speed"),
+                        QStringLiteral("Target Speed"));
     in.button(Command, ClearButton, QStringLiteral("Clear"));
     auto* note = new QLabel(Frame(InputPanel));
     note->setWordWrap(true);

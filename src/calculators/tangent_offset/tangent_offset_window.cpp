@@ -66,7 +66,7 @@ void frmTOFF::build() {
         InputField f{r.index, InputUnit::None, r.field};
         f.format = r.index == Interval || r.index == Scene ? GivenOnly : PositiveOnly;
         const QString tip = QString::fromLatin1(r.tip) + UnitIndependent;
-        const InputRow input = addInput(in, f, QString::fromLatin1(r.caption), tip);
+        const InputRow input = bindings().addInput(in, f, QString::fromLatin1(r.caption), tip);
         input.caption->setToolTip(tip);
         if (r.index == Chord) input.unit->setText(QStringLiteral("+"));
         if (r.index == MiddleOrdinate) input.unit->setText(QStringLiteral("or"));

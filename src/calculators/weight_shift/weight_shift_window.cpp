@@ -55,7 +55,7 @@ void frmWShift::build() {
     // ---- Inputs: the vehicle, the curve, the wheels --------------------------------------
     GridBuilder main(Frame.add(MainPanel, new QGroupBox(QStringLiteral("Weight Shift (3 Axis)"), this)));
     const auto input = [this](GridBuilder& g, int i, InputUnit unit, const char* caption, const QString& tip) {
-        const InputRow row = addInput(g, {i, unit, &InputOf(Case, i)}, QString::fromLatin1(caption), tip);
+        const InputRow row = bindings().addInput(g, {i, unit, &InputOf(Case, i)}, QString::fromLatin1(caption), tip);
         row.caption->setToolTip(tip);
         return row;
     };

@@ -61,24 +61,25 @@ void frmYaw::build() {
 
     // The binding table: every input, menu cell and output with its field and unit.
     GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Critical Speed"), this)));
-    addInput(in, {Radius, InputUnit::Length, &Case.radius}, QStringLiteral("Radius"), QStringLiteral("Curve Radius"));
+    bindings().addInput(in, {Radius, InputUnit::Length, &Case.radius}, QStringLiteral("Radius"),
+                        QStringLiteral("Curve Radius"));
     Label7 = in.text(QStringLiteral("or"));
-    addInput(in, {Chord, InputUnit::Length, &Case.chord}, QStringLiteral("Chord"), QStringLiteral("Chord"));
-    addInput(in, {MiddleOrdinate, InputUnit::Length, &Case.middleOrdinate}, QStringLiteral("Middle Ordinate"),
-             QStringLiteral("Middle Ordinate"));
+    bindings().addInput(in, {Chord, InputUnit::Length, &Case.chord}, QStringLiteral("Chord"), QStringLiteral("Chord"));
+    bindings().addInput(in, {MiddleOrdinate, InputUnit::Length, &Case.middleOrdinate},
+                        QStringLiteral("Middle Ordinate"), QStringLiteral("Middle Ordinate"));
     in.text(QStringLiteral("Surface"));
-    addInput(in, {Mu, InputUnit::None, &Case.mu}, QStringLiteral("Mu"), QStringLiteral("Surface Friction"));
+    bindings().addInput(in, {Mu, InputUnit::None, &Case.mu}, QStringLiteral("Mu"), QStringLiteral("Surface Friction"));
     Option4 = new QRadioButton(QStringLiteral("fa"));
     Option4->setToolTip(QStringLiteral("Drag Factor from the Drag Factor window"));
     Option4->setAutoExclusive(false);
     in.span(Option4);
     setDragFactorOption(Option4, Mu);
     in.text(QStringLiteral("+/-"));
-    addInput(in, {Superelevation, InputUnit::None, &Case.superelevation}, QStringLiteral("Superelevation"),
-             QStringLiteral("Superelevation"));
+    bindings().addInput(in, {Superelevation, InputUnit::None, &Case.superelevation}, QStringLiteral("Superelevation"),
+                        QStringLiteral("Superelevation"));
     in.text(QStringLiteral("Optional"));
-    addInput(in, {Track, InputUnit::Depth, &Case.track}, QStringLiteral("Vehicle Track"),
-             QStringLiteral("Vehicle Track"));
+    bindings().addInput(in, {Track, InputUnit::Depth, &Case.track}, QStringLiteral("Vehicle Track"),
+                        QStringLiteral("Vehicle Track"));
     auto* note = new QLabel(Frame(InputPanel));
     note->setWordWrap(true);
     in.span(note);

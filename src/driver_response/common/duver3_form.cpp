@@ -148,10 +148,10 @@ bool Duver3Form::caseCommand(int index) {
 void Duver3Form::addEccentricityPanel(QBoxLayout* column, ControlArray<QPushButton>& commands,
                                       const EccentricityRows& rows) {
     GridBuilder ecc(Frame.add(rows.frame, new QGroupBox(QStringLiteral("Eccentricity Computation"), this)));
-    addInput(ecc, {rows.offset, InputUnit::Length, rows.offsetField}, rows.offsetCaption,
-             QStringLiteral("Lateral distance from responder to hazard at perception"));
-    addInput(ecc, {rows.linear, InputUnit::Length, rows.linearField}, rows.linearCaption,
-             QStringLiteral("Longitudinal Distance to hazard at perception"));
+    bindings().addInput(ecc, {rows.offset, InputUnit::Length, rows.offsetField}, rows.offsetCaption,
+                        QStringLiteral("Lateral distance from responder to hazard at perception"));
+    bindings().addInput(ecc, {rows.linear, InputUnit::Length, rows.linearField}, rows.linearCaption,
+                        QStringLiteral("Longitudinal Distance to hazard at perception"));
     ecc.button(commands, EccentricityCommand, QStringLiteral("Compute"));
     column->addWidget(Frame(rows.frame));
     Frame(rows.frame)->hide();

@@ -136,10 +136,10 @@ void frmVehF::buildInputs(QWidget* frame) {
     GridBuilder p(vehicles);
     p.span(optionRow(nullptr, Option9, Case.brakeLights, QStringLiteral("Lead Vehicle:      Brake Lights "),
                      {{1, QStringLiteral("On")}, {2, QStringLiteral("Off")}}));
-    sizeRow_ = addInput(p, {DiscernibleSize, InputUnit::Length, &Case.in(DiscernibleSize)},
-                        QStringLiteral("Discernible Size"), QStringLiteral("Width or Diameter"));
+    sizeRow_ = bindings().addInput(p, {DiscernibleSize, InputUnit::Length, &Case.in(DiscernibleSize)},
+                                   QStringLiteral("Discernible Size"), QStringLiteral("Width or Diameter"));
     sizeRow_.caption->setToolTip(QStringLiteral("Width or Diameter"));
-    addInput(p, {LeadSpeed, InputUnit::Speed, &Case.in(LeadSpeed)}, QStringLiteral("Average Speed"));
+    bindings().addInput(p, {LeadSpeed, InputUnit::Speed, &Case.in(LeadSpeed)}, QStringLiteral("Average Speed"));
 
     RsavtRow = new QWidget(vehicles);
     auto* rh = new QHBoxLayout(RsavtRow);
@@ -165,9 +165,11 @@ void frmVehF::buildInputs(QWidget* frame) {
     }
     p.span(RsavtRow);
 
-    addInput(p, {InitialSpeed, InputUnit::Speed, &Case.in(InitialSpeed)}, QStringLiteral("Initial Speed"))
+    bindings()
+        .addInput(p, {InitialSpeed, InputUnit::Speed, &Case.in(InitialSpeed)}, QStringLiteral("Initial Speed"))
         .caption->setToolTip(QStringLiteral("Responding Vehicle"));
-    InputRow dec = addInput(p, {Deceleration, InputUnit::None, &Case.in(Deceleration)}, QStringLiteral("Deceleration"),
+    InputRow dec =
+        bindings().addInput(p, {Deceleration, InputUnit::None, &Case.in(Deceleration)}, QStringLiteral("Deceleration"),
                             QStringLiteral("In gs, enter [-] if accelerating"));
     dec.unit->setText(QStringLiteral("factor"));
     dec.caption->setToolTip(QStringLiteral("In gs, enter [-] if accelerating"));
@@ -176,10 +178,10 @@ void frmVehF::buildInputs(QWidget* frame) {
     Option11->setAutoExclusive(false);
     p.grid()->addWidget(Option11, p.row() - 1, 3);
     setDragFactorOption(Option11, Deceleration);
-    addInput(p, {Distance, InputUnit::Length, &Case.in(Distance)}, QStringLiteral("Distance"));
+    bindings().addInput(p, {Distance, InputUnit::Length, &Case.in(Distance)}, QStringLiteral("Distance"));
     const QString headwayTip = QStringLiteral("Normal Range: Minimum = .3 seconds | Maximum = 5.1 seconds");
     InputRow headway =
-        addInput(p, {Headway, InputUnit::None, &Case.in(Headway)}, QStringLiteral("Headway*"), headwayTip);
+        bindings().addInput(p, {Headway, InputUnit::None, &Case.in(Headway)}, QStringLiteral("Headway*"), headwayTip);
     headway.unit->setText(QStringLiteral("seconds"));
     HeadwayCaption = headway.caption;
     HeadwayCaption->setToolTip(headwayTip);
@@ -189,11 +191,13 @@ void frmVehF::buildInputs(QWidget* frame) {
     for (const char* caption : {"Headway*", "Headway (Manual)*", "Headway (Computed)"})
         widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(caption)));
     HeadwayCaption->setMinimumWidth(widest + 2);
-    addInput(p, {Adjustment, InputUnit::None, &Case.in(Adjustment)}, QStringLiteral("Adjustments"),
-             QStringLiteral("Input (Zero or greater) for Air Brakes | ~ - 400 for foot over Brake"))
+    bindings()
+        .addInput(p, {Adjustment, InputUnit::None, &Case.in(Adjustment)}, QStringLiteral("Adjustments"),
+                  QStringLiteral("Input (Zero or greater) for Air Brakes | ~ - 400 for foot over Brake"))
         .unit->setText(QStringLiteral("milliseconds"));
-    addInput(p, {EccentricityInput, InputUnit::None, &Case.in(EccentricityInput)},
-             QStringLiteral("Eccentricity (0-50)"))
+    bindings()
+        .addInput(p, {EccentricityInput, InputUnit::None, &Case.in(EccentricityInput)},
+                  QStringLiteral("Eccentricity (0-50)"))
         .unit->setText(QStringLiteral("degrees"));
     auto* link = Link.add(EccLink, new QPushButton(QStringLiteral("Compute"), vehicles));
     link->setFlat(true);
@@ -201,8 +205,9 @@ void frmVehF::buildInputs(QWidget* frame) {
     p.grid()->addWidget(link, p.row() - 1, 3);
     Link.onClick([this](int i) { Label_Click(i); });
     bindings().nameInput(Headway, QStringLiteral("Headway"));
-    sightRow_ = addInput(p, {SightLineInput, InputUnit::Length, &Case.in(SightLineInput)}, QStringLiteral("Sight Line"),
-                         QStringLiteral("AASHTO: Furthest distance to see from eye height to a 2 ft (.7 m) object"));
+    sightRow_ = bindings().addInput(
+        p, {SightLineInput, InputUnit::Length, &Case.in(SightLineInput)}, QStringLiteral("Sight Line"),
+        QStringLiteral("AASHTO: Furthest distance to see from eye height to a 2 ft (.7 m) object"));
     v->addWidget(vehicles);
     precisionRow(v, Option0);
     MessageLine = new QLabel(frame);

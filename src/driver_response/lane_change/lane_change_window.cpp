@@ -116,30 +116,34 @@ void frmVCL::buildInputs(QWidget* frame) {
     auto* primary = new QWidget(frame);
     GridBuilder p(primary);
     p.text(QStringLiteral("Primary Vehicle"));
-    addInput(p, {InitialSpeed, InputUnit::Speed, &Case.in(InitialSpeed)}, QStringLiteral("Initial Speed"));
-    addInput(p, {Deceleration, InputUnit::None, &Case.in(Deceleration)}, QStringLiteral("Deceleration"),
-             QStringLiteral("In gs, enter [-] if accelerating"))
+    bindings().addInput(p, {InitialSpeed, InputUnit::Speed, &Case.in(InitialSpeed)}, QStringLiteral("Initial Speed"));
+    bindings()
+        .addInput(p, {Deceleration, InputUnit::None, &Case.in(Deceleration)}, QStringLiteral("Deceleration"),
+                  QStringLiteral("In gs, enter [-] if accelerating"))
         .unit->setText(QStringLiteral("factor"));
     Option11 = new QRadioButton(QStringLiteral("f"), primary);
     Option11->setToolTip(QStringLiteral("Click to Compute"));
     Option11->setAutoExclusive(false);
     p.grid()->addWidget(Option11, p.row() - 1, 3);
     setDragFactorOption(Option11, Deceleration);
-    addInput(p, {Distance, InputUnit::Length, &Case.in(Distance)}, QStringLiteral("Distance"),
-             QStringLiteral("Distance to Intruder at Intrusion Point"));
-    addInput(p, {Adjustment, InputUnit::None, &Case.in(Adjustment)}, QStringLiteral("Adjustments"),
-             QStringLiteral("Input (Zero or greater) for Air Brakes | ~ - 400 for foot over Brake"))
+    bindings().addInput(p, {Distance, InputUnit::Length, &Case.in(Distance)}, QStringLiteral("Distance"),
+                        QStringLiteral("Distance to Intruder at Intrusion Point"));
+    bindings()
+        .addInput(p, {Adjustment, InputUnit::None, &Case.in(Adjustment)}, QStringLiteral("Adjustments"),
+                  QStringLiteral("Input (Zero or greater) for Air Brakes | ~ - 400 for foot over Brake"))
         .unit->setText(QStringLiteral("milliseconds"));
-    addInput(p, {EccentricityInput, InputUnit::None, &Case.in(EccentricityInput)},
-             QStringLiteral("Eccentricity (0-50)"))
+    bindings()
+        .addInput(p, {EccentricityInput, InputUnit::None, &Case.in(EccentricityInput)},
+                  QStringLiteral("Eccentricity (0-50)"))
         .unit->setText(QStringLiteral("degrees"));
     auto* link = Link.add(EccLink, new QPushButton(QStringLiteral("Compute"), primary));
     link->setFlat(true);
     link->setToolTip(QStringLiteral("Click to Compute"));
     p.grid()->addWidget(link, p.row() - 1, 3);
     Link.onClick([this](int i) { Label_Click(i); });
-    addInput(p, {SightLineInput, InputUnit::Length, &Case.in(SightLineInput)}, QStringLiteral("Sight Line"),
-             QStringLiteral("AASHTO: Furthest distance the intruder can see from eye height to a 2 ft (.7 m) object"));
+    bindings().addInput(
+        p, {SightLineInput, InputUnit::Length, &Case.in(SightLineInput)}, QStringLiteral("Sight Line"),
+        QStringLiteral("AASHTO: Furthest distance the intruder can see from eye height to a 2 ft (.7 m) object"));
     v->addWidget(primary);
     precisionRow(v, Option0);
 }

@@ -81,11 +81,11 @@ void PathIntrusionWindow::build() {
                           EccentricityInput, Link(eccentricityLink())});
     if (front()) {
         GridBuilder app(Frame.add(ApproachPanel, new QGroupBox(QStringLiteral("Approach Angle Computation"), this)));
-        addInput(app, {ApproachOffset, InputUnit::Length, &Case.in(ApproachOffset)},
-                 QStringLiteral("Offset Distance (Intruder)"));
-        addInput(app, {ApproachLinear, InputUnit::Length, &Case.in(ApproachLinear)},
-                 QStringLiteral("Linear Distance (Intruder)"),
-                 QStringLiteral("Longitudinal Distance of Intruder from Start of Intrusion to POI"));
+        bindings().addInput(app, {ApproachOffset, InputUnit::Length, &Case.in(ApproachOffset)},
+                            QStringLiteral("Offset Distance (Intruder)"));
+        bindings().addInput(app, {ApproachLinear, InputUnit::Length, &Case.in(ApproachLinear)},
+                            QStringLiteral("Linear Distance (Intruder)"),
+                            QStringLiteral("Longitudinal Distance of Intruder from Start of Intrusion to POI"));
         app.button(Command1, ApproachCommand, QStringLiteral("Compute"));
         left->addWidget(Frame(ApproachPanel));
         Frame(ApproachPanel)->hide();
@@ -191,17 +191,19 @@ void PathIntrusionWindow::buildInputs(QWidget* frame) {
     auto* primary = new QWidget(frame);
     GridBuilder p(primary);
     p.text(QStringLiteral("Primary Vehicle"));
-    addInput(p, {PrimarySpeed, InputUnit::Speed, &Case.in(PrimarySpeed)}, QStringLiteral("Initial Speed"));
-    addInput(p, {PrimaryDeceleration, InputUnit::None, &Case.in(PrimaryDeceleration)}, QStringLiteral("Deceleration"),
-             QStringLiteral("In gs, enter [-] if accelerating"))
+    bindings().addInput(p, {PrimarySpeed, InputUnit::Speed, &Case.in(PrimarySpeed)}, QStringLiteral("Initial Speed"));
+    bindings()
+        .addInput(p, {PrimaryDeceleration, InputUnit::None, &Case.in(PrimaryDeceleration)},
+                  QStringLiteral("Deceleration"), QStringLiteral("In gs, enter [-] if accelerating"))
         .unit->setText(QStringLiteral("factor"));
     auto* pick2 = Option14.add(PrimaryDeceleration, new QRadioButton(QStringLiteral("f"), primary));
     pick2->setToolTip(QStringLiteral("Click to Compute"));
     pick2->setAutoExclusive(false);
     p.grid()->addWidget(pick2, p.row() - 1, 3);
-    addInput(p, {PrimaryDistance, InputUnit::Length, &Case.in(PrimaryDistance)}, QStringLiteral("Distance"));
-    addInput(p, {Adjustment, InputUnit::None, &Case.in(Adjustment)}, QStringLiteral("Adjustments"),
-             QStringLiteral("Input (Zero or greater) for Air Brakes | ~ - 400 for foot over Brake"))
+    bindings().addInput(p, {PrimaryDistance, InputUnit::Length, &Case.in(PrimaryDistance)}, QStringLiteral("Distance"));
+    bindings()
+        .addInput(p, {Adjustment, InputUnit::None, &Case.in(Adjustment)}, QStringLiteral("Adjustments"),
+                  QStringLiteral("Input (Zero or greater) for Air Brakes | ~ - 400 for foot over Brake"))
         .unit->setText(QStringLiteral("milliseconds"));
     p.span(optionRow(nullptr, Option12, Case.turning, QStringLiteral("Turning"),
                      {{0, QStringLiteral("No")}, {1, QStringLiteral("Yes")}}));
@@ -230,21 +232,24 @@ void PathIntrusionWindow::buildInputs(QWidget* frame) {
         in.span(optionRow(nullptr, LastLook, Case.lastLookSide, QStringLiteral("Intruder   Last Look Side"),
                           {{1, QStringLiteral("Same")}, {2, QStringLiteral("Opp")}}));
     }
-    addInput(in, {IntruderSpeed, InputUnit::Speed, &Case.in(IntruderSpeed)}, QStringLiteral("Initial Speed"),
-             QStringLiteral("Any number above Zero will result in a reduction in Response Time"));
-    addInput(in, {IntruderAcceleration, InputUnit::None, &Case.in(IntruderAcceleration)},
-             QStringLiteral("Acceleration (+/-)"), QStringLiteral("Blank or Zero if Intruder at constant speed"))
+    bindings().addInput(in, {IntruderSpeed, InputUnit::Speed, &Case.in(IntruderSpeed)}, QStringLiteral("Initial Speed"),
+                        QStringLiteral("Any number above Zero will result in a reduction in Response Time"));
+    bindings()
+        .addInput(in, {IntruderAcceleration, InputUnit::None, &Case.in(IntruderAcceleration)},
+                  QStringLiteral("Acceleration (+/-)"), QStringLiteral("Blank or Zero if Intruder at constant speed"))
         .unit->setText(QStringLiteral("factor"));
     auto* pick6 = Option14.add(IntruderAcceleration, new QRadioButton(QStringLiteral("f"), intruder));
     pick6->setToolTip(QStringLiteral("Click to Compute"));
     pick6->setAutoExclusive(false);
     in.grid()->addWidget(pick6, in.row() - 1, 3);
-    addInput(in, {IntruderDistance, InputUnit::Length, &Case.in(IntruderDistance)},
-             QStringLiteral("Distance (Start to AOI)"),
-             front() ? QStringLiteral("Click to Compute - Computed Automatically from Approach Angle Computation")
-                     : QString());
-    addInput(in, {EccentricityInput, InputUnit::None, &Case.in(EccentricityInput)},
-             QStringLiteral("Eccentricity (0-50)"))
+    bindings().addInput(
+        in, {IntruderDistance, InputUnit::Length, &Case.in(IntruderDistance)},
+        QStringLiteral("Distance (Start to AOI)"),
+        front() ? QStringLiteral("Click to Compute - Computed Automatically from Approach Angle Computation")
+                : QString());
+    bindings()
+        .addInput(in, {EccentricityInput, InputUnit::None, &Case.in(EccentricityInput)},
+                  QStringLiteral("Eccentricity (0-50)"))
         .unit->setText(QStringLiteral("degrees"));
     in.grid()->addWidget(
         addLink(intruder, eccentricityLink(), QStringLiteral("Compute"), QStringLiteral("Click to Compute")),
@@ -253,8 +258,9 @@ void PathIntrusionWindow::buildInputs(QWidget* frame) {
     // The front window's intruder distance is the approach computation's: it shows the
     // value and takes no typing.
     if (front()) Label(IntruderDistance)->setEnabled(false);
-    addInput(in, {SightLineInput, InputUnit::Length, &Case.in(SightLineInput)}, QStringLiteral("Sight Line"),
-             QStringLiteral("AASHTO: Furthest distance the intruder can see from eye height to a 2 ft (.7 m) object"));
+    bindings().addInput(
+        in, {SightLineInput, InputUnit::Length, &Case.in(SightLineInput)}, QStringLiteral("Sight Line"),
+        QStringLiteral("AASHTO: Furthest distance the intruder can see from eye height to a 2 ft (.7 m) object"));
     v->addWidget(intruder);
 
     Option14.onClick([this](int i) {
@@ -393,8 +399,8 @@ void PathIntrusionWindow::buildTwilight(QWidget* parent) {
             QStringLiteral("Illumination Threshold (fc)"));
     Label(Threshold)->setCaption(QStringLiteral("Other"));
     HeightHeading = new QLabel(QStringLiteral("Headlight Height (in)"), ins);
-    addInput(g, {HeadlightHeight, InputUnit::Inches, &HeightTyped}, QStringLiteral("Headlight Height"),
-             QStringLiteral("Headlight Height"));
+    bindings().addInput(g, {HeadlightHeight, InputUnit::Inches, &HeightTyped}, QStringLiteral("Headlight Height"),
+                        QStringLiteral("Headlight Height"));
     g.span(HeightHeading);
     v->addWidget(ins);
 

@@ -46,7 +46,7 @@ void frmYSR::build() {
                                   double keptPerTyped = 1) {
         InputField f{n, unit, &Case.in(n)};
         f.keptPerTyped = keptPerTyped;
-        InputRow r = addInput(g, f, QString::fromLatin1(caption), QString::fromLatin1(tip));
+        InputRow r = bindings().addInput(g, f, QString::fromLatin1(caption), QString::fromLatin1(tip));
         r.caption->setToolTip(QString::fromLatin1(tip));
         return r;
     };

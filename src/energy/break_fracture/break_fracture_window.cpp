@@ -33,9 +33,9 @@ frmBreakFrac::frmBreakFrac(QWidget* parent) : CalculatorWindow(moduleInfo(), par
 void frmBreakFrac::build() {
     const auto [root, left, right] = TwoColumns(this);
     GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Break Fracture Energy"), this)));
-    addInput(in, {Weight, InputUnit::Weight, &Case.weight}, QStringLiteral("Weight (Veh)"));
-    addInput(in, {Circumference, InputUnit::Inches, &Case.circumference}, QStringLiteral("Circumference"),
-             QStringLiteral("Feet / Meters"));
+    bindings().addInput(in, {Weight, InputUnit::Weight, &Case.weight}, QStringLiteral("Weight (Veh)"));
+    bindings().addInput(in, {Circumference, InputUnit::Inches, &Case.circumference}, QStringLiteral("Circumference"),
+                        QStringLiteral("Feet / Meters"));
     in.button(Command, 0, QStringLiteral("Clear"));
     left->addWidget(Frame(InputPanel));
 

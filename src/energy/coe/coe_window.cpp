@@ -95,10 +95,10 @@ void frmCOE::build() {
         if (QLayoutItem* item = in.grid()->itemAtPosition(in.row() - 1, 0))
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(a.tip));
     }
-    addInput(in, {Weight1, InputUnit::Weight, &Case.weight1, InputField::Kind::Input, WeightOrX},
-             QStringLiteral("Weight (V1)"));
-    addInput(in, {Weight2, InputUnit::Weight, &Case.weight2, InputField::Kind::Input, WeightOrX},
-             QStringLiteral("Weight (V2)"));
+    bindings().addInput(in, {Weight1, InputUnit::Weight, &Case.weight1, InputField::Kind::Input, WeightOrX},
+                        QStringLiteral("Weight (V1)"));
+    bindings().addInput(in, {Weight2, InputUnit::Weight, &Case.weight2, InputField::Kind::Input, WeightOrX},
+                        QStringLiteral("Weight (V2)"));
     in.text(QStringLiteral("Use X for Unknowns"));
     const char* speeds[] = {"Speed (V1)", "Speed (V2)", "Speed (V3)", "Speed (V4)", "EBSpeed 1", "EBSpeed 2"};
     for (int i = SpeedV1; i <= BarrierSpeed2; ++i) {
@@ -106,7 +106,7 @@ void frmCOE::build() {
         InputField f{i, InputUnit::Speed, InputOf(Case, i), InputField::Kind::Input, SpeedOrX};
         f.word = QStringLiteral("X");
         f.wordValue = UnknownValue;
-        addInput(in, f, QString::fromLatin1(speeds[i - SpeedV1]));
+        bindings().addInput(in, f, QString::fromLatin1(speeds[i - SpeedV1]));
     }
     left->addWidget(Frame(InputPanel));
 
@@ -121,8 +121,8 @@ void frmCOE::build() {
                  {TestCrush, InputUnit::Inches, "Crush (Test)", "Average Crush of Test Vehicle"},
                  {CaseCrush, InputUnit::Inches, "Crush (Crash)", "Average Crush of Crash Vehicle"}};
     for (const auto& p : panel) {
-        addInput(eb, {p.index, p.unit, InputOf(Case, p.index), InputField::Kind::Typed},
-                 QString::fromLatin1(p.caption));
+        bindings().addInput(eb, {p.index, p.unit, InputOf(Case, p.index), InputField::Kind::Typed},
+                            QString::fromLatin1(p.caption));
         if (QLayoutItem* item = eb.grid()->itemAtPosition(eb.row() - 1, 0))
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(p.tip));
     }

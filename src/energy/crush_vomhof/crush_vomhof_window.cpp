@@ -30,8 +30,8 @@ void frmCrushLT::build() {
     // The factor is kept as it is shown, cut to the configured decimals.
     InputField factor{CrushFactor, InputUnit::None, &Case.crushFactor};
     factor.keptAs = [](double typed) { return KeptCrushFactor(typed, currentSettings()); };
-    addInput(in, factor, QStringLiteral("Crush Factor (CF)"));
-    addInput(in, {Depth, InputUnit::Depth, &Case.depth}, QStringLiteral("Max. Ind. Dpth."));
+    bindings().addInput(in, factor, QStringLiteral("Crush Factor (CF)"));
+    bindings().addInput(in, {Depth, InputUnit::Depth, &Case.depth}, QStringLiteral("Max. Ind. Dpth."));
     in.text(QStringLiteral("Crush Factor Default Values"));
     in.text(QStringLiteral("CF = 21"));
     in.text(QStringLiteral(" KE Equivalent Speed (Front/Rear/Side)"));

@@ -88,27 +88,29 @@ void frmKE::build() {
     }
     Command1.onClick([this](int k) { Command1_Click(k); });
     in.span(steps);
-    addInput(in, {Energy, InputUnit::Energy, &Case.phases[1].energy, InputField::Kind::Typed},
-             QStringLiteral("Energy"));
+    bindings().addInput(in, {Energy, InputUnit::Energy, &Case.phases[1].energy, InputField::Kind::Typed},
+                        QStringLiteral("Energy"));
     in.text(QStringLiteral("- - - - - (Single Entry) -- OR - - - - - "));
-    addInput(in, {Weight, InputUnit::Weight, &Case.phases[1].weight, InputField::Kind::Typed},
-             QStringLiteral("Weight"));
+    bindings().addInput(in, {Weight, InputUnit::Weight, &Case.phases[1].weight, InputField::Kind::Typed},
+                        QStringLiteral("Weight"));
     in.text(QStringLiteral("Plus"));
-    addInput(in, {DragFactor, InputUnit::None, &Case.phases[1].dragFactor, InputField::Kind::Typed, FactorText},
-             QStringLiteral("Drag Factor (f)"));
+    bindings().addInput(in,
+                        {DragFactor, InputUnit::None, &Case.phases[1].dragFactor, InputField::Kind::Typed, FactorText},
+                        QStringLiteral("Drag Factor (f)"));
     Option4 = new QRadioButton(QStringLiteral("fa"));
     Option4->setToolTip(QStringLiteral("Drag Factor Calculator"));
     Option4->setAutoExclusive(false);
     in.span(Option4);
     setDragFactorOption(Option4, DragFactor);
     in.text(QStringLiteral("+"));
-    addInput(in, {Distance, InputUnit::Length, &Case.phases[1].distance, InputField::Kind::Typed},
-             QStringLiteral("Distance"));
+    bindings().addInput(in, {Distance, InputUnit::Length, &Case.phases[1].distance, InputField::Kind::Typed},
+                        QStringLiteral("Distance"));
     in.text(QStringLiteral("or"));
-    addInput(in, {Speed, InputUnit::Speed, &Case.phases[1].speed, InputField::Kind::Typed}, QStringLiteral("Speed"));
+    bindings().addInput(in, {Speed, InputUnit::Speed, &Case.phases[1].speed, InputField::Kind::Typed},
+                        QStringLiteral("Speed"));
     in.text(QStringLiteral("Critical Vehicle:"));
-    addInput(in, {CriticalWeight, InputUnit::Weight, &Case.criticalWeight, InputField::Kind::Typed},
-             QStringLiteral("Weight"));
+    bindings().addInput(in, {CriticalWeight, InputUnit::Weight, &Case.criticalWeight, InputField::Kind::Typed},
+                        QStringLiteral("Weight"));
     // Two inputs read "Weight": a reason names this one by its vehicle.
     bindings().nameInput(CriticalWeight, QStringLiteral("Weight (Critical Vehicle)"));
     in.button(Command, Compute, QStringLiteral("Compute"));

@@ -77,7 +77,7 @@ void frmMCCrush::build() {
                   {CarCrush, &Case.carCrush, InputUnit::Inches, "Car Crush Dist (C)"},
                   {MotorcycleWeight, &Case.weight, InputUnit::Weight, "M/C Weight (W)"}};
     for (const auto& r : inputs)
-        addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption), QString::fromLatin1(r.caption));
+        bindings().addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption), QString::fromLatin1(r.caption));
     const InputField::Kind kept = InputField::Kind::Kept;
     std::vector<InputField> fields{{RangePercent, InputUnit::None, &Case.rangePercent, kept},
                                    {IntervalPercent, InputUnit::None, &Case.intervalPercent, kept}};

@@ -57,7 +57,7 @@ void frmPOL::build() {
         const bool unitLabel = fixedUnit.isEmpty() && f.unit != InputUnit::None && f.index < C1;
         InputRow row;
         if (unitLabel) {
-            row = addInput(g, f, QString::fromUtf8(caption), QString::fromUtf8(tip));
+            row = bindings().addInput(g, f, QString::fromUtf8(caption), QString::fromUtf8(tip));
         } else {
             row = g.input(Label, f.index, QString::fromUtf8(caption), fixedUnit, QString::fromUtf8(tip));
             bindings().addInputFields({f});

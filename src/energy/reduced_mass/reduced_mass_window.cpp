@@ -50,8 +50,8 @@ void frmERM::build() {
          "The angle between PDOF and a line perpendicular to the struck surface", "Angle of Intercept (PDOF)"},
     };
     for (const auto& r : inputs) {
-        const InputRow row =
-            addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption), QString::fromLatin1(r.valueTip));
+        const InputRow row = bindings().addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption),
+                                                 QString::fromLatin1(r.valueTip));
         row.caption->setToolTip(QString::fromLatin1(r.captionTip));
     }
     top->addWidget(Frame(InputPanel));

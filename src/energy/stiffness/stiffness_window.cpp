@@ -66,7 +66,7 @@ void frmABG::build() {
          "Test Crash Vehicle Damage Width"},
     };
     for (const auto& r : inputs) {
-        const InputRow row = addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption));
+        const InputRow row = bindings().addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption));
         row.caption->setToolTip(QString::fromLatin1(r.tip));
     }
     left->addWidget(Frame(InputPanel));
@@ -82,13 +82,14 @@ void frmABG::build() {
 
     GridBuilder avg(Frame.add(AveragePanel, new QGroupBox(QStringLiteral("Average Crush Computation"), this)));
     const QString entryTip = QStringLiteral("Enter Individual Measurement Requested");
-    addInput(avg, {MeasurementCount, InputUnit::None, &Case.count, InputField::Kind::Kept},
-             QStringLiteral("Number of \"C\" measurements"))
+    bindings()
+        .addInput(avg, {MeasurementCount, InputUnit::None, &Case.count, InputField::Kind::Kept},
+                  QStringLiteral("Number of \"C\" measurements"))
         .caption->setToolTip(QStringLiteral("Total Number of Measurements (Minimum = 2 / Maximum = 20)"));
     Label106.add(AveragePrompt, avg.text({}))->setToolTip(entryTip);
     Label106.add(EntryPrompt, avg.text({}))->setToolTip(entryTip);
-    const InputRow entry =
-        addInput(avg, {Measurement, InputUnit::None, &Case.measurement, InputField::Kind::Kept}, {}, entryTip);
+    const InputRow entry = bindings().addInput(
+        avg, {Measurement, InputUnit::None, &Case.measurement, InputField::Kind::Kept}, {}, entryTip);
     bindings().addUnitLabel(entry.unit, InputUnit::Inches);
     // The entry stands under its prompt ("Enter C1"), with no caption of its own.
     bindings().nameInput(Measurement, QStringLiteral("\"C\" Measurement"));

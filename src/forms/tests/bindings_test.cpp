@@ -658,8 +658,8 @@ public:
     QLabel* count = nullptr;
     CountWindow() {
         GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Slide"), this)));
-        addInput(in, {1, InputUnit::None, &mu}, QStringLiteral("Mu"));
-        addInput(in, {2, InputUnit::None, &distance}, QStringLiteral("Distance"));
+        bindings().addInput(in, {1, InputUnit::None, &mu}, QStringLiteral("Mu"));
+        bindings().addInput(in, {2, InputUnit::None, &distance}, QStringLiteral("Distance"));
         count = in.text({});
         setNoteLine(count);
         resize(400, 300);

@@ -44,10 +44,10 @@ public:
         panel->setFixedWidth(width);
         column->addWidget(panel);
         GridBuilder in(panel);
-        addInput(in, {1, InputUnit::None, &radius}, QStringLiteral("Radius"));
-        addInput(in, {2, InputUnit::None, &chord}, QStringLiteral("Chord"));
-        addInput(in, {3, InputUnit::None, &ordinate}, QStringLiteral("Middle Ordinate"));
-        addInput(in, {4, InputUnit::None, &mu}, QStringLiteral("Mu"));
+        bindings().addInput(in, {1, InputUnit::None, &radius}, QStringLiteral("Radius"));
+        bindings().addInput(in, {2, InputUnit::None, &chord}, QStringLiteral("Chord"));
+        bindings().addInput(in, {3, InputUnit::None, &ordinate}, QStringLiteral("Middle Ordinate"));
+        bindings().addInput(in, {4, InputUnit::None, &mu}, QStringLiteral("Mu"));
         note = in.text({});
         if (lines > 0) HoldLinesFor(note, lines);
         note->setToolTip(QStringLiteral("Why no speed shows"));
@@ -219,8 +219,8 @@ TEST_F(MessageLineTest, TheFormsOwnLineHoldsALongReasonAtTheWindowsWidth) {
         PagedWindow() {
             GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Trip"), page())));
             (new QVBoxLayout(page()))->addWidget(Frame(1));
-            addInput(in, {1, InputUnit::None, &a}, QStringLiteral("Initial Speed of the Leading Vehicle"));
-            addInput(in, {2, InputUnit::None, &b}, QStringLiteral("Final Speed of the Following Vehicle"));
+            bindings().addInput(in, {1, InputUnit::None, &a}, QStringLiteral("Initial Speed of the Leading Vehicle"));
+            bindings().addInput(in, {2, InputUnit::None, &b}, QStringLiteral("Final Speed of the Following Vehicle"));
         }
     };
     PagedWindow w;

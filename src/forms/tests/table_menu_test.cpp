@@ -56,7 +56,7 @@ public:
     explicit KitWindow(bool menuAfterRefusal, int returnTo) : menuAfterRefusal(menuAfterRefusal), returnTo(returnTo) {
         const auto [root, left, right] = TwoColumns(this);
         GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Inputs"), this)));
-        addInput(in, {1, InputUnit::None, &Case.speed}, QStringLiteral("Speed"));
+        bindings().addInput(in, {1, InputUnit::None, &Case.speed}, QStringLiteral("Speed"));
         left->addWidget(Frame(InputPanel));
         Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Outputs"), this));
         left->addWidget(Frame(OutputPanel));

@@ -39,8 +39,8 @@ public:
                          const std::function<void(SmallWindow&, TableDescription&)>& adjust = {}) {
         const auto [root, left, right] = TwoColumns(this);
         GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Inputs"), this)));
-        addInput(in, {1, InputUnit::Speed, &values[1]}, QStringLiteral("Speed"));
-        addInput(in, {2, InputUnit::None, &values[2]}, QStringLiteral("Time"));
+        bindings().addInput(in, {1, InputUnit::Speed, &values[1]}, QStringLiteral("Speed"));
+        bindings().addInput(in, {2, InputUnit::None, &values[2]}, QStringLiteral("Time"));
         left->addWidget(Frame(1));
         GridBuilder menu(Frame.add(0, new QGroupBox(QStringLiteral("Menu"), this)));
         for (int i : {14, 15}) {
@@ -415,7 +415,7 @@ TEST_F(TableWorkflowTest, WeightInputsKeepPoundsAndShowTheWeightUnit) {
     auto w = open();
     Quantity weight;
     GridBuilder g(w->Frame(1));
-    const InputRow row = w->addInput(g, {3, InputUnit::Weight, &weight}, QStringLiteral("Weight"));
+    const InputRow row = w->bindings().addInput(g, {3, InputUnit::Weight, &weight}, QStringLiteral("Weight"));
     w->enterInput(3, QStringLiteral("3000"));
     EXPECT_EQ(weight.or0(), 3000);
     currentSettings() = kg;

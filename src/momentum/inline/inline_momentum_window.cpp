@@ -167,7 +167,7 @@ void frmVIM::buildInputs(QWidget* page) {
                 {Restitution, &Case.restitution, InputUnit::None, "Restitution (e)", "Coefficient of restitution"},
                 {ImpactSpeed1, &Case.impactSpeed1, InputUnit::Speed, "Impact V1", "Impact speed of vehicle 1"}};
     for (const auto& r : rows)
-        addInput(in, {r.index, r.unit, r.field}, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
+        bindings().addInput(in, {r.index, r.unit, r.field}, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
 }
 
 void frmVIM::buildOutputs(QWidget* page) {

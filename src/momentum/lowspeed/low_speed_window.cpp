@@ -156,8 +156,8 @@ void frmLSC::buildInputs() {
             SetLabelBold(Label3, true);
             LscInk(Label3, LscRed);
         }
-        const InputRow row =
-            addInput(in, {r.index, r.unit, r.field}, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
+        const InputRow row = bindings().addInput(in, {r.index, r.unit, r.field}, QString::fromLatin1(r.caption),
+                                                 QString::fromLatin1(r.tip));
         LabelZ.add(r.captionIndex, row.caption)->setToolTip(QString::fromLatin1(r.captionTip));
         if (r.index == DeltaT) row.unit->setText(QStringLiteral("seconds"));
         if (r.index == Friction) {

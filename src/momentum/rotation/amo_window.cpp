@@ -222,7 +222,7 @@ void frmANGmo::buildInputs(QWidget* page) {
     for (const auto& r : rows) {
         InputField field{r.index, r.unit, &Input(Case, r.index)};
         if (r.index == Inertia) field.format = ShowInertiaInput;
-        const InputRow row = addInput(in, field, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
+        const InputRow row = bindings().addInput(in, field, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
         std::vector<QWidget*> widgets{row.caption, row.value};
         if (row.unit) widgets.push_back(row.unit);
         if (r.index == Inertia) inertiaRow_ = widgets;

@@ -101,29 +101,29 @@ void frmROT::build() {
     auto* inFrame = Frame.add(1, new QGroupBox(QStringLiteral("Rotation Factor - LHCS/H"), page));
     GridBuilder in(inFrame);
     const QString travel = QStringLiteral("Vehicle is Traveling Left to Right (0 Degrees)");
-    addInput(in, {InitialHeading, InputUnit::None, &Input(Case, InitialHeading)},
-             QStringLiteral("Initial Heading Angle"), travel);
-    addInput(in, {FinalHeading, InputUnit::None, &Input(Case, FinalHeading)}, QStringLiteral("Final Heading Angle"),
-             travel);
-    addInput(in, {Rotations, InputUnit::None, &Input(Case, Rotations)}, QStringLiteral("Number of Rotations"),
-             QStringLiteral("Number of Complete Rotations"));
+    bindings().addInput(in, {InitialHeading, InputUnit::None, &Input(Case, InitialHeading)},
+                        QStringLiteral("Initial Heading Angle"), travel);
+    bindings().addInput(in, {FinalHeading, InputUnit::None, &Input(Case, FinalHeading)},
+                        QStringLiteral("Final Heading Angle"), travel);
+    bindings().addInput(in, {Rotations, InputUnit::None, &Input(Case, Rotations)},
+                        QStringLiteral("Number of Rotations"), QStringLiteral("Number of Complete Rotations"));
     in.options(Option1, {{1, QStringLiteral("Clockwise Rotation")}, {2, QStringLiteral("Counter-Clockwise Rotation")}});
     Option1(cmd::Clockwise)->setChecked(true);
     Option1.onClick([this](int i) { Option1_Click(i); });
     in.text(QStringLiteral("Steer Angle (Degrees):"))->setToolTip(QStringLiteral("Left = Positive Angle"));
     for (int n = 0; n < Wheels; ++n)
-        addInput(in, {FirstSteer + n, InputUnit::None, &Input(Case, FirstSteer + n)},
-                 QString::fromLatin1(WheelNames[n]));
+        bindings().addInput(in, {FirstSteer + n, InputUnit::None, &Input(Case, FirstSteer + n)},
+                            QString::fromLatin1(WheelNames[n]));
     in.text(QStringLiteral("Percent Lockup (0-100):"))->setToolTip(QStringLiteral("Maximum = 100"));
     for (int n = 0; n < Wheels; ++n) {
-        addInput(in, {FirstLockup + n, InputUnit::None, &Input(Case, FirstLockup + n)},
-                 QString::fromLatin1(WheelNames[n]), QStringLiteral("100 = Locked Wheel"));
+        bindings().addInput(in, {FirstLockup + n, InputUnit::None, &Input(Case, FirstLockup + n)},
+                            QString::fromLatin1(WheelNames[n]), QStringLiteral("100 = Locked Wheel"));
         bindings().nameInput(FirstLockup + n, QStringLiteral("% Lockup ") + QString::fromLatin1(WheelNames[n]));
     }
     in.text(QStringLiteral("Percent Weight (0-100):"))->setToolTip(QStringLiteral("Maximum = 100"));
     for (int n = 0; n < Wheels; ++n) {
-        addInput(in, {FirstWeight + n, InputUnit::None, &Input(Case, FirstWeight + n)},
-                 QString::fromLatin1(WheelNames[n]));
+        bindings().addInput(in, {FirstWeight + n, InputUnit::None, &Input(Case, FirstWeight + n)},
+                            QString::fromLatin1(WheelNames[n]));
         bindings().nameInput(FirstWeight + n, QStringLiteral("% Weight ") + QString::fromLatin1(WheelNames[n]));
     }
     in.button(Command, 1, QStringLiteral("Clear"));

@@ -146,16 +146,20 @@ void frmVector::build() {
 void frmVector::buildInputs(QWidget* page) {
     const InputUnit speed = InputUnit::Speed, angle = InputUnit::None, weight = InputUnit::Weight;
     GridBuilder dv(Frame.add(panel::DeltaV, new QGroupBox(QStringLiteral("DeltaV (EDR)"), page)));
-    Label2.add(0, addInput(dv, {DV1Lng, speed, &Case.input(DV1Lng)}, QStringLiteral("Lng. DeltaV1 (X):"),
-                           QStringLiteral("Longitudinal DeltaV1 (X):"))
+    Label2.add(0, bindings()
+                      .addInput(dv, {DV1Lng, speed, &Case.input(DV1Lng)}, QStringLiteral("Lng. DeltaV1 (X):"),
+                                QStringLiteral("Longitudinal DeltaV1 (X):"))
                       .caption);
-    Label2.add(1, addInput(dv, {DV1Lat, speed, &Case.input(DV1Lat)}, QStringLiteral("Lat. DeltaV1 (Y):"),
-                           QStringLiteral("Lateral DeltaV1 (Y):"))
+    Label2.add(1, bindings()
+                      .addInput(dv, {DV1Lat, speed, &Case.input(DV1Lat)}, QStringLiteral("Lat. DeltaV1 (Y):"),
+                                QStringLiteral("Lateral DeltaV1 (Y):"))
                       .caption);
     const QString pdofTip =
         QStringLiteral("PDOF1 (User Specified) - Measured from Extended Horizontal clockwise to Extended PDOF");
     Label2.add(out::PdofCaption,
-               addInput(dv, {Pdof1, angle, &Case.input(Pdof1)}, QStringLiteral("PDOF1 (Degrees):"), pdofTip).caption);
+               bindings()
+                   .addInput(dv, {Pdof1, angle, &Case.input(Pdof1)}, QStringLiteral("PDOF1 (Degrees):"), pdofTip)
+                   .caption);
     Label2(out::PdofCaption)->setToolTip(pdofTip);
 
     // Angles: the mode boxes are the captions of Angle2 and Angle3, and each speed (or
@@ -202,11 +206,13 @@ void frmVector::buildInputs(QWidget* page) {
           QStringLiteral("Slip Angle"), QStringLiteral("Adjustment Angle"),
           QStringLiteral("Angle between the Longitudinal Axis of Vehicle 1 and its Pre-Impact Direction of Travel"));
     GridBuilder wt(slipFrame);
-    Label2.add(7, addInput(wt, {Weight1, weight, &Case.input(Weight1)}, QStringLiteral("Weight (1):"),
-                           QStringLiteral("Weight of Vehicle 1"))
+    Label2.add(7, bindings()
+                      .addInput(wt, {Weight1, weight, &Case.input(Weight1)}, QStringLiteral("Weight (1):"),
+                                QStringLiteral("Weight of Vehicle 1"))
                       .caption);
-    Label2.add(8, addInput(wt, {Weight2, weight, &Case.input(Weight2)}, QStringLiteral("Weight (2):"),
-                           QStringLiteral("Weight of Vehicle 2"))
+    Label2.add(8, bindings()
+                      .addInput(wt, {Weight2, weight, &Case.input(Weight2)}, QStringLiteral("Weight (2):"),
+                                QStringLiteral("Weight of Vehicle 2"))
                       .caption);
 
     // The caption column holds the widest caption any mode gives it, so a change of

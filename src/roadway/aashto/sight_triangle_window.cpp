@@ -78,7 +78,7 @@ void frmAASHTO::build() {
     };
     for (const auto& r : rows) {
         const InputRow row =
-            addInput(in, {r.i, r.kind, r.field}, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
+            bindings().addInput(in, {r.i, r.kind, r.field}, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
         if (r.unit) row.unit->setText(QString::fromLatin1(r.unit));
         if (r.unitTip) row.unit->setToolTip(QString::fromLatin1(r.unitTip));
         if (r.i == DragFactor) {

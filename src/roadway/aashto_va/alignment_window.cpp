@@ -52,11 +52,12 @@ void frmAASHTOva::build() {
     column->addLayout(row);
 
     GridBuilder in(Frame.add(InputFrame, new QGroupBox(QStringLiteral("AASHTO/AREA Vertical Alignment"), this)));
-    addInput(in, {RightRail, InputUnit::Inches, &Case.rightRail}, QStringLiteral("Right Rail Elevation Change"));
-    addInput(in, {RightApproach, InputUnit::Inches, &Case.rightApproach},
-             QStringLiteral("Right Approach Elevation Change"));
-    addInput(in, {LeftApproach, InputUnit::Inches, &Case.leftApproach},
-             QStringLiteral("Left Approach Elevation Change"));
+    bindings().addInput(in, {RightRail, InputUnit::Inches, &Case.rightRail},
+                        QStringLiteral("Right Rail Elevation Change"));
+    bindings().addInput(in, {RightApproach, InputUnit::Inches, &Case.rightApproach},
+                        QStringLiteral("Right Approach Elevation Change"));
+    bindings().addInput(in, {LeftApproach, InputUnit::Inches, &Case.leftApproach},
+                        QStringLiteral("Left Approach Elevation Change"));
     row->addWidget(Frame(InputFrame));
 
     GridBuilder out(Frame.add(OutputFrame, new QGroupBox(QStringLiteral("Output"), this)));

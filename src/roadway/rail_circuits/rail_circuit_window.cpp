@@ -50,7 +50,7 @@ void frmAASHTO3::build() {
 
     GridBuilder in(Frame.add(InputPanel, new QGroupBox(this)));
     for (auto [i, field] : {std::pair{Speed1, &Case.speed1}, std::pair{Speed2, &Case.speed2}}) {
-        const InputRow r = addInput(in, {i, InputUnit::Speed, field}, QString());
+        const InputRow r = bindings().addInput(in, {i, InputUnit::Speed, field}, QString());
         Label2.add(i, r.caption);
         r.unit->hide();  // the caption names the unit
     }

@@ -102,12 +102,12 @@ void frmSchoolBus::build() {
     auto* row = new QHBoxLayout;
     column->addLayout(row);
     GridBuilder in(Frame.add(InputFrame, new QGroupBox(this)));
-    const InputRow speed = addInput(in, {Speed, InputUnit::Speed, &Case.speed}, QString());
+    const InputRow speed = bindings().addInput(in, {Speed, InputUnit::Speed, &Case.speed}, QString());
     speed.unit->hide();  // the caption names the unit
     Label2.add(1, speed.caption);
     const QString gradeTip = QStringLiteral("Tangent of Angle (See F1 Help File for Curves) in Direction of Travel");
-    const InputRow grade =
-        addInput(in, {Grade, InputUnit::None, &Case.grade}, QStringLiteral("Grade (Direction of Travel):"), gradeTip);
+    const InputRow grade = bindings().addInput(in, {Grade, InputUnit::None, &Case.grade},
+                                               QStringLiteral("Grade (Direction of Travel):"), gradeTip);
     grade.caption->setToolTip(gradeTip);
     // The grade is a rise over a run: its unit says so, so that 5 is not read as 5 %.
     grade.unit->setText(LblRiseOverRun());

@@ -106,9 +106,9 @@ void frmWorkZone::build() {
         "speed in mph");
     const QString widthTip = QStringLiteral("Width of offset in feet");
     const InputRow speed =
-        addInput(in, {Speed, InputUnit::Speed, &Case.speed}, QStringLiteral("Work Zone Speed"), speedTip);
-    const InputRow width =
-        addInput(in, {OffsetWidth, InputUnit::Length, &Case.offsetWidth}, QStringLiteral("Offset Width"), widthTip);
+        bindings().addInput(in, {Speed, InputUnit::Speed, &Case.speed}, QStringLiteral("Work Zone Speed"), speedTip);
+    const InputRow width = bindings().addInput(in, {OffsetWidth, InputUnit::Length, &Case.offsetWidth},
+                                               QStringLiteral("Offset Width"), widthTip);
     Label3.add(SpeedCaption, speed.caption);
     Label3.add(SpeedUnit, speed.unit);
     Label3.add(WidthCaption, width.caption);

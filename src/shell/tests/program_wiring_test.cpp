@@ -233,7 +233,7 @@ public:
     NewCalculationWindow() {
         ApplyModuleInfo(*this, moduleInfo());
         GridBuilder g(Frame.add(1, new QGroupBox(QStringLiteral("New Calculation"), this)));
-        addInput(g, {1, InputUnit::Length, &distance}, QStringLiteral("Distance"));
+        bindings().addInput(g, {1, InputUnit::Length, &distance}, QStringLiteral("Distance"));
     }
     static ModuleInfo moduleInfo() {
         ModuleInfo m;

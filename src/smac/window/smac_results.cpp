@@ -126,8 +126,9 @@ void frmSMAC::buildResultViews(QWidget* p) {
                         {graph::DeltaV, GraphCaption(graph::DeltaV)}});
     Check7 = new QCheckBox(QStringLiteral("Timed"), ResultFrame);
     g.span(Check7);
-    addInput(g, {rin::SliderLimit, InputUnit::None, &results_->sliderLimit, InputField::Kind::Typed},
-             QStringLiteral("Time limit (intervals)"), QStringLiteral("The graph ends at this output interval"));
+    bindings().addInput(g, {rin::SliderLimit, InputUnit::None, &results_->sliderLimit, InputField::Kind::Typed},
+                        QStringLiteral("Time limit (intervals)"),
+                        QStringLiteral("The graph ends at this output interval"));
     // The switch of the damage of cards 80 and 85 stands with the damage views it
     // changes, its tip its only caption.
     Check12 = new QCheckBox(ResultFrame);
@@ -273,9 +274,9 @@ void frmSMAC::buildResultViews(QWidget* p) {
                                                {rin::FitShiftH, "Shift H"}, {rin::FitPanV, "Pan V"},
                                                {rin::FitShiftV, "Shift V"}, {rin::FitRotation, "Rotation"}};
     for (const auto& [index, caption] : fit)
-        addInput(a,
-                 {index, InputUnit::None, &results_->fit[std::size_t(index - rin::FitScale)], InputField::Kind::Typed},
-                 QString::fromLatin1(caption));
+        bindings().addInput(
+            a, {index, InputUnit::None, &results_->fit[std::size_t(index - rin::FitScale)], InputField::Kind::Typed},
+            QString::fromLatin1(caption));
     a.stretch();
     LeaveViews = new QPushButton(QStringLiteral("Close"), p);
     Option6.onClick([this](int i) { Option6_Click(i); });

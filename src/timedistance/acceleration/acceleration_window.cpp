@@ -81,7 +81,7 @@ void frmTDAcc::build() {
     };
     for (const auto& r : rows) {
         const InputRow row =
-            addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
+            bindings().addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
         if (r.unitText) row.unit->setText(QString::fromLatin1(r.unitText));
         if (r.unitTip) row.unit->setToolTip(QString::fromLatin1(r.unitTip));
         if (r.captionTip) row.caption->setToolTip(QString::fromLatin1(r.captionTip));

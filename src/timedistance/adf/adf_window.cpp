@@ -131,16 +131,20 @@ void frmTDADF::buildControls() {
         // The binding table: each input, cell and output with its field, unit and
         // format; the control indices are written here and nowhere else.
         GridBuilder g(f1);
-        Label77 = addInput(g, {adf::SpeedInitial, InputUnit::Speed, &Case.speedInitial},
-                           QStringLiteral("Speed (Initial) "), QStringLiteral("Initial Speed"))
+        Label77 = bindings()
+                      .addInput(g, {adf::SpeedInitial, InputUnit::Speed, &Case.speedInitial},
+                                QStringLiteral("Speed (Initial) "), QStringLiteral("Initial Speed"))
                       .unit;
-        Label88 = addInput(g, {adf::SpeedFinal, InputUnit::Speed, &Case.speedFinal}, QStringLiteral("Speed (Final)"),
-                           QStringLiteral("Final Speed"))
+        Label88 = bindings()
+                      .addInput(g, {adf::SpeedFinal, InputUnit::Speed, &Case.speedFinal},
+                                QStringLiteral("Speed (Final)"), QStringLiteral("Final Speed"))
                       .unit;
-        Label55 = addInput(g, {adf::Distance, InputUnit::Length, &Case.distance}, QStringLiteral("Distance"),
-                           QStringLiteral("Feet / Meters"))
+        Label55 = bindings()
+                      .addInput(g, {adf::Distance, InputUnit::Length, &Case.distance}, QStringLiteral("Distance"),
+                                QStringLiteral("Feet / Meters"))
                       .unit;
-        addInput(g, {adf::Time, InputUnit::None, &Case.time}, QStringLiteral("Time"), QStringLiteral("Seconds"))
+        bindings()
+            .addInput(g, {adf::Time, InputUnit::None, &Case.time}, QStringLiteral("Time"), QStringLiteral("Seconds"))
             .unit->setText(QStringLiteral("seconds"));
         g.span(AddButton(Command, SledModeCommand, QStringLiteral("Deceleration (Sled)"), f1,
                          QStringLiteral("Click to Select Sled Configuration")));
@@ -149,10 +153,10 @@ void frmTDADF::buildControls() {
     auto* f4 = Frame.add(SledFrame, new QGroupBox(QStringLiteral("Drag Factor (Sled)"), left));
     {
         GridBuilder g(f4);
-        addInput(g, {adf::SledPull, InputUnit::None, &Case.sledPull}, QStringLiteral("Pull Weight"),
-                 QStringLiteral("Pull Weight"));
-        addInput(g, {adf::SledWeight, InputUnit::None, &Case.sledWeight}, QStringLiteral("Weight of Sled"),
-                 QStringLiteral("Weight of Sled"));
+        bindings().addInput(g, {adf::SledPull, InputUnit::None, &Case.sledPull}, QStringLiteral("Pull Weight"),
+                            QStringLiteral("Pull Weight"));
+        bindings().addInput(g, {adf::SledWeight, InputUnit::None, &Case.sledWeight}, QStringLiteral("Weight of Sled"),
+                            QStringLiteral("Weight of Sled"));
         g.span(AddButton(Command, TimeDistanceModeCommand, QStringLiteral("Acceleration - Deceleration"), f4,
                          QStringLiteral("Click to Select Test Configuration")));
         g.stretch();
@@ -264,8 +268,9 @@ void frmTDADF::buildControls() {
         {
             GridBuilder g(Frame2);
             // Kept as typed and shown again only as a case file gives it.
-            addInput(g, {adf::Range, InputUnit::None, &Case.range, InputField::Kind::Kept, RangeText},
-                     QStringLiteral("Range (+/-)"), QStringLiteral("Range Above and Below Baseline"))
+            bindings()
+                .addInput(g, {adf::Range, InputUnit::None, &Case.range, InputField::Kind::Kept, RangeText},
+                          QStringLiteral("Range (+/-)"), QStringLiteral("Range Above and Below Baseline"))
                 .unit->setText(QStringLiteral("%"));
             g.span(AddButton(Command, AutoFillCommand, QStringLiteral("AutoFill"), Frame2,
                              QStringLiteral("Sets Min/Max/Interval for all Variables based on Percentage")));

@@ -109,7 +109,8 @@ void frmTCB::build() {
          "Speed at the start of the event"},
         {{FinalSpeedInput, InputUnit::Speed, &Typed.final, K::Typed}, "Final Speed", "Speed at the end of the event"}};
     for (const auto& r : rows) {
-        const InputRow row = addInput(in, r.field, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
+        const InputRow row =
+            bindings().addInput(in, r.field, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
         const int i = r.field.index;
         LabelA.add(i, row.caption);
         Label1.add(i, row.unit);

@@ -108,8 +108,8 @@ void frmTDATD::build() {
     const char* const captions[MainInputs + 1] = {"",         "Speed (Initial) ", "fa (Acc)",      "Time (Trn)",
                                                   "f  (Trn)", "f  (Dec)",         "Speed (Final)", "Distance (T)"};
     for (int k = 1; k <= MainInputs; ++k) {
-        const InputRow row = addInput(in, {k, UnitOf(k), &Case.input(k)}, QString::fromLatin1(captions[k]),
-                                      QString::fromLatin1(InputTips[k]));
+        const InputRow row = bindings().addInput(in, {k, UnitOf(k), &Case.input(k)}, QString::fromLatin1(captions[k]),
+                                                 QString::fromLatin1(InputTips[k]));
         if (k == TimeTrnInput) row.unit->setText(QStringLiteral("Sec "));
         if (k == FactorAccInput || k == FactorTrnInput || k == FactorDecInput) {
             auto* pick = Option3.add(k, new QRadioButton(QStringLiteral("f")));

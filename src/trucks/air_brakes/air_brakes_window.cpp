@@ -94,7 +94,7 @@ void frmScam5::build() {
     for (const auto& r : rows) {
         InputField field{r.i, r.unit, r.field};
         if (r.i == AbsAdjustInput) field.unitOf = absUnit;
-        addInput(in, field, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
+        bindings().addInput(in, field, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
     }
     Label(AbsAdjustInput)->setToolTip(QStringLiteral("5 Psi Default value"));
     Option10 = new QRadioButton(QStringLiteral("f"));
@@ -145,10 +145,10 @@ void frmScam5::build() {
     GridBuilder term(Frame.add(TerminationFrame, new QGroupBox(QStringLiteral("Termination"), this)));
     term.options(Option3,
                  {{1, QStringLiteral("Final Speed")}, {2, QStringLiteral("Time")}, {3, QStringLiteral("Dist")}});
-    addInput(term, {TerminationTimeInput, InputUnit::None, &Case.terminationTimeTyped}, QStringLiteral("Time"),
-             QStringLiteral("Seconds"));
-    addInput(term, {TerminationDistanceInput, InputUnit::Length, &Case.terminationDistance},
-             QStringLiteral("Distance"));
+    bindings().addInput(term, {TerminationTimeInput, InputUnit::None, &Case.terminationTimeTyped},
+                        QStringLiteral("Time"), QStringLiteral("Seconds"));
+    bindings().addInput(term, {TerminationDistanceInput, InputUnit::Length, &Case.terminationDistance},
+                        QStringLiteral("Distance"));
     Option3.onClick([this](int i) {
         Case.terminationMode = i;
         if (i != 2) bindings().setBound(TerminationTimeInput, Quantity());

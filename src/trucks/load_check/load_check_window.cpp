@@ -247,7 +247,7 @@ void LoadCheckWindow::build() {
         if (A && t.index == BodyLength) veh.text(QStringLiteral("Trailer "));
         const InputUnit u = UnitOf(t.index);
         InputField f{t.index, u, &Case.inputs[size_t(t.index)], InputField::Kind::Input, FormatOf(u)};
-        addInput(veh, f, QString::fromLatin1(t.caption), QString::fromLatin1(t.tip));
+        bindings().addInput(veh, f, QString::fromLatin1(t.caption), QString::fromLatin1(t.tip));
     }
     // The tractor and the trailer each have a tire radius.
     if (A) {
@@ -267,7 +267,8 @@ void LoadCheckWindow::build() {
         if (t.index == FirstLoadInput + Z)
             tip = A ? QStringLiteral("Vertical Distance:  Bottom of Trailer to Bottom of Load")
                     : QStringLiteral("Vertical Distance:  Bottom of Cargo Box to Bottom of Load");
-        addInput(loads, {t.index, u, field, InputField::Kind::Input, FormatOf(u)}, QString::fromLatin1(t.caption), tip);
+        bindings().addInput(loads, {t.index, u, field, InputField::Kind::Input, FormatOf(u)},
+                            QString::fromLatin1(t.caption), tip);
         if (t.index == CurrentLoadInput) {
             auto* nav = new QWidget(loadBox);
             auto* h = new QHBoxLayout(nav);

@@ -145,7 +145,7 @@ void frmMOT::build() {
         // The number of trailers never exceeds 3: the case keeps 3 (and shows it when the
         // inputs are shown again) while the box keeps what is being typed.
         if (r.i == TrailerNumber) field.heldAtMost = 3;
-        const InputRow row = addInput(in, field, QString::fromLatin1(r.caption), valueTip);
+        const InputRow row = bindings().addInput(in, field, QString::fromLatin1(r.caption), valueTip);
         row.caption->setToolTip(QString::fromLatin1(r.tip));
         if (r.i == SteerRadius) {
             auto* choice = new QWidget;
@@ -182,15 +182,15 @@ void frmMOT::build() {
 
     // ---- Turn radius computation ---------------------------------------------------
     GridBuilder tr(Frame.add(TurnRadiusPanel, new QGroupBox(QStringLiteral("Turn Radius Computation"), this)));
-    addInput(tr, {VehicleTrack, InputUnit::Length, &Case.track}, QStringLiteral("Vehicle Track"),
-             QStringLiteral("Track of Front (Steer) Wheels of Tractor"));
-    const InputRow o = addInput(tr, {SteerAngleOuter, InputUnit::None, &Case.steerAngleOuter},
-                                QStringLiteral("Steer Angle (O)"), QStringLiteral("Steer Angle (Outside)"));
+    bindings().addInput(tr, {VehicleTrack, InputUnit::Length, &Case.track}, QStringLiteral("Vehicle Track"),
+                        QStringLiteral("Track of Front (Steer) Wheels of Tractor"));
+    const InputRow o = bindings().addInput(tr, {SteerAngleOuter, InputUnit::None, &Case.steerAngleOuter},
+                                           QStringLiteral("Steer Angle (O)"), QStringLiteral("Steer Angle (Outside)"));
     o.unit->setText(QStringLiteral("deg"));
     // Which steer angle is unknown: one choice, an option beside each angle.
     QButtonGroup* unknown = tr.options(Option1, {{1, QStringLiteral("Unknown")}});
-    const InputRow i = addInput(tr, {SteerAngleInner, InputUnit::None, &Case.steerAngleInner},
-                                QStringLiteral("Steer Angle (I)"), QStringLiteral("Steer Angle (Inside)"));
+    const InputRow i = bindings().addInput(tr, {SteerAngleInner, InputUnit::None, &Case.steerAngleInner},
+                                           QStringLiteral("Steer Angle (I)"), QStringLiteral("Steer Angle (Inside)"));
     i.unit->setText(QStringLiteral("deg"));
     tr.options(Option1, {{2, QStringLiteral("Unknown")}}, unknown);
     for (int k : {1, 2}) Option1(k)->setToolTip(QStringLiteral("Select if Unknown Value"));

@@ -68,7 +68,7 @@ void frmROLLOVER::build() {
         // On one line: a wrap would break "C/M" at its slash.
         if (r.i == CmLateral) in.text(QStringLiteral("Enter Zero (0) to Compute C/M"))->setWordWrap(false);
         const QString tip = QString::fromLatin1(r.tip);
-        const InputRow row = addInput(in, {r.i, r.unit, &Case[r.i]}, QString::fromLatin1(r.caption), tip);
+        const InputRow row = bindings().addInput(in, {r.i, r.unit, &Case[r.i]}, QString::fromLatin1(r.caption), tip);
         row.caption->setToolTip(tip);
     }
     setNoteLine(in.text({}));
@@ -140,20 +140,20 @@ void frmROLLOVER::build() {
     column->addWidget(FrameF);
 
     GridBuilder count(Frame.add(CountPanel, new QGroupBox(QStringLiteral("C/M Computation"), this)));
-    addInput(count, {NumberOfLoads, InputUnit::None, &CmCount, InputField::Kind::Typed},
-             QStringLiteral("Number of Loads (Not Including Trailer)"));
+    bindings().addInput(count, {NumberOfLoads, InputUnit::None, &CmCount, InputField::Kind::Typed},
+                        QStringLiteral("Number of Loads (Not Including Trailer)"));
     count.button(Command, AcceptButton, QStringLiteral("Accept"));
     count.button(Command, CancelButton, QStringLiteral("Cancel"));
     column->addWidget(Frame(CountPanel));
 
     GridBuilder entry(Frame.add(EntryPanel, new QGroupBox(QStringLiteral("C/M Computation"), this)));
     Label19 = entry.text(QStringLiteral("Trailer"));
-    addInput(entry, {EntryWeight, InputUnit::Weight, &CmEntry.weight, InputField::Kind::Typed},
-             QStringLiteral("Weight"));
-    addInput(entry, {EntryVertical, InputUnit::Depth, &CmEntry.vertical, InputField::Kind::Typed},
-             QStringLiteral("Vertical C/M - from Road"));
-    addInput(entry, {EntryLateral, InputUnit::Depth, &CmEntry.lateral, InputField::Kind::Typed},
-             QStringLiteral("Lateral C/M - from Left"));
+    bindings().addInput(entry, {EntryWeight, InputUnit::Weight, &CmEntry.weight, InputField::Kind::Typed},
+                        QStringLiteral("Weight"));
+    bindings().addInput(entry, {EntryVertical, InputUnit::Depth, &CmEntry.vertical, InputField::Kind::Typed},
+                        QStringLiteral("Vertical C/M - from Road"));
+    bindings().addInput(entry, {EntryLateral, InputUnit::Depth, &CmEntry.lateral, InputField::Kind::Typed},
+                        QStringLiteral("Lateral C/M - from Left"));
     entry.button(Command, ExecuteButton, QStringLiteral("Execute"));
     column->addWidget(Frame(EntryPanel));
 

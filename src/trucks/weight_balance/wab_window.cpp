@@ -63,7 +63,7 @@ void frmWAB::build() {
         frame = &frames[size_t(r.frame)];
         if (r.i == KingpinToLandingGear) frame->text(QStringLiteral("or"));
         if (r.i == MeasuredTrailerAxleWeight) frame->text(QStringLiteral("*Required for 2A or 2B"));
-        const InputRow row = addInput(
+        const InputRow row = bindings().addInput(
             *frame, {r.i, IsWeightInput(r.i) ? InputUnit::Weight : InputUnit::Inches, &Case.inputs[size_t(r.i)]},
             QString::fromLatin1(r.caption));
         row.caption->setToolTip(QString::fromLatin1(r.tip));

@@ -67,14 +67,14 @@ void frmVault::build() {
     in.text(QStringLiteral(" All Measurements from Take Off Point"));
     in.text(QStringLiteral("Point of Landing"))->setToolTip(QStringLiteral("CG to CG"));
     const QString below = QStringLiteral("Negative Value if below Take Off Point");
-    addInput(in, {LandingX, InputUnit::Length, &Case.landingX}, QStringLiteral("Horizontal (X)"));
-    addInput(in, {LandingY, InputUnit::Length, &Case.landingY}, QStringLiteral("Vertical (Y)"), below);
-    const InputRow angle = addInput(in, {Angle, InputUnit::None, &Case.angle}, QStringLiteral("T/O Angle"));
+    bindings().addInput(in, {LandingX, InputUnit::Length, &Case.landingX}, QStringLiteral("Horizontal (X)"));
+    bindings().addInput(in, {LandingY, InputUnit::Length, &Case.landingY}, QStringLiteral("Vertical (Y)"), below);
+    const InputRow angle = bindings().addInput(in, {Angle, InputUnit::None, &Case.angle}, QStringLiteral("T/O Angle"));
     angle.unit->setText(QStringLiteral("deg"));
     Label8 = in.text(QStringLiteral("or"));
     in.text(QStringLiteral("Intermediate (Third) Point"));
-    addInput(in, {ThirdX, InputUnit::Length, &Case.thirdX}, QStringLiteral("Horizontal (X) "));
-    addInput(in, {ThirdY, InputUnit::Length, &Case.thirdY}, QStringLiteral("Vertical (Y)"), below);
+    bindings().addInput(in, {ThirdX, InputUnit::Length, &Case.thirdX}, QStringLiteral("Horizontal (X) "));
+    bindings().addInput(in, {ThirdY, InputUnit::Length, &Case.thirdY}, QStringLiteral("Vertical (Y)"), below);
     bindings().nameInput(ThirdX, QStringLiteral("Third point X"));
     bindings().nameInput(ThirdY, QStringLiteral("Third point Y"));
     NoteLine = in.text({});
@@ -88,9 +88,10 @@ void frmVault::build() {
         Frame.add(PositionFrame, new QGroupBox(QStringLiteral("Horizontal and Vertical Position (ft)"), this)));
     pos.options(Option1,
                 {{QueryTimeOption, QStringLiteral("Time")}, {QueryDistanceOption, QStringLiteral("Distance (H)")}});
-    const InputRow time = addInput(pos, {QueryTime, InputUnit::None, &Case.queryTime}, QStringLiteral("Time"));
+    const InputRow time =
+        bindings().addInput(pos, {QueryTime, InputUnit::None, &Case.queryTime}, QStringLiteral("Time"));
     time.unit->setText(QStringLiteral("seconds"));
-    addInput(pos, {QueryDistance, InputUnit::Length, &Case.queryDistance}, QStringLiteral("Distance (H)"));
+    bindings().addInput(pos, {QueryDistance, InputUnit::Length, &Case.queryDistance}, QStringLiteral("Distance (H)"));
     Label22.add(FirstResultCaption, pos.text(QStringLiteral("Horizontal")));
     pos.output(Label22, FirstResultLabel);
     Label22.add(VerticalCaption, pos.text(QStringLiteral("Vertical")));

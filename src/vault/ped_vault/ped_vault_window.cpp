@@ -139,8 +139,8 @@ void frmPedVault2::build() {
     // ---- Inputs ----------------------------------------------------------------------
     GridBuilder in(Frame.add(InputFrame, new QGroupBox(QStringLiteral("Pedestrian-Cyclist Vault II"), this)));
     for (const InputRowSpec& r : InputRows)
-        addInput(in, {r.index, r.unit, &Case.input(r.index)}, QString::fromLatin1(r.caption),
-                 QString::fromLatin1(r.tip));
+        bindings().addInput(in, {r.index, r.unit, &Case.input(r.index)}, QString::fromLatin1(r.caption),
+                            QString::fromLatin1(r.tip));
     auto* pickUp = new QRadioButton(QStringLiteral("f"), Frame(InputFrame));
     pickUp->setToolTip(QStringLiteral("Click to Compute"));
     pickUp->setAutoExclusive(false);

@@ -73,27 +73,27 @@ void frmVSI::build() {
     // ---- Inputs ----------------------------------------------------------------------
     GridBuilder in(Frame.add(InputFrame, new QGroupBox(QStringLiteral("Vault/Slide Integration"), this)));
     in.text(QStringLiteral("Separation to Point of Rest"));
-    addInput(in, {Throw, InputUnit::Length, &Case.throwX}, QStringLiteral("Throw (X)"),
-             QStringLiteral("Horizontal (Throw) Distance"));
+    bindings().addInput(in, {Throw, InputUnit::Length, &Case.throwX}, QStringLiteral("Throw (X)"),
+                        QStringLiteral("Horizontal (Throw) Distance"));
     in.text(QStringLiteral("Separation to Point of Landing"));
-    addInput(in, {Vertical, InputUnit::Length, &Case.vertical}, QStringLiteral("Vertical (Y)"),
-             QStringLiteral("Vertical Distance"));
+    bindings().addInput(in, {Vertical, InputUnit::Length, &Case.vertical}, QStringLiteral("Vertical (Y)"),
+                        QStringLiteral("Vertical Distance"));
     in.text(QStringLiteral("Negative Value if below Take Off Point"));
-    const InputRow f = addInput(in, {Friction, InputUnit::None, &Case.friction}, QStringLiteral("Friction Factor"),
-                                QStringLiteral("Friction Factor (f)"));
+    const InputRow f = bindings().addInput(in, {Friction, InputUnit::None, &Case.friction},
+                                           QStringLiteral("Friction Factor"), QStringLiteral("Friction Factor (f)"));
     f.unit->setText(QStringLiteral("Includes correction for grade"));
     Option4 = new QRadioButton(QStringLiteral("f"));
     Option4->setToolTip(QStringLiteral("Click to Compute"));
     Option4->setAutoExclusive(false);
     in.span(Option4);
     setDragFactorOption(Option4, Friction);
-    const InputRow a = addInput(in, {LaunchAngle, InputUnit::None, &Case.angle}, QStringLiteral("Launch Angle"),
-                                QStringLiteral("Manual Angle Entry"));
+    const InputRow a = bindings().addInput(in, {LaunchAngle, InputUnit::None, &Case.angle},
+                                           QStringLiteral("Launch Angle"), QStringLiteral("Manual Angle Entry"));
     a.unit->setText(QStringLiteral("deg"));
     a.unit->setToolTip(QStringLiteral("Leave blank for Optimum"));
     in.text(QStringLiteral("Use to Compute Friction or Angle"));
-    addInput(in, {VaultSpeed, InputUnit::Speed, &Case.vaultSpeed}, QStringLiteral("Vault Speed"),
-             QStringLiteral("Enter Vault Speed for Computation of Either Friction Factor or Launch Angle"));
+    bindings().addInput(in, {VaultSpeed, InputUnit::Speed, &Case.vaultSpeed}, QStringLiteral("Vault Speed"),
+                        QStringLiteral("Enter Vault Speed for Computation of Either Friction Factor or Launch Angle"));
     in.button(Command, OptimumCommand, QStringLiteral("Compute Optimum Angle"))
         ->setToolTip(QStringLiteral("Computes Optimum Launch Angle Iteration Routine"));
     in.button(Command, FrictionCommand, QStringLiteral("Compute Friction Factor"))
@@ -117,8 +117,8 @@ void frmVSI::build() {
 
     // ---- The starting key frame --------------------------------------------------------
     GridBuilder kf(Frame.add(KeyFrameFrame, new QGroupBox(QStringLiteral("Starting KeyFrame"), this)));
-    addInput(kf, {KeyFrame, InputUnit::None, &Case.keyFrame}, QStringLiteral("KeyFrame"),
-             QStringLiteral("Starting Keyframe for High-Resolution Animation File"));
+    bindings().addInput(kf, {KeyFrame, InputUnit::None, &Case.keyFrame}, QStringLiteral("KeyFrame"),
+                        QStringLiteral("Starting Keyframe for High-Resolution Animation File"));
     kf.text(QStringLiteral("times  .033 seconds ="));
     KeyFrameTime = kf.text({});
     KeyFrameTime->setToolTip(QStringLiteral("Time for Starting Keyframe"));
