@@ -156,6 +156,9 @@ void frmTriangle::build() {
         Option1, QString(),
         {{BaseA, QStringLiteral("Side a")}, {BaseB, QStringLiteral("Side b")}, {BaseC, QStringLiteral("Side c")}});
     Option1.onClick([this](int) { DrawScaledTriangle(); });
+    // Shown only with a solved triangle, they keep their room without one: the panels
+    // beside them move nowhere as a triangle comes or goes.
+    for (int i = BaseA; i <= BaseC; ++i) RetainRoomWhenHidden(Option1(i));
     left->addWidget(Frame(DataPanel));
 
     // The angle blocks: one column per angle, its five rows bound to the angle.

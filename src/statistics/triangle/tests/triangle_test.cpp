@@ -316,5 +316,29 @@ TEST_F(TriangleWindowTest, ASolvedTriangleOpensWholeInTheDocumentAreaOfALaptopSc
     EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0);
 }
 
+// As a triangle comes and goes (a part typed as "4x", then as "4"), no panel moves:
+// the base choice, shown only with a triangle, keeps its room without one.
+TEST_F(TriangleWindowTest, NoPanelMovesAsTheTriangleComesAndGoes) {
+    test::DocumentArea area;
+    auto* w = area.open<frmTriangle>();
+    test::TypeIntoInput(*w, {{3, "90"}, {4, "3"}, {5, "4"}});
+    test::SettleLayouts();
+    ASSERT_TRUE(w->Option1(frmTriangle::BaseA)->isVisible());
+    const auto places = [w] {
+        QList<QRect> at;
+        for (int f = frmTriangle::InputPanel; f <= frmTriangle::SplitAnglePanel; ++f) at << w->Frame(f)->geometry();
+        at << w->Picture1->geometry();
+        return at;
+    };
+    const QList<QRect> solved = places();
+    test::TypeIntoInput(*w, 5, QStringLiteral("4x"));
+    test::SettleLayouts();
+    ASSERT_FALSE(w->Option1(frmTriangle::BaseA)->isVisible());
+    EXPECT_EQ(places(), solved);
+    test::TypeIntoInput(*w, 5, QStringLiteral("4"));
+    test::SettleLayouts();
+    EXPECT_EQ(places(), solved);
+}
+
 }  // namespace
 }  // namespace molvane::tri
