@@ -49,6 +49,7 @@ void Duver3Form::caseAndTransitionHead(QBoxLayout* layout, int description, QStr
                                        ControlArray<QRadioButton>& group, int& transition) {
     auto* head = new QWidget;
     GridBuilder top(head);
+    IndentRows(top);
     top.input(Label, description, QStringLiteral("Case"), {}, QStringLiteral("Case Name"));
     bindings().bindText(description, &caseName);
     layout->addWidget(head);
@@ -60,6 +61,11 @@ void Duver3Form::caseAndTransitionHead(QBoxLayout* layout, int description, QStr
     group(FirstReaction)->setToolTip(QStringLiteral("Ex. When foot comes off of the throttle"));
     group(FirstResponse)->setToolTip(QStringLiteral("Ex. When foot touches brake"));
     group(FirstManeuver)->setToolTip(QStringLiteral("Ex. When the vehicle 1st starts to skid or turn"));
+}
+
+void Duver3Form::IndentRows(GridBuilder& g) {
+    const QMargins m = g.grid()->contentsMargins();
+    g.grid()->setContentsMargins(m.left(), 0, m.right(), 0);
 }
 
 QWidget* Duver3Form::precisionRow(QBoxLayout* layout, ControlArray<QRadioButton>& group) {

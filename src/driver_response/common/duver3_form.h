@@ -68,6 +68,9 @@ public:
     // until the next re-display, which goes back to the configured precision (the
     // button stays where it was put); each click recomputes.
     QWidget* precisionRow(QBoxLayout* layout, ControlArray<QRadioButton>& group);
+    // Rows laid out on `g` stand indented under the panel's choices, with no more room
+    // above or below them than between the panel's rows.
+    static void IndentRows(GridBuilder& g);
     // The research rows' buttons in words, short enough for the inputs' column: the
     // experiment types 1 to 4 ("Lab", "Simulator", "Closed", "Road"), and driving or
     // not, each with its full description as its tip.

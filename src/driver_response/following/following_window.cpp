@@ -88,6 +88,7 @@ void frmVehF::buildInputs(QWidget* frame) {
     auto* v = new QVBoxLayout(frame);
     auto* head = new QWidget(frame);
     GridBuilder top(head);
+    IndentRows(top);
     top.input(Label, Description, QStringLiteral("Case"), {}, QStringLiteral("Case Name"));
     bindings().bindText(Description, &Case.description);
     v->addWidget(head);
@@ -134,6 +135,7 @@ void frmVehF::buildInputs(QWidget* frame) {
 
     auto* vehicles = new QWidget(frame);
     GridBuilder p(vehicles);
+    IndentRows(p);
     p.span(optionRow(nullptr, Option9, Case.brakeLights, QStringLiteral("Lead Vehicle:      Brake Lights "),
                      {{1, QStringLiteral("On")}, {2, QStringLiteral("Off")}}));
     sizeRow_ = bindings().addInput(p, {DiscernibleSize, InputUnit::Length, &Case.in(DiscernibleSize)},

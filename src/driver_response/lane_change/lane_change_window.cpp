@@ -115,6 +115,7 @@ void frmVCL::buildInputs(QWidget* frame) {
 
     auto* primary = new QWidget(frame);
     GridBuilder p(primary);
+    IndentRows(p);
     p.text(QStringLiteral("Primary Vehicle"));
     bindings().addInput(p, {InitialSpeed, InputUnit::Speed, &Case.in(InitialSpeed)}, QStringLiteral("Initial Speed"));
     bindings()

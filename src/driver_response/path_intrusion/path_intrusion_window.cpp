@@ -188,8 +188,10 @@ void PathIntrusionWindow::buildInputs(QWidget* frame) {
     optionRow(v, Option9, Case.stimuli, QStringLiteral("Stimuli"),
               {{1, QStringLiteral("Single")}, {2, QStringLiteral("Multiple")}});
 
+    // Each vehicle's rows stand close under the choices: the inputs fit a laptop's screen.
     auto* primary = new QWidget(frame);
     GridBuilder p(primary);
+    IndentRows(p);
     p.text(QStringLiteral("Primary Vehicle"));
     bindings().addInput(p, {PrimarySpeed, InputUnit::Speed, &Case.in(PrimarySpeed)}, QStringLiteral("Initial Speed"));
     bindings()
@@ -211,6 +213,7 @@ void PathIntrusionWindow::buildInputs(QWidget* frame) {
 
     auto* intruder = new QWidget(frame);
     GridBuilder in(intruder);
+    IndentRows(in);
     // The computations open from links beside the inputs they fill: they are no
     // inputs themselves, so no edit box is ever laid over them.
     const auto addLink = [this](QWidget* parent, int index, const QString& caption, const QString& tip) {
