@@ -151,10 +151,8 @@ void frmWShift::build() {
     cmd.button(Command, FormulaeButton, QStringLiteral("Formulae"));
     cmd.button(Command, OpenButton, QStringLiteral("Open .WST File"));
     cmd.button(Command, SaveButton, QStringLiteral("Save .WST File"));
-    auto* note = new QLabel(Frame(CommandPanel));
-    note->setWordWrap(true);
-    cmd.span(note);
-    setNoteLine(note);
+    // The reasons stand on the form's own line across the window's foot: in this narrow
+    // column a long one would hold the room of several lines.
     cmd.span(checkNP());
     cmd.span(frameNP());
     middle->addWidget(Frame(CommandPanel));
