@@ -58,6 +58,7 @@ frmMCCrush::frmMCCrush(QWidget* parent) : CalculatorWindow(moduleInfo(), parent)
     setWalk({WheelbaseChange, MotorcycleWeight});
     setCommands({Open, Save, -1, -1, {}});
     build();
+    flowPanelsIntoRoom();
     describeTables();
 }
 
