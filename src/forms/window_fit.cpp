@@ -230,6 +230,15 @@ public:
 };
 
 // The columns of a page as its window built them, and where their panels stand now.
+// The size a panel takes in a flowed column: its size hint within the sizes it is held
+// to (a picture of a fixed size is as large as that, whatever its hint says).
+QSize FlowedSize(const QWidget& panel) {
+    return panel.sizeHint()
+        .expandedTo(panel.minimumSizeHint())
+        .expandedTo(panel.minimumSize())
+        .boundedTo(panel.maximumSize());
+}
+
 class ColumnFlow final : public QObject {
 public:
     using Arrangement = std::vector<std::vector<QWidget*>>;  // each column's panels, top to bottom
@@ -341,7 +350,7 @@ private:
         if (gaps > 16) return std::nullopt;  // a page of so many panels keeps its own columns
         for (const size_t begin : starts)
             for (size_t i = begin; i < flow_.size() && group_[i] == group_[begin]; ++i)
-                hints_[flow_[i]] = flow_[i]->sizeHint().expandedTo(flow_[i]->minimumSizeHint());
+                hints_[flow_[i]] = FlowedSize(*flow_[i]);
         const auto* area = Area();
         const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
         // The room the row's other items (besides the columns) take across.

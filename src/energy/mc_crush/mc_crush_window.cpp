@@ -85,11 +85,9 @@ void frmMCCrush::build() {
     AppendMenuCellFields(fields, Case.cells, VariableL, VariableW, MenuCell,
                          [](int v) { return v == VariableW ? InputUnit::Weight : InputUnit::Inches; });
     bindings().addInputFields(fields);
-    // Results come and go with every keystroke: the message line, the speeds and the
-    // hand-over keep their room, so nothing of the window moves when they empty.
-    QLabel* note = in.text({});
-    HoldLinesFor(note, 2);
-    setNoteLine(note);
+    // Results come and go with every keystroke: the speeds and the hand-over keep their
+    // room, as the form's message line across the window's foot does, so nothing of the
+    // window moves when they empty.
     in.text(QStringLiteral("Formulae Inputs:"));
     bindings().addOutput(in, Dataout, 21, &Case.wheelbaseChange, InchesOnly, QStringLiteral("WB Len Change (L):"));
     bindings().addOutput(in, Dataout, 22, &Case.carCrush, InchesOnly, QStringLiteral("Car Crush Dist (C):"));

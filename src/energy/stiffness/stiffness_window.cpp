@@ -43,6 +43,7 @@ frmABG::frmABG(QWidget* parent) : CalculatorWindow(moduleInfo(), parent) {
     setWalk({TestSpeed, Measurement, DamageWidth});
     setCommands({0, 1, -1, -1, {}});
     build();
+    flowPanelsIntoRoom();
 }
 
 void frmABG::build() {

@@ -25,7 +25,7 @@ namespace {
 // laptop's document area (1229x520) with their typical case on show.
 const char* const KnownToScrollOnALaptop[] = {
     "TCB",  "TDM", "LMO", "CRS", "PFL", "DLM", "VEC", "ZSTRIDE", "CAF", "CAM",
-    "SCAM", "LCA", "LCB", "WAB", "ERM", "ABG", "POL", "SI5",     "P2D", "PGM",
+    "SCAM", "LCA", "LCB", "WAB", "ERM", "POL", "SI5", "P2D",     "PGM",
 };
 
 class LaptopOpeningWalk : public test::CaseWalk, public ::testing::WithParamInterface<std::string> {};
