@@ -20,6 +20,7 @@
 #include "forms/form.h"
 #include "forms/form_builder.h"
 #include "forms/number_pad.h"
+#include "forms/picture_box.h"
 #include "forms/text_fit.h"
 #include "forms/window_fit.h"
 #include "support/layout_check.h"
@@ -568,6 +569,39 @@ TEST_F(PageFit, AWindowTallerThanItsAreaOpensWideWhereItsPanelsFlowLower) {
             EXPECT_TRUE(w->under(W::A, W::B) && w->under(W::D, W::E));
             EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
         }
+    }
+}
+
+// A picture of a fixed size, larger than its size hint, beside panels that flow: at
+// every width the window is given (with room for a scroll bar down), the flowed columns
+// hold it at its own size, and the page never stands wider than the window.
+TEST_F(PageFit, APictureOfFixedSizeFlowsAtThatSize) {
+    class PictureWindow : public Form {
+    public:
+        PictureWindow() {
+            const auto [root, left, right] = TwoColumns(this);
+            for (int n = 1; n <= 3; ++n) {
+                GridBuilder g(Frame.add(n, new QGroupBox(QStringLiteral("Panel %1").arg(n), page())));
+                g.input(Label, n, QStringLiteral("Input %1").arg(n), QStringLiteral("ft"));
+                for (int i = 0; i < 6; ++i) g.text(QStringLiteral("Line %1").arg(i));
+                (n < 3 ? left : right)->addWidget(Frame(n));
+            }
+            auto* picture = new PictureBox(page());
+            picture->setFixedSize(400, 150);
+            right->addWidget(picture);
+            flowPanelsIntoRoom();
+        }
+    };
+    PictureWindow w;
+    w.load();
+    test::SettleLayouts();
+    const QSize own = w.size();
+    const auto* scroll = w.findChild<QScrollArea*>(QStringLiteral("PageScroll"));
+    ASSERT_NE(scroll, nullptr);
+    for (int width = own.width() + 40; width <= 3 * own.width(); width += 20) {
+        w.resize(width, own.height() / 2);
+        test::SettleLayouts();
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << width;
     }
 }
 
