@@ -229,7 +229,6 @@ public:
     explicit ColumnWidth(int width) : QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum) {}
 };
 
-// The columns of a page as its window built them, and where their panels stand now.
 // The size a panel takes in a flowed column: its size hint within the sizes it is held
 // to (a picture of a fixed size is as large as that, whatever its hint says).
 QSize FlowedSize(const QWidget& panel) {
@@ -239,6 +238,7 @@ QSize FlowedSize(const QWidget& panel) {
         .boundedTo(panel.maximumSize());
 }
 
+// The columns of a page as its window built them, and where their panels stand now.
 class ColumnFlow final : public QObject {
 public:
     using Arrangement = std::vector<std::vector<QWidget*>>;  // each column's panels, top to bottom
