@@ -1,6 +1,7 @@
 #include "statistics/combined/combined_speed_window.h"
 
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
