@@ -457,6 +457,9 @@ private:
             QBoxLayout* column = nullptr;
             if (c < columns_.size()) {
                 column = columns_[c];
+                // A column the window left empty has no room at its end: the panels
+                // flowed into it stand at their own height, as in every other column.
+                if (column->count() == 0 && !columns[c].empty()) column->addItem(new SpareRoom(column, Qt::Vertical));
             } else {
                 column = new QVBoxLayout;
                 column->addItem(new SpareRoom(column, Qt::Vertical));

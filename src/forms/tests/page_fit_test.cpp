@@ -605,6 +605,35 @@ TEST_F(PageFit, APictureOfFixedSizeFlowsAtThatSize) {
     }
 }
 
+// A window that lays out all its panels in its first column leaves its second empty:
+// a panel that flows into it stands at its own height, not stretched to the page's.
+TEST_F(PageFit, APanelFlowedIntoAnEmptyColumnKeepsItsHeight) {
+    class OneColumnWindow : public Form {
+    public:
+        OneColumnWindow() {
+            const auto [root, left, right] = TwoColumns(this);
+            for (int n = 1; n <= 3; ++n) {
+                GridBuilder g(Frame.add(n, new QGroupBox(QStringLiteral("Panel %1").arg(n), page())));
+                g.input(Label, n, QStringLiteral("Input %1").arg(n), QStringLiteral("ft"));
+                for (int i = 0; i < (n == 1 ? 12 : 2); ++i) g.text(QStringLiteral("Line %1").arg(i));
+                left->addWidget(Frame(n));
+            }
+            left->addStretch(1);
+            (void)right;
+            flowPanelsIntoRoom();
+        }
+    };
+    OneColumnWindow w;
+    w.load();
+    test::SettleLayouts();
+    const QSize own = w.size();
+    const int height = w.Frame(2)->height();
+    w.resize(3 * own.width(), own.height() / 2);
+    test::SettleLayouts();
+    ASSERT_GT(w.Frame(2)->x(), w.Frame(1)->x()) << "the panels did not flow";
+    EXPECT_EQ(w.Frame(2)->height(), height);
+}
+
 TEST_F(PageFit, AValueLabelIsAsWideAsATypicalNumberEmptyOrFilled) {
     ValueLabel l;
     const int typical = QFontMetrics(l.font()).horizontalAdvance(QStringLiteral("-888.888"));

@@ -24,8 +24,8 @@ namespace {
 // Windows whose panels, in their own columns or flowed, still stand taller than a
 // laptop's document area (1229x520) with their typical case on show.
 const char* const KnownToScrollOnALaptop[] = {
-    "TCB",  "TDM", "LMO", "CRS", "PFL", "DLM", "VEC", "ZSTRIDE", "CAF", "CAM",
-    "SCAM", "LCA", "LCB", "WAB", "ERM", "POL", "SI5", "P2D",     "PGM",
+    "TCB", "TDM",  "LMO", "CRS", "PFL", "DLM", "VEC", "ZSTRIDE", "CAF",
+    "CAM", "SCAM", "LCA", "LCB", "ERM", "POL", "SI5", "P2D",     "PGM",
 };
 
 class LaptopOpeningWalk : public test::CaseWalk, public ::testing::WithParamInterface<std::string> {};

@@ -27,6 +27,7 @@ frmWAB::frmWAB(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Weight & Balance"));
     ApplyModuleInfo(*this, moduleInfo());
     build();
+    flowPanelsIntoRoom();
 }
 
 frmWAB::~frmWAB() = default;
