@@ -197,26 +197,41 @@ TEST_F(LoadCheckWindowTest, TabReachesTheCurrentLoadNumberBesideTheCount) {
     }
 }
 
-// A count of loads beyond 1 to 100 shows the count used and says so; a text that holds
-// no count changes no load and stands with its reason.
+// A count of loads beyond 1 to 100 stands as typed, key by key, and says which count is
+// used, until a re-display shows that count; a text that holds no count changes no load
+// and stands with its reason.
 TEST_F(LoadCheckWindowTest, ALoadCountOutsideItsRangeSaysWhichIsUsed) {
     auto w = open<frmLoadCKa>();
     typeExampleA(*w);
     const double weight = w->Case.loads[0][Weight];
     const struct {
         const char* typed;
-        const char* shown;
         const char* reason;
-    } cases[] = {{"1e40", "100", "Loads (#): Held to its limit, 100 used"},
-                 {"1e400", "1e400", "Loads (#): Too large a number: not taken"},
-                 {"12,5", "12,5", "Loads (#): Not a number"},
-                 {"-100", "1", "Loads (#): Held to its limit, 1 used"}};
+        const char* used;  // the count a re-display shows
+    } cases[] = {{"150", "Loads (#): Held to its limit, 100 used", "100"},
+                 {"1e40", "Loads (#): Held to its limit, 100 used", "100"},
+                 {"1e400", "Loads (#): Too large a number: not taken", nullptr},
+                 {"12,5", "Loads (#): Not a number", nullptr},
+                 {"-100", "Loads (#): Held to its limit, 1 used", nullptr}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
         type(*w, LoadCountInput, QStringLiteral("1"));
         type(*w, LoadCountInput, QString::fromLatin1(c.typed));
-        EXPECT_EQ(w->Label(LoadCountInput)->caption(), c.shown) << c.typed;
-        EXPECT_TRUE(w->bindings().reasonOnShow(LoadCountInput).startsWith(c.reason)) << c.typed;
+        EXPECT_EQ(w->TextS->text(), c.typed);
+        EXPECT_EQ(w->Label(LoadCountInput)->caption(), c.typed);
+        EXPECT_TRUE(w->bindings().reasonOnShow(LoadCountInput).startsWith(c.reason))
+            << w->bindings().reasonOnShow(LoadCountInput).toStdString();
+        if (!c.used) continue;
+        EXPECT_DOUBLE_EQ(w->Case.inputs[LoadCountInput].or0(), 100);
+        w->refresh();
+        EXPECT_EQ(w->Label(LoadCountInput)->caption(), c.used);
+        EXPECT_EQ(w->bindings().inputNote(LoadCountInput), "");
     }
+    // "DO" makes the loads of the count used.
+    type(*w, LoadCountInput, QStringLiteral("150"));
+    w->Command1_Click();
+    EXPECT_EQ(w->Case.loadCount(), 100);
+    EXPECT_EQ(w->Label(LoadCountInput)->caption(), "100");
     typeExampleA(*w);
     for (const char* typed : {"1e400", "12,5"}) {
         type(*w, LoadCountInput, QString::fromLatin1(typed));
@@ -246,12 +261,12 @@ TEST_F(LoadCheckWindowTest, NavigationAddsLoadsAndOffersTheDuplicate) {
     w->Command3_Click(0);
     w->Command3_Click(0);
     EXPECT_EQ(w->Label(CurrentLoadInput)->caption(), "1");
-    // Emptying "Loads (#):" leaves one empty load.
+    // Emptying "Loads (#):" leaves one empty load; the count stays empty as typed.
     type(*w, LoadCountInput, "");
     EXPECT_EQ(w->Case.loadCount(), 1);
-    EXPECT_EQ(w->Label(LoadCountInput)->caption(), "1");
-    type(*w, LoadCountInput, "150");
-    EXPECT_EQ(w->Label(LoadCountInput)->caption(), "100");
+    EXPECT_EQ(w->Label(LoadCountInput)->caption(), "");
+    EXPECT_EQ(w->Label(CurrentLoadInput)->caption(), "1");
+    EXPECT_EQ(w->Label(FirstLoadInput + Weight)->caption(), "0");
 }
 
 TEST_F(LoadCheckWindowTest, DragMovesALoadAndAnUnmovedPressLeavesIt) {
