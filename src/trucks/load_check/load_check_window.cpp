@@ -323,12 +323,14 @@ void LoadCheckWindow::build() {
     left->addStretch(1);
 
     // The views take their scale from the picture's height once it is over 1.33 times
-    // as wide, so a picture kept wide and low (680 by 310) shows a whole tractor and
-    // 53-ft trailer (about 780 in) across its width beside the inputs of a 1366-wide
-    // screen; a larger window widens the view, never its scale.
+    // as wide, and the side view then stands in 92 % of that height. A picture kept wide
+    // and low (680 by 280) shows a whole tractor and 53-ft trailer (about 840 in from
+    // the tractor's front with the usual tractor, 900 with a 240-in wheelbase) across
+    // its width beside the inputs in a 1366-wide screen's document area; a larger
+    // window widens the view, never its scale.
     Picture1 = new PictureBox(this);
-    Picture1->setMinimumSize(680, 310);
-    Picture1->setMaximumHeight(310);
+    Picture1->setMinimumSize(680, 280);
+    Picture1->setMaximumHeight(280);
     right->addWidget(Picture1, 1);
     Picture1->hide();
     Results = new QWidget(this);

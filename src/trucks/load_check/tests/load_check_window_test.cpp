@@ -7,7 +7,10 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "core/current_settings.h"
 #include "core/drawing_recorder.h"
@@ -321,6 +324,34 @@ TEST_F(LoadCheckWindowTest, ViewsDrawTheSameAfterAResizeAndMarkersFollowTheSlide
     rec.Forget();
     DrawResultMarkers(rec, Vehicle::TractorTrailer, g, w->Result, graphicsPalette().GraphPalette);
     EXPECT_NEAR(rec.Of(Primitive::Shape::Circle)[0].x1 - firstX, 20 * g.s, 1e-6);
+}
+
+// The picture shows the whole combination of the example tractor with a 48-ft or a
+// 53-ft trailer, and of a long tractor (240-in wheelbase) with a 53-ft one: nothing of
+// the vehicle is drawn past the picture's edges.
+TEST_F(LoadCheckWindowTest, ATractorWithA53FtTrailerStandsWholeInThePicture) {
+    for (const auto& [wheelbase, length] : {std::pair{"180", "576"}, {"180", "636"}, {"240", "636"}}) {
+        SCOPED_TRACE(std::string(wheelbase) + " " + length);
+        auto w = open<frmLoadCKa>();
+        typeExampleA(*w);
+        type(*w, Wheelbase, QString::fromLatin1(wheelbase));
+        type(*w, BodyLength, QString::fromLatin1(length));
+        w->Command1_Click();
+        ASSERT_TRUE(w->Picture1->isVisible());
+        DrawingRecorder rec(w->Picture1->Width(), w->Picture1->Height());
+        DrawVehicleViews(rec, w->Case, Vehicle::TractorTrailer, w->Geometry, graphicsPalette().GraphPalette);
+        ASSERT_FALSE(rec.primitives().empty());
+        double right = 0, bottom = 0;
+        for (const Primitive& p : rec.primitives()) {
+            if (p.shape != Primitive::Shape::Line && p.shape != Primitive::Shape::Box) continue;
+            right = std::max({right, p.x1, p.x2});
+            bottom = std::max({bottom, p.y1, p.y2});
+        }
+        EXPECT_LE(right, rec.Width());
+        EXPECT_LE(bottom, rec.Height());
+        const double trailerEnd = w->Geometry.bodyX + w->Case.in(BodyLength)*w->Geometry.s;
+        EXPECT_LT(trailerEnd, rec.Width());
+    }
 }
 
 TEST_F(LoadCheckWindowTest, CaseFileRoundTripAndAShortFileIsSaid) {
