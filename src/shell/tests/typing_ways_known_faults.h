@@ -55,11 +55,6 @@ inline const std::vector<KnownTypingWaysFault>& KnownTypingWaysFaults() {
         {"EDM", "1e400", "0: pasted: input 1 '6' where 'abc' gives '7'; 0: input 1 '1E+40' where 'abc' gives '6'"},
         {"EDM", "second case, 12e", "0: input 1 '8' where 'abc' gives '10'"},
         {"EDM", "second case, 1e400", "0: pasted: input 1 '5' where 'abc' gives '6'; 0: input 1 '1E+40' where 'abc' gives '5'"},
-        // Intended, not mended: a grade that leaves no friction (from "-1") is put back to 0
-        // at the key that makes it so, with the window's message, and the keys after it
-        // type on after that 0.
-        {"SCAM", "-100", "4: 'Grade (Actual)' shows '00' without a word"},
-        {"SCAM", "second case, -100", "4: pasted: 'Grade (Actual)' shows '0' without a word; 4: 'Grade (Actual)' shows '00' without a word"},
         // Intended, not mended: a brake-grid cell left holding text that is no number
         // shows the value it keeps again, and its reason goes with the text, so "12e" left
         // with Enter has no reason on show where "abc" still being typed has.

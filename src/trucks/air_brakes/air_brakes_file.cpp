@@ -98,9 +98,11 @@ void WriteTrkFile(CaseWriter& w, const AirBrakeCase& c, const FillerSource& fill
         w.number(c.segmentedRun).zone().number(0).zone().number(c.runDistance).endLine();
     }
     w.numberLine(c.segmentedRun > 0 ? c.initialSpeed.or0() : c.segmentStartSpeed);
-    for (const Quantity* q : {&c.fdLeftMin, &c.fdLeftMax, &c.fdRightMin, &c.fdRightMax}) w.numberLine(q->or0());
+    // A menu cell that holds no number (left empty, or text that is none) is written
+    // as the blank marker, so it reopens empty rather than as a 0 nobody typed.
+    for (const Quantity* q : {&c.fdLeftMin, &c.fdLeftMax, &c.fdRightMin, &c.fdRightMax}) w.number(*q).endLine();
     for (const auto* range : {&c.fdSpeedRange, &c.fdDistanceRange, &c.fdTemperatureRange, &c.fdPressureRange})
-        for (const Quantity& q : *range) w.numberLine(q.or0());
+        for (const Quantity& q : *range) w.number(q).endLine();
     w.number(c.targetDistance).endLine();
     for (int k = 1; k <= W; ++k) w.number(c.wheel(k).discLift).zone().number(c.wheel(k).airDiscShaft).endLine();
     for (int k = 1; k <= W; ++k) w.boolean(c.wheel(k).lockWheel).endLine();
@@ -225,9 +227,10 @@ void ReadTrkFile(CaseReader& r, AirBrakeCase& c) {
         ReadFinite(r, c.runDistance);
     }
     ReadFinite(r, c.segmentStartSpeed);
+    // A menu cell: the blank marker reads back empty.
     const auto shown = [&](Quantity& q) {
         double v = 0;
-        if (Number(r, v)) q = v;
+        if (Number(r, v)) q = IsBlankMarker(v) ? Quantity() : Quantity(v);
     };
     shown(c.fdLeftMin);
     shown(c.fdLeftMax);

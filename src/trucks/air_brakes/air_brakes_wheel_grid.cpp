@@ -320,13 +320,12 @@ void frmScam5::ShowWheelGrid() {
     const int cleared = ValidateSensorLinks(Case);
     Status = RefreshBrakeStatus(Case, chart(), s);
     QStringList messages;
-    if (!Status.message.isEmpty()) messages << Status.message;
     for (int i = 0; i < cleared; ++i) messages << QString::fromLatin1(SensorLinkMessage);
+    if (!pendingChamber_.isEmpty()) messages << ChamberTypeWaitsMessage(pendingChamber_);
     MessageLine->setText(messages.join(QLatin1Char('\n')));
-    if (Status.gradeReset) {
-        bindings().setBound(GradeActualInput, Case.gradeActual);
-        Label_Click(GradeActualInput);
-    }
+    // A grade that leaves no braking friction computes as 0; its input keeps what was
+    // typed, and says so (solve), until it shows the 0.
+    if (Status.gradeReset) gradePutBack_ = true;
 
     bool absPresent = false;
     for (int w = 1; w <= Case.wheelCount; ++w) absPresent = absPresent || Case.wheel(w).absOn == 1;
@@ -543,10 +542,14 @@ void frmScam5::Option2_Click(int index) {
     if (index < 1 || index > 18) return;
     const int i = editLabelIndex() - GridCellBase;
     // A type goes to the wheel whose Type cell is in edit, also while the choice
-    // serves the single-chamber force chart; chosen with no Type cell in edit, the
-    // window says how a wheel takes one.
+    // serves the single-chamber force chart. Chosen with no Type cell in edit, it waits
+    // for the Type cell taken into edit next, and the window says so; editing another
+    // input next lets it go.
     if (!editingTypeCell()) {
-        if (!Check4->isChecked()) MessageLine->setText(QString::fromLatin1(ChooseTypeCellFirstMessage));
+        if (!Check4->isChecked()) {
+            pendingChamber_ = QString::fromLatin1(ChamberTypeList[index]);
+            ShowWheelGrid();
+        }
         return;
     }
     const int w = WheelOfRow(RowOfCell(i));

@@ -5,6 +5,7 @@
 // chamber-type chooser. Its procedures are frmScam5's (air_brakes_wheel_grid.cpp);
 // what the rest of the window needs of it stands here.
 
+#include <QtCore/QString>
 #include <QtGui/QColor>
 
 #include "trucks/air_brakes/air_brakes_model.h"
@@ -14,8 +15,11 @@ namespace molvane::abk {
 // Whether input `index` is a value cell of the brake grid.
 inline bool IsGridCell(int index) { return index > GridCellBase && index <= GridCellBase + RowsPerPage * GridBlocks; }
 
-// What a chamber type chosen with no wheel's Type cell in edit says.
-inline constexpr const char* ChooseTypeCellFirstMessage = "Chamber Type: click the wheel's Type cell first.";
+// What a chamber type chosen with no wheel's Type cell in edit says while it waits for
+// the Type cell that takes it.
+inline QString ChamberTypeWaitsMessage(const QString& type) {
+    return QStringLiteral("Chamber Type %1: click the wheel's Type cell to give it this type.").arg(type);
+}
 
 // The colours the window's grid and matrix panel draw with.
 inline const QColor Grey(224, 224, 224), Pink(255, 192, 255), PaleCyan(192, 255, 255), Navy(0, 0, 128),

@@ -12,6 +12,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "core/anim_state.h"
 #include "core/current_settings.h"
@@ -407,6 +408,8 @@ void frmScam5::writeCase(CaseWriter& writer) { WriteTrkFile(writer, Case, Filler
 
 void frmScam5::caseLoaded() {
     StopSolve();
+    pendingChamber_.clear();
+    gradePutBack_ = false;
     if (ActiveReplay || (GraphPage && !GraphPage->isHidden())) HandleGraphClick(GraphLeave);
     Option4(OutputButton)->setEnabled(false);
     bool carried = false;
@@ -432,6 +435,14 @@ void frmScam5::caseLoaded() {
 // ---- Inputs ----------------------------------------------------------------------------
 
 void frmScam5::prepareEdit(int index) {
+    if (!pendingChamber_.isEmpty()) {
+        // The chamber type chosen before goes to this Type cell's wheel, or goes.
+        const QString type = std::exchange(pendingChamber_, QString());
+        const int w = IsGridCell(index) ? WheelOfRow(RowOfCell(index - GridCellBase)) : 0;
+        if (IsGridCell(index) && BlockOfCell(index - GridCellBase) == TypeBlock && w >= 1 && w <= Case.wheelCount)
+            Case.wheel(w).type = type;
+        ShowWheelGrid();
+    }
     cellAtStart_ = {};
     cellAtStart_.tireDifferential = Case.tireDifferential;
     if (IsGridCell(index)) {
@@ -473,6 +484,7 @@ void frmScam5::inputChanged(int index, const QString& text, double) {
         return;
     }
     StoreMainInput(Case, index);
+    if (index == GradeActualInput) gradePutBack_ = false;
     // A C/TTD that cannot be taken ("12e" left) leaves the one in force as its editing
     // began, not the "12" typed on the way.
     if (index == TireDifferentialInput && bindings().holdsTextThatIsNoNumber(index))
@@ -515,11 +527,20 @@ SolveStatus frmScam5::solve() {
     // input says which until it shows it again.
     const double kept = Case.tireDifferential.or0();
     bindings().noteFields(notes);
-    if (!(Case.tireDifferentialTyped.or0() > 0) && kept > 0)
-        bindings().noteInputBesideTyped(TireDifferentialInput, QStringLiteral("Keeps ") +
-                                                                   TrimmedNumberText(kept * 100, currentSettings()) +
-                                                                   QStringLiteral(" (a value above 0 is needed)"));
+    if (!(Case.tireDifferentialTyped.or0() > 0) && kept > 0) {
+        // Beside text that is no number the input says only which one it keeps.
+        const QString shown = TrimmedNumberText(kept * 100, currentSettings());
+        if (bindings().holdsTextThatIsNoNumber(TireDifferentialInput))
+            bindings().noteInputBesideTyped(TireDifferentialInput, shown + QStringLiteral(" kept"));
+        else
+            bindings().noteInput(TireDifferentialInput,
+                                 QStringLiteral("Keeps ") + shown + QStringLiteral(" (a value above 0 is needed)"));
+    }
     ShowWheelGrid();
+    // A grade put back to 0 says so while its input shows the grade typed.
+    if (gradePutBack_ && Label(GradeActualInput) &&
+        readInput(GradeActualInput, Label(GradeActualInput)->caption()).value != 0)
+        bindings().noteInput(GradeActualInput, QString::fromLatin1(SteepGradeMessage) + QStringLiteral(", 0 used"));
     return formed ? SolveStatus::Solved : SolveStatus::NoSolution;
 }
 

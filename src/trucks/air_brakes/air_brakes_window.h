@@ -352,6 +352,12 @@ private:
         double springAir = 0;
         Quantity tireDifferential;  // the C/TTD in force
     } cellAtStart_;
+    // A chamber type chosen with no Type cell in edit (empty: none), which the Type
+    // cell taken into edit next takes.
+    QString pendingChamber_;
+    // The actual grade typed left no braking friction and was put back to 0 (its input
+    // says so while it shows another grade).
+    bool gradePutBack_ = false;
     std::unique_ptr<TableWorkflow> tables_;  // the analysis menu's cells
     int lockAllState_ = 0;
     std::function<void()> afterSolve_;

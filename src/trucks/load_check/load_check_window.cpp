@@ -267,8 +267,10 @@ void LoadCheckWindow::build() {
         if (t.index == FirstLoadInput + Z)
             tip = A ? QStringLiteral("Vertical Distance:  Bottom of Trailer to Bottom of Load")
                     : QStringLiteral("Vertical Distance:  Bottom of Cargo Box to Bottom of Load");
-        bindings().addInput(loads, {t.index, u, field, InputField::Kind::Input, FormatOf(u)},
-                            QString::fromLatin1(t.caption), tip);
+        InputField f{t.index, u, field, InputField::Kind::Input, FormatOf(u)};
+        // A count above 100 computes with 100: the input shows what was typed and says so.
+        if (t.index == LoadCountInput) f.heldAtMost = MaxLoads;
+        bindings().addInput(loads, f, QString::fromLatin1(t.caption), tip);
         if (t.index == CurrentLoadInput) {
             auto* nav = new QWidget(loadBox);
             auto* h = new QHBoxLayout(nav);
@@ -321,12 +323,14 @@ void LoadCheckWindow::build() {
     left->addStretch(1);
 
     // The views take their scale from the picture's height once it is over 1.33 times
-    // as wide, so a picture kept wide and low (680 by 310) shows a whole tractor and
-    // 53-ft trailer (about 780 in) across its width beside the inputs of a 1366-wide
-    // screen; a larger window widens the view, never its scale.
+    // as wide, and the side view then stands in 92 % of that height. A picture kept wide
+    // and low (680 by 280) shows a whole tractor and 53-ft trailer (about 840 in from
+    // the tractor's front with the usual tractor, 900 with a 240-in wheelbase) across
+    // its width beside the inputs in a 1366-wide screen's document area; a larger
+    // window widens the view, never its scale.
     Picture1 = new PictureBox(this);
-    Picture1->setMinimumSize(680, 310);
-    Picture1->setMaximumHeight(310);
+    Picture1->setMinimumSize(680, 280);
+    Picture1->setMaximumHeight(280);
     right->addWidget(Picture1, 1);
     Picture1->hide();
     Results = new QWidget(this);
@@ -419,21 +423,14 @@ void LoadCheckWindow::RelayoutAndDraw() {
 
 void LoadCheckWindow::inputChanged(int index, const QString&, double) {
     if (index != LoadCountInput) return;
-    loadCountHeld_.clear();
     // A text that holds no count changes no load: it stands with its reason.
     if (bindings().holdsTextThatIsNoNumber(LoadCountInput)) return;
-    const Quantity typed = Case.inputs[LoadCountInput];
-    if (typed.or0() <= 0) {
-        // No loads asked for: every load goes and one empty load is left.
+    // No loads asked for (0, below or none): every load goes and one empty load is left,
+    // which the load inputs show; the count stands as typed.
+    if (!(Case.inputs[LoadCountInput].or0() > 0)) {
         ResizeLoads(Case, 0);
         Case.loads[0] = Load{};
-        bindings().setBound(CurrentLoadInput, 1.0);
-        Case.inputs[LoadCountInput] = 1.0;
-        showLoad(1);
-        if (typed.given()) loadCountHeld_ = rule::HeldToItsLimit(QStringLiteral("1"));
-    } else if (typed.or0() > MaxLoads) {
-        bindings().setBound(LoadCountInput, double(MaxLoads));
-        loadCountHeld_ = rule::HeldToItsLimit(QString::number(MaxLoads));
+        showLoad(1, false);
     }
 }
 
@@ -445,7 +442,9 @@ SolveStatus LoadCheckWindow::solve() {
         Result.notes = std::move(notes);
     }
     bindings().noteFields(Result.notes);
-    bindings().noteInput(LoadCountInput, loadCountHeld_);
+    // A count of 0 or below leaves the one empty load: the count says which it uses.
+    if (const Quantity& count = Case.inputs[LoadCountInput]; count.given() && count.or0() <= 0)
+        bindings().noteInput(LoadCountInput, rule::HeldToItsLimit(QStringLiteral("1")));
     SolveStatus status = refuseImpossibleResults(Result.status);
     if (!writeOverallSize(status == SolveStatus::Solved) && status == SolveStatus::Solved) {
         bindings().noteInput(editLabelIndex(), Bindings::NoPossibleResult());
@@ -457,13 +456,13 @@ SolveStatus LoadCheckWindow::solve() {
 
 // ---- Loads --------------------------------------------------------------------------------
 
-void LoadCheckWindow::showLoad(int n) {
+void LoadCheckWindow::showLoad(int n, bool withCount) {
     if (n < 1 || n > Case.loadCount()) return;
     CurrentLoad = n;
     Load& l = Case.loads[size_t(n - 1)];
     DefaultCgPercentages(l);
     bindings().setBound(CurrentLoadInput, double(n));
-    bindings().setBound(LoadCountInput, double(Case.loadCount()));
+    if (withCount) bindings().setBound(LoadCountInput, double(Case.loadCount()));
     for (int k = 0; k < LoadFields; ++k) bindings().setBound(FirstLoadInput + k, l[size_t(k)]);
 }
 
@@ -725,7 +724,6 @@ std::vector<FormView> LoadCheckWindow::layoutViews() {
 void LoadCheckWindow::resetCase() {
     ResetLoadCheckCase(Case);
     readNote_.clear();
-    loadCountHeld_.clear();
 }
 
 void LoadCheckWindow::readCase(CaseReader& reader) {

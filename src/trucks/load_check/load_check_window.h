@@ -127,7 +127,9 @@ protected:
 
 private:
     void build();
-    void showLoad(int n);
+    // Shows load n in the load inputs, and the count of loads unless `withCount` is false
+    // (the count being typed stands as typed).
+    void showLoad(int n, bool withCount = true);
     // The overall length and height from the inputs on show; false (and both empty)
     // when one is no possible size.
     bool writeOverallSize(bool shown);
@@ -143,7 +145,6 @@ private:
     std::optional<DraggedBox> dragged_;
     double handleShift_ = 0;  // twips the handle has moved along
     QString readNote_;
-    QString loadCountHeld_;  // why the count typed shows another (empty: it shows as typed)
 };
 
 // Load Check A: tractor and semi-trailer, ".lca" case files.

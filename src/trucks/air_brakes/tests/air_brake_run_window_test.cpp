@@ -27,6 +27,7 @@
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
+#include "support/settings_presets.h"
 #include "trucks/air_brakes/air_brake_reports.h"
 #include "trucks/air_brakes/air_brakes_window.h"
 
@@ -568,6 +569,62 @@ TEST_F(AirBrakeRunWindowTest, AutoFillWritesAbsoluteCellsAndTheQuestionComparesW
     EXPECT_TRUE(w->Case.fdSpeedRange[0].blank());
     EXPECT_TRUE(w->Case.fdRightMin.blank());
     EXPECT_EQ(w->Label(FdRangePercent)->caption(), "10");
+}
+
+// A cell of the analysis menu that holds no number ("12e" left, "12,5", "1e400") is
+// saved through the window's "Save .TRK File" as a cell left blank, and a fresh window
+// that opens the file shows it empty, in either unit system; a number beside it comes
+// back as typed. A range that holds none is saved as the 5 a blank range reads as.
+TEST_F(AirBrakeRunWindowTest, AMenuCellThatHoldsNoNumberIsSavedBlankAndReopensEmpty) {
+    Settings metric = test::MetricKphWithMps();
+    metric.set(opt::Psi, 0);
+    metric.set(opt::Bar);
+    metric.set(opt::Fahrenheit, 0);
+    metric.set(opt::Celsius);
+    const int distanceModeCells[] = {FdSpeedMin,       FdSpeedMax,       FdLeftMin,     FdLeftMax,     FdRightMin,
+                                     FdTemperatureMin, FdTemperatureMax, FdPressureMin, FdPressureMax, FdRangePercent};
+    for (const Settings& units : {Settings::imperialDefaults(), metric}) {
+        for (const char* text : {"12e\r", "12,5", "1e400"}) {
+            SCOPED_TRACE(std::string(text) + (units.on(opt::Metric) ? " metric" : " imperial"));
+            currentSettings() = units;
+            auto w = twoAxles();
+            type(*w, SurfaceRightInput, ".6");
+            w->Option8(ComputeForSpeedOption)->click();
+            type(*w, TargetDistanceInput, "200");
+            w->Option4(AnalysisButton)->click();
+            type(*w, FdRangePercent, "10");
+            w->Command(AnalysisAutoFill)->click();
+            ASSERT_FALSE(w->Label(FdDistanceMin)->caption().isEmpty());
+            for (int cell : {FdDistanceMin, FdDistanceMax}) type(*w, cell, QString::fromLatin1(text));
+            w->Command(AnalysisCancel)->click();
+            w->Option8(ComputeForDistanceOption)->click();
+            w->Option4(AnalysisButton)->click();
+            ASSERT_FALSE(w->Label(FdSpeedMin)->caption().isEmpty());
+            for (int cell : distanceModeCells) type(*w, cell, QString::fromLatin1(text));
+            type(*w, FdRightMax, ".55");
+            chooser->answers.push_back(path("menu.trk"));
+            w->Option4(SaveButton)->click();
+
+            auto reopened = std::make_unique<frmScam5>();
+            reopened->resize(1300, 760);
+            reopened->load();
+            chooser->answers.push_back(path("menu.trk"));
+            reopened->Option4(OpenButton)->click();
+            ASSERT_EQ(reopened->Case.wheelCount, 4);
+            reopened->Option4(AnalysisButton)->click();
+            for (const Quantity* q : {&reopened->Case.fdLeftMin, &reopened->Case.fdLeftMax, &reopened->Case.fdRightMin,
+                                      &reopened->Case.fdSpeedRange[0], &reopened->Case.fdSpeedRange[1],
+                                      &reopened->Case.fdDistanceRange[0], &reopened->Case.fdDistanceRange[1],
+                                      &reopened->Case.fdTemperatureRange[0], &reopened->Case.fdTemperatureRange[1],
+                                      &reopened->Case.fdPressureRange[0], &reopened->Case.fdPressureRange[1]})
+                EXPECT_TRUE(q->blank()) << q->or0();
+            for (int cell : {FdSpeedMin, FdSpeedMax, FdLeftMin, FdLeftMax, FdRightMin, FdTemperatureMin,
+                             FdTemperatureMax, FdPressureMin, FdPressureMax, FdDistanceMin, FdDistanceMax})
+                EXPECT_EQ(reopened->Label(cell)->caption(), "") << cell;
+            EXPECT_EQ(reopened->Label(FdRightMax)->caption(), ".55");
+            EXPECT_EQ(reopened->Label(FdRangePercent)->caption(), "5");
+        }
+    }
 }
 
 TEST_F(AirBrakeRunWindowTest, AnalysisSendsEveryRunsPagesThenTheReport) {

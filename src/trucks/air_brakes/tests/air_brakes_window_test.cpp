@@ -8,6 +8,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QStringList>
 #include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -21,6 +22,7 @@
 #include "core/current_settings.h"
 #include "core/handover_flags.h"
 #include "core/program_paths.h"
+#include "core/typed_number.h"
 #include "support/checkout_paths.h"
 #include "support/key_typing.h"
 #include "support/layout_check.h"
@@ -135,8 +137,40 @@ TEST_F(AirBrakeWindowTest, ACttdThatIsNotTakenSaysWhichOneStaysInForce) {
     type(*w, TireDifferentialInput, "70");
     type(*w, TireDifferentialInput, "12e\r");
     EXPECT_DOUBLE_EQ(w->Case.tireDifferential.or0(), 0.7);
+    EXPECT_EQ(w->bindings().reasonOnShow(TireDifferentialInput), "C/TTD (100): Not a number, 70 kept");
+    type(*w, TireDifferentialInput, "12,5");
     EXPECT_EQ(w->bindings().reasonOnShow(TireDifferentialInput),
-              "C/TTD (100): Not a number, Keeps 70 (a value above 0 is needed)");
+              "C/TTD (100): " + ReadTypedNumber(QStringLiteral("12,5")).reason + ", 70 kept");
+}
+
+// A type chosen first, with the mouse, goes to the Type cell clicked next; a choice
+// followed by a click on another cell goes, and so does what it said.
+TEST_F(AirBrakeWindowTest, AChamberTypeChosenBeforeItsCellGoesToTheCellClickedNext) {
+    auto w = open();
+    vehicle(*w, "1", "1", "0");
+    const auto choose = [&w](int option) {
+        QTest::mouseClick(w->Option2(option), Qt::LeftButton, {}, QPoint(4, w->Option2(option)->height() / 2));
+    };
+    const int typeCell = GridCellBase + GridCell(TypeBlock, 2);
+    ASSERT_EQ(w->Option2(18)->text(), "36");
+    choose(18);
+    EXPECT_EQ(w->MessageLine->text(), ChamberTypeWaitsMessage("36"));
+    EXPECT_TRUE(w->Case.wheel(2).type.isEmpty());
+    QTest::mouseClick(w->Label(typeCell), Qt::LeftButton);
+    ASSERT_EQ(w->editLabelIndex(), typeCell);
+    EXPECT_EQ(w->Case.wheel(2).type, "36");
+    EXPECT_EQ(w->TextS->text(), "36");
+    EXPECT_EQ(cell(*w, TypeBlock, 2), "36");
+    EXPECT_EQ(w->MessageLine->text(), "");
+    // The type taken, the next click on a Type cell keeps that cell's own type.
+    QTest::mouseClick(w->Label(GridCellBase + GridCell(TypeBlock, 3)), Qt::LeftButton);
+    EXPECT_TRUE(w->Case.wheel(3).type.isEmpty());
+    w->Label_Click(SurfaceLeftInput);
+    choose(15);
+    QTest::mouseClick(w->Label(GridCellBase + GridCell(PsiBlock, 1)), Qt::LeftButton);
+    EXPECT_EQ(w->MessageLine->text(), "");
+    QTest::mouseClick(w->Label(GridCellBase + GridCell(TypeBlock, 1)), Qt::LeftButton);
+    EXPECT_TRUE(w->Case.wheel(1).type.isEmpty());
 }
 
 TEST_F(AirBrakeWindowTest, AChamberTypeChosenShowsAtOnce) {
@@ -210,19 +244,59 @@ TEST_F(AirBrakeWindowTest, TabGoesFromTheInputsThroughTheBrakeGridAndBack) {
         }
 }
 
-TEST_F(AirBrakeWindowTest, SteepGradeIsRefusedOnce) {
+// A downhill grade is taken as typed. One so steep that it leaves no braking friction
+// computes as 0 (the window's rule), and typed key by key it stands as typed: its input
+// says 0 is used until a re-display shows the 0, no key rewrites the text, and the
+// editing stays where it is, also when the friction typed after it makes it so.
+TEST_F(AirBrakeWindowTest, ASteepGradeStandsAsTypedAndSaysItComputesAs0) {
+    const QString reason = QStringLiteral("Grade (Actual): ") + SteepGradeMessage + QStringLiteral(", 0 used");
+    for (const char* typed : {"-1.5", "-100", "-.8"}) {
+        SCOPED_TRACE(typed);
+        auto w = open();
+        vehicle(*w, "1", "1", "0");
+        type(*w, SurfaceLeftInput, ".7");
+        type(*w, SurfaceRightInput, ".7");
+        type(*w, TireDifferentialInput, "100");
+        type(*w, GradeTestInput, "0");
+        type(*w, GradeActualInput, QString::fromLatin1(typed));
+        EXPECT_EQ(w->editLabelIndex(), GradeActualInput);
+        EXPECT_EQ(w->TextS->text(), typed);
+        EXPECT_EQ(w->Label(GradeActualInput)->caption(), typed);
+        EXPECT_EQ(w->Case.gradeActual.or0(), 0);
+        EXPECT_DOUBLE_EQ(w->Status.effectiveFrictionLeft, 0.7);
+        EXPECT_DOUBLE_EQ(w->Status.effectiveFrictionRight, 0.7);
+        EXPECT_EQ(w->bindings().reasonOnShow(GradeActualInput), reason);
+        test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
+        EXPECT_EQ(w->Label(GradeActualInput)->caption(), typed);
+        EXPECT_EQ(w->bindings().reasonOnShow(GradeActualInput), reason);
+        w->refresh();
+        EXPECT_EQ(w->Label(GradeActualInput)->caption(), "0");
+        EXPECT_EQ(w->bindings().noteLineText(), "");
+    }
+    // A grade that leaves friction is kept as typed.
     auto w = open();
     vehicle(*w, "1", "1", "0");
     type(*w, SurfaceLeftInput, ".7");
-    type(*w, SurfaceRightInput, ".7");
     type(*w, TireDifferentialInput, "100");
-    type(*w, GradeTestInput, "0");
-    type(*w, GradeActualInput, "-.8");
-    EXPECT_EQ(w->MessageLine->text(), SteepGradeMessage);
-    EXPECT_EQ(w->Label(GradeActualInput)->caption(), "0");
+    type(*w, GradeActualInput, "-.5");
+    EXPECT_DOUBLE_EQ(w->Case.gradeActual.or0(), -0.5);
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    // A lower friction typed after it leaves none: the grade computes as 0 and says so,
+    // while the friction keeps the editing.
+    type(*w, SurfaceLeftInput, ".3");
+    EXPECT_EQ(w->editLabelIndex(), SurfaceLeftInput);
+    EXPECT_EQ(w->TextS->text(), ".3");
     EXPECT_EQ(w->Case.gradeActual.or0(), 0);
-    EXPECT_DOUBLE_EQ(w->Status.effectiveFrictionLeft, 0.7);
-    EXPECT_DOUBLE_EQ(w->Status.effectiveFrictionRight, 0.7);
+    EXPECT_EQ(w->Label(GradeActualInput)->caption(), "-.5");
+    EXPECT_EQ(w->bindings().reasonOnShow(GradeActualInput), reason);
+    // Saved through the window's own Save, the case holds the 0 it computed with.
+    chooser->answers.push_back(path("grade.trk"));
+    w->Option4(SaveButton)->click();
+    auto reopened = open();
+    chooser->answers.push_back(path("grade.trk"));
+    reopened->Option4(OpenButton)->click();
+    EXPECT_EQ(reopened->Label(GradeActualInput)->caption(), "0");
+    EXPECT_EQ(reopened->bindings().noteLineText(), "");
 }
 
 TEST_F(AirBrakeWindowTest, GridCellsStoreOnlyWhatIsTyped) {
@@ -264,11 +338,10 @@ TEST_F(AirBrakeWindowTest, GridCellsStoreOnlyWhatIsTyped) {
     w->Label_Click(AirPressureInput);
     w->Option2_Click(15);
     EXPECT_EQ(w->Case.wheel(3).type, "30LS");
-    EXPECT_EQ(w->MessageLine->text(), ChooseTypeCellFirstMessage);
+    EXPECT_EQ(w->MessageLine->text(), ChamberTypeWaitsMessage("30"));
     w->Label_Click(GridCellBase + GridCell(TypeBlock, 3));
-    w->Option2_Click(15);
     EXPECT_EQ(w->Case.wheel(3).type, "30");
-    EXPECT_NE(w->MessageLine->text(), ChooseTypeCellFirstMessage);  // gone with its cause
+    EXPECT_EQ(w->MessageLine->text(), "");  // gone with its cause
     // A type cell taken into edit shows its type in the chooser.
     w->Label_Click(GridCellBase + GridCell(TypeBlock, 1));
     EXPECT_TRUE(w->Option2(11)->isChecked()) << "\"24\"";

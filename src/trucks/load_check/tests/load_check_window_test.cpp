@@ -7,7 +7,10 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "core/current_settings.h"
 #include "core/drawing_recorder.h"
@@ -197,26 +200,41 @@ TEST_F(LoadCheckWindowTest, TabReachesTheCurrentLoadNumberBesideTheCount) {
     }
 }
 
-// A count of loads beyond 1 to 100 shows the count used and says so; a text that holds
-// no count changes no load and stands with its reason.
+// A count of loads beyond 1 to 100 stands as typed, key by key, and says which count is
+// used, until a re-display shows that count; a text that holds no count changes no load
+// and stands with its reason.
 TEST_F(LoadCheckWindowTest, ALoadCountOutsideItsRangeSaysWhichIsUsed) {
     auto w = open<frmLoadCKa>();
     typeExampleA(*w);
     const double weight = w->Case.loads[0][Weight];
     const struct {
         const char* typed;
-        const char* shown;
         const char* reason;
-    } cases[] = {{"1e40", "100", "Loads (#): Held to its limit, 100 used"},
-                 {"1e400", "1e400", "Loads (#): Too large a number: not taken"},
-                 {"12,5", "12,5", "Loads (#): Not a number"},
-                 {"-100", "1", "Loads (#): Held to its limit, 1 used"}};
+        const char* used;  // the count a re-display shows
+    } cases[] = {{"150", "Loads (#): Held to its limit, 100 used", "100"},
+                 {"1e40", "Loads (#): Held to its limit, 100 used", "100"},
+                 {"1e400", "Loads (#): Too large a number: not taken", nullptr},
+                 {"12,5", "Loads (#): Not a number", nullptr},
+                 {"-100", "Loads (#): Held to its limit, 1 used", nullptr}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
         type(*w, LoadCountInput, QStringLiteral("1"));
         type(*w, LoadCountInput, QString::fromLatin1(c.typed));
-        EXPECT_EQ(w->Label(LoadCountInput)->caption(), c.shown) << c.typed;
-        EXPECT_TRUE(w->bindings().reasonOnShow(LoadCountInput).startsWith(c.reason)) << c.typed;
+        EXPECT_EQ(w->TextS->text(), c.typed);
+        EXPECT_EQ(w->Label(LoadCountInput)->caption(), c.typed);
+        EXPECT_TRUE(w->bindings().reasonOnShow(LoadCountInput).startsWith(c.reason))
+            << w->bindings().reasonOnShow(LoadCountInput).toStdString();
+        if (!c.used) continue;
+        EXPECT_DOUBLE_EQ(w->Case.inputs[LoadCountInput].or0(), 100);
+        w->refresh();
+        EXPECT_EQ(w->Label(LoadCountInput)->caption(), c.used);
+        EXPECT_EQ(w->bindings().inputNote(LoadCountInput), "");
     }
+    // "DO" makes the loads of the count used.
+    type(*w, LoadCountInput, QStringLiteral("150"));
+    w->Command1_Click();
+    EXPECT_EQ(w->Case.loadCount(), 100);
+    EXPECT_EQ(w->Label(LoadCountInput)->caption(), "100");
     typeExampleA(*w);
     for (const char* typed : {"1e400", "12,5"}) {
         type(*w, LoadCountInput, QString::fromLatin1(typed));
@@ -246,12 +264,12 @@ TEST_F(LoadCheckWindowTest, NavigationAddsLoadsAndOffersTheDuplicate) {
     w->Command3_Click(0);
     w->Command3_Click(0);
     EXPECT_EQ(w->Label(CurrentLoadInput)->caption(), "1");
-    // Emptying "Loads (#):" leaves one empty load.
+    // Emptying "Loads (#):" leaves one empty load; the count stays empty as typed.
     type(*w, LoadCountInput, "");
     EXPECT_EQ(w->Case.loadCount(), 1);
-    EXPECT_EQ(w->Label(LoadCountInput)->caption(), "1");
-    type(*w, LoadCountInput, "150");
-    EXPECT_EQ(w->Label(LoadCountInput)->caption(), "100");
+    EXPECT_EQ(w->Label(LoadCountInput)->caption(), "");
+    EXPECT_EQ(w->Label(CurrentLoadInput)->caption(), "1");
+    EXPECT_EQ(w->Label(FirstLoadInput + Weight)->caption(), "0");
 }
 
 TEST_F(LoadCheckWindowTest, DragMovesALoadAndAnUnmovedPressLeavesIt) {
@@ -306,6 +324,34 @@ TEST_F(LoadCheckWindowTest, ViewsDrawTheSameAfterAResizeAndMarkersFollowTheSlide
     rec.Forget();
     DrawResultMarkers(rec, Vehicle::TractorTrailer, g, w->Result, graphicsPalette().GraphPalette);
     EXPECT_NEAR(rec.Of(Primitive::Shape::Circle)[0].x1 - firstX, 20 * g.s, 1e-6);
+}
+
+// The picture shows the whole combination of the example tractor with a 48-ft or a
+// 53-ft trailer, and of a long tractor (240-in wheelbase) with a 53-ft one: nothing of
+// the vehicle is drawn past the picture's edges.
+TEST_F(LoadCheckWindowTest, ATractorWithA53FtTrailerStandsWholeInThePicture) {
+    for (const auto& [wheelbase, length] : {std::pair{"180", "576"}, {"180", "636"}, {"240", "636"}}) {
+        SCOPED_TRACE(std::string(wheelbase) + " " + length);
+        auto w = open<frmLoadCKa>();
+        typeExampleA(*w);
+        type(*w, Wheelbase, QString::fromLatin1(wheelbase));
+        type(*w, BodyLength, QString::fromLatin1(length));
+        w->Command1_Click();
+        ASSERT_TRUE(w->Picture1->isVisible());
+        DrawingRecorder rec(w->Picture1->Width(), w->Picture1->Height());
+        DrawVehicleViews(rec, w->Case, Vehicle::TractorTrailer, w->Geometry, graphicsPalette().GraphPalette);
+        ASSERT_FALSE(rec.primitives().empty());
+        double right = 0, bottom = 0;
+        for (const Primitive& p : rec.primitives()) {
+            if (p.shape != Primitive::Shape::Line && p.shape != Primitive::Shape::Box) continue;
+            right = std::max({right, p.x1, p.x2});
+            bottom = std::max({bottom, p.y1, p.y2});
+        }
+        EXPECT_LE(right, rec.Width());
+        EXPECT_LE(bottom, rec.Height());
+        const double trailerEnd = w->Geometry.bodyX + w->Case.in(BodyLength)*w->Geometry.s;
+        EXPECT_LT(trailerEnd, rec.Width());
+    }
 }
 
 TEST_F(LoadCheckWindowTest, CaseFileRoundTripAndAShortFileIsSaid) {
