@@ -171,7 +171,10 @@ void frmCSF::ApplyInput(int index, const QString& typed) {
             Label(EntryInput)->setCaption(QString());
             Case.entry.clear();
             Case.speeds = {};
-            Label_Click(SpeedCountInput);
+            // Editing stays on the count, its "0" selected for the next number. Applied
+            // again as a click lays the edit box over the count, the click is already
+            // starting that edit: starting it here too would apply the "0" again, without end.
+            if (!placingEditor()) Label_Click(SpeedCountInput);
             return;
         }
         if (typed.isEmpty()) {

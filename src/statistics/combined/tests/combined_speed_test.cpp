@@ -1,5 +1,7 @@
+#include <QtTest/QTest>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
@@ -155,6 +157,32 @@ TEST_F(CombinedSpeedWindowTest, ACountClickedShowsItsRowsAgainAndAWordIsNoSpeed)
         w->Command_Click(AcceptEntry);
     }
     EXPECT_EQ(w->Label1(0)->text(), "130.0000");
+}
+
+// A number of speeds of 0 starts the list over. Typed, left with Enter, then clicked
+// again on its caption or on the input itself, it starts the list over once more and
+// edits the count: the click that lays the edit box over it never starts editing there
+// anew from within itself.
+TEST_F(CombinedSpeedWindowTest, ACountOfZeroLeftAndClickedAgainStartsTheListOverOnce) {
+    for (const bool onCaption : {true, false}) {
+        SCOPED_TRACE(onCaption ? "the caption" : "the input");
+        auto w = test::OpenWindow<frmCSF>(900, 700);
+        test::TypeIntoInput(*w, SpeedCountInput, QStringLiteral("2\r"));
+        test::TypeIntoInput(*w, EntryInput, QStringLiteral("30"));
+        w->Command_Click(AcceptEntry);
+        test::TypeIntoInput(*w, SpeedCountInput, QStringLiteral("\b0\r"));
+        ASSERT_EQ(w->editLabelIndex(), EntryInput);
+        QWidget* clicked = onCaption ? static_cast<QWidget*>(w->Label105(CountCaption)) : w->Label(SpeedCountInput);
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        EXPECT_EQ(w->editLabelIndex(), SpeedCountInput);
+        EXPECT_EQ(w->TextS->text(), "0");
+        EXPECT_EQ(w->Case.speeds.AcceptedCount, 0);
+        EXPECT_EQ(w->Label106(EntryLine)->text(), "Entry 1");
+        // The keys typed next go into the count.
+        test::TypeKeys(w->TextS, QStringLiteral("\b3"));
+        EXPECT_EQ(w->Label(SpeedCountInput)->caption(), "3");
+        EXPECT_TRUE(w->Label1(3)->isVisibleTo(w.get()));
+    }
 }
 
 TEST_F(CombinedSpeedWindowTest, DragFactorFetchedIntoTheMinimumSpeedPanel) {
