@@ -156,9 +156,17 @@ SolveStatus frmCSF::solve() {
     return Result.status;
 }
 
+void frmCSF::captionEntry(int entry) {
+    // The entry is named as its caption asks for it: a reason says "Entry 3" where the
+    // prompt does.
+    const QString caption = QStringLiteral("Entry ") + QString::number(entry);
+    Label106(EntryLine)->setText(caption);
+    bindings().nameInput(EntryInput, caption);
+}
+
 void frmCSF::prompt(int entry) {
     Label106(EnterLine)->setText(QStringLiteral("Enter                   and Press ACCEPT ENTRY"));
-    Label106(EntryLine)->setText(QStringLiteral("Entry ") + QString::number(entry));
+    captionEntry(entry);
     // The prompt says it now: the line below it would say it a second time. It keeps
     // its room, so nothing moves.
     Label106(AcceptLine)->hide();
@@ -221,7 +229,7 @@ void frmCSF::Command_Click(int index) {
             Case.entry.clear();
             Label(SpeedCountInput)->setCaption(QString());
             Label(EntryInput)->setCaption(QString());
-            Label106(EntryLine)->setText(QStringLiteral("Entry 1"));
+            captionEntry(1);
             refresh();
             break;
         case TransferToEntry:

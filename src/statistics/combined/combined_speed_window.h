@@ -47,6 +47,7 @@ protected:
 
 private:
     void prompt(int entry);
+    void captionEntry(int entry);
 };
 
 }  // namespace molvane::csf

@@ -159,6 +159,26 @@ TEST_F(CombinedSpeedWindowTest, ACountClickedShowsItsRowsAgainAndAWordIsNoSpeed)
     EXPECT_EQ(w->Label1(0)->text(), "130.0000");
 }
 
+// The entry is named as its prompt names it: a text that is no speed, typed where the
+// prompt asks for the third entry, says so of "Entry 3", and of "Entry 1" once the list
+// starts over.
+TEST_F(CombinedSpeedWindowTest, TheEntrysReasonNamesTheEntryThePromptAsksFor) {
+    auto w = test::OpenWindow<frmCSF>(900, 700);
+    test::TypeIntoInput(*w, SpeedCountInput, QStringLiteral("3\r"));
+    for (const char* v : {"30", "40"}) {
+        test::TypeIntoInput(*w, EntryInput, QString::fromLatin1(v));
+        w->Command_Click(AcceptEntry);
+    }
+    ASSERT_EQ(w->Label106(EntryLine)->text(), "Entry 3");
+    test::TypeIntoInput(*w, EntryInput, QStringLiteral("abc"));
+    EXPECT_EQ(w->bindings().noteLineText(), "Entry 3: Not a number");
+    w->Command_Click(ClearAllEntries);
+    test::TypeIntoInput(*w, SpeedCountInput, QStringLiteral("2\r"));
+    test::TypeIntoInput(*w, EntryInput, QStringLiteral("abc"));
+    EXPECT_EQ(w->Label106(EntryLine)->text(), "Entry 1");
+    EXPECT_EQ(w->bindings().noteLineText(), "Entry 1: Not a number");
+}
+
 // A number of speeds of 0 starts the list over. Typed, left with Enter, then clicked
 // again on its caption or on the input itself, it starts the list over once more and
 // edits the count: the click that lays the edit box over it never starts editing there
