@@ -44,7 +44,6 @@ frmCSF::frmCSF(QWidget* parent) : Form(parent) {
     Label106.add(AcceptLine, g.text(QStringLiteral("and Press ACCEPT ENTRY")));
     Label106.add(ZeroLine, g.text(QStringLiteral("Enter \"0\" for the Minimum Speed Calculation")));
     for (int i : {EnterLine, ZeroLine, AcceptLine}) Label106(i)->setWordWrap(false);
-    RetainRoomWhenHidden(Label106(AcceptLine));
     g.button(Command, AcceptEntry, QStringLiteral("ACCEPT   ENTRY"));
     g.button(Command, ClearAllEntries, QStringLiteral("CLEAR  ALL  ENTRIES"));
 
@@ -156,20 +155,12 @@ SolveStatus frmCSF::solve() {
     return Result.status;
 }
 
-void frmCSF::captionEntry(int entry) {
-    // The entry is named as its caption asks for it: a reason says "Entry 3" where the
-    // prompt does.
+void frmCSF::prompt(int entry) {
+    // The prompt asks for the next entry by its number, named so in a reason too
+    // ("Entry 3"); its lines stand as they stood, so nothing moves as speeds are taken.
     const QString caption = QStringLiteral("Entry ") + QString::number(entry);
     Label106(EntryLine)->setText(caption);
     bindings().nameInput(EntryInput, caption);
-}
-
-void frmCSF::prompt(int entry) {
-    Label106(EnterLine)->setText(QStringLiteral("Enter                   and Press ACCEPT ENTRY"));
-    captionEntry(entry);
-    // The prompt says it now: the line below it would say it a second time. It keeps
-    // its room, so nothing moves.
-    Label106(AcceptLine)->hide();
 }
 
 void frmCSF::ApplyInput(int index, const QString& typed) {
@@ -229,7 +220,7 @@ void frmCSF::Command_Click(int index) {
             Case.entry.clear();
             Label(SpeedCountInput)->setCaption(QString());
             Label(EntryInput)->setCaption(QString());
-            captionEntry(1);
+            prompt(1);
             refresh();
             break;
         case TransferToEntry:

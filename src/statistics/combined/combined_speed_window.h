@@ -47,7 +47,6 @@ protected:
 
 private:
     void prompt(int entry);
-    void captionEntry(int entry);
 };
 
 }  // namespace molvane::csf

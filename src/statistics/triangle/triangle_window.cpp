@@ -306,6 +306,9 @@ void frmTriangle::ClearResults() {
 bool frmTriangle::rootChoicePending() const { return Label38->isVisibleTo(this); }
 
 void frmTriangle::showRootChoice(bool on) {
+    // The choice stands in for the data panel, which it hides: as wide, so the column
+    // keeps its width and nothing beside it moves across.
+    if (Frame(DataPanel)) Label38->parentWidget()->setMinimumWidth(Frame(DataPanel)->sizeHint().width());
     Label38->setVisible(on);
     Command(FirstRoot)->setVisible(on);
     Command(SecondRoot)->setVisible(on);

@@ -1,7 +1,9 @@
+#include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
@@ -15,6 +17,7 @@
 #include "statistics/combined/combined_speed_model.h"
 #include "statistics/combined/combined_speed_window.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
 
@@ -177,6 +180,45 @@ TEST_F(CombinedSpeedWindowTest, TheEntrysReasonNamesTheEntryThePromptAsksFor) {
     test::TypeIntoInput(*w, EntryInput, QStringLiteral("abc"));
     EXPECT_EQ(w->Label106(EntryLine)->text(), "Entry 1");
     EXPECT_EQ(w->bindings().noteLineText(), "Entry 1: Not a number");
+}
+
+// The prompt stands still as the speeds are accepted: after the first entry, and after
+// each one, every line and control of the speeds panel is where it was, saying what it
+// said, but for the number of the entry it asks for.
+TEST_F(CombinedSpeedWindowTest, ThePromptStandsStillAsSpeedsAreAccepted) {
+    test::DocumentArea area;
+    auto* w = area.open<frmCSF>();
+    const auto places = [w] {
+        QStringList at;
+        for (QWidget* c : w->Frame(SpeedsPanel)->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(w)) continue;
+            const auto* l = qobject_cast<QLabel*>(c);
+            at << QStringLiteral("%1 at %2,%3 %4x%5")
+                      .arg(l ? l->text() : c->objectName())
+                      .arg(c->mapTo(w, QPoint()).x())
+                      .arg(c->mapTo(w, QPoint()).y())
+                      .arg(c->width())
+                      .arg(c->height());
+        }
+        return at.join(u'\n');
+    };
+    test::TypeIntoInput(*w, SpeedCountInput, QStringLiteral("3\r"));
+    test::SettleLayouts();
+    const QString first = places();
+    for (const char* v : {"30", "40"}) {
+        SCOPED_TRACE(v);
+        test::TypeOver(*w, EntryInput, QString::fromLatin1(v));
+        w->Command_Click(AcceptEntry);
+        test::SettleLayouts();
+        QString now = places();
+        now.replace(QRegularExpression(QStringLiteral("Entry \\d")), QStringLiteral("Entry 1"))
+            .replace(QRegularExpression(QStringLiteral("^\\d+ at"), QRegularExpression::MultilineOption),
+                     QStringLiteral(" at"));
+        QString was = first;
+        was.replace(QRegularExpression(QStringLiteral("^\\d+ at"), QRegularExpression::MultilineOption),
+                    QStringLiteral(" at"));
+        EXPECT_EQ(now.toStdString(), was.toStdString());
+    }
 }
 
 // A number of speeds of 0 starts the list over. Typed, left with Enter, then clicked
