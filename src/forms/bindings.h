@@ -234,9 +234,9 @@ public:
     // blank field, not typed so (the window's "See ToolTip" in an empty input). The edit
     // box shows it as its placeholder, so nothing is ever typed into it.
     bool showsHint(int i) const;
-    // An input whose value the window keeps itself, with no bound field (a grid cell),
-    // shows `kept`, the text of the value it keeps: the reason of text typed there that
-    // could not be taken goes with that text.
+    // Input `i` shows `kept`, the text of the value the window keeps for it, as if
+    // typed (a row takes it again): the reason of text typed there that could not be
+    // taken goes with that text.
     void showKeptText(int i, const QString& kept);
     // Keeps `value` (internal units; the blank marker: blank) in the value bound to
     // input `index`, as a table's AutoFill and "Clear Table" do.
@@ -283,8 +283,8 @@ public:
     void declareMagnitudes(const ControlArray<QLabel>& outputs, std::initializer_list<int> indices);
     // Whether the window has declared its magnitudes (possibly none).
     bool magnitudesDeclared() const { return magnitudesDeclared_; }
-    // Whether a main input holds text that cannot be taken ("abc", "1e400"), or whether
-    // input `index` does.
+    // Whether a main input (a row that solves, or an input bound to no row) holds text
+    // that cannot be taken ("abc", "1e400"), or whether input `index` does (any row).
     bool holdsTextThatIsNoNumber() const;
     bool holdsTextThatIsNoNumber(int index) const { return typingNotes_.count(index) > 0; }
     // Whether a bound result of the last solve breaks the rules above (a window
