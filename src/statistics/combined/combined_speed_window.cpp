@@ -24,11 +24,14 @@ frmCSF::frmCSF(QWidget* parent) : Form(parent) {
     ApplyModuleInfo(*this, moduleInfo());
     const auto [root, left, right] = TwoColumns(this);
     // The binding table: the drag factor and distance solve the minimum speed. The
-    // number of speeds and the entry are commands more than values: each is kept as
-    // typed and acts at once (inputChanged), and a click that lays the edit box over
-    // other text acts again (prepareEdit).
-    bindings().addInputFields({{SpeedCountInput, InputUnit::None, &Case.speedCount, InputField::Kind::Kept},
-                               {EntryInput, InputUnit::None, &Case.entry, InputField::Kind::Kept},
+    // number of speeds and the entry are commands more than values: each solves and is
+    // kept as typed, acts at once (inputChanged), and acts again where a click lays the
+    // edit box over other text (prepareEdit).
+    InputField countRow{SpeedCountInput, InputUnit::None, &Case.speedCount, InputField::Kind::Kept};
+    InputField entryRow{EntryInput, InputUnit::None, &Case.entry, InputField::Kind::Kept};
+    countRow.solves = entryRow.solves = true;
+    bindings().addInputFields({countRow,
+                               entryRow,
                                {DragFactorInput, InputUnit::None, &Case.dragFactor},
                                {DistanceInput, InputUnit::Length, &Case.distance}});
     GridBuilder g(Frame.add(SpeedsPanel, new QGroupBox(QStringLiteral("Combined Speed Formula"), this)));
@@ -41,7 +44,6 @@ frmCSF::frmCSF(QWidget* parent) : Form(parent) {
     Label106.add(AcceptLine, g.text(QStringLiteral("and Press ACCEPT ENTRY")));
     Label106.add(ZeroLine, g.text(QStringLiteral("Enter \"0\" for the Minimum Speed Calculation")));
     for (int i : {EnterLine, ZeroLine, AcceptLine}) Label106(i)->setWordWrap(false);
-    RetainRoomWhenHidden(Label106(AcceptLine));
     g.button(Command, AcceptEntry, QStringLiteral("ACCEPT   ENTRY"));
     g.button(Command, ClearAllEntries, QStringLiteral("CLEAR  ALL  ENTRIES"));
 
@@ -133,8 +135,6 @@ void frmCSF::Form_Resize() {
 void frmCSF::inputChanged(int index, const QString& text, double) {
     ResetCopyMark();
     ApplyInput(index, text);
-    // A number of speeds that is no count says so at its input.
-    if (index == SpeedCountInput) recompute();
 }
 
 void frmCSF::prepareEdit(int index) {
@@ -156,11 +156,11 @@ SolveStatus frmCSF::solve() {
 }
 
 void frmCSF::prompt(int entry) {
-    Label106(EnterLine)->setText(QStringLiteral("Enter                   and Press ACCEPT ENTRY"));
-    Label106(EntryLine)->setText(QStringLiteral("Entry ") + QString::number(entry));
-    // The prompt says it now: the line below it would say it a second time. It keeps
-    // its room, so nothing moves.
-    Label106(AcceptLine)->hide();
+    // The prompt asks for the next entry by its number, named so in a reason too
+    // ("Entry 3"); its lines stand as they stood, so nothing moves as speeds are taken.
+    const QString caption = QStringLiteral("Entry ") + QString::number(entry);
+    Label106(EntryLine)->setText(caption);
+    bindings().nameInput(EntryInput, caption);
 }
 
 void frmCSF::ApplyInput(int index, const QString& typed) {
@@ -170,7 +170,10 @@ void frmCSF::ApplyInput(int index, const QString& typed) {
             Label(EntryInput)->setCaption(QString());
             Case.entry.clear();
             Case.speeds = {};
-            Label_Click(SpeedCountInput);
+            // Editing stays on the count, its "0" selected for the next number. Applied
+            // again as a click lays the edit box over the count, the click is already
+            // starting that edit: starting it here too would apply the "0" again, without end.
+            if (!placingEditor()) Label_Click(SpeedCountInput);
             return;
         }
         if (typed.isEmpty()) {
@@ -217,7 +220,7 @@ void frmCSF::Command_Click(int index) {
             Case.entry.clear();
             Label(SpeedCountInput)->setCaption(QString());
             Label(EntryInput)->setCaption(QString());
-            Label106(EntryLine)->setText(QStringLiteral("Entry 1"));
+            prompt(1);
             refresh();
             break;
         case TransferToEntry:

@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -305,8 +306,12 @@ SolveStatus frmRMC::solve() {
             bindings().noteInput(SignificanceInput, tr("Must be above 0, %1 taken").arg(taken));
         else if (!bindings().inputNote(SignificanceInput).isEmpty())  // typed, but no number
             bindings().noteInputBesideTyped(SignificanceInput, tr("%1 taken").arg(taken));
-        ComputeHold hold;
-        bindings().setBound(SignificanceInput, *Result.significanceTaken);
+        // The input shows the significance taken, but a text typed there that holds no
+        // number stands, its reason and what is taken said with it, until it is left.
+        if (!bindings().holdsTextThatIsNoNumber(SignificanceInput)) {
+            ComputeHold hold;
+            bindings().setBound(SignificanceInput, *Result.significanceTaken);
+        }
     }
     solvedValues_ = Case.values;
     solvedSignificance_ = Case.significance;
@@ -558,7 +563,14 @@ void frmRMC::readCase(CaseReader& reader) {
     }
 }
 
-void frmRMC::writeCase(CaseWriter& writer) { WriteRangeFile(writer, Case); }
+void frmRMC::writeCase(CaseWriter& writer) {
+    // An alpha that holds no number is saved as the one the window takes in its place and
+    // computes with, as an emptied alpha is: the file keeps no text that is no number.
+    const Quantity typed = Case.significance;
+    const auto restore = qScopeGuard([&] { Case.significance = typed; });
+    if (typed.blank() && Result.significanceTaken) Case.significance = *Result.significanceTaken;
+    WriteRangeFile(writer, Case);
+}
 
 // ---- Graphics -------------------------------------------------------------------------
 

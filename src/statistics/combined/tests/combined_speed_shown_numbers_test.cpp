@@ -42,7 +42,10 @@ QString ShownTexts(frmCSF& w) {
     QStringList t;
     for (int i = 0; i <= MaxSpeeds; ++i)
         t << (w.Label1(i)->isVisibleTo(&w) ? w.Label1(i)->text() : QStringLiteral("-"));
-    t << w.Label106(0)->text() << w.Label106(1)->text() << w.Label(2)->caption();
+    // The prompt: its first line, and the line below the entry where it is on show.
+    const QLabel* accept = w.Label106(AcceptLine);
+    t << w.Label106(EnterLine)->text() + (accept->isVisibleTo(&w) ? u' ' + accept->text() : QString())
+      << w.Label106(EntryLine)->text() << w.Label(2)->caption();
     t << (w.Frame(2)->isVisibleTo(&w) ? QStringLiteral("panel") : QString()) << w.Label2(0)->text();
     return t.join(u'|');
 }
@@ -53,43 +56,47 @@ TEST_F(CombinedSpeedShownNumbersTest, TypedSpeedsShowTheseTexts) {
     const ShownCase cases[] = {
         {false,
          {{1, "3"}, {2, "30"}, {-1, ""}, {2, "40"}, {-1, ""}, {2, "50"}, {-1, ""}},
-         "70.7106|30|40|50|-|-|-|-|-|-|-|-|-|-|-|-|Enter                   and Press ACCEPT ENTRY|Entry 3|50||"},
+         "70.7106|30|40|50|-|-|-|-|-|-|-|-|-|-|-|-|Enter and Press ACCEPT ENTRY|Entry 3|50||"},
         {false,
          {{1, "2"}, {2, "30.5"}, {-1, ""}},
-         "|30.5||-|-|-|-|-|-|-|-|-|-|-|-|-|Enter                   and Press ACCEPT ENTRY|Entry 2|30.5||"},
+         "|30.5||-|-|-|-|-|-|-|-|-|-|-|-|-|Enter and Press ACCEPT ENTRY|Entry 2|30.5||"},
         {false,
          {{1, "2"}, {2, "0"}, {3, ".7"}, {4, "50"}},
-         "|||-|-|-|-|-|-|-|-|-|-|-|-|-|Enter|Entry 1|0|panel| 47.4763  f/s"},
+         "|||-|-|-|-|-|-|-|-|-|-|-|-|-|Enter and Press ACCEPT ENTRY|Entry 1|0|panel| 47.4763  f/s"},
         {false,
          {{1, "2"}, {2, "0"}, {3, ".7"}, {4, "50"}, {-3, ""}, {-1, ""}, {2, "20"}, {-1, ""}},
-         "51.5169|47.4763|20|-|-|-|-|-|-|-|-|-|-|-|-|-|Enter                   and Press ACCEPT ENTRY|Entry 2|20|| "
+         "51.5169|47.4763|20|-|-|-|-|-|-|-|-|-|-|-|-|-|Enter and Press ACCEPT ENTRY|Entry 2|20|| "
          "47.4763  f/s"},
         {false,
          {{1, "2"}, {2, "0"}, {3, ".7"}, {4, "50"}, {-4, ""}},
-         "|||-|-|-|-|-|-|-|-|-|-|-|-|-|Enter|Entry 1||| 47.4763  f/s"},
-        {false, {{1, "2"}, {2, "0"}, {3, "-.7"}, {4, "50"}}, "|||-|-|-|-|-|-|-|-|-|-|-|-|-|Enter|Entry 1|0|panel|"},
-        {false, {{1, "2"}, {2, "0"}, {3, ".7"}, {4, "abc"}}, "|||-|-|-|-|-|-|-|-|-|-|-|-|-|Enter|Entry 1|0|panel|"},
+         "|||-|-|-|-|-|-|-|-|-|-|-|-|-|Enter and Press ACCEPT ENTRY|Entry 1||| 47.4763  f/s"},
+        {false,
+         {{1, "2"}, {2, "0"}, {3, "-.7"}, {4, "50"}},
+         "|||-|-|-|-|-|-|-|-|-|-|-|-|-|Enter and Press ACCEPT ENTRY|Entry 1|0|panel|"},
+        {false,
+         {{1, "2"}, {2, "0"}, {3, ".7"}, {4, "abc"}},
+         "|||-|-|-|-|-|-|-|-|-|-|-|-|-|Enter and Press ACCEPT ENTRY|Entry 1|0|panel|"},
         {true,
          {{1, "2"}, {2, "0"}, {3, ".7"}, {4, "15"}, {-3, ""}, {-1, ""}, {2, "40"}, {-1, ""}},
-         "65.3443|51.6709|40|-|-|-|-|-|-|-|-|-|-|-|-|-|Enter                   and Press ACCEPT ENTRY|Entry 2|40|| "
+         "65.3443|51.6709|40|-|-|-|-|-|-|-|-|-|-|-|-|-|Enter and Press ACCEPT ENTRY|Entry 2|40|| "
          "51.6709  K/H"},
         {false,
          {{1, "2"}, {2, "-5"}, {-1, ""}, {2, "abc"}, {-1, ""}},
-         "|||-|-|-|-|-|-|-|-|-|-|-|-|-|Enter|Entry 1|abc||"},
+         "|||-|-|-|-|-|-|-|-|-|-|-|-|-|Enter and Press ACCEPT ENTRY|Entry 1|abc||"},
         {false,
          {{1, "1"}, {2, "10"}, {-1, ""}, {2, "20"}, {-1, ""}},
-         "10.0000|10|-|-|-|-|-|-|-|-|-|-|-|-|-|-|Enter|Entry 1|20||"},
-        {false, {{1, "16"}}, "-|-|-|-|-|-|-|-|-|-|-|-|-|-|-|-|Enter|Entry 1|||"},
-        {false, {{1, "2.5"}}, "|||-|-|-|-|-|-|-|-|-|-|-|-|-|Enter|Entry 1|||"},
+         "10.0000|10|-|-|-|-|-|-|-|-|-|-|-|-|-|-|Enter and Press ACCEPT ENTRY|Entry 1|20||"},
+        {false, {{1, "16"}}, "-|-|-|-|-|-|-|-|-|-|-|-|-|-|-|-|Enter and Press ACCEPT ENTRY|Entry 1|||"},
+        {false, {{1, "2.5"}}, "|||-|-|-|-|-|-|-|-|-|-|-|-|-|Enter and Press ACCEPT ENTRY|Entry 1|||"},
         {false,
          {{1, "3"}, {2, "10"}, {-1, ""}, {1, "0"}},
-         "||||-|-|-|-|-|-|-|-|-|-|-|-|Enter                   and Press ACCEPT ENTRY|Entry 1|||"},
+         "||||-|-|-|-|-|-|-|-|-|-|-|-|Enter and Press ACCEPT ENTRY|Entry 1|||"},
         {false,
          {{1, "3"}, {2, "10"}, {-1, ""}, {-2, ""}},
-         "-|-|-|-|-|-|-|-|-|-|-|-|-|-|-|-|Enter                   and Press ACCEPT ENTRY|Entry 1|||"},
+         "-|-|-|-|-|-|-|-|-|-|-|-|-|-|-|-|Enter and Press ACCEPT ENTRY|Entry 1|||"},
         {false,
          {{1, "2"}, {2, "1e200"}, {-1, ""}, {2, "1e200"}, {-1, ""}},
-         "|||-|-|-|-|-|-|-|-|-|-|-|-|-|Enter|Entry 1|1e200||"},
+         "|||-|-|-|-|-|-|-|-|-|-|-|-|-|Enter and Press ACCEPT ENTRY|Entry 1|1e200||"},
     };
     for (const ShownCase& k : cases) {
         currentSettings() = CaseSettings(k.metric);

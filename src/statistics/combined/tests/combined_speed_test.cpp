@@ -1,5 +1,9 @@
+#include <QtCore/QRegularExpression>
+#include <QtTest/QTest>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
@@ -13,6 +17,7 @@
 #include "statistics/combined/combined_speed_model.h"
 #include "statistics/combined/combined_speed_window.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
 
@@ -155,6 +160,91 @@ TEST_F(CombinedSpeedWindowTest, ACountClickedShowsItsRowsAgainAndAWordIsNoSpeed)
         w->Command_Click(AcceptEntry);
     }
     EXPECT_EQ(w->Label1(0)->text(), "130.0000");
+}
+
+// The entry is named as its prompt names it: a text that is no speed, typed where the
+// prompt asks for the third entry, says so of "Entry 3", and of "Entry 1" once the list
+// starts over.
+TEST_F(CombinedSpeedWindowTest, TheEntrysReasonNamesTheEntryThePromptAsksFor) {
+    auto w = test::OpenWindow<frmCSF>(900, 700);
+    test::TypeIntoInput(*w, SpeedCountInput, QStringLiteral("3\r"));
+    for (const char* v : {"30", "40"}) {
+        test::TypeIntoInput(*w, EntryInput, QString::fromLatin1(v));
+        w->Command_Click(AcceptEntry);
+    }
+    ASSERT_EQ(w->Label106(EntryLine)->text(), "Entry 3");
+    test::TypeIntoInput(*w, EntryInput, QStringLiteral("abc"));
+    EXPECT_EQ(w->bindings().noteLineText(), "Entry 3: Not a number");
+    w->Command_Click(ClearAllEntries);
+    test::TypeIntoInput(*w, SpeedCountInput, QStringLiteral("2\r"));
+    test::TypeIntoInput(*w, EntryInput, QStringLiteral("abc"));
+    EXPECT_EQ(w->Label106(EntryLine)->text(), "Entry 1");
+    EXPECT_EQ(w->bindings().noteLineText(), "Entry 1: Not a number");
+}
+
+// The prompt stands still as the speeds are accepted: after the first entry, and after
+// each one, every line and control of the speeds panel is where it was, saying what it
+// said, but for the number of the entry it asks for.
+TEST_F(CombinedSpeedWindowTest, ThePromptStandsStillAsSpeedsAreAccepted) {
+    test::DocumentArea area;
+    auto* w = area.open<frmCSF>();
+    const auto places = [w] {
+        QStringList at;
+        for (QWidget* c : w->Frame(SpeedsPanel)->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(w)) continue;
+            const auto* l = qobject_cast<QLabel*>(c);
+            at << QStringLiteral("%1 at %2,%3 %4x%5")
+                      .arg(l ? l->text() : c->objectName())
+                      .arg(c->mapTo(w, QPoint()).x())
+                      .arg(c->mapTo(w, QPoint()).y())
+                      .arg(c->width())
+                      .arg(c->height());
+        }
+        return at.join(u'\n');
+    };
+    test::TypeIntoInput(*w, SpeedCountInput, QStringLiteral("3\r"));
+    test::SettleLayouts();
+    const QString first = places();
+    for (const char* v : {"30", "40"}) {
+        SCOPED_TRACE(v);
+        test::TypeOver(*w, EntryInput, QString::fromLatin1(v));
+        w->Command_Click(AcceptEntry);
+        test::SettleLayouts();
+        QString now = places();
+        now.replace(QRegularExpression(QStringLiteral("Entry \\d")), QStringLiteral("Entry 1"))
+            .replace(QRegularExpression(QStringLiteral("^\\d+ at"), QRegularExpression::MultilineOption),
+                     QStringLiteral(" at"));
+        QString was = first;
+        was.replace(QRegularExpression(QStringLiteral("^\\d+ at"), QRegularExpression::MultilineOption),
+                    QStringLiteral(" at"));
+        EXPECT_EQ(now.toStdString(), was.toStdString());
+    }
+}
+
+// A number of speeds of 0 starts the list over. Typed, left with Enter, then clicked
+// again on its caption or on the input itself, it starts the list over once more and
+// edits the count: the click that lays the edit box over it never starts editing there
+// anew from within itself.
+TEST_F(CombinedSpeedWindowTest, ACountOfZeroLeftAndClickedAgainStartsTheListOverOnce) {
+    for (const bool onCaption : {true, false}) {
+        SCOPED_TRACE(onCaption ? "the caption" : "the input");
+        auto w = test::OpenWindow<frmCSF>(900, 700);
+        test::TypeIntoInput(*w, SpeedCountInput, QStringLiteral("2\r"));
+        test::TypeIntoInput(*w, EntryInput, QStringLiteral("30"));
+        w->Command_Click(AcceptEntry);
+        test::TypeIntoInput(*w, SpeedCountInput, QStringLiteral("\b0\r"));
+        ASSERT_EQ(w->editLabelIndex(), EntryInput);
+        QWidget* clicked = onCaption ? static_cast<QWidget*>(w->Label105(CountCaption)) : w->Label(SpeedCountInput);
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        EXPECT_EQ(w->editLabelIndex(), SpeedCountInput);
+        EXPECT_EQ(w->TextS->text(), "0");
+        EXPECT_EQ(w->Case.speeds.AcceptedCount, 0);
+        EXPECT_EQ(w->Label106(EntryLine)->text(), "Entry 1");
+        // The keys typed next go into the count.
+        test::TypeKeys(w->TextS, QStringLiteral("\b3"));
+        EXPECT_EQ(w->Label(SpeedCountInput)->caption(), "3");
+        EXPECT_TRUE(w->Label1(3)->isVisibleTo(w.get()));
+    }
 }
 
 TEST_F(CombinedSpeedWindowTest, DragFactorFetchedIntoTheMinimumSpeedPanel) {

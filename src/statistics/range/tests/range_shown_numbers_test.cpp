@@ -50,9 +50,10 @@ TEST_F(RangeShownNumbersTest, TypedValuesShowTheseStatistics) {
         // (the window's note line says so; the count stays as the range's rule has it).
         {{{1, "10"}, {2, "20"}, {3, "30"}, {2, "\b"}}, "95%| 1|10.0000||||0%|12.7062|||10.0000|||||||||||||||||0.05"},
         {{{1, "10"}, {2, "abc"}, {3, "30"}}, "95%| 1|10.0000||||0%|12.7062|||10.0000|||||||||||||||||0.05"},
+        // A significance that is no number stands as typed; 0.05 is taken in its place.
         {{{0, "abc"}, {1, "10"}, {2, "20"}, {3, "30"}},
          "95%| 3|20.0000|10.000000|5.773502|100.000000|100%|3.1824|1.6261|38.3738|20.0000|± "
-         "18.373862|.102586|1949.572574|44.153964||||||||.4003|39.5996|20.0000|± 19.5996|97.99%|0.05"},
+         "18.373862|.102586|1949.572574|44.153964||||||||.4003|39.5996|20.0000|± 19.5996|97.99%|abc"},
         // A significance of 1 or more leaves the value inputs and the summary of the
         // values on show: they need no significance.
         {{{0, "1.5"}, {1, "10"}, {2, "20"}, {3, "30"}},

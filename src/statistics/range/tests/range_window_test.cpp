@@ -165,6 +165,46 @@ TEST_F(RangeWindowTest, AnAlphaNotTakenIsSaidSo) {
     }
 }
 
+// A text typed into alpha that holds no number stands as typed with its reason and the
+// 0.05 taken in its place, at every key that follows, in the alpha or in a value, and
+// once it is left; the window computes with 0.05 and saves it as an emptied alpha is.
+TEST_F(RangeWindowTest, AnAlphaThatIsNoNumberSaysWhatIsTakenForAsLongAsItStands) {
+    const struct {
+        const char* typed;
+        const char* line;  // while it is typed
+        const char* confidence;
+    } cases[] = {{"abc", "Alpha: Not a number, 0.05 taken", "95%"},
+                 {"12,5", "Alpha: Not a number (type it without a comma: 12.5 or 1000), 0.05 taken", "95%"},
+                 {"12e", "Alpha: Must be below 1", ""}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.typed);
+        auto w = open();
+        typeTenTwentyThirty(*w);
+        test::TypeIntoInput(*w, SignificanceInput, QString::fromLatin1(k.typed));
+        EXPECT_EQ(w->bindings().noteLineText().toStdString(), k.line);
+        EXPECT_EQ(w->Data(0)->text().toStdString(), k.confidence);
+        test::TypeKeys(w->TextS, QStringLiteral("x\b\r"));
+        const std::string left = k.typed == std::string("12,5") ? k.line : "Alpha: Not a number, 0.05 taken";
+        for (const char* next : {"", "40"}) {
+            SCOPED_TRACE(next);
+            test::TypeIntoInput(*w, 4, QString::fromLatin1(next));
+            EXPECT_EQ(w->Label(SignificanceInput)->caption().toStdString(), k.typed);
+            EXPECT_EQ(w->bindings().noteLineText().toStdString(), left);
+            EXPECT_EQ(w->Data(0)->text().toStdString(), "95%");
+        }
+        chooser->answers.push_back(path(QStringLiteral("alpha.rmc")));
+        w->Command_Click(frmRMC::SaveButton);
+        EXPECT_EQ(QString::fromUtf8(readFile(QStringLiteral("alpha.rmc"))).split(QStringLiteral("\r\n")).value(2),
+                  "0.05");
+        auto back = open();
+        chooser->answers.push_back(path(QStringLiteral("alpha.rmc")));
+        back->Command_Click(frmRMC::OpenButton);
+        EXPECT_EQ(back->Label(SignificanceInput)->caption().toStdString(), "0.05");
+        EXPECT_EQ(back->Data(0)->text().toStdString(), "95%");
+        EXPECT_EQ(back->bindings().noteLineText().toStdString(), "");
+    }
+}
+
 TEST_F(RangeWindowTest, KeypadEntriesReachTheValues) {
     auto w = open();
     w->Label_Click(1);

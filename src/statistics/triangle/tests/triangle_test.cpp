@@ -340,5 +340,39 @@ TEST_F(TriangleWindowTest, NoPanelMovesAsTheTriangleComesAndGoes) {
     EXPECT_EQ(places(), solved);
 }
 
+// As the ambiguous case shows its root choice in place of the data panel, and as a
+// root is chosen, no panel moves across: the inputs' column keeps its width, so the
+// angles and the picture beside it stay where they stood, in the window as it opens
+// and maximised, where its panels flow into more columns. Only the triangle's own
+// panel below the inputs makes room for the choice.
+TEST_F(TriangleWindowTest, NoPanelMovesAcrossAsTheRootChoiceComesAndGoes) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "as it opens");
+        test::DocumentArea area;
+        auto* w = area.open<frmTriangle>();
+        if (maximised) area.subWindow()->showMaximized();
+        test::SettleLayouts();
+        const auto places = [w] {
+            QList<QRect> at;
+            for (int f : {frmTriangle::InputPanel, frmTriangle::AnglePanel, frmTriangle::SplitAnglePanel})
+                at << w->Frame(f)->geometry();
+            const QRect triangle = w->Frame(frmTriangle::TrianglePanel)->geometry();
+            at << QRect(triangle.x(), 0, triangle.width(), 0) << w->Picture1->geometry();
+            return at;
+        };
+        test::TypeIntoInput(*w, {{4, "3"}, {5, "4"}});
+        test::SettleLayouts();
+        const QList<QRect> before = places();
+        test::TypeIntoInput(*w, 1, QStringLiteral("30"));
+        test::SettleLayouts();
+        ASSERT_TRUE(w->rootChoicePending());
+        EXPECT_EQ(places(), before);
+        QTest::mouseClick(w->Command(frmTriangle::FirstRoot), Qt::LeftButton);
+        test::SettleLayouts();
+        ASSERT_FALSE(w->rootChoicePending());
+        EXPECT_EQ(places(), before);
+    }
+}
+
 }  // namespace
 }  // namespace molvane::tri
