@@ -127,7 +127,9 @@ void frmScam5::build() {
         ->setToolTip(QStringLiteral("Compute (without Matrix data)"));
     MessageLine = in.text({});
     MessageLine->setWordWrap(true);
-    // Room for the longest message, so one appearing moves no input below it.
+    // Room for the longest message, so one appearing moves no input below it; a long one
+    // (a chamber type waiting for its cell) wraps within the column rather than widening it.
+    MessageLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     MessageLine->setFixedHeight(3 * MessageLine->fontMetrics().lineSpacing());
     // Why an input keeps the vehicle from being formed ("Steer Axles: Must be above 0").
     // A reason wraps within the column the inputs give it and has its lines kept, so
