@@ -460,9 +460,9 @@ SolveStatus frmVehF::solve() {
         bindings().noteInput(
             Headway,
             QStringLiteral("Entered Headway value is outside of normal parameters of .3 seconds and 8 seconds!"));
-    // A follower at rest brakes over no distance: the maneuver row shows the distance
-    // typed with no time, and the speed says why.
-    if (within && Case.in(InitialSpeed).given() && Case.in(InitialSpeed).or0() == 0 && Case.in(Distance).or0() > 0)
+    // A follower at rest brakes over no distance: the maneuver row stays empty, and the
+    // speed says why.
+    if (within && AtRestOverADistance(Case))
         bindings().noteInput(InitialSpeed, QStringLiteral("Must be above 0 to brake over the Distance"));
     Result = within ? SolveFollowing(Case, s) : VflResult{};
     if (!within) Result.status = SolveStatus::NoSolution;
