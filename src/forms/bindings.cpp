@@ -537,8 +537,9 @@ void Bindings::storeTyped(int i, const QString& text, double& typed, bool reappl
         refusal = BelowNotTaken(*f->lowestTyped);
     const bool notTaken = !refusal.isEmpty() || notNumber;
     heldTexts_.erase(i);
-    if (f && f->heldAtMost && !notTaken && !word && read.isNumber() && kept > *f->heldAtMost) {
-        kept = *f->heldAtMost;
+    if (f && !notTaken && !word && read.isNumber() &&
+        ((f->heldAtMost && kept > *f->heldAtMost) || (f->heldAtLeast && kept < *f->heldAtLeast))) {
+        kept = f->heldAtMost && kept > *f->heldAtMost ? *f->heldAtMost : *f->heldAtLeast;
         heldTexts_[i] = FieldText(*f, Quantity(kept), s);
     }
     if (f && f->keptAs && !notTaken && !word && read.isNumber()) kept = f->keptAs(kept);

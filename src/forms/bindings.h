@@ -81,6 +81,8 @@ struct InputField {
     // what was typed and says "Held to its limit, <it> used" until it shows the limit
     // (a count of trailers typed 45 computes with 3).
     std::optional<double> heldAtMost;
+    // The same below: a number whose kept value is below this one is kept as this one.
+    std::optional<double> heldAtLeast;
     // The value the field keeps of a number it takes, where the window keeps another
     // than the number typed (a factor kept as it shows, cut to the configured
     // decimals). The input shows what was typed.
@@ -216,6 +218,9 @@ public:
     // input `index` does.
     bool holdsTextThatIsNoNumber() const;
     bool holdsTextThatIsNoNumber(int index) const { return typingNotes_.count(index) > 0; }
+    // Whether input `index` holds a number typed beyond its row's limit, kept as the
+    // limit (heldAtMost, heldAtLeast): the window may show the limit once it is complete.
+    bool holdsValueHeldToItsLimit(int index) const { return heldTexts_.count(index) > 0; }
     // Whether a bound result of the last solve breaks the rules above (a window
     // refuses such results with Form::refuseImpossibleResults).
     bool showsImpossibleResult() const;

@@ -251,7 +251,7 @@ void PathIntrusionWindow::buildInputs(QWidget* frame) {
         front() ? QStringLiteral("Click to Compute - Computed Automatically from Approach Angle Computation")
                 : QString());
     bindings()
-        .addInput(in, {EccentricityInput, InputUnit::None, &Case.in(EccentricityInput)},
+        .addInput(in, EccentricityRow(EccentricityInput, &Case.in(EccentricityInput)),
                   QStringLiteral("Eccentricity (0-50)"))
         .unit->setText(QStringLiteral("degrees"));
     in.grid()->addWidget(
@@ -566,9 +566,6 @@ void PathIntrusionWindow::Label_Click(int i) {
 
 void PathIntrusionWindow::inputChanged(int index, const QString&, double) {
     switch (index) {
-        case EccentricityInput:
-            holdEccentricity(EccentricityInput, Case.in(EccentricityInput));
-            break;
         case Threshold:
             // Kept, not solved: the model runs here, so what is said of it goes with it.
             Case.threshold = ThresholdTyped.or0();

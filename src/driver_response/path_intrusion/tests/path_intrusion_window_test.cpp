@@ -100,6 +100,8 @@ TEST_F(PathIntrusionWindowTest, EccentricityIsHeldAndComputed) {
     auto w = open<frmPathIF>();
     test::TypeIntoInput(*w, EccentricityInput, QStringLiteral("75"));
     EXPECT_EQ(w->Case.in(EccentricityInput).or0(), 50);
+    // The input shows the limit once the value is complete.
+    test::PressKey(w->TextS, Qt::Key_Return);
     EXPECT_EQ(w->Label(EccentricityInput)->caption(), "50");
     // The "Compute" link opens the computation at input 10.
     w->Label_Click(14);
