@@ -1003,6 +1003,13 @@ void frmTDZSTRIDE::showTrackInputs() {
     Check1(PlotTrackCheck)->setVisible(any);
 }
 
+bool frmTDZSTRIDE::fileHasBlankFor(int index) const {
+    for (int u = 1; u <= 2; ++u)
+        for (UnitField f : {UnitDistance, UnitTime, UnitSpeedInitial, UnitSpeedFinal})
+            if (index == UnitInput(u, f)) return true;
+    return false;
+}
+
 void frmTDZSTRIDE::readCase(CaseReader& reader) {
     // Read first, then apply: a file that cannot be read keeps the case on show.
     lastReadOk_ = AnimationFile::read(reader, Case);
