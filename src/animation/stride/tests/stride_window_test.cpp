@@ -1024,6 +1024,10 @@ TEST_F(StrideWindowTest, ATextThatHoldsNoNumberIsNeverSavedAsANumber) {
                 EXPECT_EQ(again->Label(input)->caption(), reference->Label(input)->caption());
                 test::TypeOver(*w, input, before);
             }
+        // Nor does a vehicle beyond the count, which the file does not hold at all.
+        w->Option4(3)->click();
+        test::TypeOver(*w, LengthInput(3), QStringLiteral("12e\r"));
+        w->Option4(2)->click();
         test::TypeOver(*w, UnitInput(1, UnitDistance), QStringLiteral("12e\r"));
         chooser->answers = {file};
         w->Command(12)->click();
