@@ -69,6 +69,8 @@ TakenValue InputField::take(const TypedNumber& read, const QString& text, const 
     TakenValue t{K::Taken, kept, {}, {}};
     if (const std::optional<double> limit = heldAtMostNow(); limit && kept > *limit)
         t = {K::Held, *limit, shownText(Quantity(*limit), s), {}};
+    else if (heldAtLeast && kept < *heldAtLeast)
+        t = {K::Held, *heldAtLeast, shownText(Quantity(*heldAtLeast), s), {}};
     if (keptAs) t.value = keptAs(t.value);
     return t;
 }

@@ -131,6 +131,8 @@ struct InputField {
     // the limit in force (none: no limit now), as the window's state decides it.
     std::optional<double> heldAtMost;
     std::function<std::optional<double>()> heldAtMostOf;
+    // The same below: a number whose kept value is below this one is kept as this one.
+    std::optional<double> heldAtLeast;
     // A check of the row's own on a number it would take, given as kept: the reason it
     // is none the row takes (empty: it takes it). The input shows the text as typed
     // with the reason ("Too large for its card field (8 columns)").
@@ -287,6 +289,9 @@ public:
     // that cannot be taken ("abc", "1e400"), or whether input `index` does (any row).
     bool holdsTextThatIsNoNumber() const;
     bool holdsTextThatIsNoNumber(int index) const { return typingNotes_.count(index) > 0; }
+    // Whether input `index` holds a number typed beyond its row's limit, kept as the
+    // limit (heldAtMost, heldAtLeast): the window may show the limit once it is complete.
+    bool holdsValueHeldToItsLimit(int index) const { return heldTexts_.count(index) > 0; }
     // Whether a bound result of the last solve breaks the rules above (a window
     // refuses such results with Form::refuseImpossibleResults).
     bool showsImpossibleResult() const;

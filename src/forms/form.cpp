@@ -4,6 +4,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QStringList>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
@@ -240,9 +241,36 @@ bool Form::isCaseFile(CaseReader probe) const {
     return probe.read(marker);
 }
 
+std::vector<int> Form::inputsTheFileCannotHold() const {
+    std::vector<int> out;
+    for (int i : Label.indices())
+        if (bindings_.holdsTextThatIsNoNumber(i) && !fileHasBlankFor(i)) out.push_back(i);
+    return out;
+}
+
+QString Form::namesOf(const std::vector<int>& inputs) const {
+    QStringList names;
+    for (int i : inputs) names << QStringLiteral("\"%1\"").arg(bindings_.inputName(i));
+    if (names.size() < 2) return names.join(QString());
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
 bool Form::saveCase(const QString& name) {
     const bool last = name == QLatin1String("LastFile");
     const QString target = last ? LastFileName(CaseExt) : name;
+    // A text that holds no number has no place in a field the file writes as a number:
+    // no number the user never typed is written in its place, and the file stays.
+    if (const std::vector<int> unsaved = inputsTheFileCannotHold(); !unsaved.empty()) {
+        if (currentPrompter())
+            currentPrompter()->message(
+                {programTitle(),
+                 QStringLiteral("Nothing was saved: %1 %2 no number, and the case file has no place for an "
+                                "input without one.\r\rType a number there, or empty it, and save again.")
+                     .arg(namesOf(unsaved), unsaved.size() > 1 ? QStringLiteral("hold") : QStringLiteral("holds")),
+                 MsgIcon::Error, MsgButtons::Ok, 0});
+        return false;
+    }
     // On a failure the caption stays on the file it showed: the case was not written here.
     if (!writeCaseFile(CaseFilePath(target))) return false;
     if (!last) setCaptionFileName(target);
@@ -321,9 +349,32 @@ void Form::holdLastCases(const QString& unread) {
 
 QString Form::takeOpeningCase() { return std::exchange(opening_->fileName, QString()); }
 
+bool Form::closeKeepsWhatItCannotSave() {
+    keepLastCase_ = false;
+    if (CaseExt.isEmpty() || !handoverFlags().AutoSaveOn || lastCaseHeld(LastFileName(CaseExt))) return true;
+    const std::vector<int> unsaved = inputsTheFileCannotHold();
+    if (unsaved.empty()) return true;
+    const int answer =
+        currentPrompter()
+            ? currentPrompter()->message(
+                  {programTitle(),
+                   QStringLiteral("%1 %2 no number, and the case file has no place for an input without one, so "
+                                  "closing keeps the case last saved (\"%3\").\r\rGo back to the input?")
+                       .arg(namesOf(unsaved), unsaved.size() > 1 ? QStringLiteral("hold") : QStringLiteral("holds"),
+                            LastFileName(CaseExt)),
+                   MsgIcon::Question, MsgButtons::YesNo, answer::Yes})
+            : answer::No;
+    if (answer == answer::Yes) {
+        Label_Click(unsaved.front());
+        return false;
+    }
+    keepLastCase_ = true;
+    return true;
+}
+
 void Form::autoSaveCase() {
     AdfRequesterGone(this);
-    if (CaseExt.isEmpty()) return;
+    if (CaseExt.isEmpty() || keepLastCase_) return;
     if (handoverFlags().AutoSaveOn && !lastCaseHeld(LastFileName(CaseExt))) saveCase(QStringLiteral("LastFile"));
 }
 
@@ -627,6 +678,10 @@ void Form::closeEvent(QCloseEvent* e) {
     }
     // The value being typed is complete once the window closes.
     if (editLabelIndex_ >= 0) valueComplete();
+    if (!closeKeepsWhatItCannotSave()) {
+        e->ignore();
+        return;
+    }
     bool cancel = false;
     RunReported([&] { Form_Unload(cancel); });
     if (cancel) {
