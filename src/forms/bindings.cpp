@@ -134,10 +134,6 @@ void Bindings::setBound(int index, const Quantity& value) {
     const Settings& s = currentSettings();
     for (const InputField& f : fields_) {
         if (f.index != index || !f.field) continue;
-        // The value the window puts in takes the place of the text typed there, and of
-        // that text's reason.
-        typingNotes_.erase(index);
-        heldTexts_.erase(index);
         *f.field = value;
         if (ValueLabel* l = inputs_(index)) l->setCaption(FieldText(f, value, s));
     }
@@ -146,8 +142,6 @@ void Bindings::setBound(int index, const Quantity& value) {
 void Bindings::setBound(int index, const Quantity& value, const QString& shownAs) {
     for (const InputField& f : fields_) {
         if (f.index != index || !f.field) continue;
-        typingNotes_.erase(index);
-        heldTexts_.erase(index);
         *f.field = value;
         if (ValueLabel* l = inputs_(index)) l->setCaption(shownAs);
     }

@@ -172,7 +172,6 @@ public:
     void storeBound(int index, double value);
     // Keeps `value` (internal units) in the typed-case field bound to input `index` and
     // shows it there as a re-display would: a default or a value the window copies in.
-    // Text typed there that could not be taken goes, with its reason.
     void setBound(int index, const Quantity& value);
     // The same, shown as `shownAs` in place of the field's format: a value the window
     // writes in a form of its own (a time with its fixed decimals, "2.0000").

@@ -276,6 +276,11 @@ void frmABG::inputChanged(int index, const QString& text, double) {
     }
 }
 
+void frmABG::forgetCountTyped() {
+    // The averaging over, its count says nothing more of what was typed there.
+    if (Case.count.given()) bindings().showKeptText(MeasurementCount, QString::number(int(Case.count.or0())));
+}
+
 void frmABG::restartEntry() {
     CrushSum = 0;
     MeasurementNumber = 1;
@@ -293,8 +298,10 @@ void frmABG::StartAveraging() {
     MeasurementNumber = 0;
     Label106(AveragePrompt)->setText(QStringLiteral("Enter \"C\" Measurement and Press ACCEPT ENTRY"));
     Label106(EntryPrompt)->setText(QStringLiteral("Enter C1"));
-    bindings().setBound(MeasurementCount, 6.0);
-    bindings().setBound(Measurement, Quantity());
+    // A new averaging proposes 6 measurements and takes none yet: what the inputs held
+    // before goes, with its reasons.
+    bindings().showKeptText(MeasurementCount, QStringLiteral("6"));
+    bindings().showKeptText(Measurement, QString());
     for (Quantity& q : Case.measurements) q.clear();
     showMeasurements();
     recompute();
@@ -318,6 +325,7 @@ void frmABG::AcceptEntry() {
     MeasurementNumber = k + 1;
     if (MeasurementNumber == n + 1) {
         Frame(AveragePanel)->hide();
+        forgetCountTyped();
         Frame(MeasurementsPanel)->show();
         Command(AcceptCommand)->setEnabled(false);
         MeasurementNumber = 0;
@@ -333,6 +341,7 @@ void frmABG::CancelAveraging() {
     MeasurementNumber = 0;
     CrushSum = 0;
     Frame(AveragePanel)->hide();
+    forgetCountTyped();
     Case.averageCrush = SavedAverageCrush;
     const Settings& s = currentSettings();
     Label(AverageCrush)

@@ -62,6 +62,8 @@ private:
     // one typed (below 2, or no whole number); empty: nothing.
     QString countUsed() const;
     void restartEntry();
+    // Shows the count the averaging used in place of the one typed, which says no more.
+    void forgetCountTyped();
     void showMeasurements();
     void showMeasurement(int k, const QString& text);
     // Whether the measurement typed is one no case can be (its number too large to

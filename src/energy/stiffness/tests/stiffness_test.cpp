@@ -237,13 +237,23 @@ TEST_F(StiffnessWindowTest, CountsAreBoundedAndCancelRestoresTheAverage) {
         w->Command_Click(3);
     }
     EXPECT_EQ(w->Case.count, Quantity(2));
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     EXPECT_EQ(w->Case.averageCrush, Quantity(15));
     // A second averaging cancelled after one measurement puts 15 back.
     test::TypeIntoInput(*w, AverageCrush, QStringLiteral("0\r"));
+    EXPECT_EQ(w->Label(MeasurementCount)->caption(), "6");
+    test::TypeIntoInput(*w, MeasurementCount, QStringLiteral("25"));
     test::TypeIntoInput(*w, Measurement, QStringLiteral("40"));
     w->Command_Click(3);
     w->Command_Click(4);
     EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    // The next averaging proposes 6 again, and says nothing of the 25 typed before.
+    test::TypeIntoInput(*w, AverageCrush, QStringLiteral("0\r"));
+    EXPECT_EQ(w->Label(MeasurementCount)->caption(), "6");
+    EXPECT_EQ(w->Case.count, Quantity(6));
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    w->Command_Click(4);
     EXPECT_EQ(w->Case.averageCrush, Quantity(15));
     EXPECT_EQ(w->Label(AverageCrush)->caption(), "15");
 }
