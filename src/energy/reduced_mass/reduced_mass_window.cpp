@@ -188,6 +188,10 @@ SolveStatus frmERM::solve() {
         return SolveStatus::NotEnoughInputs;
     }
     Result = ComputeEnergies(Case, s);
+    if (Result.status == SolveStatus::NotEnoughInputs) {
+        clearResults();
+        return Result.status;
+    }
     if (!Result.notes.empty()) {
         clearResults();
         bindings().noteFields(Result.notes);
