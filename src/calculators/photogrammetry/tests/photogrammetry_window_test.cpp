@@ -92,6 +92,28 @@ TEST_F(PhotoWindowTest, ACurrentPointThatIsNoNumberCarriesNothing) {
     EXPECT_EQ(w->Label(DiagramY)->caption(), "");
 }
 
+// "12e" in Photograph (1) X left "Scale Diagram X: All values must be positive (1st
+// Quadrant)" of the point its "12" had carried below 0: once the text is left it says
+// its own reason alone, as "abc" does, and the point it carried goes with its reason.
+TEST_F(PhotoWindowTest, ACalibrationTextThatIsNoNumberSaysItsOwnReasonAlone) {
+    for (const char* text : {"12e", "abc"}) {
+        SCOPED_TRACE(text);
+        auto w = open();
+        typeSquare(*w);
+        test::TypeIntoInput(*w, PhotoX, QStringLiteral("5"));
+        test::TypeIntoInput(*w, PhotoY, QStringLiteral("5"));
+        test::TypeOver(*w, 1, QStringLiteral("12"));
+        ASSERT_TRUE(w->Label(DiagramX)->caption().startsWith(u'-')) << w->Label(DiagramX)->caption().toStdString();
+        EXPECT_EQ(w->bindings().noteLineText(), "");
+        test::TypeOver(*w, 1, QString::fromLatin1(text));
+        test::PressKey(w->TextS, Qt::Key_Return);
+        EXPECT_EQ(w->bindings().noteLineText(), "Photograph (1) X: Not a number");
+        EXPECT_EQ(w->Message->text(), "");
+        EXPECT_EQ(w->Label(DiagramX)->caption(), "");
+        EXPECT_EQ(w->Label(PhotoX)->caption(), "5");
+    }
+}
+
 // A calibration point changed with the current point on show carries that point again
 // from the side typed: the point shown is the one the same case typed afresh shows.
 TEST_F(PhotoWindowTest, ACalibrationChangeCarriesTheCurrentPointAgain) {
