@@ -39,6 +39,7 @@
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
+#include "forms/still_typed.h"
 #include "forms/window_fit.h"
 
 namespace molvane::pgm {
@@ -461,6 +462,9 @@ SolveStatus frmPhoto::solve() {
     // The current point is carried from the side the user typed last, also while a
     // calibration input is edited: a point on show is always of the transform on show.
     const int carryFrom = CarryFor(editLabelIndex()) != Carry::None ? editLabelIndex() : typedSide_;
+    // A number whose exponent is still to be typed ("12e") solves as a word there does,
+    // and says nothing until it is left.
+    const NumbersStillTyped stillTyped(*this);
     Result = SolveRectification(Case, carryFrom, NumberFormat::From(s));
     std::vector<FieldNote> notes;
     for (int i = FirstCalibration; i <= LastCalibration; ++i)
@@ -481,7 +485,7 @@ SolveStatus frmPhoto::solve() {
     // What the window shows is a possible transform or none: not over a word typed into
     // an input, and not with a coefficient or a point grown past what can be written
     // plainly.
-    SolveStatus status = refuseImpossibleResults(Result.status);
+    SolveStatus status = NoneWhileStillTyped(*this, refuseImpossibleResults(Result.status));
     bool sizes = true;
     for (const double v : Result.c) sizes = sizes && ShowsPlainly(v);
     // (A calibration point the transform cannot carry, one that overflows, is none.)

@@ -25,6 +25,7 @@
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
+#include "forms/still_typed.h"
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
@@ -234,8 +235,10 @@ void frmRPM::inputChanged(int index, const QString&, double) {
     // Without a target speed the engine speed is the one typed before it, and the speed
     // from it shows; a target that cannot be taken (a word, "1e400", or "12e" once left)
     // gives no engine speed at all, so the case holds none while the input shows none.
-    if (index == TargetSpeed && !Case.targetSpeed.given()) {
-        Case.engineRpm = bindings().holdsTextThatIsNoNumber(index) ? Quantity() : engineRpmAtTargetEdit_;
+    const bool noTarget = !Case.targetSpeed.given() || bindings().holdsNumberStillBeingTyped(index);
+    if (index == TargetSpeed && noTarget) {
+        const bool noNumber = bindings().holdsTextThatIsNoNumber(index) || bindings().holdsNumberStillBeingTyped(index);
+        Case.engineRpm = noNumber ? Quantity() : engineRpmAtTargetEdit_;
         Label(EngineRpm)->setCaption(QString());
     }
     if ((index >= EngineRpm && index <= TargetSpeed) || (index >= TireWidth && index <= RimDiameter)) {
@@ -246,27 +249,33 @@ void frmRPM::inputChanged(int index, const QString&, double) {
 
 SolveStatus frmRPM::solve() {
     const Settings& s = currentSettings();
-    Result = SolveRpm(Case, s);
+    {
+        // A number whose exponent is still to be typed ("12e") solves as a word there does,
+        // and says nothing until it is left.
+        const NumbersStillTyped stillTyped(*this);
+        Result = SolveRpm(Case, s);
+        Result.notes = stillTyped.drop(Result.notes);
+    }
     // A target speed that cannot be taken gives no engine speed: the target says why,
     // and the engine speed it leaves blank is not missing of its own.
-    if (bindings().holdsTextThatIsNoNumber(TargetSpeed))
+    if (bindings().holdsTextThatIsNoNumber(TargetSpeed) || bindings().holdsNumberStillBeingTyped(TargetSpeed))
         std::erase_if(Result.notes, [this](const FieldNote& n) { return n.field == &Case.engineRpm; });
     bindings().noteFields(Result.notes);
     // A case the form refuses (an input holding text that is no number, an impossible
     // result) shows nothing of it: no formula, no engine speed kept. The tire size's
     // height and radius need its three inputs alone: a word elsewhere leaves them (a
     // word in one of the three leaves that input blank, and so no tire size).
-    const SolveStatus status = refuseImpossibleResults(Result.status);
+    const SolveStatus status = NoneWhileStillTyped(*this, refuseImpossibleResults(Result.status));
     if (status != Result.status) {
         RpmResult refused;
         refused.status = status;
-        if (bindings().holdsTextThatIsNoNumber()) {
+        if (bindings().holdsTextThatIsNoNumber() || bindings().holdsNumberStillBeingTyped()) {
             refused.tireHeight = Result.tireHeight;
             refused.alternateRadius = Result.alternateRadius;
         }
         Result = refused;
     }
-    if (Case.targetSpeed.given()) {
+    if (Case.targetSpeed.given() && !bindings().holdsNumberStillBeingTyped(TargetSpeed)) {
         // The engine speed the target speed needs is kept as the window shows it, and
         // a target that gives none leaves none in the case, as in its input.
         Case.engineRpm = Result.solved() && Result.fromTarget ? Result.engineRpm : Quantity();

@@ -18,6 +18,7 @@
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
+#include "forms/still_typed.h"
 #include "platform/help.h"
 
 namespace molvane::toff {
@@ -162,10 +163,14 @@ SolveStatus frmTOFF::solve() {
     // Typing shows the radius from chord and middle ordinate; the table waits for
     // "Compute". A radius that cannot be used or a word in an input shows none; an
     // interval the table cannot step by says so, the radius standing.
-    const std::vector<FieldNote> notes = refusals();
+    // A number whose exponent is still to be typed ("12e") gives what a word there
+    // does, and says nothing until it is left.
+    const NumbersStillTyped stillTyped(*this);
+    const std::vector<FieldNote> notes = stillTyped.drop(refusals());
     bindings().noteFields(notes);
-    bindings().noteFields(tableRefusals());
-    const bool refused = !notes.empty() || bindings().holdsTextThatIsNoNumber();
+    bindings().noteFields(stillTyped.drop(tableRefusals()));
+    const bool refused = !notes.empty() || bindings().holdsTextThatIsNoNumber() ||
+                         bindings().holdsNumberStillBeingTyped() || stillTyped.any();
     const bool fromChord = Case.chord.or0() > 0 || Case.middleOrdinate.or0() > 0;
     Quantity r = ChordRadiusOf(Case);
     if (refused) r = Quantity();

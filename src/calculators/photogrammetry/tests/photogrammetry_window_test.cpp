@@ -66,16 +66,19 @@ TEST_F(PhotoWindowTest, SquareSolvesAndCarriesTheCurrentPointBothWays) {
     EXPECT_EQ(w->editLabelIndex(), DiagramY);
 }
 
-// The other side of the current point shows what the side being typed gives: "12e" left
-// gives none, so no point of its "12" stays on the diagram; and editing going on to the
-// diagram keeps the text and its reason, where it empties a photograph side that holds
-// a number.
+// The other side of the current point shows what the side being typed gives: "12e",
+// typed or left, gives none, so no point of its "12" stands on the diagram; and editing
+// going on to the diagram keeps the text and its reason, where it empties a photograph
+// side that holds a number.
 TEST_F(PhotoWindowTest, ACurrentPointThatIsNoNumberCarriesNothing) {
     auto w = open();
     typeSquare(*w);
     test::TypeIntoInput(*w, PhotoX, QStringLiteral("5"));
-    test::TypeIntoInput(*w, PhotoY, QStringLiteral("12e"));
+    test::TypeIntoInput(*w, PhotoY, QStringLiteral("12"));
     EXPECT_EQ(w->Label(DiagramY)->caption(), " 24");
+    test::TypeKeys(w->TextS, QStringLiteral("e"));
+    EXPECT_EQ(w->Label(DiagramY)->caption(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     test::PressKey(w->TextS, Qt::Key_Return);
     EXPECT_EQ(w->editLabelIndex(), DiagramX);
     EXPECT_EQ(w->Label(DiagramX)->caption(), "");
