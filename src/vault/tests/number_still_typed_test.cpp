@@ -2,12 +2,13 @@
 // window shows, while a number's exponent is still to be typed, what it shows for a word
 // there (tests/support/number_still_typed.h).
 
+#include "support/number_still_typed.h"
+
 #include <functional>
 #include <memory>
 
 #include "core/current_settings.h"
 #include "support/molvane_test.h"
-#include "support/number_still_typed.h"
 #include "support/open_window.h"
 #include "support/settings_presets.h"
 #include "vault/airborne/airborne_window.h"

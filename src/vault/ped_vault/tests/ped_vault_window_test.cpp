@@ -40,6 +40,8 @@ int DarkestDrawn(QWidget* w) {
 
 class PedVaultWindowTest : public test::MolvaneTest {
 protected:
+    // A correction typed below 1 (or cleared), saved and opened, in the units in force.
+    void correctionHeldToOne();
     void SetUp() override {
         MolvaneTest::SetUp();
         currentSettings() = test::UnitSettings(QStringLiteral("f/s"));
@@ -265,6 +267,14 @@ TEST_F(PedVaultWindowTest, KeysWalkTheEighteenInputs) {
 // case with 1. While it is typed it shows the keys, so "1.2" typed into a box cleared
 // key by key is 1.2.
 TEST_F(PedVaultWindowTest, ACorrectionBelowOneIsHeldToOneAndSaysSo) {
+    for (const char* units : {"f/s", "metric"}) {
+        SCOPED_TRACE(units);
+        currentSettings() = test::UnitSettings(QString::fromLatin1(units));
+        correctionHeldToOne();
+    }
+}
+
+void PedVaultWindowTest::correctionHeldToOne() {
     auto reference = openWithCase();
     test::TypeIntoInput(*reference, A, QStringLiteral("30"));
     test::TypeOver(*reference, Cf2mu, QStringLiteral("1"));
