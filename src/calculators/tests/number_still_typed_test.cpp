@@ -2,6 +2,8 @@
 // calculator that computes as keys are typed shows, while a number's exponent is still
 // to be typed, what it shows for a word there (tests/support/number_still_typed.h).
 
+#include "support/number_still_typed.h"
+
 #include <functional>
 #include <memory>
 
@@ -14,7 +16,6 @@
 #include "calculators/yaw/yaw_window.h"
 #include "core/current_settings.h"
 #include "support/molvane_test.h"
-#include "support/number_still_typed.h"
 #include "support/open_window.h"
 #include "support/settings_presets.h"
 

@@ -2,6 +2,8 @@
 // window that computes as keys are typed shows, while a number's exponent is still to be
 // typed, what it shows for a word there (tests/support/number_still_typed.h).
 
+#include "support/number_still_typed.h"
+
 #include <QtWidgets/QCheckBox>
 #include <functional>
 #include <memory>
@@ -15,7 +17,6 @@
 #include "energy/reduced_mass/reduced_mass_window.h"
 #include "energy/stiffness/stiffness_window.h"
 #include "support/molvane_test.h"
-#include "support/number_still_typed.h"
 #include "support/open_window.h"
 #include "support/settings_presets.h"
 
