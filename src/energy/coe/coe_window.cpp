@@ -26,6 +26,7 @@
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/picture_box.h"
+#include "forms/still_typed.h"
 
 namespace molvane::coe {
 
@@ -324,7 +325,7 @@ SolveStatus frmCOE::solve() {
     Case.rearEnd = Check(RearEndCheck)->isChecked();
     // While an input holds text that is no number the case is not the one typed: no
     // solution shows anywhere, and the input says why.
-    if (bindings().holdsTextThatIsNoNumber()) {
+    if (bindings().holdsTextThatIsNoNumber() || bindings().holdsNumberStillBeingTyped()) {
         Result = CollinearResult{};
         Command(SolutionToggle)->hide();
         Frame(ResultPanel)->setTitle(QString());
@@ -333,7 +334,13 @@ SolveStatus frmCOE::solve() {
         showPairs();
         return SolveStatus::NotEnoughInputs;
     }
-    Result = SolveCollinear(Case, SolutionShown >= 2 ? ShownSolution::Momentum : ShownSolution::Energy, s);
+    {
+        // A number whose exponent is still to be typed ("12e") solves as a word there
+        // does, and says nothing until it is left.
+        const NumbersStillTyped stillTyped(*this);
+        Result = SolveCollinear(Case, SolutionShown >= 2 ? ShownSolution::Momentum : ShownSolution::Energy, s);
+        Result.notes = stillTyped.drop(Result.notes);
+    }
     // A value too large to show plainly (1e308 typed) is no case: no solution, and the
     // reason stands at that value, whichever input was typed last, before any other
     // reason the run gives there.

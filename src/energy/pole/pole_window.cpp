@@ -318,10 +318,16 @@ void frmPOL::showPanels() {
 }
 
 SolveStatus frmPOL::solve() {
-    Result = ComputePoleImpact(Case, currentSettings());
+    {
+        // A number whose exponent is still to be typed ("12e") solves as a word there does,
+        // and says nothing until it is left.
+        const NumbersStillTyped stillTyped(*this);
+        Result = ComputePoleImpact(Case, currentSettings());
+        Result.notes = stillTyped.drop(Result.notes);
+    }
     bindings().noteFields(Result.notes);
     showPanels();
-    return Result.status;
+    return NoneWhileStillTyped(*this, Result.status);
 }
 
 void frmPOL::beforeSolve() {
@@ -412,4 +418,5 @@ ModuleInfo frmPOL::moduleInfo() {
 
 }  // namespace molvane::pol
 
+#include "forms/still_typed.h"
 #include "moc_pole_window.cpp"

@@ -16,6 +16,7 @@
 #include "energy/reduced_mass/reduced_mass_file.h"
 #include "forms/form_builder.h"
 #include "forms/label_style.h"
+#include "forms/still_typed.h"
 
 namespace molvane::erm {
 
@@ -183,11 +184,21 @@ SolveStatus frmERM::solve() {
     const Settings& s = currentSettings();
     // While an input holds a word the case is not the one typed: the input's note says
     // why nothing shows.
-    if (bindings().holdsTextThatIsNoNumber()) {
+    if (bindings().holdsTextThatIsNoNumber() || bindings().holdsNumberStillBeingTyped()) {
         clearResults();
         return SolveStatus::NotEnoughInputs;
     }
-    Result = ComputeEnergies(Case, s);
+    {
+        // A number whose exponent is still to be typed ("12e") solves as a word there does,
+        // and says nothing until it is left.
+        const NumbersStillTyped stillTyped(*this);
+        Result = ComputeEnergies(Case, s);
+        Result.notes = stillTyped.drop(Result.notes);
+    }
+    if (Result.status == SolveStatus::NotEnoughInputs) {
+        clearResults();
+        return Result.status;
+    }
     if (!Result.notes.empty()) {
         clearResults();
         bindings().noteFields(Result.notes);

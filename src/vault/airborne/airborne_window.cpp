@@ -28,6 +28,7 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "forms/still_typed.h"
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
@@ -312,12 +313,19 @@ KeyWalk frmVault::keyWalk() const {
 bool frmVault::keysWalk() const { return !(graph->GraphMode > 1 && graph->visible()); }
 
 SolveStatus frmVault::solve() {
-    Result = SolveAirborne(Case, currentSettings());
+    {
+        // A number whose exponent is still to be typed ("12e") solves as a word there does,
+        // and says nothing until it is left.
+        const NumbersStillTyped stillTyped(*this);
+        Result = SolveAirborne(Case, currentSettings());
+        Result.notes = stillTyped.drop(Result.notes);
+    }
     // A flight too large to show comes of the largest length or time typed; nor are
     // its formula and graph shown.
-    const SolveStatus status =
+    const SolveStatus status = NoneWhileStillTyped(
+        *this,
         refuseImpossibleResults(Result.status, LargestGiven({&Case.landingX, &Case.landingY, &Case.thirdX, &Case.thirdY,
-                                                             &Case.queryTime, &Case.queryDistance}));
+                                                             &Case.queryTime, &Case.queryDistance})));
     if (status != Result.status) {
         const InputCheck check = Result.check;
         Result = AirborneResult{};
