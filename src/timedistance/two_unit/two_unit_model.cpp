@@ -209,8 +209,8 @@ namespace {
 // Where a unit's speeds out of order are said, and why: the gate keeps both units from
 // results, so the message line names the input ("Unit 2 Speed (Initial)"), not only
 // the unit's own "ERROR: Speed 1 <= Speed 2". A speed below 0 has a unit that speeds
-// up or brakes run backwards, which no order of the two mends.
-void NoteSpeedOrder(std::vector<FieldNote>& notes, const UnitCase& unit, const Quantity* edited) {
+// up or brakes run backwards, which no order of the two mends: it is named itself.
+void NoteSpeedOrder(std::vector<FieldNote>& notes, const UnitCase& unit) {
     const bool moving = unit.motion == MotionAcceleration || unit.motion == MotionDeceleration;
     bool below = false;
     for (const Quantity* q : {&unit.speedInitial, &unit.speedFinal})
@@ -219,28 +219,18 @@ void NoteSpeedOrder(std::vector<FieldNote>& notes, const UnitCase& unit, const Q
             below = true;
         }
     if (below) return;
-    const bool final = edited == &unit.speedFinal;
-    QString reason;
-    switch (unit.motion) {
-        case MotionAcceleration:
-            reason = final ? QStringLiteral("Must be above the initial speed to speed up to it")
-                           : QStringLiteral("Must be below the final speed to speed up from it");
-            break;
-        case MotionDeceleration:
-            reason = final ? QStringLiteral("Must be below the initial speed to slow to it")
-                           : QStringLiteral("Must be above the final speed to slow from it");
-            break;
-        default:
-            reason = final ? QStringLiteral("Must equal the initial speed at constant velocity")
-                           : QStringLiteral("Must equal the final speed at constant velocity");
-            break;
-    }
-    notes.push_back({final ? &unit.speedFinal : &unit.speedInitial, reason});
+    // Said at the initial speed whichever was typed last, so the case shows the same
+    // however it was typed.
+    const QString reason =
+        unit.motion == MotionAcceleration   ? QStringLiteral("Must be below the final speed to speed up")
+        : unit.motion == MotionDeceleration ? QStringLiteral("Must be above the final speed to slow")
+                                            : QStringLiteral("Must equal the final speed at constant velocity");
+    notes.push_back({&unit.speedInitial, reason});
 }
 
 }  // namespace
 
-TwoUnitResult SolveTwoUnits(const TwoUnitCase& c, const Settings& s, const Quantity* edited) {
+TwoUnitResult SolveTwoUnits(const TwoUnitCase& c, const Settings& s) {
     TwoUnitResult result;
     std::array<UnitEntries, UnitCount> entries;
     std::array<double, UnitCount> dragFactors{};
@@ -253,7 +243,7 @@ TwoUnitResult SolveTwoUnits(const TwoUnitCase& c, const Settings& s, const Quant
         r.motion = unit.motion;
         r.speedOrderMessage = SpeedOrderMessage(unit.motion, unit.speedInitial, unit.speedFinal);
         r.speedOrderError = !r.speedOrderMessage.isEmpty();
-        if (r.speedOrderError) NoteSpeedOrder(result.notes, unit, edited);
+        if (r.speedOrderError) NoteSpeedOrder(result.notes, unit);
         CountUnit(r, e, unit);
         r.countMessage = r.known.message(2);
 

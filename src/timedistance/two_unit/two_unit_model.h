@@ -198,10 +198,9 @@ QString SpeedOrderMessage(int motion, const Quantity& speedInitial, const Quanti
 // is solved unless both have their two factors, exactly two knowns and speeds in
 // order), then the two-of-four solve of each through the shared kinematic solver. A
 // unit without a motion counts nothing. Mu, distance and time count only above 0.
-// Speeds out of order are noted at the unit's speed that breaks the order: one typed
-// below 0 in a unit that speeds up or brakes, else `edited` where it is one of the
-// two, else the initial speed.
-TwoUnitResult SolveTwoUnits(const TwoUnitCase& c, const Settings& s, const Quantity* edited = nullptr);
+// Speeds out of order are noted at the unit's speed typed below 0 where the unit
+// speeds up or brakes, else at its initial speed.
+TwoUnitResult SolveTwoUnits(const TwoUnitCase& c, const Settings& s);
 
 // The input the impossible results of a solved case come from, so that the reason
 // stands there whichever input was typed last. Of the first unit whose results cannot

@@ -435,7 +435,7 @@ void frmTDMV::inputChanged(int index, const QString&, double) {
 }
 
 SolveStatus frmTDMV::solve() {
-    Result = SolveTwoUnits(Case, currentSettings(), editedField());
+    Result = SolveTwoUnits(Case, currentSettings());
     bindings().noteFields(Result.notes);
     // A count that keeps a unit from solving names its inputs on the message line.
     for (int u = 1; u <= 2; ++u) bindings().noteFields(Result.unit(u).known.notes(2, editedField()));

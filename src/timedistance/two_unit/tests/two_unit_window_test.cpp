@@ -237,8 +237,8 @@ TEST_F(TwoUnitWindowTest, AReasonStandsAtTheInputOfItsUnit) {
 
 // Speeds against a unit's motion close the gate for both units, as the unit's own
 // "ERROR: ..." line says; the message line names the speed of that unit that breaks
-// the order (one below 0 in a braking unit, else the one typed), and the reason goes
-// once the speeds agree with the motion.
+// the order (one below 0 in a braking unit, else the initial speed, whichever was
+// typed last), and the reason goes once the speeds agree with the motion.
 TEST_F(TwoUnitWindowTest, SpeedsAgainstTheMotionNameTheSpeedOfTheirUnit) {
     const struct {
         const char *initial, *final;
@@ -248,8 +248,8 @@ TEST_F(TwoUnitWindowTest, SpeedsAgainstTheMotionNameTheSpeedOfTheirUnit) {
         {"-10", "0", SpeedInitialInput, SpeedInitialInput, "Gives no possible result"},
         {"-20", "0", SpeedFinalInput, SpeedInitialInput, "Gives no possible result"},
         {"-30", "0", SpeedInitialInput, SpeedInitialInput, "Gives no possible result"},
-        {"30", "45", SpeedFinalInput, SpeedFinalInput, "Must be below the initial speed to slow to it"},
-        {"30", "45", SpeedInitialInput, SpeedInitialInput, "Must be above the final speed to slow from it"},
+        {"30", "45", SpeedFinalInput, SpeedInitialInput, "Must be above the final speed to slow"},
+        {"30", "45", SpeedInitialInput, SpeedInitialInput, "Must be above the final speed to slow"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.initial) + " to " + c.final);
