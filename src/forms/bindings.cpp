@@ -537,9 +537,14 @@ void Bindings::storeTyped(int i, const QString& text, double& typed, bool reappl
         refusal = BelowNotTaken(*f->lowestTyped);
     const bool notTaken = !refusal.isEmpty() || notNumber;
     heldTexts_.erase(i);
-    if (f && f->heldAtMost && !notTaken && !word && read.isNumber() && kept > *f->heldAtMost) {
-        kept = *f->heldAtMost;
-        heldTexts_[i] = FieldText(*f, Quantity(kept), s);
+    if (f && !notTaken && !word && read.isNumber()) {
+        const std::optional<double> limit = f->heldAtMost && kept > *f->heldAtMost     ? f->heldAtMost
+                                            : f->heldAtLeast && kept < *f->heldAtLeast ? f->heldAtLeast
+                                                                                       : std::nullopt;
+        if (limit) {
+            kept = *limit;
+            heldTexts_[i] = FieldText(*f, Quantity(kept), s);
+        }
     }
     if (f && f->keptAs && !notTaken && !word && read.isNumber()) kept = f->keptAs(kept);
     if (!refusal.isEmpty()) {

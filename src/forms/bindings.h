@@ -81,6 +81,9 @@ struct InputField {
     // what was typed and says "Held to its limit, <it> used" until it shows the limit
     // (a count of trailers typed 45 computes with 3).
     std::optional<double> heldAtMost;
+    // The same from below: a number whose kept value is below this one is kept as this
+    // one, said so until the input shows it (a phase number below the first).
+    std::optional<double> heldAtLeast;
     // The value the field keeps of a number it takes, where the window keeps another
     // than the number typed (a factor kept as it shows, cut to the configured
     // decimals). The input shows what was typed.
