@@ -312,14 +312,10 @@ void frmTDEDM::Label_Click(int i) {
     }
 }
 
-void frmTDEDM::inputChanged(int index, const QString& text, double value) {
-    (void)value;
-    const size_t i = size_t(std::clamp(Case.CurrentPhase, 1, Case.capacity()));
-    // The phase inputs are stored by the form into the phase's record.
+void frmTDEDM::inputChanged(int index, const QString& text, double) {
+    // Every input is stored by the form (the phase inputs into the phase's record); the
+    // window reacts and solves the whole chain again.
     switch (index) {
-        case TimeInput:
-            Case.PhaseEndTime[i] = Case.TimeAtV2(i);
-            break;
         case MarkerTimeInput:
         case MarkerDistanceInput:
         case MarkerSpeedInput:
