@@ -131,7 +131,8 @@ struct InputField {
     // the limit in force (none: no limit now), as the window's state decides it.
     std::optional<double> heldAtMost;
     std::function<std::optional<double>()> heldAtMostOf;
-    // The same below: a number whose kept value is below this one is kept as this one.
+    // The same from below: a number whose kept value is below this one is kept as this
+    // one, said so until the input shows it (a phase number below the first).
     std::optional<double> heldAtLeast;
     // A check of the row's own on a number it would take, given as kept: the reason it
     // is none the row takes (empty: it takes it). The input shows the text as typed

@@ -1,5 +1,6 @@
 #include "timedistance/motion_analysis/motion_analysis_window.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
@@ -24,6 +25,7 @@
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
@@ -32,6 +34,7 @@
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "core/table_output.h"
+#include "core/typed_number.h"
 #include "core/units.h"
 #include "forms/calculator_picture.h"
 #include "forms/control_colours.h"
@@ -138,8 +141,9 @@ std::array<Quantity*, std::size(PhaseInputIndices)> PhaseFieldsOf(PhaseFields& p
             &p.braking[0], &p.braking[1],    &p.braking[2],    &p.braking[3]};
 }
 
-// A final speed beyond this (ft/s) is refused as a number too large to hold: the
-// passes square it, and its square must stay a number.
+// A final speed beyond this (ft/s) is no value for the input: it stands as typed with
+// its reason, as a number too large to hold does, since the passes square it and its
+// square must stay a number.
 constexpr double LargestFinalSpeed = 1e150;
 
 int RoundWhole(double v) {
@@ -371,6 +375,9 @@ void frmManalysis::bindInputs() {
         {KeyTimeInput, InputUnit::None, &KeyTime, K::Kept, PlainNumber},
         {TiltInput, InputUnit::None, &Tilt, K::Kept, PlainNumber},
     };
+    // A count above 99 is held to 99: used while it is typed, shown once it is complete
+    // (inputLeft).
+    fields[2].heldAtMost = MaxPhases;
     fields[3].largestKept = LargestFinalSpeed;
     // The phase inputs, bound to the phase on show by bindPhaseInputs.
     for (int index : PhaseInputIndices) {
@@ -463,9 +470,63 @@ void frmManalysis::Form_Load() {
 
 void frmManalysis::Form_Activate() { enteringFactor_ = AdfReadyFor(this); }
 
-void frmManalysis::Form_Unload(bool&) {
-    // The animation ends with its window; the last case is saved by the base.
+void frmManalysis::Form_Unload(bool& cancel) {
+    // The last case is saved by the base, unless an input holds no number the file can
+    // hold: the user goes back to it, or closes keeping the last case saved.
+    closingKeepsLastCase_ = false;
+    const std::vector<int> held = inputsHoldingNoNumber();
+    if (handoverFlags().AutoSaveOn && !held.empty() && currentPrompter()) {
+        const QString names = namesOf(held);
+        const QString text = QStringLiteral(
+                                 "%1 %2 no number, and \"%3\" has no place for a value not given.\r\r"
+                                 "Go back to %4?  No closes the window and keeps the case last saved.")
+                                 .arg(names, held.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"),
+                                      LastFileName(CaseExt), bindings().inputName(held.front()));
+        if (currentPrompter()->message({programTitle(), text, MsgIcon::Question, MsgButtons::YesNo, 0}) ==
+            answer::Yes) {
+            cancel = true;
+            Label_Click(held.front());
+            return;
+        }
+        closingKeepsLastCase_ = true;
+    }
+    // The animation ends with its window.
     StopAnimationTimer();
+}
+
+std::vector<int> frmManalysis::inputsHoldingNoNumber() const {
+    std::vector<int> inputs = {MuInput, RollingResistanceInput, PhaseCountInput};
+    inputs.insert(inputs.end(), std::begin(PhaseInputIndices), std::end(PhaseInputIndices));
+    std::sort(inputs.begin(), inputs.end());
+    std::vector<int> held;
+    for (int i : inputs)
+        if (bindings().holdsTextThatIsNoNumber(i)) held.push_back(i);
+    return held;
+}
+
+QString frmManalysis::namesOf(const std::vector<int>& inputs) const {
+    QStringList names;
+    for (int i : inputs) names << bindings().inputName(i);
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+bool frmManalysis::saveCase(const QString& name) {
+    const std::vector<int> held = inputsHoldingNoNumber();
+    if (held.empty()) return Form::saveCase(name);
+    // Written, the text would become a number nobody typed (the file reads an empty
+    // input as 0): nothing is written over the file.
+    const bool last = name == QLatin1String("LastFile");
+    if (!(last && closingKeepsLastCase_) && currentPrompter()) {
+        const QString text = QStringLiteral(
+                                 "\"%1\" was not saved: %2 %3 no number, and a motion-analysis file has no place for "
+                                 "a value not given.\r\rType a number there, or empty the input (an empty input counts "
+                                 "0).")
+                                 .arg(QFileInfo(last ? LastFileName(CaseExt) : name).fileName(), namesOf(held),
+                                      held.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"));
+        currentPrompter()->message({programTitle(), text, MsgIcon::Warning, MsgButtons::Ok, 0});
+    }
+    return false;
 }
 
 void frmManalysis::StopAnimationTimer() {
@@ -552,16 +613,11 @@ void frmManalysis::storeInput(int index) {
         case KeyFrameInput:
             bindings().setBound(KeyTimeInput, KeyFrame.or0() * KeyFrameSeconds);
             return;
-        case PhaseCountInput: {
-            // A count above 99 is held to 99 and says so: used while it is typed, so the
-            // input shows what is typed (and refuses the key that makes no number of it),
-            // and shown once the value is complete (inputLeft).
-            const bool held = Case.phaseCount.or0() > MaxPhases;
-            if (!placingEditor()) countNote_ = held ? rule::HeldToItsLimit(QString::number(MaxPhases)) : QString();
-            Case.PhaseCount = held ? MaxPhases : RoundWhole(Case.phaseCount.or0());
+        case PhaseCountInput:
+            // The row holds a count above 99 to 99 while the input shows what is typed.
+            Case.PhaseCount = RoundWhole(Case.phaseCount.or0());
             UpdatePhaseCount();
             return;
-        }
         default:
             break;
     }
@@ -573,7 +629,9 @@ void frmManalysis::storeInput(int index) {
 }
 
 bool frmManalysis::inputLeft(int left, int) {
-    if (left == PhaseCountInput && Case.phaseCount.or0() > MaxPhases) {
+    // A count held to 99 shows 99 once it is complete.
+    const TypedNumber count = readInput(PhaseCountInput, Label(PhaseCountInput)->caption());
+    if (left == PhaseCountInput && count.isNumber() && count.value > MaxPhases) {
         ComputeHold hold;
         bindings().setBound(PhaseCountInput, double(MaxPhases));
         if (TextS && editLabelIndex() == PhaseCountInput) {
@@ -591,7 +649,6 @@ void frmManalysis::noteStandstill(bool afterPass) {
         standstillSaid_ = pass.InitialSpeed == 0;
     }
     bindings().clearInputNotes();
-    if (!countNote_.isEmpty()) bindings().noteInput(PhaseCountInput, countNote_);
     // The backward pass adds speed only where a phase slows the vehicle: with the
     // vehicle at rest at the end and no drag anywhere, it never moves.
     if (standstillSaid_)
@@ -1008,7 +1065,6 @@ void frmManalysis::Slider_Click(int index) {
 // ---- Files -----------------------------------------------------------------------------------
 
 void frmManalysis::readCase(CaseReader& reader) {
-    countNote_.clear();
     // The inputs show what the file holds at the re-display that follows the load.
     if (ApplyMotionFile(ReadMotionAnalysisFile(reader), Case)) UpdatePhaseCount();
 }
