@@ -350,6 +350,67 @@ TEST_F(SmacWindowTest, ATypedCaseReachesTheEngineAsTypedAndARefusalNamesTheField
     }
 }
 
+// The T-bone again, typed from a drawing in DEFAULT units and from one in METRIC units,
+// each value as its field takes it: masses of 2000 and 4000 kg (4409.171 and 8818.342
+// lb), lengths in metres and millimetres, speeds in m/s, stiffnesses in newtons.
+const std::pair<int, const char*> TBoneUs[] = {
+    {1, "0"},      {2, "2"},         {3, ".001"}, {4, ".001"}, {5, ".001"}, {6, ".01"}, {7, "1"},   {8, ".5"},
+    {17, "-25"},   {21, "30"},       {24, "-10"}, {25, "90"},  {27, "20"},  {29, "45"}, {30, "60"}, {31, "60"},
+    {32, "20000"}, {33, "4409.171"}, {35, "90"},  {36, "105"}, {37, "70"},  {38, "50"}, {39, "55"}, {40, "62"},
+    {41, "25000"}, {42, "8818.342"}, {44, "95"},  {45, "110"}, {46, "74"},  {71, ".7"}, {72, ".7"}, {74, "10"},
+    {75, "1"},     {76, "5"},        {77, "10"},  {78, "40"},  {79, "40"},  {80, ".5"}};
+const std::pair<int, const char*> TBoneMetric[] = {
+    {1, "0"},         {2, "2"},     {3, ".001"},   {4, ".001"},      {5, ".001"},      {6, ".01"},
+    {7, ".44704"},    {8, ".5"},    {17, "-7.62"}, {21, "13.4112"},  {24, "-3.048"},   {25, "90"},
+    {27, "8.9408"},   {29, "1143"}, {30, "1524"},  {31, "1524"},     {32, "2259.697"}, {33, "2000"},
+    {35, "2286"},     {36, "2667"}, {37, "1778"},  {38, "1270"},     {39, "1397"},     {40, "1574.8"},
+    {41, "2824.621"}, {42, "4000"}, {44, "2413"},  {45, "2794"},     {46, "1879.6"},   {71, ".7"},
+    {72, ".7"},       {74, "10"},   {75, "2.54"},  {76, "8.756342"}, {77, "25.4"},     {78, "27.57903"},
+    {79, "27.57903"}, {80, ".5"}};
+
+// A case typed in METRIC reaches the engine as the same case typed in DEFAULT units,
+// byte for byte, and a METRIC deck saved and opened again shows and runs as it did.
+TEST_F(SmacWindowTest, TheSameCaseInMetricGivesTheSameRunFilesAndReopensUnchanged) {
+    const auto runInput = [&](frmSMAC& w) {
+        const std::size_t start = engine.starts().size();
+        w.Command_Click(cmd::Run);
+        EXPECT_EQ(engine.starts().size(), start + 1)
+            << (prompter->shown.empty() ? std::string() : prompter->shown.back().text.toStdString());
+        engine.finish(start, Exited(0));
+        return readFile(QStringLiteral("INPUT.DAT"));
+    };
+    auto us = open();
+    test::TypeOver(*us, TBoneUs);
+    for (int i = 47; i <= 54; ++i) test::TypeOver(*us, i, QStringLiteral("-150"));
+    const QByteArray usInput = runInput(*us);
+    ASSERT_FALSE(usInput.isEmpty());
+
+    auto metric = open();
+    metric->Command2(unitbutton::Input)->click();  // ORIGINAL
+    metric->Command2(unitbutton::Input)->click();  // METRIC
+    ASSERT_EQ(metric->Case.DeckUnits, DeckUnitSystem::Metric);
+    test::TypeOver(*metric, TBoneMetric);
+    for (int i = 47; i <= 54; ++i) test::TypeOver(*metric, i, QStringLiteral("-667.233"));
+    const QByteArray metricInput = runInput(*metric);
+    EXPECT_EQ(metricInput.toStdString(), usInput.toStdString());
+    const auto input = smacmo::read_deck(metricInput.toStdString());
+    ASSERT_FALSE(input.error.has_value());
+    EXPECT_EQ(input.deck.vehicle[0].x, -300);
+    EXPECT_EQ(input.deck.vehicle[0].u, 528);
+    EXPECT_EQ(input.deck.uv_min, 17.6);
+
+    metric->Command_Click(cmd::Close);
+    chooser->answers = {path(QStringLiteral("metric"))};
+    metric->Command_Click(cmd::Save);
+    auto again = open();
+    chooser->answers = {path(QStringLiteral("metric.si5"))};
+    again->Command_Click(cmd::Open);
+    EXPECT_EQ(again->Case.DeckUnits, DeckUnitSystem::Metric);
+    for (const auto& [i, text] : TBoneMetric)
+        EXPECT_EQ(again->Label(i)->caption(), metric->Label(i)->caption()) << i << " typed " << text;
+    EXPECT_EQ(runInput(*again).toStdString(), usInput.toStdString());
+}
+
 TEST_F(SmacWindowTest, TooLittleDataStartsNothing) {
     auto w = open();
     prompter->answers = {answer::Ok};
