@@ -558,6 +558,101 @@ TEST_F(SmacWindowTest, OpenAndSaveGoWhereTheUserChose) {
     EXPECT_TRUE(again->caption().endsWith(path(QStringLiteral("cases/mycase.si5"))));
 }
 
+// The second line of a deck's header names the file last chosen in the window.
+QString HeaderNaming(const QString& file) {
+    return QStringLiteral("*") + file +
+           QStringLiteral(" Cardset File (Do not change any cards in this header section)");
+}
+
+// SMAC's own Open that opens nothing (Cancel, another window's case, a file that is no
+// deck, an empty file) changes nothing: the case, the caption and the file the next
+// "LastFile.si5" names in its header stay; each refusal is said, the empty file as
+// every window says it.
+TEST_F(SmacWindowTest, AnOpenThatOpensNothingChangesNothing) {
+    ModuleInfo other;
+    other.tag = QStringLiteral("TDD");
+    other.title = QStringLiteral("Time Distance Deceleration");
+    other.extensions = {QStringLiteral("tdd")};
+    ASSERT_TRUE(currentModules()->add(other));
+    QDir(folder()).mkdir(QStringLiteral("cases"));
+    const QString chosen = path(QStringLiteral("cases/first.si5"));
+    auto w = openWithCase();
+    chooser->answers = {chosen};
+    w->Command_Click(cmd::Save);
+    const FieldValues shown = w->Case.CardValues;
+    const QString caption = w->caption();
+    writeFile(QStringLiteral("cases/speed.tdd"), "2000\r\n30\r\n");
+    writeFile(QStringLiteral("cases/notes.si5"), "Shopping list\r\nmilk\r\n");
+    writeFile(QStringLiteral("cases/empty.si5"), "");
+    const struct {
+        const char* name;
+        QString answer;
+        const char* said;  // empty: nothing
+    } opens[] = {
+        {"cancelled", QString(), ""},
+        {"another window's", path(QStringLiteral("cases/speed.tdd")), "is a case of the Time Distance Deceleration"},
+        {"no deck", path(QStringLiteral("cases/notes.si5")), "is not a SMAC card deck"},
+        {"empty", path(QStringLiteral("cases/empty.si5")), "\"empty.si5\" is empty and was not opened."},
+    };
+    for (const auto& o : opens) {
+        SCOPED_TRACE(o.name);
+        prompter->shown.clear();
+        chooser->answers = {o.answer};
+        if (*o.said) prompter->answers = {answer::Ok};
+        w->Command_Click(cmd::Open);
+        if (*o.said) {
+            ASSERT_EQ(prompter->shown.size(), 1u);
+            EXPECT_TRUE(prompter->shown[0].text.contains(QString::fromUtf8(o.said)))
+                << prompter->shown[0].text.toStdString();
+        } else {
+            EXPECT_TRUE(prompter->shown.empty());
+        }
+        EXPECT_EQ(w->Case.CardValues, shown);
+        EXPECT_EQ(w->caption(), caption);
+    }
+    EXPECT_EQ(readFile(QStringLiteral("cases/empty.si5")), "");
+    // A Save cancelled names no other file either.
+    chooser->answers = {QString()};
+    w->Command_Click(cmd::Save);
+    w->close();
+    const QStringList last =
+        QString::fromLatin1(readFile(QStringLiteral("LastFile.si5"))).split(QStringLiteral("\r\n"));
+    ASSERT_GT(last.size(), 2);
+    EXPECT_EQ(last[1], HeaderNaming(chosen));
+}
+
+// An empty deck handed to the window as it opens (Files > Open, the command line) is
+// said as SMAC's own Open says it; the window shows no case of it, its close keeps the
+// last deck as it was, and a run's "LastFile.si5" does not name it.
+TEST_F(SmacWindowTest, AnEmptyDeckHandedToTheWindowIsSaidAndNamedNowhere) {
+    ASSERT_TRUE(SaveCardDeck(path(LastDeckName),
+                             CardDeckLines(cases::IntersectionCase(), DeckForm::Project, cases::TestHeader()))
+                    .ok);
+    const QByteArray lastDeck = readFile(LastDeckName);
+    const QString empty = path(QStringLiteral("empty.si5"));
+    writeFile(QStringLiteral("empty.si5"), "");
+    CaseOpening opening = OpeningWith(empty);
+    opening.byUser = true;
+    prompter->answers = {answer::Ok};
+    {
+        auto w = open(opening);
+        ASSERT_EQ(prompter->shown.size(), 1u);
+        EXPECT_TRUE(prompter->shown[0].text.contains(QStringLiteral("\"empty.si5\" is empty and was not opened.")))
+            << prompter->shown[0].text.toStdString();
+        EXPECT_EQ(w->Case.CardValues, NewSmacCase().CardValues);
+        EXPECT_FALSE(w->caption().contains(QStringLiteral("empty.si5"))) << w->caption().toStdString();
+        w->close();
+    }
+    EXPECT_EQ(readFile(LastDeckName), lastDeck);
+    EXPECT_EQ(readFile(QStringLiteral("empty.si5")), "");
+    prompter->answers = {answer::Ok};
+    auto w = open(opening);
+    w->Case = cases::IntersectionCase();
+    w->Command_Click(cmd::Run);
+    ASSERT_EQ(engine.starts().size(), 1u);
+    EXPECT_FALSE(readFile(LastDeckName).contains("empty.si5"));
+}
+
 TEST_F(SmacWindowTest, AFieldThatIsNoNumberIsNamedAndTheRestOfTheDeckReads) {
     const SmacCase saved = cases::IntersectionCase();
     QStringList deck = CardDeckLines(saved, DeckForm::Project, cases::TestHeader());
