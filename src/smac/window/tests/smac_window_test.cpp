@@ -411,6 +411,23 @@ TEST_F(SmacWindowTest, TheSameCaseInMetricGivesTheSameRunFilesAndReopensUnchange
     EXPECT_EQ(runInput(*again).toStdString(), usInput.toStdString());
 }
 
+// A run of more steps than the engine takes says what it counted, at the step typed.
+TEST_F(SmacWindowTest, TooManyStepsSaysWhatIsCounted) {
+    auto w = open();
+    test::TypeOver(*w, TBoneUs);
+    for (int i = 47; i <= 54; ++i) test::TypeOver(*w, i, QStringLiteral("-150"));
+    test::TypeOver(*w, field::TF, QStringLiteral("399"));
+    test::TypeOver(*w, field::DTTRAJ, QStringLiteral(".00004"));
+    prompter->answers = {answer::Ok};
+    w->Command_Click(cmd::Run);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    const QString said = QStringLiteral(
+        "9975000 steps of DTTRAJ 4e-05 and 39900 output records of DTPRNO 0.01 from TO to TF: more than 10^7 together");
+    EXPECT_EQ(prompter->shown[0].text, w->bindings().inputName(field::DTTRAJ) + QStringLiteral(": ") + said);
+    EXPECT_TRUE(w->bindings().reasonOnShow(field::DTTRAJ).contains(said));
+    EXPECT_TRUE(engine.starts().empty());
+}
+
 TEST_F(SmacWindowTest, TooLittleDataStartsNothing) {
     auto w = open();
     prompter->answers = {answer::Ok};
