@@ -387,6 +387,9 @@ bool frmSMAC::loadCase(const QString& name) {
             setCaptionFileName(name);
             State.DeckMode = 1;
             State.DeckDirty = false;
+            // The results on offer were the last deck's run: they go with that deck.
+            if (State.GraphViewOn || State.AnimationViewOn) LeaveGraphicsView();
+            if (State.RunMode || Frame2->isVisibleTo(this) || Frame3->isVisibleTo(this)) closeResults();
             showCardFields();
             // What could be read is on show; what could not is named.
             tell(r.message, int(MsgIcon::Warning));
@@ -655,11 +658,9 @@ void frmSMAC::ShowOptionalCardPanel(int& page) {
 }
 
 void frmSMAC::UpdateRunButton() {
+    // The run button stays on show beside the results, so a deck changed after a run
+    // runs again; while the engine runs it is disabled, so no run starts over another.
     QPushButton* runButton = Command(cmd::Run);
-    if (Frame2->isVisibleTo(this)) {
-        runButton->hide();
-        return;
-    }
     runButton->setText(RunCaption);
     runButton->setToolTip(RunTip);
     runButton->setEnabled(!State.EngineRunning);
@@ -737,6 +738,11 @@ void frmSMAC::run() {
         else if (a != asShown)
             return;
     }
+
+    // The results on show are the last run's, whose files this run replaces.
+    if (State.GraphViewOn || State.AnimationViewOn) LeaveGraphicsView();
+    Frame2->hide();
+    Frame3->hide();
 
     State.GraphItem = 0;
     State.DamageViewKind = 1;

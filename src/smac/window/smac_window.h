@@ -360,6 +360,7 @@ public:
     ControlArray<QPushButton> Command9;    // 1..4 nudge vehicle 1 (X+, X-, Y+, Y-)
     ControlArray<QPushButton> Command10;   // 1..4 nudge vehicle 2
     ControlArray<QPushButton> Command6;    // the scene and animation buttons (see Command6_Click)
+    QPushButton* SceneClose = nullptr;     // back to the cards from the plan or the diagram
     // The view's command bar (Command6 0..13, "#", "Ctrls", "Reset"): it sits above the
     // picture on show, the plan's or the animation's (placeViewBar); the step buttons
     // 14 and 15 stay on the animation.

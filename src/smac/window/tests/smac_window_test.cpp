@@ -7,6 +7,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QGroupBox>
@@ -129,8 +130,10 @@ TEST_F(SmacWindowTest, RunStartsTheEngineFromTheInstallFolderAndOpensTheResults)
     engine.finish(0, Exited(0));
     EXPECT_FALSE(shown(w->Frame5, w.get()));
     EXPECT_TRUE(shown(w->Frame2, w.get()));
-    EXPECT_FALSE(shown(w->Command(cmd::Run), w.get()));
-    // The run button's room stays: a second click there never lands on "Bitmap".
+    // The run button stays beside the results, ready for another run.
+    EXPECT_TRUE(shown(w->Command(cmd::Run), w.get()));
+    EXPECT_TRUE(w->Command(cmd::Run)->isEnabled());
+    // "Bitmap" stays where it stood.
     EXPECT_EQ(bitmapAt(), bitmapBefore);
     EXPECT_TRUE(w->Command(cmd::Datasets)->isEnabled());
     EXPECT_TRUE(w->State.RunMode);
@@ -182,6 +185,54 @@ TEST_F(SmacWindowTest, RunStartsTheEngineFromTheInstallFolderAndOpensTheResults)
     EXPECT_TRUE(w->Command(cmd::Run)->isEnabled());
     EXPECT_FALSE(w->Command(cmd::Datasets)->isEnabled());
     EXPECT_FALSE(w->State.RunMode);
+}
+
+// After a run the deck runs again from the results, whose views close as the new run
+// replaces their files; another deck opened takes the last run's results away.
+TEST_F(SmacWindowTest, ARunRunsAgainFromItsResultsAndAnotherDeckTakesThemAway) {
+    QDir(folder()).mkdir(QStringLiteral("cases"));
+    ASSERT_TRUE(SaveCardDeck(path(QStringLiteral("cases/other.si5")),
+                             CardDeckLines(cases::FullDefaultCase(), DeckForm::Project, cases::TestHeader()))
+                    .ok);
+    auto w = openWithCase();
+    w->show();
+    const auto ranToResults = [&](std::size_t start) {
+        ASSERT_EQ(engine.starts().size(), start + 1);
+        EXPECT_FALSE(shown(w->Frame2, w.get()));
+        EXPECT_FALSE(w->Command(cmd::Run)->isEnabled());
+        engine.finish(start, Exited(0));
+        EXPECT_TRUE(shown(w->Frame2, w.get()));
+        EXPECT_TRUE(w->Command(cmd::Datasets)->isEnabled());
+        ASSERT_TRUE(shown(w->Command(cmd::Run), w.get()));
+        EXPECT_TRUE(w->Command(cmd::Run)->isEnabled());
+    };
+    QTest::mouseClick(w->Command(cmd::Run), Qt::LeftButton);
+    ranToResults(0);
+    QTest::mouseClick(w->Command(cmd::Datasets), Qt::LeftButton);
+    ASSERT_TRUE(shown(w->Frame3, w.get()));
+    QTest::mouseClick(w->Command(cmd::Run), Qt::LeftButton);
+    EXPECT_FALSE(shown(w->Frame3, w.get()));
+    ranToResults(1);
+    QTest::mouseClick(w->Command(cmd::Graphics), Qt::LeftButton);
+    ASSERT_TRUE(shown(w->ResultFrame, w.get()));
+    QTest::mouseClick(w->Command(cmd::Run), Qt::LeftButton);
+    EXPECT_FALSE(shown(w->ResultFrame, w.get()));
+    ranToResults(2);
+    QTest::mouseClick(w->Command(cmd::Datasets), Qt::LeftButton);
+    QTest::mouseClick(w->Command(cmd::Graphics), Qt::LeftButton);
+    ASSERT_TRUE(shown(w->ResultFrame, w.get()));
+
+    chooser->answers = {path(QStringLiteral("cases/other.si5"))};
+    QTest::mouseClick(w->Command(cmd::Open), Qt::LeftButton);
+    EXPECT_EQ(w->Case.CardValues, asWritten(cases::FullDefaultCase()));
+    for (QWidget* gone : {static_cast<QWidget*>(w->Frame2), static_cast<QWidget*>(w->Frame3),
+                          static_cast<QWidget*>(w->ResultFrame), static_cast<QWidget*>(w->AnimationFrame)})
+        EXPECT_FALSE(shown(gone, w.get())) << gone->objectName().toStdString();
+    EXPECT_FALSE(w->Command(cmd::Datasets)->isEnabled());
+    EXPECT_FALSE(w->Command(cmd::Graphics)->isEnabled());
+    EXPECT_FALSE(w->State.RunMode);
+    EXPECT_TRUE(shown(w->Command(cmd::Run), w.get()));
+    EXPECT_TRUE(shown(w->Frame(panel::Dimensions), w.get()));
 }
 
 // "CSV:  Intvl @ .033 s" needs card 1's intervals at 0.001 s: otherwise it says so and
