@@ -40,11 +40,12 @@ bool WrittenByItsOwnRule(int i) {
     return i == XR1 || i == XR2 || i == YS1 || i == YS2 || i == FMASS1 || i == FMASS2;
 }
 
-// The 8-column text of a value, in the form its card writes it: a power of ten on card
-// 14, a zero before the point on the second card 1, else the engine field's plain text.
+// The 8-column text of a value, every digit the columns hold, in the form its card
+// writes it: card 14's power of ten, a zero before the point on the second card 1, else
+// the engine field's plain text.
 QString ColumnsText(int card, int second, double v) {
     if (card == 14) return FormatCardNumber(v).trimmed();
-    return EngineFieldText(v, card == 1 && second == 1);
+    return FitCardField(EngineFieldText(v, card == 1 && second == 1)).trimmed();
 }
 
 // A field of a written card as the engine reads it.
@@ -111,8 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(ReadCardDeck(project.join(QStringLiteral("\r\n")), again), "a written deck reads back");
     Require(again.TwoVehicles == c.TwoVehicles && again.DeckUnits == c.DeckUnits, "vehicles and units read back");
     // Each field written holds every digit its 8 columns hold of the value read: the
-    // field's text, and the value read back from it, have the 8-column text of the value
-    // read (a field written to fewer digits, "1.23457" for 1.2345678, has another).
+    // field's text is the 8-column text of the value read (a field written to fewer
+    // digits, "1.23457" for 1.2345678, is not), and it reads back as written.
     for (const QString& l : project) {
         if (l.startsWith(QLatin1Char('*'))) continue;
         const int card = l.mid(76).trimmed().toInt(), second = l.mid(72, 4).trimmed().toInt();
@@ -120,10 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int i = FieldAtCardSlot(card, second, k);
             if (i < FirstField || i > LastField || IsCdcField(i) || WrittenByItsOwnRule(i)) continue;
             const QString read = ColumnsText(card, second, c.CardValues[std::size_t(i)]);
-            Require(ColumnsText(card, second, WrittenValue(l, k)) == read,
-                    "a field is written with every digit its columns hold");
-            Require(ColumnsText(card, second, again.CardValues[std::size_t(i)]) == read,
-                    "a field written reads back as it was read");
+            Require(CardFieldSlice(l, k).trimmed() == read, "a field is written with every digit its columns hold");
+            Require(again.CardValues[std::size_t(i)] == WrittenValue(l, k), "a field written reads back as written");
         }
     }
     for (std::size_t t = 0; t < c.WheelTables.size(); ++t) {
