@@ -1,6 +1,7 @@
 #include "core/case_file.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QStringDecoder>
 #include <cmath>
 #include <limits>
@@ -267,6 +268,10 @@ bool LoadCaseFile(const QString& path, const std::function<void(CaseReader&)>& r
     CaseReader reader(file.bytes);
     if (read) read(reader);
     return true;
+}
+
+QString EmptyFileRefusal(const QString& path) {
+    return QStringLiteral("\"%1\" is empty and was not opened.").arg(QFileInfo(path).fileName());
 }
 
 QString LastFileName(const QString& ext) {

@@ -208,7 +208,7 @@ bool Form::loadCase(const QString& name) {
     };
     const bool opened = LoadCaseFile(CaseFilePath(name), read, &refusal);
     if (notCase && FileLength(name) == 0) {
-        refusal = QStringLiteral("\"%1\" is empty and was not opened.").arg(QFileInfo(name).fileName());
+        refusal = EmptyFileRefusal(name);
     } else if (notCase) {
         refusal = QStringLiteral("\"%1\" is not a %2 and was not opened.")
                       .arg(QFileInfo(name).fileName(), CaseDialogTitle.isEmpty() ? tr("case file") : CaseDialogTitle);

@@ -30,7 +30,12 @@ DeckLoadResult LoadCardDeck(const QString& path, SmacCase& c) {
     DeckLoadResult r;
     const QString file = CaseFilePath(path);
     const ReadResult read = ReadRegularFile(file, MaxDeckBytes);
-    if (read.status == ReadStatus::Missing || (read.ok() && read.bytes.isEmpty())) return r;
+    if (read.status == ReadStatus::Missing) return r;
+    if (read.ok() && read.bytes.isEmpty()) {
+        r.status = DeckLoadStatus::Empty;
+        r.message = EmptyFileRefusal(file);
+        return r;
+    }
     if (!read.ok()) {
         r.status = DeckLoadStatus::Unreadable;
         r.message = read.message;

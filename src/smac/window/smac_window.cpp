@@ -290,8 +290,6 @@ std::vector<FormView> frmSMAC::layoutViews() {
 void frmSMAC::autoLoadCase() {
     // The linear momentum window's deck is read once, by the window it was handed to.
     if (openingCase() != LmTransferDeckName) handoverFlags().LmTransferPending = false;
-    // A deck the user opened from the menu Files is the file last chosen for this window.
-    if (opening().byUser) dialogFileName_ = openingCase();
     takeVehicleFiles(opening());
     Form::autoLoadCase();
 }
@@ -383,15 +381,22 @@ bool frmSMAC::loadCase(const QString& name) {
         handoverFlags().LmTransferPending = false;
     switch (r.status) {
         case DeckLoadStatus::Read:
+            // A deck the user opened from the menu Files or the command line is the file
+            // last chosen for this window; one that could not be read is not.
+            if (opening().byUser && name == openingCase()) dialogFileName_ = name;
             setCaptionFileName(name);
             State.DeckMode = 1;
             State.DeckDirty = false;
+            // The results on offer were the last deck's run: they go with that deck.
+            if (State.GraphViewOn || State.AnimationViewOn) LeaveGraphicsView();
+            if (State.RunMode || Frame2->isVisibleTo(this) || Frame3->isVisibleTo(this)) closeResults();
             showCardFields();
             // What could be read is on show; what could not is named.
             tell(r.message, int(MsgIcon::Warning));
             return true;
         case DeckLoadStatus::Missing:
             return false;
+        case DeckLoadStatus::Empty:
         case DeckLoadStatus::NotADeck:
         case DeckLoadStatus::Unreadable:
             // The last deck, which the close saves over, is kept aside first.
@@ -434,19 +439,27 @@ bool frmSMAC::saveCase(const QString& name) {
 }
 
 void frmSMAC::openDeck() {
-    const QString name = dialogFileName_ = askCaseFileName(true);
+    // An Open that opens nothing (Cancel, another window's file, a file that is empty or
+    // no deck) changes nothing, the file the next deck's header names included.
+    const QString name = askCaseFileName(true);
     if (name.isEmpty()) return;
     readingDeck_ = true;
-    loadCase(name);
+    const bool read = loadCase(name);
     readingDeck_ = false;
+    if (!read) return;
+    dialogFileName_ = name;
     refresh();
 }
 
 void frmSMAC::saveDeck() {
     State.DeckDirty = true;
-    const QString name = dialogFileName_ = askCaseFileName(false);
-    // The deck goes where the user chose, with ".si5" when the name lacks it.
-    if (!name.isEmpty()) saveCase(DeckSavePath(name));
+    const QString name = askCaseFileName(false);
+    // The deck goes where the user chose, with ".si5" when the name lacks it; a Save
+    // cancelled leaves the name the next header gives as it was.
+    if (!name.isEmpty()) {
+        dialogFileName_ = name;
+        saveCase(DeckSavePath(name));
+    }
     State.DeckDirty = false;
 }
 
@@ -645,11 +658,9 @@ void frmSMAC::ShowOptionalCardPanel(int& page) {
 }
 
 void frmSMAC::UpdateRunButton() {
+    // The run button stays on show beside the results, so a deck changed after a run
+    // runs again; while the engine runs it is disabled, so no run starts over another.
     QPushButton* runButton = Command(cmd::Run);
-    if (Frame2->isVisibleTo(this)) {
-        runButton->hide();
-        return;
-    }
     runButton->setText(RunCaption);
     runButton->setToolTip(RunTip);
     runButton->setEnabled(!State.EngineRunning);
@@ -727,6 +738,11 @@ void frmSMAC::run() {
         else if (a != asShown)
             return;
     }
+
+    // The results on show are the last run's, whose files this run replaces.
+    if (State.GraphViewOn || State.AnimationViewOn) LeaveGraphicsView();
+    Frame2->hide();
+    Frame3->hide();
 
     State.GraphItem = 0;
     State.DamageViewKind = 1;

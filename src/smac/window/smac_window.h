@@ -258,7 +258,8 @@ public:
     // The text a value is entered with, as typing it would (cut to the decimals shown).
     void enterCardValue(int index, double value);
 
-    // ---- Result views: graphs, damage views and the animation (smac_results.cpp) ---------
+    // ---- Result views: graphs and damage views (smac_graphs.cpp), the animation ----------
+    // (smac_animation.cpp), which of them shows (smac_results.cpp)
     QGroupBox* ResultFrame = nullptr;     // the result view with its choices
     PictureBox* ResultPicture = nullptr;  // the result view: a vehicle or a graph
     ControlArray<QRadioButton> Option3;   // 1 "V1", 2 "V2"
@@ -359,6 +360,7 @@ public:
     ControlArray<QPushButton> Command9;    // 1..4 nudge vehicle 1 (X+, X-, Y+, Y-)
     ControlArray<QPushButton> Command10;   // 1..4 nudge vehicle 2
     ControlArray<QPushButton> Command6;    // the scene and animation buttons (see Command6_Click)
+    QPushButton* SceneClose = nullptr;     // back to the cards from the plan or the diagram
     // The view's command bar (Command6 0..13, "#", "Ctrls", "Reset"): it sits above the
     // picture on show, the plan's or the animation's (placeViewBar); the step buttons
     // 14 and 15 stay on the animation.
@@ -484,6 +486,8 @@ private:
     bool readingDeck() const;
 
     void buildResultViews(QWidget* page);
+    void buildGraphView(QWidget* page);      // smac_graphs.cpp
+    void buildAnimationView(QWidget* page);  // smac_animation.cpp
     bool resultInputChanged(int index);
     void scanDatasets();
     void showResultView(bool animation);

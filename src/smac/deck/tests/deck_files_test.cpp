@@ -57,7 +57,9 @@ TEST_F(DeckFileTest, LoadReadsADeckAndRefusesAnythingElse) {
     EXPECT_EQ(c.CardValues, kept.CardValues);
 
     writeFile(QStringLiteral("empty.si5"), "");
-    EXPECT_EQ(LoadCardDeck(path(QStringLiteral("empty.si5")), c).status, DeckLoadStatus::Missing);
+    r = LoadCardDeck(path(QStringLiteral("empty.si5")), c);
+    EXPECT_EQ(r.status, DeckLoadStatus::Empty);
+    EXPECT_EQ(r.message, "\"empty.si5\" is empty and was not opened.");
     EXPECT_EQ(LoadCardDeck(path(QStringLiteral("none.si5")), c).status, DeckLoadStatus::Missing);
     QDir(folder()).mkdir(QStringLiteral("folder.si5"));
     r = LoadCardDeck(path(QStringLiteral("folder.si5")), c);

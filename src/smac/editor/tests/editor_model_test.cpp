@@ -180,9 +180,9 @@ TEST(Alamb, MarkedOutsideTheRecommendedRange) {
         StoreCardField(c, i, v);
     ChangeDeckUnits(c, DeckUnitSystem::Metric);
     EXPECT_FALSE(CheckAlamb(c).marked) << c.CardValues[field::ALAMB];
-    EXPECT_NEAR(CheckAlamb(c).maximum, 10 * 1.75126, 1e-9);
+    EXPECT_NEAR(CheckAlamb(c).maximum, 10 * 4.448221615 / 2.54, 1e-9);
     StoreCardField(c, field::ALAMB, 20);  // 11.4 lb/in
-    EXPECT_EQ(CheckAlamb(c).tip, "Exceeds Maximum 'Recommended' Differiential (17.5126)");
+    EXPECT_EQ(CheckAlamb(c).tip, "Exceeds Maximum 'Recommended' Differiential (17.512683523622)");
     EXPECT_TRUE(RechecksAlamb(field::ALAMB, 3));
     EXPECT_FALSE(RechecksAlamb(field::ALAMB, 0));
     EXPECT_FALSE(RechecksAlamb(80, 3));
