@@ -1,6 +1,5 @@
 #include "timedistance/motion_analysis/motion_analysis_window.h"
 
-#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
@@ -470,63 +469,14 @@ void frmManalysis::Form_Load() {
 
 void frmManalysis::Form_Activate() { enteringFactor_ = AdfReadyFor(this); }
 
-void frmManalysis::Form_Unload(bool& cancel) {
-    // The last case is saved by the base, unless an input holds no number the file can
-    // hold: the user goes back to it, or closes keeping the last case saved.
-    closingKeepsLastCase_ = false;
-    const std::vector<int> held = inputsHoldingNoNumber();
-    if (handoverFlags().AutoSaveOn && !held.empty() && currentPrompter()) {
-        const QString names = namesOf(held);
-        const QString text = QStringLiteral(
-                                 "%1 %2 no number, and \"%3\" has no place for a value not given.\r\r"
-                                 "Go back to %4?  No closes the window and keeps the case last saved.")
-                                 .arg(names, held.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"),
-                                      LastFileName(CaseExt), bindings().inputName(held.front()));
-        if (currentPrompter()->message({programTitle(), text, MsgIcon::Question, MsgButtons::YesNo, 0}) ==
-            answer::Yes) {
-            cancel = true;
-            Label_Click(held.front());
-            return;
-        }
-        closingKeepsLastCase_ = true;
-    }
+void frmManalysis::Form_Unload(bool&) {
     // The animation ends with its window.
     StopAnimationTimer();
 }
 
-std::vector<int> frmManalysis::inputsHoldingNoNumber() const {
-    std::vector<int> inputs = {MuInput, RollingResistanceInput, PhaseCountInput};
-    inputs.insert(inputs.end(), std::begin(PhaseInputIndices), std::end(PhaseInputIndices));
-    std::sort(inputs.begin(), inputs.end());
-    std::vector<int> held;
-    for (int i : inputs)
-        if (bindings().holdsTextThatIsNoNumber(i)) held.push_back(i);
-    return held;
-}
-
-QString frmManalysis::namesOf(const std::vector<int>& inputs) const {
-    QStringList names;
-    for (int i : inputs) names << bindings().inputName(i);
-    const QString last = names.takeLast();
-    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-}
-
-bool frmManalysis::saveCase(const QString& name) {
-    const std::vector<int> held = inputsHoldingNoNumber();
-    if (held.empty()) return Form::saveCase(name);
-    // Written, the text would become a number nobody typed (the file reads an empty
-    // input as 0): nothing is written over the file.
-    const bool last = name == QLatin1String("LastFile");
-    if (!(last && closingKeepsLastCase_) && currentPrompter()) {
-        const QString text = QStringLiteral(
-                                 "\"%1\" was not saved: %2 %3 no number, and a motion-analysis file has no place for "
-                                 "a value not given.\r\rType a number there, or empty the input (an empty input counts "
-                                 "0).")
-                                 .arg(QFileInfo(last ? LastFileName(CaseExt) : name).fileName(), namesOf(held),
-                                      held.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"));
-        currentPrompter()->message({programTitle(), text, MsgIcon::Warning, MsgButtons::Ok, 0});
-    }
-    return false;
+bool frmManalysis::fileHasBlankFor(int index) const {
+    if (index == MuInput || index == RollingResistanceInput || index == PhaseCountInput) return false;
+    return std::find(std::begin(PhaseInputIndices), std::end(PhaseInputIndices), index) == std::end(PhaseInputIndices);
 }
 
 void frmManalysis::StopAnimationTimer() {

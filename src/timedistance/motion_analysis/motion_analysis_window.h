@@ -89,10 +89,10 @@ public:
     void LoadCsvFile(const QString& name);
     bool Form_KeyPress(int ascii) override;
     std::vector<FormView> layoutViews() override;
-    // A case whose inputs hold text that is no number where the file keeps no blank is
-    // not written (see inputsHoldingNoNumber): the file on disk stays as it was, and
-    // the Save command says which inputs. False then.
-    bool saveCase(const QString& name) override;
+    // The ".spn" file holds Mu, the rolling resistance, the number of phases and each
+    // phase value as a number, an empty input as 0: a text there that holds no number has
+    // no place in it (the form's Save writes nothing then, and its close asks).
+    bool fileHasBlankFor(int index) const override;
 
 protected:
     void Form_Load() override;
@@ -130,12 +130,6 @@ private:
     // Says on the message line why every speed is 0 when the last pass found the
     // vehicle never moving (`afterPass`), and takes it back once the case moves it.
     void noteStandstill(bool afterPass);
-    // The inputs that hold text that is no number where the ".spn" file has no blank
-    // (Mu, the rolling resistance, the number of phases and the inputs of the phase on
-    // show, each of which the file holds as a number, an empty one as 0), in input order.
-    std::vector<int> inputsHoldingNoNumber() const;
-    // Their names, joined for a sentence ("Mu and Linear (phase)").
-    QString namesOf(const std::vector<int>& inputs) const;
     // The window's size on the inputs alone, kept while the data screen or an
     // animation widens it and given back when the user returns to the inputs.
     void keepInputViewSize();
@@ -144,7 +138,6 @@ private:
     bool enteringFactor_ = false;  // a picked-up factor is being entered
     PhaseFields noPhase_;          // where entries for a phase that does not exist go
     bool standstillSaid_ = false;
-    bool closingKeepsLastCase_ = false;  // the close keeps the last case saved as it is
     QSize inputViewSize_;
 };
 

@@ -242,8 +242,8 @@ TEST_F(MotionAnalysisWindowTest, SaveWritesNothingWhileAnInputHoldsNoNumberItsFi
             prompter->answers.push_back(answer::Ok);
             w->Command(5)->click();
             ASSERT_EQ(prompter->shown.size(), 1u);
-            EXPECT_TRUE(prompter->shown.back().text.startsWith(QStringLiteral("\"one.spn\" was not saved: ") + name +
-                                                               " holds no number"))
+            EXPECT_TRUE(prompter->shown.back().text.startsWith(QStringLiteral("Nothing was saved: \"") + name +
+                                                               "\" holds no number"))
                 << prompter->shown.back().text.toStdString();
             EXPECT_EQ(readFile("one.spn"), saved);
             prompter->shown.clear();
@@ -276,7 +276,7 @@ TEST_F(MotionAnalysisWindowTest, ACloseWithAutoSaveAsksWhileAnInputHoldsNoNumber
     prompter->answers = {answer::Yes};
     EXPECT_FALSE(w->close());
     ASSERT_EQ(prompter->shown.size(), 1u);
-    EXPECT_TRUE(prompter->shown.back().text.startsWith("Linear (phase) holds no number"))
+    EXPECT_TRUE(prompter->shown.back().text.startsWith("\"Linear (phase)\" holds no number"))
         << prompter->shown.back().text.toStdString();
     EXPECT_EQ(w->editLabelIndex(), 4);
     EXPECT_EQ(w->Label(4)->caption(), "12e");
