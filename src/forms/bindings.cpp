@@ -218,6 +218,19 @@ bool Bindings::holdsTextThatIsNoNumber() const {
     return false;
 }
 
+bool Bindings::holdsNumberStillBeingTyped() const {
+    return std::any_of(fields_.begin(), fields_.end(), [this](const InputField& f) {
+        return f.kind == InputField::Kind::Input && holdsNumberStillBeingTyped(f.index);
+    });
+}
+
+bool Bindings::holdsNumberStillBeingTyped(int index) const {
+    // Complete, such a number is no number and noted so (completeTyped).
+    const ValueLabel* l = inputs_(index);
+    return l && !l->property("freeText").toBool() && !typingNotes_.count(index) &&
+           ReadTypedNumber(l->caption()).exponentUnfinished;
+}
+
 bool Bindings::showsImpossibleResult() const {
     // Rounding may leave a size a hair below 0 ("-0"): that is 0, not an impossible case.
     constexpr double roundingBelowZero = -1e-9;

@@ -216,6 +216,12 @@ public:
     // input `index` does.
     bool holdsTextThatIsNoNumber() const;
     bool holdsTextThatIsNoNumber(int index) const { return typingNotes_.count(index) > 0; }
+    // Whether a main input holds a number whose exponent is still to be typed ("12e"
+    // while it is typed), or whether input `index` does: it has no value of its own
+    // until it is complete, so a window that shows no results of the number before it
+    // ("12") shows none meanwhile, and says nothing of it yet.
+    bool holdsNumberStillBeingTyped() const;
+    bool holdsNumberStillBeingTyped(int index) const;
     // Whether a bound result of the last solve breaks the rules above (a window
     // refuses such results with Form::refuseImpossibleResults).
     bool showsImpossibleResult() const;

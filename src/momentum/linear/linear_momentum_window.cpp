@@ -687,8 +687,10 @@ SolveStatus frmLM::solve() {
     if (notes.empty() && solved.status == SolveStatus::NoSolution) momentum::NoteNoPossibleResult(*this);
     // The PDOF, restitution and formula texts are the window's own: they go with the
     // bound results when the form refuses them (a case with text that is no number, a
-    // result that cannot be).
+    // result that cannot be), and there are none of a number whose exponent is still
+    // to be typed.
     solved.status = refuseImpossibleResults(solved.status);
+    if (bindings().holdsNumberStillBeingTyped()) solved.status = SolveStatus::NotEnoughInputs;
     if (solved.status != SolveStatus::Solved) {
         clearOutputs();
         showOutputs(false);

@@ -826,8 +826,10 @@ SolveStatus frmPDOF::solve() {
         if (beyond) return refuseImpossibleInputs();
     }
     PdofResult r = SolvePdof(Case, choice, currentSettings());
-    // While an input holds text that is no number the case is not the one typed.
-    if (!choice.deltaVEntry && (r.reach == PdofReach::ImpossibleInput || bindings().holdsTextThatIsNoNumber())) {
+    // While an input holds text that is no number, or a number whose exponent is still
+    // to be typed, the case is not the one typed.
+    if (!choice.deltaVEntry && (r.reach == PdofReach::ImpossibleInput || bindings().holdsTextThatIsNoNumber() ||
+                                bindings().holdsNumberStillBeingTyped())) {
         if (r.reach == PdofReach::ImpossibleInput) bindings().noteFields(r.notes);
         return refuseImpossibleInputs();
     }
