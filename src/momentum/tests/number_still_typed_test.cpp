@@ -6,6 +6,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
