@@ -105,7 +105,13 @@ TEST_F(LowSpeedWindowTest, AWeightWithoutANumberGivesItsOwnReasonAlone) {
     auto w = open();
     typeWorkedInputs(*w);
     type(*w, DeltaV1, QStringLiteral("6"));
-    ASSERT_FALSE(w->Dataout(9)->text().isEmpty());
+    const auto results = [&] {
+        QStringList shown;
+        for (const Bindings::BoundOutput& o : w->bindings().boundOutputs()) shown << o.label->text();
+        return shown;
+    };
+    const QStringList solved = results();
+    ASSERT_FALSE(solved.join(QString()).isEmpty());
     const QString name = w->bindings().inputName(Weight2);
     for (const auto& [typed, reason] : {std::pair{"12e\r", "Not a number"}, std::pair{"", "Missing"}}) {
         SCOPED_TRACE(typed);
@@ -113,11 +119,11 @@ TEST_F(LowSpeedWindowTest, AWeightWithoutANumberGivesItsOwnReasonAlone) {
         if (!*typed) molvane::test::PressKey(w->TextS, Qt::Key_Return);
         type(*w, DeltaV1, QStringLiteral("6"));  // the case typed on
         EXPECT_EQ(w->Label(Weight2)->caption(), QString::fromLatin1(typed).trimmed());
-        EXPECT_EQ(w->Dataout(9)->text(), "");
+        EXPECT_TRUE(results().join(QString()).trimmed().isEmpty());
         EXPECT_EQ(w->bindings().noteLineText(), name + ": " + reason);
         EXPECT_EQ(w->bindings().inputNote(DeltaV1), "");
         type(*w, Weight2, QStringLiteral("3000"));
-        EXPECT_EQ(w->Dataout(9)->text(), " 10.2844  M/H");
+        EXPECT_EQ(results(), solved);
         EXPECT_EQ(w->bindings().noteLineText(), "");
     }
 }
