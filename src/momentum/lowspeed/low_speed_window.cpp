@@ -343,7 +343,11 @@ SolveStatus frmLSC::solve() {
         bindings().noteInput(i, Bindings::NoPossibleResult());  // echo i repeats input i
         if (Result.solved()) Result.status = SolveStatus::NoSolution;
     }
-    const bool echoed = Result.status != SolveStatus::NoSolution && !bindings().holdsTextThatIsNoNumber();
+    // Nor is there a case while an input holds a number whose exponent is still to be
+    // typed ("12e").
+    const bool stillTyped = bindings().holdsNumberStillBeingTyped();
+    const bool echoed =
+        Result.status != SolveStatus::NoSolution && !bindings().holdsTextThatIsNoNumber() && !stillTyped;
     for (int i = 1; i <= 5; ++i) Dataout(i)->setText(echoed && plain[size_t(i - 1)] ? echo[size_t(i - 1)] : QString());
     // A case that gives both delta-Vs or neither computes nothing: its results are
     // emptied with the others (the form does it) and the error panel says why, once
@@ -355,7 +359,7 @@ SolveStatus frmLSC::solve() {
     if (wrongCount) noteDeltaVCount();
     // The formula lines with numbers go with the results the form refuses (a speed
     // below 0, a case while an input holds text that is no number).
-    const SolveStatus status = refuseImpossibleResults(Result.status);
+    const SolveStatus status = stillTyped ? SolveStatus::NotEnoughInputs : refuseImpossibleResults(Result.status);
     showFormulae(FormulaPanelFor(Case, status == SolveStatus::Solved ? Result : LowSpeedResult{}, s));
     return status;
 }

@@ -498,9 +498,10 @@ SolveStatus frmVector::solve() {
     Result = SolveVectorMomentum(Case, currentSettings());
     bindings().noteFields(Result.notes);
     // Its results are texts and drawings of its own: a case while an input holds text
-    // that is no number is none the user typed, and a solve that found no possible
-    // result says so at the input that made it.
-    if (bindings().holdsTextThatIsNoNumber()) {
+    // that is no number, or a number whose exponent is still to be typed, is none the
+    // user typed, and a solve that found no possible result says so at the input that
+    // made it.
+    if (bindings().holdsTextThatIsNoNumber() || bindings().holdsNumberStillBeingTyped()) {
         Result = VectorResult{};
         Result.mode = Case.mode;
     } else if (!Result.solved() && Result.notes.empty() && Result.message.isEmpty()) {
