@@ -53,6 +53,10 @@ TakenValue InputField::take(const TypedNumber& read, const QString& text, const 
     if (read.kind == TypedNumber::Kind::NotNumber) return TakenValue::Refusal(read.reason);
     // Parsed once, at full precision; an empty box (or one of blanks) is blank, not 0.
     if (read.kind == TypedNumber::Kind::Empty) return {};
+    // A number whose exponent is still to be typed ("12e", "1e-") holds no value until it
+    // is complete, when it is no number (Bindings::completeTyped): the window shows no
+    // results of the shorter number before it ("12") meanwhile, and says nothing yet.
+    if (read.exponentUnfinished) return {};
     const double typed = read.value;
     const double kept = keptOffset + KeptInUnit(unitNow(), typed, s) * keptPerTyped;
     // A number the row cannot take (too large to hold, in its unit or once converted,
@@ -263,7 +267,8 @@ bool Bindings::showsImpossibleResult() const {
 }
 
 SolveStatus Bindings::refuseImpossibleResults(SolveStatus status, int typed) {
-    if (holdsTextThatIsNoNumber()) return SolveStatus::NotEnoughInputs;  // the input says why
+    // The input says why; a number still being typed says nothing until it is complete.
+    if (holdsTextThatIsNoNumber() || holdsNumberStillBeingTyped()) return SolveStatus::NotEnoughInputs;
     if (status != SolveStatus::Solved || !showsImpossibleResult()) return status;
     const InputField* edited = inputField(typed);
     noteInput(edited && edited->solves ? typed : WindowNote, NoPossibleResult());
@@ -284,7 +289,7 @@ bool Bindings::noteValuesBeyondAnyCase(int first, int last, const std::function<
 }
 
 SolveStatus Bindings::refuseImpossibleResults(SolveStatus status, const Quantity* field) {
-    if (holdsTextThatIsNoNumber()) return SolveStatus::NotEnoughInputs;
+    if (holdsTextThatIsNoNumber() || holdsNumberStillBeingTyped()) return SolveStatus::NotEnoughInputs;
     if (status != SolveStatus::Solved || !showsImpossibleResult()) return status;
     const auto bound =
         std::find_if(fields_.begin(), fields_.end(), [&](const InputField& f) { return field && f.field == field; });
@@ -461,6 +466,9 @@ bool Bindings::inputNamed(int index) const { return inputName(index) != QStringL
 QString Bindings::noteLineText() const { return noteLine_ ? noteLine_->text() : QString(); }
 
 void Bindings::showInputNotes() {
+    // While a number is still being typed the case on show is none the user has finished
+    // typing: what a solve says of it waits until the number is complete.
+    if (holdsNumberStillBeingTyped()) solveNotes_.clear();
     // A value held to its limit says so while its input shows more than is kept.
     for (const auto& [i, held] : heldTexts_)
         if (const ValueLabel* l = inputs_(i); l && l->caption() != held && !solveNotes_.count(i))
@@ -556,7 +564,7 @@ void Bindings::storeTyped(int i, const QString& text, double& typed, bool reappl
     const InputField* f = i >= 0 ? inputField(i) : nullptr;
     const TakenValue taken =
         (f ? *f : InputField(i, InputUnit::None, static_cast<Quantity*>(nullptr))).take(read, text, currentSettings());
-    typed = taken.kind == TakenValue::Kind::Refused ? 0 : read.value;
+    typed = taken.kind == TakenValue::Kind::Refused || read.exponentUnfinished ? 0 : read.value;
     // A text that cannot be taken notes why for as long as it stands.
     if (taken.kind == TakenValue::Kind::Refused)
         typingNotes_[i] = taken.reason;

@@ -294,9 +294,9 @@ public:
     // limit (heldAtMost, heldAtLeast): the window may show the limit once it is complete.
     bool holdsValueHeldToItsLimit(int index) const { return heldTexts_.count(index) > 0; }
     // Whether a main input holds a number whose exponent is still to be typed ("12e"
-    // while it is typed), or whether input `index` does: it has no value of its own
-    // until it is complete, so a window that shows no results of the number before it
-    // ("12") shows none meanwhile, and says nothing of it yet.
+    // while it is typed), or whether input `index` does: its row holds no value of it
+    // until it is complete, and the window shows no results meanwhile and says nothing
+    // of the case on show (refuseImpossibleResults, showInputNotes).
     bool holdsNumberStillBeingTyped() const;
     bool holdsNumberStillBeingTyped(int index) const;
     // Whether a bound result of the last solve breaks the rules above (a window
