@@ -53,10 +53,6 @@ TakenValue InputField::take(const TypedNumber& read, const QString& text, const 
     if (read.kind == TypedNumber::Kind::NotNumber) return TakenValue::Refusal(read.reason);
     // Parsed once, at full precision; an empty box (or one of blanks) is blank, not 0.
     if (read.kind == TypedNumber::Kind::Empty) return {};
-    // A number whose exponent is still to be typed ("12e", "1e-") holds no value until it
-    // is complete, when it is no number (Bindings::completeTyped): the window shows no
-    // results of the shorter number before it ("12") meanwhile, and says nothing yet.
-    if (read.exponentUnfinished) return {};
     const double typed = read.value;
     const double kept = keptOffset + KeptInUnit(unitNow(), typed, s) * keptPerTyped;
     // A number the row cannot take (too large to hold, in its unit or once converted,
@@ -242,9 +238,8 @@ bool Bindings::holdsTextThatIsNoNumber() const {
 }
 
 bool Bindings::holdsNumberStillBeingTyped() const {
-    return std::any_of(fields_.begin(), fields_.end(), [this](const InputField& f) {
-        return f.solves && holdsNumberStillBeingTyped(f.index);
-    });
+    return std::any_of(fields_.begin(), fields_.end(),
+                       [this](const InputField& f) { return f.solves && holdsNumberStillBeingTyped(f.index); });
 }
 
 bool Bindings::holdsNumberStillBeingTyped(int index) const {
@@ -252,6 +247,16 @@ bool Bindings::holdsNumberStillBeingTyped(int index) const {
     const ValueLabel* l = inputs_(index);
     return l && !l->property("freeText").toBool() && !typingNotes_.count(index) &&
            ReadTypedNumber(l->caption()).exponentUnfinished;
+}
+
+std::vector<std::pair<Quantity*, Quantity>> Bindings::setAsideNumbersStillTyped() {
+    std::vector<std::pair<Quantity*, Quantity>> aside;
+    for (const InputField& f : fields_) {
+        if (!f.solves || !f.field || !holdsNumberStillBeingTyped(f.index)) continue;
+        aside.emplace_back(f.field, *f.field);
+        *f.field = Quantity();
+    }
+    return aside;
 }
 
 bool Bindings::showsImpossibleResult() const {
@@ -564,7 +569,7 @@ void Bindings::storeTyped(int i, const QString& text, double& typed, bool reappl
     const InputField* f = i >= 0 ? inputField(i) : nullptr;
     const TakenValue taken =
         (f ? *f : InputField(i, InputUnit::None, static_cast<Quantity*>(nullptr))).take(read, text, currentSettings());
-    typed = taken.kind == TakenValue::Kind::Refused || read.exponentUnfinished ? 0 : read.value;
+    typed = taken.kind == TakenValue::Kind::Refused ? 0 : read.value;
     // A text that cannot be taken notes why for as long as it stands.
     if (taken.kind == TakenValue::Kind::Refused)
         typingNotes_[i] = taken.reason;

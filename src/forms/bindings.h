@@ -294,9 +294,10 @@ public:
     // limit (heldAtMost, heldAtLeast): the window may show the limit once it is complete.
     bool holdsValueHeldToItsLimit(int index) const { return heldTexts_.count(index) > 0; }
     // Whether a main input holds a number whose exponent is still to be typed ("12e"
-    // while it is typed), or whether input `index` does: its row holds no value of it
-    // until it is complete, and the window shows no results meanwhile and says nothing
-    // of the case on show (refuseImpossibleResults, showInputNotes).
+    // while it is typed), or whether input `index` does: it has no value of its own until
+    // it is complete, so the window solves as for a word there, shows no results
+    // meanwhile and says nothing of the case on show (refuseImpossibleResults,
+    // showInputNotes).
     bool holdsNumberStillBeingTyped() const;
     bool holdsNumberStillBeingTyped(int index) const;
     // Whether a bound result of the last solve breaks the rules above (a window
@@ -396,6 +397,11 @@ private:
     // finds out of range, where the one being typed need not be (the window's note
     // where no input holds it).
     SolveStatus refuseImpossibleResults(SolveStatus status, const Quantity* field);
+    // Sets blank the field of each solving row that holds a number still being typed
+    // ("12e"), for a solve to see it as it sees a word there, and gives back what they
+    // held (the shorter number typed on the way, which what a window derives as the keys
+    // come, a count's rows, still follows) for the form to put back after the solve.
+    std::vector<std::pair<Quantity*, Quantity>> setAsideNumbersStillTyped();
     // Forgets what was typed that could not be taken (a case read anew).
     void clearTypingNotes() {
         typingNotes_.clear();

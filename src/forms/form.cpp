@@ -25,6 +25,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/caption.h"
 #include "core/case_file.h"
@@ -486,7 +487,17 @@ const Quantity* Form::editedField() const {
 
 SolveStatus Form::recompute() {
     bindings_.clearInputNotes();
-    const SolveStatus status = refuseImpossibleResults(solve());
+    SolveStatus solved = SolveStatus::NotEnoughInputs;
+    {
+        // A number still being typed ("12e") has no value of its own yet: the solve sees
+        // it as it sees a word there, so nothing the window shows is of the 12 before it.
+        const std::vector<std::pair<Quantity*, Quantity>> aside = bindings_.setAsideNumbersStillTyped();
+        const auto giveBack = qScopeGuard([&aside] {
+            for (const auto& [field, value] : aside) *field = value;
+        });
+        solved = solve();
+    }
+    const SolveStatus status = refuseImpossibleResults(solved);
     bindings_.writeOutputs(status == SolveStatus::Solved);
     bindings_.showInputNotes();
     return status;

@@ -245,10 +245,11 @@ TEST_F(ThreePhaseWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
 
 // An acceleration or transition factor below 0 is a phase of the other sense: the
 // first phase slows, or the transition speeds up, and the bisection meets the total.
-// While a text stands in the edit box the window shows the results of that text as it
-// reads so far ("12e" as 12) or none; once the box is left (Enter, Tab, a click on a
-// command) "12e" is no number: the outputs and the graph beside the inputs are those of
-// the input emptied, and the input says why.
+// While a text stands in the edit box the window shows the results of that text or none:
+// "12e" has no value of its own while it is typed, so the outputs and the graph beside
+// the inputs are those of the input emptied, never of 12, and nothing is said yet; once
+// the box is left (Enter, Tab, a click on a command) "12e" is no number, and the input
+// says why.
 TEST_F(ThreePhaseWindowTest, ATextInTheBoxShowsItsOwnResultsOrNone) {
     const auto shown = [](frmTDATD& w) {
         QStringList t;
@@ -258,9 +259,8 @@ TEST_F(ThreePhaseWindowTest, ATextInTheBoxShowsItsOwnResultsOrNone) {
     for (int input = 1; input <= 7; ++input) {
         for (const char* leave : {"Enter", "Tab", "command"}) {
             SCOPED_TRACE(std::to_string(input) + " " + leave);
-            auto twelve = open(), emptied = open();
-            for (frmTDATD* w : {twelve.get(), emptied.get()}) typeExample(*w);
-            test::TypeOver(*twelve, input, "12");
+            auto emptied = open();
+            typeExample(*emptied);
             test::TypeOver(*emptied, input, "");
             test::PressKey(emptied->TextS, Qt::Key_Return);
             auto w = open();
@@ -268,8 +268,9 @@ TEST_F(ThreePhaseWindowTest, ATextInTheBoxShowsItsOwnResultsOrNone) {
             w->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
             test::TypeIntoInput(*w, input, "12e");
-            EXPECT_EQ(shown(*w), shown(*twelve));
-            EXPECT_EQ(w->Picture1->Render(), twelve->Picture1->Render());
+            EXPECT_EQ(shown(*w), shown(*emptied));
+            EXPECT_EQ(w->Picture1->Render(), emptied->Picture1->Render());
+            EXPECT_EQ(w->bindings().inputNote(input), "");
             if (QLatin1String(leave) == QLatin1String("command"))
                 QTest::mouseClick(w->Command2(GraphicsCommand), Qt::LeftButton);
             else
