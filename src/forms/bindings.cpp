@@ -26,17 +26,52 @@ Bindings::Bindings(const QWidget& window, ControlArray<ValueLabel>& inputs) : wi
 
 // ---- Inputs -----------------------------------------------------------------------------
 
-namespace {
+// ---- A row ----------------------------------------------------------------------------
 
-// A typed-case field as its input shows it: empty when blank, else through the
-// field's format, or its number in the unit on show cut to the configured decimals.
-QString FieldText(const InputField& f, const Quantity& q, const Settings& s) {
+QString InputField::shownText(const Quantity& q, const Settings& s) const {
     if (q.blank()) return QString();
-    return f.format ? f.format(q.or0(), s)
-                    : TrimmedNumberText(ShownInUnit(f.unitNow(), (q.or0() - f.keptOffset) / f.keptPerTyped, s), s);
+    return format ? format(q.or0(), s)
+                  : TrimmedNumberText(ShownInUnit(unitNow(), (q.or0() - keptOffset) / keptPerTyped, s), s);
 }
 
-}  // namespace
+Quantity InputField::kept() const {
+    if (field) return *field;
+    return store.value ? store.value() : Quantity();
+}
+
+void InputField::keep(const TakenValue& taken) const {
+    if (field)
+        *field = taken.quantity();
+    else if (store.keep)
+        store.keep(taken);
+}
+
+TakenValue InputField::take(const TypedNumber& read, const QString& text, const Settings& s) const {
+    using K = TakenValue::Kind;
+    if (!word.isEmpty() && text.trimmed().compare(word, Qt::CaseInsensitive) == 0) return {K::Word, wordValue, {}, {}};
+    // Text that is not wholly a number ("abc", "12,5") is said so and keeps no value.
+    if (read.kind == TypedNumber::Kind::NotNumber) return TakenValue::Refusal(read.reason);
+    // Parsed once, at full precision; an empty box (or one of blanks) is blank, not 0.
+    if (read.kind == TypedNumber::Kind::Empty) return {};
+    const double typed = read.value;
+    const double kept = keptOffset + KeptInUnit(unitNow(), typed, s) * keptPerTyped;
+    // A number the row cannot take (too large to hold, in its unit or once converted,
+    // or beyond its limits) stands as typed with its reason, as text that is no number
+    // does: the input holds no value while it stands, so no window computes with, or
+    // shows, an infinite value or the value of a shorter text typed before it.
+    if (!std::isfinite(typed) || !std::isfinite(kept) || (largestKept && std::fabs(kept) > *largestKept))
+        return TakenValue::Refusal(Bindings::TooLargeNotTaken());
+    // The start of a number ("-", ".") is only unfinished.
+    if (!read.isNumber()) return {K::Taken, kept, {}, {}};
+    if (lowestTyped && typed < *lowestTyped) return TakenValue::Refusal(Bindings::BelowNotTaken(*lowestTyped));
+    if (check)
+        if (const QString why = check(kept); !why.isEmpty()) return TakenValue::Refusal(why);
+    TakenValue t{K::Taken, kept, {}, {}};
+    if (const std::optional<double> limit = heldAtMostNow(); limit && kept > *limit)
+        t = {K::Held, *limit, shownText(Quantity(*limit), s), {}};
+    if (keptAs) t.value = keptAs(t.value);
+    return t;
+}
 
 InputRow Bindings::addInput(GridBuilder& g, const InputField& field, const QString& caption, const QString& tip) {
     InputRow row = g.input(inputs_, field.index, caption, {}, tip);
@@ -80,26 +115,6 @@ void Bindings::showInputsInUnits() {
             label->setText(StiffnessUnitLabel(unit, s));
     }
     showTypedFields(false);
-    for (const InputField& f : fields_) {
-        ValueLabel* l = inputs_(f.index);
-        if (!l || !f.value || f.kind == InputField::Kind::Kept) continue;
-        double& v = *f.value;
-        // These rows show their value in place of whatever was typed (the window reads
-        // the caption): the text that was no number goes, and its reason with it.
-        if (f.kind == InputField::Kind::Cell) {
-            typingNotes_.erase(f.index);
-            l->setCaption(IsBlankMarker(v) ? QString() : InputDisplayText(ShownInUnit(f.unit, v, s)));
-            continue;
-        }
-        if (l->isBlank()) {
-            if (f.kind == InputField::Kind::Input) v = 0;
-            continue;
-        }
-        double shown = ShownInUnit(f.unit, v, s);
-        if (f.zeroShowsAs && v == 0) shown = v = *f.zeroShowsAs;
-        typingNotes_.erase(f.index);
-        l->setCaption(InputDisplayText(shown));
-    }
 }
 
 void Bindings::bindText(int index, QString* text) {
@@ -113,36 +128,38 @@ void Bindings::showTypedFields(bool includingKept) {
         if (ValueLabel* l = inputs_(index)) l->setCaption(*text);
     for (const InputField& f : fields_) {
         ValueLabel* l = inputs_(f.index);
-        if (!f.field || !l) continue;
-        if (f.kind == InputField::Kind::Kept && !includingKept) continue;
-        Quantity& q = *f.field;
+        if (!f.bound() || !l) continue;
+        if (!f.shownAgain && !includingKept) continue;
+        Quantity q = f.kept();
         // Text typed that is no number stays on show with its reason over the blank
-        // field it left; a value the window has since put into the field takes the
-        // place of both.
+        // value it left; a value the window has since put in takes the place of both.
         if (typingNotes_.count(f.index)) {
             if (q.blank()) continue;
             typingNotes_.erase(f.index);
         }
-        // A typed case shows its fields in the configured decimals; the field keeps
+        // A typed case shows its values in the configured decimals; the value keeps
         // every digit (a re-display or a change of units never changes it).
-        if (f.zeroShowsAs && q.given() && q.or0() == 0) q = *f.zeroShowsAs;
-        l->setCaption(FieldText(f, q, s));
+        if (f.zeroShowsAs && q.given() && q.or0() == 0) {
+            q = *f.zeroShowsAs;
+            f.keep(TakenValue::Of(q));
+        }
+        l->setCaption(f.shownText(q, s));
     }
 }
 
 void Bindings::setBound(int index, const Quantity& value) {
     const Settings& s = currentSettings();
     for (const InputField& f : fields_) {
-        if (f.index != index || !f.field) continue;
-        *f.field = value;
-        if (ValueLabel* l = inputs_(index)) l->setCaption(FieldText(f, value, s));
+        if (f.index != index || !f.bound()) continue;
+        f.keep(TakenValue::Of(value));
+        if (ValueLabel* l = inputs_(index)) l->setCaption(f.shownText(value, s));
     }
 }
 
 void Bindings::setBound(int index, const Quantity& value, const QString& shownAs) {
     for (const InputField& f : fields_) {
-        if (f.index != index || !f.field) continue;
-        *f.field = value;
+        if (f.index != index || !f.bound()) continue;
+        f.keep(TakenValue::Of(value));
         if (ValueLabel* l = inputs_(index)) l->setCaption(shownAs);
     }
 }
@@ -150,13 +167,13 @@ void Bindings::setBound(int index, const Quantity& value, const QString& shownAs
 void Bindings::showBoundField(int index) {
     const Settings& s = currentSettings();
     for (const InputField& f : fields_)
-        if (f.index == index && f.field)
-            if (ValueLabel* l = inputs_(index)) l->setCaption(FieldText(f, *f.field, s));
+        if (f.index == index && f.bound())
+            if (ValueLabel* l = inputs_(index)) l->setCaption(f.shownText(f.kept(), s));
 }
 
 void Bindings::storeBound(int index, double value) {
     for (const InputField& f : fields_)
-        if (f.index == index && f.field) *f.field = IsBlankMarker(value) ? Quantity() : Quantity(value);
+        if (f.index == index && f.bound()) f.keep(TakenValue::Of(IsBlankMarker(value) ? Quantity() : Quantity(value)));
 }
 
 namespace {
@@ -213,7 +230,7 @@ bool Bindings::holdsTextThatIsNoNumber() const {
     for (const auto& [index, note] : typingNotes_) {
         if (index < 0) continue;
         const InputField* f = inputField(index);
-        if (!f || f->kind == InputField::Kind::Input) return true;
+        if (!f || f->solves) return true;
     }
     return false;
 }
@@ -234,7 +251,7 @@ SolveStatus Bindings::refuseImpossibleResults(SolveStatus status, int typed) {
     if (holdsTextThatIsNoNumber()) return SolveStatus::NotEnoughInputs;  // the input says why
     if (status != SolveStatus::Solved || !showsImpossibleResult()) return status;
     const InputField* edited = inputField(typed);
-    noteInput(edited && edited->kind == InputField::Kind::Input ? typed : WindowNote, NoPossibleResult());
+    noteInput(edited && edited->solves ? typed : WindowNote, NoPossibleResult());
     return SolveStatus::NoSolution;
 }
 
@@ -242,8 +259,9 @@ bool Bindings::noteValuesBeyondAnyCase(int first, int last, const std::function<
     bool beyond = false;
     for (int i = first; i <= last; ++i) {
         const InputField* f = inputField(i);
-        if (!f || !f->field || !f->field->given() || (passOver && passOver(*f->field))) continue;
-        if (ShowsPlainly(f->field->or0())) continue;
+        const Quantity q = f ? f->kept() : Quantity();
+        if (!q.given() || (passOver && passOver(q))) continue;
+        if (ShowsPlainly(q.or0())) continue;
         noteInput(i, NoPossibleResult());
         beyond = true;
     }
@@ -505,7 +523,6 @@ QString Bindings::BelowNotTaken(double lowest) {
 }
 
 void Bindings::storeTyped(int i, const QString& text, double& typed, bool reapplied) {
-    const Settings& s = currentSettings();
     // An input that takes words (a subtitle, a description) keeps what is typed as it
     // stands: no number is read from it and no note says it is none.
     ValueLabel* const freeText = i >= 0 && !inputField(i) ? inputs_(i) : nullptr;
@@ -516,55 +533,24 @@ void Bindings::storeTyped(int i, const QString& text, double& typed, bool reappl
         if (const auto bound = textFields_.find(i); bound != textFields_.end()) *bound->second = text;
         return;
     }
-    // Text that is not wholly a number ("abc", "12,5") is said so and keeps no value;
-    // the start of a number ("-", ".", "12e") is only unfinished.
-    const TypedNumber read = ReadTypedNumber(text);
+    TypedNumber read = ReadTypedNumber(text);
     // A value complete as no number ("12e" left) taken again as it stands stays none.
-    const bool leftAsNoNumber = reapplied && read.exponentUnfinished && typingNotes_.count(i);
-    typed = leftAsNoNumber ? 0 : read.value;
+    if (reapplied && read.exponentUnfinished && typingNotes_.count(i)) read = ReadCompleteNumber(text);
+    // The row decides what the text holds; an input bound to none reads it as a row
+    // with no unit and no limits would.
     const InputField* f = i >= 0 ? inputField(i) : nullptr;
-    const bool word = f && !f->word.isEmpty() && text.trimmed().compare(f->word, Qt::CaseInsensitive) == 0;
-    const bool notNumber = (read.kind == TypedNumber::Kind::NotNumber && !word) || leftAsNoNumber;
-    double kept = f ? f->keptOffset + KeptInUnit(f->unitNow(), typed, s) * f->keptPerTyped : typed;
-    // A number the field cannot take (too large to hold, in its unit or once converted,
-    // or beyond the field's limits) stands as typed with its reason, as text that is no
-    // number does: the input holds no value while it stands, so no window computes
-    // with, or shows, an infinite value or the value of a shorter text typed before it.
-    QString refusal;
-    if (!std::isfinite(typed) || !std::isfinite(kept) || (f && f->largestKept && std::fabs(kept) > *f->largestKept))
-        refusal = TooLargeNotTaken();
-    else if (f && f->lowestTyped && read.isNumber() && !word && typed < *f->lowestTyped)
-        refusal = BelowNotTaken(*f->lowestTyped);
-    const bool notTaken = !refusal.isEmpty() || notNumber;
-    heldTexts_.erase(i);
-    if (f && f->heldAtMost && !notTaken && !word && read.isNumber() && kept > *f->heldAtMost) {
-        kept = *f->heldAtMost;
-        heldTexts_[i] = FieldText(*f, Quantity(kept), s);
-    }
-    if (f && f->keptAs && !notTaken && !word && read.isNumber()) kept = f->keptAs(kept);
-    if (!refusal.isEmpty()) {
-        typed = 0;
-        kept = f ? f->keptOffset : 0;
-        typingNotes_[i] = refusal;
-    } else if (notNumber && !leftAsNoNumber) {
-        typingNotes_[i] = read.reason;
-    } else if (!notNumber) {
+    const TakenValue taken =
+        (f ? *f : InputField(i, InputUnit::None, static_cast<Quantity*>(nullptr))).take(read, text, currentSettings());
+    typed = taken.kind == TakenValue::Kind::Refused ? 0 : read.value;
+    // A text that cannot be taken notes why for as long as it stands.
+    if (taken.kind == TakenValue::Kind::Refused)
+        typingNotes_[i] = taken.reason;
+    else
         typingNotes_.erase(i);
-    }
-    ValueLabel* label = inputs_(i);
-    if (label) label->setTypedCaption(text);
-    if (!f) return;
-    if (f->field) {
-        if (word) {
-            *f->field = Quantity(f->wordValue);
-            return;
-        }
-        // Parsed once, at full precision; an empty box (or one of blanks), or one that
-        // holds no number, is blank, not 0.
-        *f->field = read.kind == TypedNumber::Kind::Empty || notTaken ? Quantity() : Quantity(kept);
-    } else if (f->value && f->kind != InputField::Kind::Input) {
-        *f->value = kept;
-    }
+    heldTexts_.erase(i);
+    if (taken.kind == TakenValue::Kind::Held) heldTexts_[i] = taken.text;
+    if (ValueLabel* label = inputs_(i)) label->setTypedCaption(text);
+    if (f) f->keep(taken);
 }
 
 void Bindings::showKeptText(int i, const QString& kept) {
@@ -580,12 +566,11 @@ Bindings::Completed Bindings::completeTyped(int i, const QString& typed) {
     // value is complete; the input shows it as typed, whatever the window showed of it
     // meanwhile ("12").
     if (!ReadTypedNumber(typed).exponentUnfinished) return Completed::AsTyped;
-    typingNotes_[i] = ReadCompleteNumber(typed).reason;
+    const QString reason = ReadCompleteNumber(typed).reason;
+    typingNotes_[i] = reason;
+    heldTexts_.erase(i);
     label->setTypedCaption(typed);
-    if (f && f->field)
-        *f->field = Quantity();
-    else if (f && f->value && f->kind != InputField::Kind::Input)
-        *f->value = 0;
+    if (f) f->keep(TakenValue::Refusal(reason));
     return Completed::NoNumber;
 }
 
@@ -601,7 +586,7 @@ bool Bindings::showsHint(int i) const {
     // so, is none of the window's values: a hint the window shows in an empty input.
     const InputField* f = inputField(i);
     const ValueLabel* label = inputs_(i);
-    return f && f->field && f->field->blank() && label && !label->isBlank() && !typingNotes_.count(i) &&
+    return f && f->bound() && f->kept().blank() && label && !label->isBlank() && !typingNotes_.count(i) &&
            ReadTypedNumber(label->caption()).kind == TypedNumber::Kind::NotNumber;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The binding table of a window: each input, menu cell and kept value bound to a field
-// of its typed case, each output label to a result, the unit labels beside the inputs,
+// The binding table of a window: each input, menu cell and kept value bound to a value
+// of the window (a field of its typed case, or a ValueStore), each output label to a
+// result, the unit labels beside the inputs,
 // and the reasons said of them (text typed that is no number, what a solve says) with
 // the message line that names them. A Form owns one over its `Label` array; the form's
 // keystrokes store through it (storeTyped) and its re-displays show through it.
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "core/input_unit.h"
+#include "core/quantity.h"
 #include "core/show_format.h"
 #include "core/solve_status.h"
 #include "forms/control_array.h"
@@ -30,58 +32,110 @@ namespace molvane {
 struct TypedNumber;
 
 class GridBuilder;
-class Quantity;
 struct FieldNote;
+struct Settings;
 struct InputRow;
 
-// One row of a window's binding table: a control of the window's layout (its index,
-// written once here) bound to a field, with the unit it is typed or shown in and its
-// display format. A window converted to its typed case binds Quantity fields:
-//  - inputs (Kind::Input): a keystroke stores the parsed value into the field at full
-//    precision, then the form runs the window's solve(); a re-display shows the field
-//    in the configured decimals and never changes it;
-//  - table and menu cells (Kind::Cell) and values kept as typed (Kind::Kept): stored
-//    when typed, never solved; a cell is re-displayed (blank: empty), a kept value not.
-// The outputs are rows of their own (OutputField).
-// Rows with a `double*` are the older form, kept for windows that still read their
-// captions: their main inputs are not stored by the form and they re-display at full
-// precision (15 significant digits).
-struct InputField {
+// What a row takes of a text typed into it (InputField::take): a value in internal
+// units, or why it takes none.
+struct TakenValue {
     enum class Kind {
-        Input,  // a main input: typing it reaches the window's solve
-        Cell,   // a table cell: stored when typed; the blank marker shows an empty cell
-        Kept,   // stored when typed, never re-displayed (percentages, replay choices)
-        Typed,  // stored when typed; re-displayed unless blank (a blank keeps its value)
+        Blank,    // an empty box (or one of blanks): no value
+        Taken,    // `value`; a lone sign or point ("-", ".") is a number still to be typed: 0
+        Held,     // `value` is the row's limit, kept in place of the larger number typed;
+                  // `text` is the limit as the input shows it
+        Word,     // the row's word: `value` is its `wordValue`
+        Refused,  // no value: `reason` says why (no number, too large, below the lowest,
+                  // the row's own check)
     };
-    InputField(int index, InputUnit unit, double* value, Kind kind = Kind::Input,
-               std::optional<double> zeroShowsAs = std::nullopt)
-        : index(index), unit(unit), value(value), kind(kind), zeroShowsAs(zeroShowsAs) {}
+    Kind kind = Kind::Blank;
+    double value = 0;
+    QString text;    // Held: the limit's text
+    QString reason;  // Refused: why
+
+    // Whether the text gave a value: taken, held or a word.
+    bool holdsValue() const { return kind == Kind::Taken || kind == Kind::Held || kind == Kind::Word; }
+    // The value, blank where the text gave none.
+    Quantity quantity() const { return holdsValue() ? Quantity(value) : Quantity(); }
+    // A value the window puts in: taken, or blank.
+    static TakenValue Of(const Quantity& q) { return {q.given() ? Kind::Taken : Kind::Blank, q.or0(), {}, {}}; }
+    static TakenValue Refusal(const QString& why) { return {Kind::Refused, 0, {}, why}; }
+};
+
+// A value the window keeps outside a Quantity of its case: a field of a card deck's
+// array, a cell of a grid the window keeps in arrays of its own, a speed with a flag of
+// its own that says it is given. The row decides what a text holds, as for any row, and
+// hands that to `keep`; a re-display shows what `value` gives, through the row's unit and
+// format.
+struct ValueStore {
+    // The value kept, in internal units; blank where none is (a store without a blank,
+    // a deck field an empty field of which reads as 0, never gives one).
+    std::function<Quantity()> value;
+    // Keeps what the row took of a text typed, or what the window puts in (setBound,
+    // storeBound: Taken or Blank). A text that holds no value (Refused) keeps none: a
+    // store without a blank keeps what it must, while the row says the input holds no
+    // number (Bindings::holdsTextThatIsNoNumber), so nothing is written in its place.
+    std::function<void(const TakenValue&)> keep;
+};
+
+// One row of a window's binding table: a control of the window's layout (its index,
+// written once here) bound to a value of the window (a Quantity field of its typed
+// case, or a ValueStore), with the unit it is typed or shown in, its display format and
+// its limits. A keystroke stores what the row takes of the text (take) into its value at
+// full precision. Two properties say what follows:
+//  - `solves`: the keystroke runs the window's solve (a main input), and text typed
+//    there that is no number keeps the window's results off while it stands;
+//  - `shownAgain`: a re-display shows the value again in the configured decimals (a
+//    blank: empty), never changing it; otherwise the input keeps what was typed until
+//    a case read shows the value.
+// The outputs are rows of their own (OutputField).
+struct InputField {
+    // The usual rows, each a pair of the properties above.
+    enum class Kind {
+        Input,  // a main input: solves, shown again
+        Cell,   // a table or menu cell: stored when typed, never solved; shown again
+        Typed,  // as a cell: a value the window reads when it acts (a count, an entry)
+        Kept,   // stored when typed, never solved, shown as typed (percentages, replay choices)
+    };
     InputField(int index, InputUnit unit, Quantity* field, Kind kind = Kind::Input, ShowFormat format = nullptr)
-        : index(index), unit(unit), field(field), kind(kind), format(format) {}
+        : index(index), unit(unit), field(field), format(format) {
+        setKind(kind);
+    }
+    InputField(int index, InputUnit unit, ValueStore store, Kind kind = Kind::Input, ShowFormat format = nullptr)
+        : index(index), unit(unit), store(std::move(store)), format(format) {
+        setKind(kind);
+    }
 
     int index = 0;
     InputUnit unit = InputUnit::None;
-    double* value = nullptr;    // the older form
     Quantity* field = nullptr;  // an input, cell or kept value of the typed case
-    Kind kind = Kind::Input;
-    // A main input whose kept value is 0 shows (and keeps) this value instead.
+    ValueStore store;           // or a value the window keeps elsewhere
+    bool solves = true;
+    bool shownAgain = true;
+    // A value of 0 shows (and keeps) this value instead (a braking of 0 is full braking).
     std::optional<double> zeroShowsAs;
-    // The text of the field; by default an input shows its number cut to the
-    // configured decimals in its unit (".75", "30").
+    // The text of the value; by default an input shows its number cut to the configured
+    // decimals in its unit (".75", "30").
     ShowFormat format = nullptr;
-    // A number typed below this one (in the unit it is typed in) is no value for the
-    // field: the input shows what was typed and the field keeps its last value (the
-    // case files' blank marker typed into a speed, for one).
+    // A number typed below this one (in the unit it is typed in) is none the row takes:
+    // the input shows what was typed, with its reason, and holds no value (the case
+    // files' blank marker typed into a speed, for one).
     std::optional<double> lowestTyped;
-    // A number whose kept value is larger than this in size is refused as the
-    // keystroke that made it, as one too large to hold is: for a field whose window
-    // squares it (a speed), so that nothing it computes outgrows a number.
+    // A number whose kept value is larger than this in size is none the row takes, as
+    // one too large to hold is: for a value its window squares (a speed), so that
+    // nothing it computes outgrows a number.
     std::optional<double> largestKept;
     // A number whose kept value is above this one is kept as this one: the input shows
     // what was typed and says "Held to its limit, <it> used" until it shows the limit
-    // (a count of trailers typed 45 computes with 3).
+    // (a count of trailers typed 45 computes with 3). `heldAtMostOf`, where given, gives
+    // the limit in force (none: no limit now), as the window's state decides it.
     std::optional<double> heldAtMost;
-    // The value the field keeps of a number it takes, where the window keeps another
+    std::function<std::optional<double>()> heldAtMostOf;
+    // A check of the row's own on a number it would take, given as kept: the reason it
+    // is none the row takes (empty: it takes it). The input shows the text as typed
+    // with the reason ("Too large for its card field (8 columns)").
+    std::function<QString(double kept)> check;
+    // The value the row keeps of a number it takes, where the window keeps another
     // than the number typed (a factor kept as it shows, cut to the configured
     // decimals). The input shows what was typed.
     std::function<double(double)> keptAs;
@@ -94,8 +148,8 @@ struct InputField {
     // value less it, divided by `keptPerTyped`, again.
     double keptOffset = 0;
     // A word the input takes in place of a number, in any letter case ("X" for an
-    // unknown the window works out): the field keeps `wordValue`, and no note says the
-    // text is no number. The field's format shows the word again.
+    // unknown the window works out): the row keeps `wordValue`, and no note says the
+    // text is no number. The row's format shows the word again.
     QString word;
     double wordValue = 0;
     // The unit as the window's present state chooses it (a total typed as a time or
@@ -103,8 +157,23 @@ struct InputField {
     // stores in the unit chosen then, a re-display shows in the unit chosen then.
     std::function<InputUnit()> unitOf;
 
-    bool typedCase() const { return field != nullptr; }
+    void setKind(Kind kind) {
+        solves = kind == Kind::Input;
+        shownAgain = kind != Kind::Kept;
+    }
+    // Whether the row is bound to a value (a field or a store).
+    bool bound() const { return field != nullptr || static_cast<bool>(store.keep); }
     InputUnit unitNow() const { return unitOf ? unitOf() : unit; }
+    std::optional<double> heldAtMostNow() const { return heldAtMostOf ? heldAtMostOf() : heldAtMost; }
+    // What the row takes of `text`, typed into its input, which reads as `read` (in
+    // internal units; see TakenValue): a number only as a whole, within the row's
+    // limits and check, in the unit in force.
+    TakenValue take(const TypedNumber& read, const QString& text, const Settings& s) const;
+    // The value the row keeps now (blank: none), and keeping one.
+    Quantity kept() const;
+    void keep(const TakenValue& taken) const;
+    // The text a re-display shows for the value `q` (empty for a blank).
+    QString shownText(const Quantity& q, const Settings& s) const;
 };
 
 // One output row of the binding table: a label of the window (its control `index` of
@@ -135,8 +204,9 @@ public:
     // ---- Inputs ----------------------------------------------------------------------
     // The window's inputs, as the table reads their captions.
     const ControlArray<ValueLabel>& inputs() const { return inputs_; }
-    // The window's inputs: re-displayed in the current units by showInputsInUnits(),
-    // stored when typed (cells and kept values) before the window's inputChanged() runs.
+    // Rows of the window's inputs (laid out by the window): stored when typed, before
+    // the window's inputChanged() runs, and re-displayed in the current units by
+    // showInputsInUnits().
     void addInputFields(const std::vector<InputField>& fields) {
         fields_.insert(fields_.end(), fields.begin(), fields.end());
     }
@@ -154,8 +224,9 @@ public:
     // An input row on `g` (caption, input field.index, unit label) entered into the
     // table with its unit label; the caption names the input in messages.
     InputRow addInput(GridBuilder& g, const InputField& field, const QString& caption, const QString& tip = {});
-    // Shows every input of the table in the current units (see InputField::Kind) and
-    // the unit labels; runs with ComputeReady off, so no input handler recomputes.
+    // Shows every input of the table that is shown again in the current units (see
+    // InputField) and the unit labels; runs with ComputeReady off, so no input handler
+    // recomputes.
     void showInputsInUnits();
     static QString TooLargeNotTaken();
     static QString BelowNotTaken(double lowest);
@@ -167,17 +238,17 @@ public:
     // shows `kept`, the text of the value it keeps: the reason of text typed there that
     // could not be taken goes with that text.
     void showKeptText(int i, const QString& kept);
-    // Keeps `value` (internal units; the blank marker: blank) in the typed-case field
-    // bound to input `index`, as a table's AutoFill and "Clear Table" do.
+    // Keeps `value` (internal units; the blank marker: blank) in the value bound to
+    // input `index`, as a table's AutoFill and "Clear Table" do.
     void storeBound(int index, double value);
-    // Keeps `value` (internal units) in the typed-case field bound to input `index` and
-    // shows it there as a re-display would: a default or a value the window copies in.
+    // Keeps `value` (internal units) in the value bound to input `index` and shows it
+    // there as a re-display would: a default or a value the window copies in.
     void setBound(int index, const Quantity& value);
     // The same, shown as `shownAs` in place of the field's format: a value the window
     // writes in a form of its own (a time with its fixed decimals, "2.0000").
     void setBound(int index, const Quantity& value, const QString& shownAs);
-    // Shows the typed-case field bound to input `index` as a re-display would (in the
-    // configured decimals), the field unchanged: a value handed over and entered.
+    // Shows the value bound to input `index` as a re-display would (in the configured
+    // decimals), the value unchanged: a value handed over and entered.
     void showBoundField(int index);
 
     // ---- Outputs ---------------------------------------------------------------------
@@ -228,8 +299,8 @@ public:
     // ---- Why nothing solves ----------------------------------------------------------
     // An input whose value keeps the window from forming results says why: its hint
     // shows the reason and the message line names the input and the reason ("Braking:
-    // Missing") in plain view. Text that is no number ("abc") is noted by storeTyped and
-    // leaves a typed field blank, never a silent 0. A solve notes its reasons with
+    // Missing") in plain view. Text that cannot be taken ("abc") is noted as it is typed
+    // and leaves its row without a value, never a silent 0. A solve notes its reasons with
     // noteInput or noteFields; clearInputNotes() before it and showInputNotes() after it.
     // The message line: `line` says the reasons from now on (null: none); a `fresh`
     // line holds nothing of them yet. The form sets it: a window gives its own line to
@@ -281,27 +352,27 @@ private:
     // What only the form does with its table: the keystrokes, the re-displays after a
     // case is read and the outputs after a solve go through the form's own editing.
     friend class Form;
-    // Stores the text typed into input `i` (-1: none) into its bound field and shows it
-    // as the input's caption; `typed` is the number read from it (0 where none). Text
-    // that cannot be taken leaves a typed field blank and notes why for as long as it
-    // stands: text that is no number, a number too large to hold (in its unit or once
-    // converted) or beyond the field's largest (TooLargeNotTaken), or one below its
-    // lowest typed (BelowNotTaken). `reapplied`: the input's own caption taken again
-    // as the edit box is laid over it (an input that keeps its value in its caption),
-    // where a value completed as no number stays none.
+    // Shows the text typed into input `i` (-1: none) as the input's caption and keeps
+    // what its row takes of it (InputField::take) in the row's value; `typed` is the
+    // number read from it (0 where none). Text that cannot be taken leaves the row
+    // without a value and notes why for as long as it stands; a number held to the
+    // row's limit notes so until the input shows the limit. An input bound to no row
+    // reads the text as a row without unit or limits. `reapplied`: the input's own
+    // caption taken again as the edit box is laid over it (an input bound to no row
+    // takes every change of the box), where a value completed as no number stays none.
     void storeTyped(int i, const QString& text, double& typed, bool reapplied = false);
     // The value `typed` into input `i` is complete (editing moves on from it or ends). A
     // number whose exponent was still to be typed ("12e", "1e-") is then no number:
-    // noted so, shown as typed, its field blank (NoNumber: the window computes again
-    // with it).
+    // noted so, shown as typed, its row without a value (NoNumber: the window computes
+    // again with it).
     enum class Completed { AsTyped, NoNumber };
     Completed completeTyped(int i, const QString& typed);
     // What the text of input `i` holds as the window computes with it: as typed
     // (ReadTypedNumber) while its value is typed, and as complete (ReadCompleteNumber)
     // once completeTyped found it no number: "12e" reads as 12 until it is left.
     TypedNumber readInput(int i, QStringView text) const;
-    // Shows the typed-case fields in their inputs (Kind::Kept too where asked: after a
-    // case is read).
+    // Shows the rows' values in their inputs (those not shown again too where asked:
+    // after a case is read).
     void showTypedFields(bool includingKept);
     // Writes every bound output from its result field, emptied unless `solved`.
     void writeOutputs(bool solved);

@@ -441,6 +441,8 @@ SolveStatus Form::recompute() {
     return status;
 }
 
+// ---- Activation, events and the window's size -------------------------------------------
+
 void Form::takeDragFactor() {
     if (!AdfReadyFor(this)) return;
     const std::optional<AdfTaken> taken = TakeAdf(this);
@@ -744,7 +746,7 @@ void Form::enterInput(int i, const QString& text) {
 
 bool Form::editingTypedField() const {
     const InputField* f = bindings_.inputField(editLabelIndex_);
-    return f && f->field;
+    return f && f->bound();
 }
 
 void Form::TextS_Change() {
@@ -769,7 +771,7 @@ void Form::storedTyped(int i, const QString& text, double typed) {
     PreferReasonOf(bindings_.noteLine(), bindings_.inputName(i));
     inputChanged(i, text, typed);
     const InputField* f = bindings_.inputField(i);
-    if (f && f->field && f->kind == InputField::Kind::Input && computeFlags().ComputeReady) {
+    if (f && f->bound() && f->solves && computeFlags().ComputeReady) {
         recompute();
     } else {
         // A window that computes on its own (in inputChanged) shows no bound result

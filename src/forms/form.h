@@ -154,13 +154,13 @@ public:
     // Other code starts editing an input by calling it as a click would.
     virtual void Label_Click(int i);
     // What the user typed into the edit box (keys, paste, the number pad, enterInput):
-    // one blank empties it; a number the field cannot take is refused, saying why (see
-    // Bindings::storeTyped); otherwise the input's
-    // caption := the text, a bound field stores the parsed value at full precision,
-    // inputChanged() runs, and a main input of a typed case runs the window's solve.
-    // Text that code puts into the edit box (laying it over an input, a default shown
-    // in it) never reaches an input bound to a typed field; an input that keeps its
-    // value in its caption takes it unless computing is off (ComputeReady).
+    // one blank empties it; the input's caption := the text as typed, its row keeps
+    // what it takes of the text at full precision (a text it cannot take stands with
+    // its reason and keeps no value; see InputField::take), inputChanged() runs, and a
+    // row that solves runs the window's solve. Text that code puts into the edit box
+    // (laying it over an input, a default shown in it) never reaches an input bound to
+    // a row; an input bound to none takes every change of the box unless computing is
+    // off (ComputeReady).
     void TextS_Change();
     // A number-pad button: digits, "+", "-", "." type after what the edit box holds (as
     // a key at its end does; over a hint, into an empty box); "C" blanks; "^" is the Up
@@ -327,10 +327,11 @@ protected:
     void completeTyped(int i);
     // The module's preparation in Label_Click, before the edit box is placed.
     virtual void prepareEdit(int index) { (void)index; }
-    // The module converts and stores the value of input `index` and recomputes when
-    // it is a main input. `text` is the caption as typed (empty: a blank input). A value
-    // complete as no number ("12e" left) runs it again with that text and a value of 0;
-    // a window that reads `text` itself reads it with readInput.
+    // The text typed into input `index` was stored (its row keeps what it took of it):
+    // the window reacts (a count lays out its rows, a choice follows). `text` is the
+    // caption as typed (empty: a blank input), `value` the number read from it (0
+    // where none). A value complete as no number ("12e" left) runs it again with that
+    // text and a value of 0; a window that reads `text` itself reads it with readInput.
     virtual void inputChanged(int index, const QString& text, double value) { (void)index, (void)text, (void)value; }
     // The window's solve on its typed case (see InputField): computes the result the
     // outputs are bound to, shows what is not a bound number (messages, formulae) and
@@ -431,10 +432,10 @@ private:
     // Lays the edit box over the input it edits again, wherever the layout moved it.
     void followEditedInput(QObject* moved);
 
-    // Whether the input being edited is bound to a typed field.
+    // Whether the input being edited is bound to a row.
     bool editingTypedField() const;
     // What follows a text stored into input i: the window's inputChanged, then its solve
-    // (a main input of the typed case) or the reasons shown.
+    // (a row that solves) or the reasons shown.
     void storedTyped(int i, const QString& text, double typed);
 
     std::unique_ptr<CaseOpening> opening_;  // never null

@@ -101,13 +101,9 @@ bool TableWorkflow::keepsAutoFill(int row, const AutoFillCells& a) const {
     for (int c = 0; c < columns; ++c) {
         const int n = cellIndex(row, c);
         const InputField* f = w_.bindings().inputField(n);
-        double kept = 0;
-        if (f && f->field && f->field->given())
-            kept = f->field->or0();
-        else if (f && f->value && !IsBlankMarker(*f->value))
-            kept = *f->value;
-        else
-            return false;  // a blank cell, or one the window keeps nowhere
+        const Quantity cell = f ? f->kept() : Quantity();
+        if (cell.blank()) return false;  // a blank cell, or one the window keeps nowhere
+        const double kept = cell.or0();
         // The same number typed again keeps the same value; the slack covers only a
         // conversion's last bit.
         const double want = filledCell(n, texts[c], values[c]).second;

@@ -362,20 +362,19 @@ TEST_F(BindingTest, BoundOutputsAreToldWithTheirMagnitudes) {
         EXPECT_EQ(o.magnitude, o.label == w->Dataout(1)) << o.label->text().toStdString();
 }
 
-// A window that computes on its own, in inputChanged, into a bound output: text that is
-// no number in its input shows no result, and says why; the reason on show is text on
+// A window that computes on its own, in inputChanged, into a bound output from an input
+// bound to no row: text that is no number in its input shows no result, and says why; the reason on show is text on
 // the window that names the input: the message line (the form's own here), or a
 // message label the window declares, never the input's hint alone.
 class OwnComputeWindow : public Form {
 public:
-    double speed = 0;
     Quantity doubled;
     ControlArray<QLabel> Dataout;
     QLabel* message = nullptr;
 
     OwnComputeWindow() {
         GridBuilder in(this);
-        bindings().addInput(in, {1, InputUnit::None, &speed}, QStringLiteral("Speed"));
+        in.input(Label, 1, QStringLiteral("Speed"));
         bindings().addOutput(in, Dataout, 1, &doubled, shows::Number, QStringLiteral("Twice:"));
         message = in.text(QString());
         bindings().declareMessageLine(message);
@@ -1080,7 +1079,8 @@ TEST(FieldRowsTest, RowsBindAndFindTheirFields) {
     EXPECT_EQ(fields[0].index, 1);
     EXPECT_EQ(fields[0].unit, InputUnit::Speed);
     EXPECT_EQ(fields[0].field, &c.speed);
-    EXPECT_EQ(fields[1].kind, InputField::Kind::Kept);
+    EXPECT_FALSE(fields[1].solves);
+    EXPECT_FALSE(fields[1].shownAgain);
     EXPECT_EQ(fields[1].field, &c.percent);
     EXPECT_EQ(FieldOf(rows, c, 4), &c.percent);
     EXPECT_EQ(FieldOf(rows, c, 2), nullptr);

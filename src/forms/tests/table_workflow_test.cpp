@@ -27,10 +27,15 @@ namespace {
 
 // Speed (ft/s, typed in the primary speed unit) and time; menu rows 1 and 2 with
 // their cells at 16..21, percentages at 14 and 15, a speed bound beside them at 22; the
-// table runs the time.
+// table runs the time. The window keeps its values in an array of its own, a blank as
+// the blank marker, and its rows store into it.
 class SmallWindow : public Form {
 public:
     std::array<double, 23> values{};
+    ValueStore slot(size_t i) {
+        return {[this, i] { return IsBlankMarker(values[i]) ? Quantity() : Quantity(values[i]); },
+                [this, i](const TakenValue& t) { values[i] = t.holdsValue() ? t.value : BlankMarker; }};
+    }
     std::unique_ptr<TableWorkflow> tables;
     TablePanel* panel = nullptr;
     int builds = 0, fdBuilds = 0;
@@ -39,17 +44,17 @@ public:
                          const std::function<void(SmallWindow&, TableDescription&)>& adjust = {}) {
         const auto [root, left, right] = TwoColumns(this);
         GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Inputs"), this)));
-        bindings().addInput(in, {1, InputUnit::Speed, &values[1]}, QStringLiteral("Speed"));
-        bindings().addInput(in, {2, InputUnit::None, &values[2]}, QStringLiteral("Time"));
+        bindings().addInput(in, {1, InputUnit::Speed, slot(1)}, QStringLiteral("Speed"));
+        bindings().addInput(in, {2, InputUnit::None, slot(2)}, QStringLiteral("Time"));
         left->addWidget(Frame(1));
         GridBuilder menu(Frame.add(0, new QGroupBox(QStringLiteral("Menu"), this)));
         for (int i : {14, 15}) {
             menu.input(Label, i, QStringLiteral("%"));
-            bindings().addInputFields({{i, InputUnit::None, &values[size_t(i)], InputField::Kind::Kept}});
+            bindings().addInputFields({{i, InputUnit::None, slot(size_t(i)), InputField::Kind::Kept}});
         }
         for (int i = 16; i <= 22; ++i) {
             menu.input(Label, i, QString::number(i));
-            bindings().addInputFields({{i, i <= 18 || i == 22 ? InputUnit::Speed : InputUnit::None, &values[size_t(i)],
+            bindings().addInputFields({{i, i <= 18 || i == 22 ? InputUnit::Speed : InputUnit::None, slot(size_t(i)),
                                         InputField::Kind::Cell}});
         }
         right->addWidget(Frame(0));
@@ -106,10 +111,6 @@ public:
     }
 
 protected:
-    // The "solver": the speed is kept as typed (feet per second here).
-    void inputChanged(int index, const QString&, double value) override {
-        if (index == 1) values[1] = value;
-    }
     KeyWalk keyWalk() const override {
         if (Frame(0)->isVisible()) return {16, 21, {}};
         return {1, 2, {}};

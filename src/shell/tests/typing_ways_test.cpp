@@ -220,11 +220,12 @@ protected:
         for (const auto& [i, caption] : inputsOnShow()) {
             const InputField* f = form->bindings().inputField(i);
             // The input's own reason, on show: another input's says nothing of this one.
-            if (!f || !(f->field || f->value) ||
+            if (!f || !f->bound() ||
                 (!form->bindings().inputNote(i).isEmpty() && !form->bindings().reasonOnShow(i).isEmpty()))
                 continue;
-            const bool blank = f->field && f->field->blank();
-            const double kept = f->field ? f->field->or0() : *f->value;
+            const Quantity value = f->kept();
+            const bool blank = value.blank();
+            const double kept = value.or0();
             const QString asShown =
                 blank ? QString()
                 : f->format

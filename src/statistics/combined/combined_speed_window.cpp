@@ -24,11 +24,14 @@ frmCSF::frmCSF(QWidget* parent) : Form(parent) {
     ApplyModuleInfo(*this, moduleInfo());
     const auto [root, left, right] = TwoColumns(this);
     // The binding table: the drag factor and distance solve the minimum speed. The
-    // number of speeds and the entry are commands more than values: each is kept as
-    // typed and acts at once (inputChanged), and a click that lays the edit box over
-    // other text acts again (prepareEdit).
-    bindings().addInputFields({{SpeedCountInput, InputUnit::None, &Case.speedCount, InputField::Kind::Kept},
-                               {EntryInput, InputUnit::None, &Case.entry, InputField::Kind::Kept},
+    // number of speeds and the entry are commands more than values: each solves and is
+    // kept as typed, acts at once (inputChanged), and acts again where a click lays the
+    // edit box over other text (prepareEdit).
+    InputField countRow{SpeedCountInput, InputUnit::None, &Case.speedCount, InputField::Kind::Kept};
+    InputField entryRow{EntryInput, InputUnit::None, &Case.entry, InputField::Kind::Kept};
+    countRow.solves = entryRow.solves = true;
+    bindings().addInputFields({countRow,
+                               entryRow,
                                {DragFactorInput, InputUnit::None, &Case.dragFactor},
                                {DistanceInput, InputUnit::Length, &Case.distance}});
     GridBuilder g(Frame.add(SpeedsPanel, new QGroupBox(QStringLiteral("Combined Speed Formula"), this)));
@@ -133,8 +136,6 @@ void frmCSF::Form_Resize() {
 void frmCSF::inputChanged(int index, const QString& text, double) {
     ResetCopyMark();
     ApplyInput(index, text);
-    // A number of speeds that is no count says so at its input.
-    if (index == SpeedCountInput) recompute();
 }
 
 void frmCSF::prepareEdit(int index) {

@@ -79,12 +79,14 @@ void frmTriangle::build() {
                               "Side   a / DVy / (V3)",
                               "Side  b / Dv / (DeltaV)",
                               "Side  c / DVx / (V1)"};
-    // Each part is kept as typed, never shown again in other decimals: every arrival of
-    // its text (a click on it included) checks the parts again. A text that holds no
-    // number holds no part, as an empty input does, and is saved so.
-    for (int i = AngleAInput; i <= SideCInput; ++i)
-        bindings().addInput(in, {i, InputUnit::None, &PartOf(Case, i), InputField::Kind::Kept, PartShown},
-                            QString::fromLatin1(captions[i]));
+    // Each part solves as it is typed and is kept as typed, never shown again in other
+    // decimals. A text that holds no number holds no part, as an empty input does, and
+    // is saved so.
+    for (int i = AngleAInput; i <= SideCInput; ++i) {
+        InputField part{i, InputUnit::None, &PartOf(Case, i), InputField::Kind::Kept, PartShown};
+        part.solves = true;
+        bindings().addInput(in, part, QString::fromLatin1(captions[i]));
+    }
     // Says why the parts give no triangle; it keeps the room of two lines whatever it
     // says, so an error that comes or goes moves nothing below it.
     Label21 = in.text({});
@@ -213,22 +215,21 @@ void frmTriangle::build() {
 
 // ---- Inputs and solving -------------------------------------------------------------------
 
-void frmTriangle::inputChanged(int, const QString&, double) {
-    CheckInputs();
-    DrawScaledTriangle();
-}
-
 void frmTriangle::prepareEdit(int) {
     // A click on a part checks the parts again: a root picked holds for one solve, so
     // parts that are still ambiguous ask for the root anew.
-    CheckInputs();
-    DrawScaledTriangle();
+    recompute();
 }
 
-void frmTriangle::CheckInputs() { recompute(); }
+SolveStatus frmTriangle::solve() {
+    const SolveStatus status = solveParts();
+    // The picture shows the triangle solved, or the generic one.
+    DrawScaledTriangle();
+    return status;
+}
 
 // The input check, then the solve when exactly three parts are given.
-SolveStatus frmTriangle::solve() {
+SolveStatus frmTriangle::solveParts() {
     // Parts no triangle can have, and text that is no number, show no triangle.
     const std::vector<FieldNote> impossible = tri::ImpossibleParts(Case);
     for (const FieldNote& n : impossible)
@@ -238,8 +239,7 @@ SolveStatus frmTriangle::solve() {
     // never a riddle.
     for (int i = AngleAInput; i <= SideCInput; ++i)
         if (PartOf(Case, i).given() && PartOf(Case, i).or0() == 0) bindings().noteInput(i, tr("Counts as not given"));
-    bool partHoldsNoNumber = false;
-    for (int i = AngleAInput; i <= SideCInput; ++i) partHoldsNoNumber |= bindings().holdsTextThatIsNoNumber(i);
+    const bool partHoldsNoNumber = bindings().holdsTextThatIsNoNumber();
     if (!impossible.empty() || partHoldsNoNumber) {
         // The count's message spoke of parts one of which holds no value now.
         if (partHoldsNoNumber) Label21->clear();
@@ -318,7 +318,6 @@ void frmTriangle::Command_Click(int index) {
     ChosenRoot = index == SecondRoot ? Result.Root2 : Result.Root1;
     showRootChoice(false);
     recompute();
-    DrawScaledTriangle();
 }
 
 // ---- Life cycle and files -----------------------------------------------------------------
@@ -326,7 +325,7 @@ void frmTriangle::Command_Click(int index) {
 void frmTriangle::Form_Resize() {
     if (sessionFlags().SuppressEvents) return;
     Label_Click(AngleAInput);
-    CheckInputs();
+    recompute();
     DrawGenericTriangle();
 }
 
@@ -424,7 +423,12 @@ void frmTriangle::DrawScaledTriangle() {
     const ScaledFigure f = tri::DrawScaledTriangle(*Picture1, Result.parts, base, Check1->isChecked(), ShowMedians == 1,
                                                    std::max<int>(1, currentSettings().CfgOpt[opt::LineWidth]),
                                                    graphicsPalette().GraphPalette, graphicsPalette().QbColorTable);
-    if (f.drawn) LabelA(HeightOutput)->setText(DerivedShown(f.height, currentSettings()));
+    // The height shown is the one on the base drawn: the result's, so a solve that
+    // draws writes it as the drawing shows it.
+    if (f.drawn) {
+        Result.height = FiniteOrBlank(f.height);
+        LabelA(HeightOutput)->setText(DerivedShown(f.height, currentSettings()));
+    }
 }
 
 void frmTriangle::layOutForSize() {

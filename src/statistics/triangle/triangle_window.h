@@ -71,8 +71,6 @@ public:
     PictureBox* Picture1 = nullptr;
 
     // ---- Procedures ---------------------------------------------------------------------
-    // Checks the parts and solves when exactly three are given (through recompute()).
-    void CheckInputs();
     // The panels as they stand without a solved triangle.
     void ClearResults();
     void Command_Click(int index);
@@ -87,8 +85,8 @@ public:
 
 protected:
     void Form_Resize() override;
-    void inputChanged(int index, const QString& text, double value) override;
     void prepareEdit(int index) override;
+    // Checks the parts, solves when exactly three are given, and draws the picture.
     SolveStatus solve() override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;
@@ -99,6 +97,7 @@ protected:
 
 private:
     void build();
+    SolveStatus solveParts();
     void showRootChoice(bool on);
 
     QSize drawnSize_;  // the picture's size when its drawing was made
