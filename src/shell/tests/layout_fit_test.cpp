@@ -796,6 +796,9 @@ TEST_F(LayoutFitTest, EveryRegisteredWindowKeepsItsRoomWhateverItsMessageLineSay
                         !known.count({f.view, f.fault}))
                         ADD_FAILURE() << f.window << ", " << f.view << " on " << f.screen << ": no " << f.fault
                                       << " any more; delete its line from layout_known_faults.h";
+                // A window whose case file has no blank asks at its close while an input
+                // holds no number (the SMAC deck): it closes, keeping its last case.
+                prompter->answers.assign(4, answer::Ok);
                 if (form && !form->isUnloaded()) form->close();
                 prompter->answers.clear();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
