@@ -588,9 +588,16 @@ void frmSMAC::prepareEdit(int index) {
 
 bool frmSMAC::cardHoldsNoNumber() const { return !noNumber_.empty() && *noNumber_.begin() <= LastField; }
 
+std::vector<int> frmSMAC::noNumberInputs() const {
+    std::vector<int> inputs;
+    for (int i : Label.indices())
+        if (bindings().inputField(i) && bindings().holdsTextThatIsNoNumber(i)) inputs.push_back(i);
+    return inputs;
+}
+
 QStringList frmSMAC::inputsHoldingNoNumber() const {
     QStringList names;
-    for (int i : noNumber_) names << bindings().inputName(i);
+    for (int i : noNumberInputs()) names << bindings().inputName(i);
     return names;
 }
 

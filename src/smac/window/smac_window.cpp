@@ -364,7 +364,7 @@ void frmSMAC::Form_Unload(bool& cancel) {
                           : answer::Ok;
         if (a != answer::Ok) {
             cancel = true;
-            Label_Click(*noNumber_.begin());
+            Label_Click(noNumberInputs().front());
             return;
         }
         closeKeepsLastDeck_ = true;
@@ -726,9 +726,9 @@ void frmSMAC::run() {
     // An input holding text that is no number is not the case typed: the engine is
     // given no number in its place, nothing runs, and each such input is named with
     // its reason.
-    if (!noNumber_.empty()) {
+    if (const std::vector<int> noNumber = noNumberInputs(); !noNumber.empty()) {
         QStringList said;
-        for (int i : noNumber_) said << bindings().inputName(i) + QStringLiteral(": ") + bindings().inputNote(i);
+        for (int i : noNumber) said << bindings().inputName(i) + QStringLiteral(": ") + bindings().inputNote(i);
         tell(said.join(QLatin1Char('\r')), int(MsgIcon::Information));
         return;
     }

@@ -256,8 +256,9 @@ public:
     // case (the wheelbase and overall lengths, the yaw inertia), as that case is not the
     // one typed, and neither a Save nor a run writes it; the field's note says why.
     bool cardHoldsNoNumber() const;
-    // The inputs (card fields, the table's cells) whose text holds no number, by name, in
-    // input order: what a Save, a close or a run says it cannot write.
+    // The inputs (card fields, the table's cells) whose text holds no number, in input
+    // order, and their names: what a Save, a close or a run says it cannot write.
+    std::vector<int> noNumberInputs() const;
     QStringList inputsHoldingNoNumber() const;
     // The text a value is entered with, as typing it would (cut to the decimals shown).
     void enterCardValue(int index, double value);

@@ -324,9 +324,9 @@ TEST_F(SmacEditorTest, AlambOutsideItsRangeIsMarkedAndReturnsToPlain) {
 }
 
 // In the "#Entries" state a count above 50 stands as typed, held to 50, and says so on
-// the window; once left it shows the 50 it holds. Typed on to "1e400", the last
-// key is the one refused. A count left as "12e" is no number and keeps its text and
-// reason while editing goes on in the next field.
+// the window; once left it shows the 50 it holds. Typed on to "1e400", it stands as
+// typed, too large to take, with its reason. A count left as "12e" is no number and
+// keeps its text and reason while editing goes on in the next field.
 TEST_F(SmacEditorTest, EntriesAreCappedInTheEntriesState) {
     auto w = open();
     ASSERT_FALSE(w->Check2(1)->isChecked());  // "#Entries"
