@@ -1,7 +1,8 @@
 // The card side of the SMAC window: the card panels and the vehicle count, the field
 // editor bound to the edit box, the unit systems and deck mode, the option pages and
-// the drag-factor pick-ups, the two calculators and the vehicle import. What typing
-// does is the editor model's (smac/editor); this file binds it to the controls.
+// the drag-factor pick-ups, the two calculators and the vehicle import. Each card field
+// and table cell is a row of the binding table over the case; the field map, the walk
+// and the limits of the cards are the editor model's (smac/editor).
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QCheckBox>
@@ -652,6 +653,7 @@ void frmSMAC::endEditing() {
     const int edited = editLabelIndex();
     if (edited < 0 || !TextS || !TextS->isVisible()) return;
     completeTyped(edited);
+    inputLeft(edited, -1);
     // The window takes the focus before the box goes, so no control is left with it.
     setFocus(Qt::OtherFocusReason);
     TextS->hide();
