@@ -15,6 +15,7 @@
 // showCardFields, the view commands) are where they come in.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -26,7 +27,6 @@
 
 #include "core/case_opening.h"
 #include "core/helper_programs.h"
-#include "core/quantity.h"
 #include "forms/form.h"
 #include "platform/process.h"
 #include "smac/deck/smac_model.h"

@@ -282,9 +282,11 @@ TEST_F(SmacEditorTest, UnitButtonCyclesAndThreePressesRestoreTheValues) {
     w->Command2(1)->click();
     EXPECT_EQ(w->UnitLabel(field::FMASS1)->text(), "(kg)");
     EXPECT_TRUE(w->Label(field::FMASS1)->caption().startsWith(QStringLiteral("1587.")));
-    for (int i : w->Label.indices())
-        if (i <= LastField && !IsCdcField(i) && !IsRestitutionConstant(i))
+    for (int i : w->Label.indices()) {
+        if (i <= LastField && !IsCdcField(i) && !IsRestitutionConstant(i)) {
             EXPECT_LE(w->Label(i)->caption().section(u'.', 1).size(), 4) << i;
+        }
+    }
     QApplication::processEvents();
     EXPECT_LE(w->width(), wide);
     w->Command2(1)->click();
