@@ -257,21 +257,25 @@ QString Form::namesOf(const std::vector<int>& inputs) const {
     return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
+bool Form::refusesSaveOfWhatTheFileCannotHold() const {
+    // A text that holds no number has no place in a field the file writes as a number:
+    // no number the user never typed is written in its place, and the file stays.
+    const std::vector<int> unsaved = inputsTheFileCannotHold();
+    if (unsaved.empty()) return false;
+    if (currentPrompter())
+        currentPrompter()->message(
+            {programTitle(),
+             QStringLiteral("Nothing was saved: %1 %2 no number, and the case file has no place for an "
+                            "input without one.\r\rType a number there, or empty it, and save again.")
+                 .arg(namesOf(unsaved), unsaved.size() > 1 ? QStringLiteral("hold") : QStringLiteral("holds")),
+             MsgIcon::Error, MsgButtons::Ok, 0});
+    return true;
+}
+
 bool Form::saveCase(const QString& name) {
     const bool last = name == QLatin1String("LastFile");
     const QString target = last ? LastFileName(CaseExt) : name;
-    // A text that holds no number has no place in a field the file writes as a number:
-    // no number the user never typed is written in its place, and the file stays.
-    if (const std::vector<int> unsaved = inputsTheFileCannotHold(); !unsaved.empty()) {
-        if (currentPrompter())
-            currentPrompter()->message(
-                {programTitle(),
-                 QStringLiteral("Nothing was saved: %1 %2 no number, and the case file has no place for an "
-                                "input without one.\r\rType a number there, or empty it, and save again.")
-                     .arg(namesOf(unsaved), unsaved.size() > 1 ? QStringLiteral("hold") : QStringLiteral("holds")),
-                 MsgIcon::Error, MsgButtons::Ok, 0});
-        return false;
-    }
+    if (refusesSaveOfWhatTheFileCannotHold()) return false;
     // On a failure the caption stays on the file it showed: the case was not written here.
     if (!writeCaseFile(CaseFilePath(target))) return false;
     if (!last) setCaptionFileName(target);
@@ -350,9 +354,11 @@ void Form::holdLastCases(const QString& unread) {
 
 QString Form::takeOpeningCase() { return std::exchange(opening_->fileName, QString()); }
 
+bool Form::savesLastCaseOnClose() const { return handoverFlags().AutoSaveOn; }
+
 bool Form::closeKeepsWhatItCannotSave() {
     keepLastCase_ = false;
-    if (CaseExt.isEmpty() || !handoverFlags().AutoSaveOn || lastCaseHeld(LastFileName(CaseExt))) return true;
+    if (CaseExt.isEmpty() || !savesLastCaseOnClose() || lastCaseHeld(LastFileName(CaseExt))) return true;
     const std::vector<int> unsaved = inputsTheFileCannotHold();
     if (unsaved.empty()) return true;
     const int answer =

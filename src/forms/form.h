@@ -362,6 +362,16 @@ protected:
         (void)index;
         return true;
     }
+    // Whether a close writes the last case: by default when AutoSave is on; a window that
+    // always keeps its last case (the SMAC deck) says so. Such a close asks first while an
+    // input holds what the file cannot hold (fileHasBlankFor).
+    virtual bool savesLastCaseOnClose() const;
+    // Before a save: while an input holds text that is no number where the file has no
+    // blank for it, says which and gives true (nothing may be written); false otherwise.
+    bool refusesSaveOfWhatTheFileCannotHold() const;
+    // Whether this close keeps the last case as last saved (the user chose so at the
+    // close's question): a window's own autoSaveCase writes nothing then.
+    bool closeKeepsLastCase() const { return keepLastCase_; }
     // A file that cannot be opened or read leaves the case and caption on show; a
     // module whose load blanks its inputs whatever the file returns true here, and such
     // a file then captions the window and resets the case as an empty file would.
@@ -472,9 +482,9 @@ private:
     std::vector<int> inputsTheFileCannotHold() const;
     // Their names, joined for a message ("Length (Vehicle 1)", "Width and Length").
     QString namesOf(const std::vector<int>& inputs) const;
-    // At a close with AutoSave on: false when the user goes back to an input the last
-    // case could not hold; otherwise true, the last case then left as last saved where
-    // it could not be written.
+    // At a close that saves the last case (savesLastCaseOnClose): false when the user goes
+    // back to an input the last case could not hold; otherwise true, the last case then
+    // left as last saved where it could not be written.
     bool closeKeepsWhatItCannotSave();
     bool keepLastCase_ = false;   // this close writes no last case (see above)
     bool enteringInput_ = false;  // enterInput is starting its edit

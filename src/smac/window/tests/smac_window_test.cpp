@@ -5,6 +5,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
@@ -477,6 +478,109 @@ TEST_F(SmacWindowTest, TooManyStepsSaysWhatIsCounted) {
     EXPECT_EQ(prompter->shown[0].text, w->bindings().inputName(field::DTTRAJ) + QStringLiteral(": ") + said);
     EXPECT_TRUE(w->bindings().reasonOnShow(field::DTTRAJ).contains(said));
     EXPECT_TRUE(engine.starts().empty());
+}
+
+// A card deck has no blank: an empty field reads as 0. So where an input holds text
+// that is no number (a comma, an exponent left unfinished, a number too wide for its 8
+// columns), nothing is written in its place: the window's Save writes nothing over the
+// file and names the input, Run names it with its reason and gives the engine nothing,
+// and a close asks: Yes goes back to the input, No closes keeping the deck last saved,
+// which a fresh window then opens as it was.
+TEST_F(SmacWindowTest, AnInputThatHoldsNoNumberIsNeitherSavedNorRun) {
+    const struct {
+        int field;
+        const char* text;
+        const char* said;  // the Run's refusal
+    } cases[] = {
+        {21, "12,5", "V1 U - Velocity: Not a number (type it without a comma: 12.5 or 1000)"},
+        {21, "33,5", "V1 U - Velocity: Not a number (type it without a comma: 12.5 or 1000)"},
+        {field::C0V2, "12e", "V2 Restitution - C0: Not a number"},
+        {field::A1, "1e9", "V1 CG to Front Axle: Too large for its card field (8 columns): from -9999999 to 99999999"},
+        {field::FMASS1, "123456789",
+         "V1 Mass (Weight): Too large for its card field (8 columns): from -9999999 to 99999999"},
+    };
+    handoverFlags().AutoSaveOn = true;
+    QDir(folder()).mkdir(QStringLiteral("cases"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        prompter->shown.clear();
+        QFile::remove(path(QStringLiteral("LastFile.si5")));
+        auto w = open();
+        TypeTBone(*w);
+        chooser->answers = {path(QStringLiteral("cases/tbone.si5"))};
+        w->Command_Click(cmd::Save);
+        ASSERT_TRUE(w->saveCase(QStringLiteral("LastFile")));
+        const QByteArray saved = readFile(QStringLiteral("cases/tbone.si5"));
+        const QByteArray last = readFile(QStringLiteral("LastFile.si5"));
+        ASSERT_FALSE(saved.isEmpty());
+        const double before = w->Case.CardValues[std::size_t(c.field)];
+
+        test::TypeIntoInput(*w, c.field, QString::fromLatin1(c.text));
+        test::PressKey(w->TextS, Qt::Key_Tab);
+        ASSERT_NE(w->editLabelIndex(), c.field);
+        EXPECT_EQ(w->Label(c.field)->caption(), c.text);
+        EXPECT_EQ(w->bindings().reasonOnShow(c.field).toStdString(), c.said);
+
+        // Save: no file is asked for, and none is written.
+        prompter->answers = {answer::Ok};
+        w->Command_Click(cmd::Save);
+        EXPECT_TRUE(chooser->answers.empty() && chooser->requests.size() == 1u);
+        ASSERT_EQ(prompter->shown.size(), 1u);
+        EXPECT_TRUE(prompter->shown[0].text.startsWith(QStringLiteral("Nothing was saved")));
+        EXPECT_TRUE(prompter->shown[0].text.contains(w->bindings().inputName(c.field)));
+        EXPECT_EQ(readFile(QStringLiteral("cases/tbone.si5")), saved);
+
+        // Run: the engine is given nothing.
+        prompter->answers = {answer::Ok};
+        w->Command_Click(cmd::Run);
+        ASSERT_EQ(prompter->shown.size(), 2u);
+        EXPECT_EQ(prompter->shown[1].text.toStdString(), c.said);
+        EXPECT_TRUE(engine.starts().empty());
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("INPUT.DAT"))));
+
+        // The close asks; Yes goes back to the input.
+        prompter->answers = {answer::Yes};
+        w->close();
+        ASSERT_EQ(prompter->shown.size(), 3u);
+        EXPECT_TRUE(prompter->shown[2].text.contains(w->bindings().inputName(c.field)));
+        EXPECT_FALSE(w->isUnloaded());
+        EXPECT_EQ(w->editLabelIndex(), c.field);
+        prompter->answers = {answer::No};
+        w->close();
+        EXPECT_TRUE(w->isUnloaded());
+        EXPECT_EQ(readFile(QStringLiteral("LastFile.si5")), last);
+        chooser->requests.clear();
+
+        // A fresh window opens the deck last saved, the field as it was.
+        handoverFlags().AutoLoadOn = true;
+        auto again = open();
+        handoverFlags().AutoLoadOn = false;
+        EXPECT_EQ(again->Case.CardValues[std::size_t(c.field)], before);
+        EXPECT_EQ(again->Label(c.field)->caption(), ShownText(again->Case, c.field));
+        EXPECT_TRUE(again->bindings().inputNote(c.field).isEmpty());
+        again->close();
+    }
+}
+
+// A number typed where a text stood before is saved as typed: vehicle 2's C0 typed -100
+// keeps the rest of vehicle 2's card, and V1's coefficients stay V1's.
+TEST_F(SmacWindowTest, VehicleTwosRestitutionTypedIsSavedAsTyped) {
+    auto w = open();
+    TypeTBone(*w);
+    test::TypeOver(*w, field::C0V2, QStringLiteral("12e"));
+    test::PressKey(w->TextS, Qt::Key_Return);
+    test::TypeOver(*w, field::C0V2, QStringLiteral("-100"));
+    test::TypeOver(*w, field::C0V2 + 1, QStringLiteral(".002"));
+    const FieldValues typed = w->Case.CardValues;
+    chooser->answers = {path(QStringLiteral("restitution.si5"))};
+    w->Command_Click(cmd::Save);
+    auto again = open();
+    ASSERT_TRUE(again->loadCase(path(QStringLiteral("restitution.si5"))));
+    EXPECT_EQ(again->Case.CardValues[field::C0V2], -100);
+    EXPECT_EQ(again->Case.CardValues[field::C0V2 + 1], .002);
+    for (int i = field::C0V1; i <= field::C0V2 + 2; ++i)
+        EXPECT_EQ(again->Case.CardValues[std::size_t(i)], typed[std::size_t(i)]) << i;
+    EXPECT_EQ(again->Label(field::C0V2)->caption(), "-100");
 }
 
 TEST_F(SmacWindowTest, TooLittleDataStartsNothing) {
