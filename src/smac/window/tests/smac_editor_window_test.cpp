@@ -191,7 +191,10 @@ TEST_F(SmacEditorTest, ARestitutionNoRunUsesSaysSoWhileTyped) {
     type(*w, field::C0V2, QStringLiteral("12e"));
     test::PressKey(w->TextS, Qt::Key_Return);
     EXPECT_EQ(w->bindings().inputNote(field::C0V2), "Not a number");
-    ASSERT_TRUE(w->saveCase(QStringLiteral("LastFile")) == false);
+    prompter->answers = {answer::Ok};
+    ASSERT_FALSE(w->saveCase(QStringLiteral("LastFile")));
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown[0].text.startsWith("Nothing was saved")) << prompter->shown[0].text.toStdString();
     type(*w, field::C0V2, QStringLiteral(".04"));
     ASSERT_TRUE(w->saveCase(path(QStringLiteral("v2"))));
     ASSERT_TRUE(w->loadCase(path(QStringLiteral("v2.si5"))));

@@ -458,8 +458,10 @@ TEST_F(SmacWindowTest, TheSameCaseInMetricGivesTheSameRunFilesAndReopensUnchange
     chooser->answers = {path(QStringLiteral("metric.si5"))};
     again->Command_Click(cmd::Open);
     EXPECT_EQ(again->Case.DeckUnits, DeckUnitSystem::Metric);
+    // Each field holds what was typed (shown in the configured decimals once read).
     for (const auto& [i, text] : TBoneMetric)
-        EXPECT_EQ(again->Label(i)->caption(), metric->Label(i)->caption()) << i << " typed " << text;
+        EXPECT_EQ(again->Case.CardValues[std::size_t(i)], metric->Case.CardValues[std::size_t(i)])
+            << i << " typed " << text;
     EXPECT_EQ(runInput(*again).toStdString(), usInput.toStdString());
 }
 
