@@ -684,8 +684,9 @@ void frmSMAC::Option12_Click() {
 
 void frmSMAC::Command11_Click(int index) {
     ResultViews& r = *results_;
-    const QString file = dialogFileName_ = Dialog({index == 1, SasDialogTitle, SasDialogFilter, SasExtension});
+    const QString file = Dialog({index == 1, SasDialogTitle, SasDialogFilter, SasExtension});
     if (!file.isEmpty()) {
+        dialogFileName_ = file;  // a Cancel leaves the name the next deck's header gives
         AnimationFit fit{State.AnimationScale, State.ViewCentreX,     State.InterfaceShiftX,
                          State.ViewCentreY,    State.InterfaceShiftY, State.ViewRotation};
         const SasOutcome done = index == 1 ? LoadSasFile(file, fit) : SaveSasFile(file, fit);

@@ -211,8 +211,10 @@ void frmSMAC::DrawResultView() {
         // A crush vehicle file, asked for when none is held.
         QString& file = vehicleFiles_[std::size_t(v - 1)];
         if (QFileInfo(file).size() < 1) {
-            file = dialogFileName_ = Dialog({true, QStringLiteral("PlenkaV File"),
-                                             QStringLiteral("PlenkaV (*.crs) files|*.crs"), QStringLiteral("CRS")});
+            file = Dialog({true, QStringLiteral("PlenkaV File"), QStringLiteral("PlenkaV (*.crs) files|*.crs"),
+                           QStringLiteral("CRS")});
+            // A Cancel leaves the name the next deck's header gives.
+            if (!file.isEmpty()) dialogFileName_ = file;
         }
         if (QFileInfo(file).size() > 0) {
             OutlineArgs o;

@@ -687,10 +687,12 @@ void frmSMAC::closeResults() {
 
 void frmSMAC::chooseBitmap() {
     State.BackgroundBitmapOn = false;
-    State.BackgroundBitmapFile = dialogFileName_ =
+    State.BackgroundBitmapFile =
         Dialog({true, QStringLiteral("Background Picture Files"),
                 QStringLiteral("BMP/GIF/JPG Files (*)|*.bmp;*.gif;*.jpg"), QStringLiteral("*")});
     State.BackgroundBitmapOn = !State.BackgroundBitmapFile.isEmpty();
+    // The file last chosen names the next deck's header; a Cancel chose none.
+    if (State.BackgroundBitmapOn) dialogFileName_ = State.BackgroundBitmapFile;
     Command(cmd::Bitmap)->setStyleSheet(State.BackgroundBitmapOn ? LightGreen : LightRed);
 }
 

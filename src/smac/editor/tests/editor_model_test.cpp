@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/case_file.h"
+#include "core/unit_factors.h"
 #include "smac/deck/deck_units.h"
 #include "smac/editor/calculators.h"
 #include "smac/editor/card_editor.h"
@@ -289,7 +290,7 @@ TEST(VehicleImport, ExchangeFileRules) {
     EXPECT_EQ(value(im, field::FMASS1), 1360.8);
     EXPECT_EQ(value(im, field::B1), 1397);
     EXPECT_EQ(value(im, field::TR1), 1549.4);
-    EXPECT_EQ(value(im, field::FIZ1), TruncatedShown(1700 * 12 / 8.851, {1}));
+    EXPECT_EQ(value(im, field::FIZ1), TruncatedShown(1700 * 12 * unit::NPerLbf * unit::MPerIn, {1}));
     const ImportTarget original{1, DeckUnitSystem::Original, true, {4}};
     im = ImportFromExchange(ReadExchangeDimensions(ExchangeBytes(0, 55, 0)), original);
     EXPECT_EQ(value(im, field::FMASS1), -1);  // a linear momentum deck keeps its masses

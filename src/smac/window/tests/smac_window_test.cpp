@@ -785,9 +785,12 @@ TEST_F(SmacWindowTest, AnOpenThatOpensNothingChangesNothing) {
         EXPECT_EQ(w->caption(), caption);
     }
     EXPECT_EQ(readFile(QStringLiteral("cases/empty.si5")), "");
-    // A Save cancelled names no other file either.
+    // A Save cancelled names no other file either, nor does a background picture's
+    // dialog cancelled.
     chooser->answers = {QString()};
     w->Command_Click(cmd::Save);
+    chooser->answers = {QString()};
+    w->Command_Click(cmd::Bitmap);
     w->close();
     const QStringList last =
         QString::fromLatin1(readFile(QStringLiteral("LastFile.si5"))).split(QStringLiteral("\r\n"));
