@@ -477,6 +477,30 @@ TEST_F(AirBrakeWindowTest, ACellsTextThatHoldsNoNumberGoesWithItsPageOrAValuePut
     EXPECT_EQ(w->bindings().noteLineText(), "");
 }
 
+// Closing with AutoSave while a cell holds a text the file has no place for asks: Yes
+// goes back to the cell, No closes the window and keeps the last case as it was saved.
+TEST_F(AirBrakeWindowTest, ACloseWithAutoSaveAsksWhileACellHoldsNoNumber) {
+    handoverFlags().AutoSaveOn = true;
+    auto w = open();
+    vehicle(*w, "1", "1", "0");
+    w->Option4_Click(SetDefaultsButton);
+    w->Option7_Click(DefaultsYes);
+    ASSERT_TRUE(w->saveCase(QStringLiteral("LastFile")));
+    const QByteArray last = readFile("LastFile.trk");
+    const int slack = GridCellBase + GridCell(SlackBlock, 2);
+    type(*w, slack, "5,5\r");
+    prompter->answers = {answer::Yes};
+    EXPECT_FALSE(w->close());
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown.back().text.startsWith("\"Sl/Lm (1R)\" holds no number"))
+        << prompter->shown.back().text.toStdString();
+    EXPECT_EQ(w->editLabelIndex(), slack);
+    EXPECT_EQ(w->Label(slack)->caption(), "5,5");
+    prompter->answers = {answer::No};
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(readFile("LastFile.trk"), last);
+}
+
 // A cell keeps the same of a text however it is typed: a rolling radius emptied keeps
 // the one it held as its editing began, on the keys and on the number pad alike.
 TEST_F(AirBrakeWindowTest, ACellKeepsTheSameOnTheKeysAndOnTheNumberPad) {
