@@ -55,11 +55,6 @@ inline const std::vector<KnownTypingWaysFault>& KnownTypingWaysFaults() {
         {"EDM", "1e400", "0: pasted: input 1 '6' where 'abc' gives '7'; 0: input 1 '1E+40' where 'abc' gives '6'"},
         {"EDM", "second case, 12e", "0: input 1 '8' where 'abc' gives '10'"},
         {"EDM", "second case, 1e400", "0: pasted: input 1 '5' where 'abc' gives '6'; 0: input 1 '1E+40' where 'abc' gives '5'"},
-        // Intended, not mended: a brake-grid cell left holding text that is no number
-        // shows the value it keeps again, and its reason goes with the text, so "12e" left
-        // with Enter has no reason on show where "abc" still being typed has.
-        {"SCAM", "12e", "no reason on show naming 'Psi(E) (1L)' (the cell shows its kept value)"},
-        {"SCAM", "second case, 12e", "no reason on show naming 'Psi(E) (1L)' and each value cell of the five axles (each shows its kept value)"},
     };
     // clang-format on
     return faults;
