@@ -242,9 +242,8 @@ bool Bindings::holdsTextThatIsNoNumber() const {
 }
 
 bool Bindings::holdsNumberStillBeingTyped() const {
-    return std::any_of(fields_.begin(), fields_.end(), [this](const InputField& f) {
-        return f.solves && holdsNumberStillBeingTyped(f.index);
-    });
+    return std::any_of(fields_.begin(), fields_.end(),
+                       [this](const InputField& f) { return f.solves && holdsNumberStillBeingTyped(f.index); });
 }
 
 bool Bindings::holdsNumberStillBeingTyped(int index) const {

@@ -112,9 +112,11 @@ TEST_P(WideResultsWalk, LongResultsMoveNoCommand) {
             if (b->isVisibleTo(form)) before.emplace_back(b, b->mapTo(form, QPoint()));
         const auto standStill = [&](const char* when) {
             test::SettleLayouts();
-            for (const auto& [b, at] : before)
-                if (b && b->isVisibleTo(form))
+            for (const auto& [b, at] : before) {
+                if (b && b->isVisibleTo(form)) {
                     EXPECT_EQ(b->mapTo(form, QPoint()), at) << when << ": '" << b->text().toStdString() << "'";
+                }
+            }
         };
         typeCase(*m, form);
         for (const auto& [i, text] : WideResultCases().at(tag)) typeOver(i, text);
