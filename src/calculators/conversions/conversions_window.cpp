@@ -23,7 +23,6 @@
 #include "core/shown_formats.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
-#include "forms/still_typed.h"
 #include "forms/window_fit.h"
 
 namespace molvane::conv {
@@ -234,13 +233,7 @@ void frmConvert::inputChanged(int index, const QString& text, double value) {
 }
 
 SolveStatus frmConvert::solve() {
-    {
-        // A number whose exponent is still to be typed ("12e") solves as a word there does,
-        // and says nothing until it is left.
-        const NumbersStillTyped stillTyped(*this);
-        Result = Convert(Case, Memory, NumberFormat::From(currentSettings()));
-        Result.notes = stillTyped.drop(Result.notes);
-    }
+    Result = Convert(Case, Memory, NumberFormat::From(currentSettings()));
     Memory = Result.memory;
     bindings().noteFields(Result.notes);
     if (Result.valueRefused && Case.value.given()) {

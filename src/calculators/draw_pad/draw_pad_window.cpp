@@ -515,8 +515,7 @@ SolveStatus frmDrawPad::solve() {
     if (editLabelIndex() == Rotation && rotationEntryOpen_) {
         // The turn is worked in single precision: an angle beyond it turns nothing, and
         // the picture shows as the entry began.
-        // A number whose exponent is still to be typed ("12e") turns nothing, as a word.
-        const double degrees = bindings().holdsNumberStillBeingTyped(Rotation) ? 0 : Case.rotation.or0();
+        const double degrees = Case.rotation.or0();
         if (!std::isfinite(static_cast<float>(degrees))) {
             bindings().noteFields({{&Case.rotation, QStringLiteral("Out of range")}});
             RotatePicture(0);

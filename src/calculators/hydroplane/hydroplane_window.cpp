@@ -19,7 +19,6 @@
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
-#include "forms/still_typed.h"
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
@@ -182,17 +181,11 @@ void frmH2O::inputChanged(int, const QString&, double) {}
 
 SolveStatus frmH2O::solve() {
     const Settings& s = currentSettings();
-    {
-        // A number whose exponent is still to be typed ("12e") solves as a word there does,
-        // and says nothing until it is left.
-        const NumbersStillTyped stillTyped(*this);
-        Result = SolveH2o(Case, s);
-        Result.notes = stillTyped.drop(Result.notes);
-    }
+    Result = SolveH2o(Case, s);
     bindings().noteFields(Result.notes);
     // A case the form refuses (text that is no number, a speed grown from an overflow)
     // shows no formula with its numbers either.
-    const SolveStatus status = NoneWhileStillTyped(*this, refuseImpossibleResults(Result.status));
+    const SolveStatus status = refuseImpossibleResults(Result.status);
     if (status != SolveStatus::Solved) Result.status = status;
     // A length from the diameters is the case's length; an aspect ratio from the
     // footprint stands in for a typed one, which is given up as the window shows it.

@@ -26,7 +26,6 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
-#include "forms/still_typed.h"
 #include "platform/help.h"
 
 namespace molvane::mla {
@@ -121,18 +120,11 @@ void frmMCleanA::Form_Resize() {
 SolveStatus frmMCleanA::solve() {
     const Quantity* const fields[] = {nullptr, &Case.speed, &Case.radius, &Case.friction, &Case.leanAngle};
     const int edited = editLabelIndex();
-    {
-        // A number whose exponent is still to be typed ("12e") solves as a word there does,
-        // and says nothing until it is left.
-        const NumbersStillTyped stillTyped(*this);
-        Result =
-            SolveLeanAngle(Case, currentSettings(), edited >= Speed && edited <= LeanAngle ? fields[edited] : nullptr);
-        Result.notes = stillTyped.drop(Result.notes);
-    }
+    Result = SolveLeanAngle(Case, currentSettings(), edited >= Speed && edited <= LeanAngle ? fields[edited] : nullptr);
     bindings().noteFields(Result.notes);
     // The formula lines and the diagram follow the results on show: none for a case
     // the form refuses (an input holding text that is no number, an impossible result).
-    const SolveStatus status = NoneWhileStillTyped(*this, refuseImpossibleResults(Result.status));
+    const SolveStatus status = refuseImpossibleResults(Result.status);
     if (status != SolveStatus::Solved) {
         Result = MlaResult{};
         Result.status = status;

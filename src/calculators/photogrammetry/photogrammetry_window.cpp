@@ -39,7 +39,6 @@
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
-#include "forms/still_typed.h"
 #include "forms/window_fit.h"
 
 namespace molvane::pgm {
@@ -462,16 +461,13 @@ SolveStatus frmPhoto::solve() {
     // The current point is carried from the side the user typed last, also while a
     // calibration input is edited: a point on show is always of the transform on show.
     const int carryFrom = CarryFor(editLabelIndex()) != Carry::None ? editLabelIndex() : typedSide_;
-    // A number whose exponent is still to be typed ("12e") solves as a word there does,
-    // and says nothing until it is left.
-    const NumbersStillTyped stillTyped(*this);
     Result = SolveRectification(Case, carryFrom, NumberFormat::From(s));
     std::vector<FieldNote> notes;
     for (int i = FirstCalibration; i <= LastCalibration; ++i)
         if (Case.input(i).given() && Case.input(i).or0() < 0) notes.push_back({&Case.input(i), PositiveOnly});
     // The current point's typed side is the user's; the other side is what a solve
     // carries to it, written below, and its quadrant is the message's to say: the value
-    // it holds (of this keystroke or one before, "12" of "12e") says nothing of itself.
+    // it holds (of this keystroke or one before) says nothing of itself.
     const Carry typed = CarryFor(carryFrom);
     const bool photoCarried = Result.carried == Carry::Inverse || typed == Carry::Inverse;
     const bool diagramCarried = Result.carried == Carry::Forward || typed == Carry::Forward;
@@ -485,7 +481,7 @@ SolveStatus frmPhoto::solve() {
     // What the window shows is a possible transform or none: not over a word typed into
     // an input, and not with a coefficient or a point grown past what can be written
     // plainly.
-    SolveStatus status = NoneWhileStillTyped(*this, refuseImpossibleResults(Result.status));
+    SolveStatus status = refuseImpossibleResults(Result.status);
     bool sizes = true;
     for (const double v : Result.c) sizes = sizes && ShowsPlainly(v);
     // (A calibration point the transform cannot carry, one that overflows, is none.)

@@ -25,7 +25,6 @@
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
-#include "forms/still_typed.h"
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
@@ -235,8 +234,10 @@ void frmRPM::inputChanged(int index, const QString&, double) {
     // Without a target speed the engine speed is the one typed before it, and the speed
     // from it shows; a target that cannot be taken (a word, "1e400", or "12e" once left)
     // gives no engine speed at all, so the case holds none while the input shows none.
-    const bool noTarget = !Case.targetSpeed.given() || bindings().holdsNumberStillBeingTyped(index);
-    if (index == TargetSpeed && noTarget) {
+    // A target whose exponent is still to be typed ("12e") holds no value either, and
+    // gives none as a word does: the engine speed is the window's to derive here, where
+    // the form's rule does not reach.
+    if (index == TargetSpeed && !Case.targetSpeed.given()) {
         const bool noNumber = bindings().holdsTextThatIsNoNumber(index) || bindings().holdsNumberStillBeingTyped(index);
         Case.engineRpm = noNumber ? Quantity() : engineRpmAtTargetEdit_;
         Label(EngineRpm)->setCaption(QString());
@@ -249,33 +250,29 @@ void frmRPM::inputChanged(int index, const QString&, double) {
 
 SolveStatus frmRPM::solve() {
     const Settings& s = currentSettings();
-    {
-        // A number whose exponent is still to be typed ("12e") solves as a word there does,
-        // and says nothing until it is left.
-        const NumbersStillTyped stillTyped(*this);
-        Result = SolveRpm(Case, s);
-        Result.notes = stillTyped.drop(Result.notes);
-    }
+    Result = SolveRpm(Case, s);
     // A target speed that cannot be taken gives no engine speed: the target says why,
     // and the engine speed it leaves blank is not missing of its own.
-    if (bindings().holdsTextThatIsNoNumber(TargetSpeed) || bindings().holdsNumberStillBeingTyped(TargetSpeed))
+    if (bindings().holdsTextThatIsNoNumber(TargetSpeed))
         std::erase_if(Result.notes, [this](const FieldNote& n) { return n.field == &Case.engineRpm; });
     bindings().noteFields(Result.notes);
     // A case the form refuses (an input holding text that is no number, an impossible
     // result) shows nothing of it: no formula, no engine speed kept. The tire size's
     // height and radius need its three inputs alone: a word elsewhere leaves them (a
     // word in one of the three leaves that input blank, and so no tire size).
-    const SolveStatus status = NoneWhileStillTyped(*this, refuseImpossibleResults(Result.status));
+    const SolveStatus status = refuseImpossibleResults(Result.status);
     if (status != Result.status) {
         RpmResult refused;
         refused.status = status;
+        // So does a number whose exponent is still to be typed ("12e"): the form's refusal
+        // does not say its cause, and the tire size texts are the window's own.
         if (bindings().holdsTextThatIsNoNumber() || bindings().holdsNumberStillBeingTyped()) {
             refused.tireHeight = Result.tireHeight;
             refused.alternateRadius = Result.alternateRadius;
         }
         Result = refused;
     }
-    if (Case.targetSpeed.given() && !bindings().holdsNumberStillBeingTyped(TargetSpeed)) {
+    if (Case.targetSpeed.given()) {
         // The engine speed the target speed needs is kept as the window shows it, and
         // a target that gives none leaves none in the case, as in its input.
         Case.engineRpm = Result.solved() && Result.fromTarget ? Result.engineRpm : Quantity();

@@ -18,7 +18,6 @@
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
-#include "forms/still_typed.h"
 #include "platform/help.h"
 
 namespace molvane::toff {
@@ -162,15 +161,14 @@ std::vector<FieldNote> frmTOFF::tableRefusals() const {
 SolveStatus frmTOFF::solve() {
     // Typing shows the radius from chord and middle ordinate; the table waits for
     // "Compute". A radius that cannot be used or a word in an input shows none; an
-    // interval the table cannot step by says so, the radius standing.
-    // A number whose exponent is still to be typed ("12e") gives what a word there
-    // does, and says nothing until it is left.
-    const NumbersStillTyped stillTyped(*this);
-    const std::vector<FieldNote> notes = stillTyped.drop(refusals());
+    // interval the table cannot step by says so, the radius standing. The radius from
+    // the chord is the window's own text, which the form's refusal of results does not
+    // empty: none shows either while a number's exponent is still to be typed ("12e").
+    const std::vector<FieldNote> notes = refusals();
     bindings().noteFields(notes);
-    bindings().noteFields(stillTyped.drop(tableRefusals()));
-    const bool refused = !notes.empty() || bindings().holdsTextThatIsNoNumber() ||
-                         bindings().holdsNumberStillBeingTyped() || stillTyped.any();
+    bindings().noteFields(tableRefusals());
+    const bool refused =
+        !notes.empty() || bindings().holdsTextThatIsNoNumber() || bindings().holdsNumberStillBeingTyped();
     const bool fromChord = Case.chord.or0() > 0 || Case.middleOrdinate.or0() > 0;
     Quantity r = ChordRadiusOf(Case);
     if (refused) r = Quantity();

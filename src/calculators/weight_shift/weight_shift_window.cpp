@@ -22,7 +22,6 @@
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
-#include "forms/still_typed.h"
 #include "forms/value_label.h"
 #include "platform/help.h"
 
@@ -235,15 +234,9 @@ void frmWShift::build() {
 // ---- Computation -------------------------------------------------------------------------
 
 SolveStatus frmWShift::solve() {
-    {
-        // A number whose exponent is still to be typed ("12e") solves as a word there does,
-        // and says nothing until it is left.
-        const NumbersStillTyped stillTyped(*this);
-        Result = ComputeWeightShift(Case, currentSettings());
-        Result.notes = stillTyped.drop(Result.notes);
-    }
+    Result = ComputeWeightShift(Case, currentSettings());
     bindings().noteFields(Result.notes);
-    const SolveStatus status = NoneWhileStillTyped(*this, refuseImpossibleResults(Result.status));
+    const SolveStatus status = refuseImpossibleResults(Result.status);
     // A wheel without a drag factor takes no skid distance: its input is closed until
     // the wheel has one. The distance typed stays (the computation leaves it out), so a
     // drag factor typed over, which passes through "0" or "." on the way, loses nothing.

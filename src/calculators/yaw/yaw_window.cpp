@@ -31,7 +31,6 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
-#include "forms/still_typed.h"
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
@@ -234,17 +233,11 @@ void frmYaw::inputChanged(int index, const QString& text, double) {
 bool frmYaw::keysWalk() const { return !(GraphView > 1 && Picture1(ActiveGraph)->isVisible()); }
 
 SolveStatus frmYaw::solve() {
-    {
-        // A number whose exponent is still to be typed ("12e") solves as a word there does,
-        // and says nothing until it is left.
-        const NumbersStillTyped stillTyped(*this);
-        Result = SolveCriticalSpeed(Case, currentSettings());
-        Result.notes = stillTyped.drop(Result.notes);
-    }
+    Result = SolveCriticalSpeed(Case, currentSettings());
     bindings().noteFields(Result.notes);
     // The formula lines and graphics follow the results on show (none for a case the
     // form refuses).
-    const SolveStatus status = NoneWhileStillTyped(*this, refuseImpossibleResults(Result.status));
+    const SolveStatus status = refuseImpossibleResults(Result.status);
     if (status != SolveStatus::Solved) {
         const bool conflict = Result.conflict;
         Result = YawResult{};

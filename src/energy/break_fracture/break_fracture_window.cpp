@@ -11,7 +11,6 @@
 #include "core/units.h"
 #include "energy/break_fracture/break_fracture_file.h"
 #include "forms/form_builder.h"
-#include "forms/still_typed.h"
 
 namespace molvane::bfe {
 
@@ -79,20 +78,14 @@ void frmBreakFrac::build() {
 }
 
 SolveStatus frmBreakFrac::solve() {
-    {
-        // A number whose exponent is still to be typed ("12e") solves as a word there does,
-        // and says nothing until it is left.
-        const NumbersStillTyped stillTyped(*this);
-        Result = ComputeBreakFracture(Case, currentSettings());
-        Result.notes = stillTyped.drop(Result.notes);
-    }
+    Result = ComputeBreakFracture(Case, currentSettings());
     bindings().noteFields(Result.notes);
     QLabel* lines[FormulaLines] = {LabelF1(FirstFormula),  LabelF2(FirstFormula),  LabelF3(FirstFormula),
                                    LabelF1(SecondFormula), LabelF2(SecondFormula), LabelF3(SecondFormula),
                                    LabelF4(FirstFormula)};
     for (int k = 0; k < FormulaLines; ++k) lines[k]->setText(Result.formulae[size_t(k)]);
     if (Result.panel != OutputPanel::Keep) Frame(ResultsPanel)->setVisible(Result.panel == OutputPanel::Show);
-    return NoneWhileStillTyped(*this, Result.status);
+    return Result.status;
 }
 
 void frmBreakFrac::command(int index) {

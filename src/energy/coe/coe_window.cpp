@@ -26,7 +26,6 @@
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/picture_box.h"
-#include "forms/still_typed.h"
 
 namespace molvane::coe {
 
@@ -324,7 +323,9 @@ SolveStatus frmCOE::solve() {
     Case.headOn = Check(HeadOnCheck)->isChecked();
     Case.rearEnd = Check(RearEndCheck)->isChecked();
     // While an input holds text that is no number the case is not the one typed: no
-    // solution shows anywhere, and the input says why.
+    // solution shows anywhere, and the input says why. So while a number's exponent is
+    // still to be typed ("12e", no value yet): the solution's title, message and pairs
+    // are the window's own, which the form's refusal of results does not empty.
     if (bindings().holdsTextThatIsNoNumber() || bindings().holdsNumberStillBeingTyped()) {
         Result = CollinearResult{};
         Command(SolutionToggle)->hide();
@@ -334,13 +335,7 @@ SolveStatus frmCOE::solve() {
         showPairs();
         return SolveStatus::NotEnoughInputs;
     }
-    {
-        // A number whose exponent is still to be typed ("12e") solves as a word there
-        // does, and says nothing until it is left.
-        const NumbersStillTyped stillTyped(*this);
-        Result = SolveCollinear(Case, SolutionShown >= 2 ? ShownSolution::Momentum : ShownSolution::Energy, s);
-        Result.notes = stillTyped.drop(Result.notes);
-    }
+    Result = SolveCollinear(Case, SolutionShown >= 2 ? ShownSolution::Momentum : ShownSolution::Energy, s);
     // A value too large to show plainly (1e308 typed) is no case: no solution, and the
     // reason stands at that value, whichever input was typed last, before any other
     // reason the run gives there.

@@ -12,7 +12,6 @@
 #include "core/units.h"
 #include "energy/crush_vomhof/crush_vomhof_file.h"
 #include "forms/form_builder.h"
-#include "forms/still_typed.h"
 
 namespace molvane::clt {
 
@@ -74,7 +73,9 @@ SolveStatus frmCrushLT::solve() {
     QLabel* lines[FormulaLines] = {LabelF1(SecondFormula), LabelF2(SecondFormula), LabelF3(SecondFormula),
                                    LabelF4(FirstFormula)};
     // While an input holds a word the case is not the one typed: no speed of it shows,
-    // the input's note says why.
+    // the input's note says why. So while a number's exponent is still to be typed
+    // ("12e", no value yet): the speeds and formula lines are the window's own texts,
+    // which the form's refusal of results does not empty.
     if (bindings().holdsTextThatIsNoNumber() || bindings().holdsNumberStillBeingTyped()) {
         for (QLabel* line : lines) line->clear();
         for (int k : {CrushFactorOutput, DepthOutput, Speed21Output, Speed21SecondaryOutput, Speed27Output,
@@ -83,13 +84,7 @@ SolveStatus frmCrushLT::solve() {
         Frame(ResultsPanel)->hide();
         return SolveStatus::NotEnoughInputs;
     }
-    {
-        // A number whose exponent is still to be typed ("12e") solves as a word there does,
-        // and says nothing until it is left.
-        const NumbersStillTyped stillTyped(*this);
-        Result = ComputeCrushSpeed(Case, s);
-        Result.notes = stillTyped.drop(Result.notes);
-    }
+    Result = ComputeCrushSpeed(Case, s);
     bindings().noteFields(Result.notes);
     for (int k = 0; k < FormulaLines; ++k) lines[k]->setText(Result.formulae[size_t(k)]);
     // The factor and the depth as computed with stand while they are given.

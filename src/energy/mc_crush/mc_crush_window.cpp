@@ -24,7 +24,6 @@
 #include "forms/input_commands.h"
 #include "forms/label_grid.h"
 #include "forms/label_style.h"
-#include "forms/still_typed.h"
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
@@ -249,17 +248,11 @@ void frmMCCrush::beforeSolve() {
 }
 
 SolveStatus frmMCCrush::solve() {
-    {
-        // A number whose exponent is still to be typed ("12e") solves as a word there does,
-        // and says nothing until it is left.
-        const NumbersStillTyped stillTyped(*this);
-        Result = SolveMcCrush(Case, currentSettings());
-        Result.notes = stillTyped.drop(Result.notes);
-    }
+    Result = SolveMcCrush(Case, currentSettings());
     bindings().noteFields(Result.notes);
     // Speeds no crash can have (grown from an overflow) are no result: nor are their
     // formulae and bars.
-    if (NoneWhileStillTyped(*this, refuseImpossibleResults(Result.status)) != Result.status) Result = McCrushResult{};
+    if (refuseImpossibleResults(Result.status) != Result.status) Result = McCrushResult{};
     const bool solved = Result.solved();
     std::vector<std::optional<double>> bars;
     for (int k = 1; k <= FormulaCount; ++k) {

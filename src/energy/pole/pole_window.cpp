@@ -318,16 +318,10 @@ void frmPOL::showPanels() {
 }
 
 SolveStatus frmPOL::solve() {
-    {
-        // A number whose exponent is still to be typed ("12e") solves as a word there does,
-        // and says nothing until it is left.
-        const NumbersStillTyped stillTyped(*this);
-        Result = ComputePoleImpact(Case, currentSettings());
-        Result.notes = stillTyped.drop(Result.notes);
-    }
+    Result = ComputePoleImpact(Case, currentSettings());
     bindings().noteFields(Result.notes);
     showPanels();
-    return NoneWhileStillTyped(*this, Result.status);
+    return Result.status;
 }
 
 void frmPOL::beforeSolve() {
@@ -418,5 +412,4 @@ ModuleInfo frmPOL::moduleInfo() {
 
 }  // namespace molvane::pol
 
-#include "forms/still_typed.h"
 #include "moc_pole_window.cpp"

@@ -16,7 +16,6 @@
 #include "energy/reduced_mass/reduced_mass_file.h"
 #include "forms/form_builder.h"
 #include "forms/label_style.h"
-#include "forms/still_typed.h"
 
 namespace molvane::erm {
 
@@ -183,18 +182,14 @@ int frmERM::impossibleInput() const {
 SolveStatus frmERM::solve() {
     const Settings& s = currentSettings();
     // While an input holds a word the case is not the one typed: the input's note says
-    // why nothing shows.
+    // why nothing shows. So while a number's exponent is still to be typed ("12e", no
+    // value yet): the energies and speeds are the window's own texts, which the form's
+    // refusal of results does not empty.
     if (bindings().holdsTextThatIsNoNumber() || bindings().holdsNumberStillBeingTyped()) {
         clearResults();
         return SolveStatus::NotEnoughInputs;
     }
-    {
-        // A number whose exponent is still to be typed ("12e") solves as a word there does,
-        // and says nothing until it is left.
-        const NumbersStillTyped stillTyped(*this);
-        Result = ComputeEnergies(Case, s);
-        Result.notes = stillTyped.drop(Result.notes);
-    }
+    Result = ComputeEnergies(Case, s);
     if (Result.status == SolveStatus::NotEnoughInputs) {
         clearResults();
         return Result.status;

@@ -24,7 +24,6 @@
 #include "forms/key_codes.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
-#include "forms/still_typed.h"
 
 namespace molvane::abg {
 
@@ -153,13 +152,7 @@ void frmABG::Form_Load() {
 }
 
 SolveStatus frmABG::solve() {
-    {
-        // A number whose exponent is still to be typed ("12e") solves as a word there does,
-        // and says nothing until it is left.
-        const NumbersStillTyped stillTyped(*this);
-        Result = ComputeCoefficients(Case, currentSettings());
-        Result.notes = stillTyped.drop(Result.notes);
-    }
+    Result = ComputeCoefficients(Case, currentSettings());
     settledAverage_ = Case.averageCrush;
     bindings().noteFields(Result.notes);
     // A test value too large to show plainly is no case a test gives: no coefficients,
@@ -178,7 +171,7 @@ SolveStatus frmABG::solve() {
     // While a typed 0 waits for the averaging, the coefficients wait with it.
     if (averagingAsked_)
         bindings().noteInput(AverageCrush, QStringLiteral("0: averaged from the measurements as the input is left"));
-    return NoneWhileStillTyped(*this, Result.status);
+    return Result.status;
 }
 
 bool frmABG::measurementBeyondAnyCase() const {

@@ -338,9 +338,8 @@ SolveStatus frmVIM::solve() {
     if (!Result.solved() && Result.notes.empty() && Case.weight2.given()) momentum::NoteNoPossibleResult(*this);
     // The formula numbers and the bars are the window's own: they go with results the
     // form refuses (a closing speed below 0, a case while an input holds text that is
-    // no number), and there are none of a number whose exponent is still to be typed.
-    if (refuseImpossibleResults(Result.status) != SolveStatus::Solved || bindings().holdsNumberStillBeingTyped())
-        Result = InlineResult{};
+    // no number or a number whose exponent is still to be typed).
+    if (refuseImpossibleResults(Result.status) != SolveStatus::Solved) Result = InlineResult{};
     const FormulaLines formulae = InlineFormulae(Result, currentSettings());
     ControlArray<QLabel>* lines[4] = {&LabelF1, &LabelF2, &LabelF3, &LabelF4};
     for (int f = 0; f < 4; ++f) {

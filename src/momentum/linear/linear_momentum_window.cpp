@@ -688,11 +688,9 @@ SolveStatus frmLM::solve() {
     // 1e308): the input being edited made it so.
     if (notes.empty() && solved.status == SolveStatus::NoSolution) momentum::NoteNoPossibleResult(*this);
     // The PDOF, restitution and formula texts are the window's own: they go with the
-    // bound results when the form refuses them (a case with text that is no number, a
-    // result that cannot be), and there are none of a number whose exponent is still
-    // to be typed.
+    // bound results when the form refuses them (a case with text that is no number or
+    // a number whose exponent is still to be typed, a result that cannot be).
     solved.status = refuseImpossibleResults(solved.status);
-    if (bindings().holdsNumberStillBeingTyped()) solved.status = SolveStatus::NotEnoughInputs;
     if (solved.status != SolveStatus::Solved) {
         clearOutputs();
         showOutputs(false);

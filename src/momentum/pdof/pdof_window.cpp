@@ -482,7 +482,8 @@ SolveStatus frmPDOF::solve() {
     }
     PdofResult r = SolvePdof(Case, choice, currentSettings());
     // While an input holds text that is no number, or a number whose exponent is still
-    // to be typed, the case is not the one typed.
+    // to be typed, the case is not the one typed: the passes are shown (and kept) by the
+    // window itself, where the form's refusal of results does not reach.
     if (!choice.deltaVEntry && (r.reach == PdofReach::ImpossibleInput || bindings().holdsTextThatIsNoNumber() ||
                                 bindings().holdsNumberStillBeingTyped())) {
         if (r.reach == PdofReach::ImpossibleInput) bindings().noteFields(r.notes);

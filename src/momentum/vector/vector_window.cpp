@@ -480,9 +480,12 @@ void frmVector::inputChanged(int index, const QString&, double) {
     if (index == DV1Lat) {
         // A lateral delta-V typed ends the components view of the boxes.
         for (int k : {1, 2}) Check1(k)->setChecked(false);
-        // A lateral delta-V gives PDOF1 with the longitudinal one.
+        // A lateral delta-V gives PDOF1 with the longitudinal one. One that holds no
+        // value, a word or a number whose exponent is still to be typed ("12e"), gives
+        // none: PDOF1 is the window's to derive here, where the form's rule does not
+        // reach, and stays as it was when the edit began.
         const double lat = Case.input(DV1Lat).or0();
-        if (bindings().holdsTextThatIsNoNumber(DV1Lat))
+        if (bindings().holdsTextThatIsNoNumber(DV1Lat) || bindings().holdsNumberStillBeingTyped(DV1Lat))
             bindings().setBound(Pdof1, pdofAtLateralEdit_);
         else if (lng != 0 && lat != 0)
             bindings().setBound(Pdof1, PdofFromComponents(lng, lat, slip));

@@ -10,7 +10,9 @@
 // case typed, then its first input typed another value, against that case typed afresh; "key by key" itself where an
 // input's text is not the value the window computes with; each again after "second case, " for the window's second
 // case; "12,5", "1,000", "12e" (left with Enter), "1e400", "-100" or "1e40": that text typed into each input on show,
-// key by key and, for the last three, pasted whole, the input named first in the fault), and what the walk found.
+// key by key and, for the last three, pasted whole, the input named first in the fault; "12e still typed": "12e"
+// typed key by key into each input on show of the typical case, not left, against "abc" typed there), and what the
+// walk found.
 
 #include <vector>
 
@@ -55,6 +57,27 @@ inline const std::vector<KnownTypingWaysFault>& KnownTypingWaysFaults() {
         {"EDM", "1e400", "0: pasted: input 1 '6' where 'abc' gives '7'; 0: input 1 '1E+40' where 'abc' gives '6'"},
         {"EDM", "second case, 12e", "0: input 1 '8' where 'abc' gives '10'"},
         {"EDM", "second case, 1e400", "0: pasted: input 1 '5' where 'abc' gives '6'; 0: input 1 '1E+40' where 'abc' gives '5'"},
+        // "12e" still being typed holds no value, and the form refuses the results of the
+        // rows that solve through it; these windows compute on their own, where that
+        // rule does not reach, and are mended in their own areas.
+        // The multiple-events windows solve the event in inputChanged: the blank "12e"
+        // holds is the unknown an event solves for, so the event solves where a word
+        // leaves none.
+        {"TD3", "12e still typed", "2: Dataout1 '.7' where 'abc' gives '' and every output of the event, inputs 2, 3, 5 and 6 alike"},
+        {"TDS", "12e still typed", "2: Dataout1 '.7' where 'abc' gives '' and every output of the event, inputs 2, 3, 5 and 6 alike"},
+        // Recorded speed computes the range itself and refuses it for a word alone; the
+        // End Phase follows the Start of 12 typed on the way.
+        {"EDM", "12e still typed", "0: input 1 '12' where 'abc' gives '1' (as for 12); 2 to 7: the range's outputs where 'abc' gives none, and 'End Phase: Beyond the last phase (1)' said while it is typed"},
+        // Following puts the heads and titles a run reached back as they were when the
+        // edit began for a word alone: those of the 12 typed on the way stand.
+        {"CAF", "12e still typed", "7: 'V1 Dist@SpdM:', 'V2 Dist@SpdM:' where 'abc' gives '... Dist@Contact:' (as for 12); 11: 'Critical Turnaway (12)' twice where 'abc' gives '(.7)' (as for 12)"},
+        // The range's values are cells that solve from inputChanged, which the form's
+        // silence while a number is typed passes over: the blank cell's note is said.
+        {"RMC", "12e still typed", "1, 2: says 'Empty: the values after it are not counted' while it is typed"},
+        // The brake grid stores what the window reads of a cell's text itself
+        // (readInput), which reads "12e" while it is typed as 12: the wheel's force
+        // cells show 'Data' where 'abc' gives 'INOP'.
+        {"SCAM", "12e still typed", "1037 to 1040: the wheel's force cells 'Data' where 'abc' gives 'INOP' (as for 12)"},
     };
     // clang-format on
     return faults;

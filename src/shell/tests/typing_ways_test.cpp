@@ -19,6 +19,11 @@
 //    So must "12e" once it is left with Enter (a number still being typed is no number
 //    once complete); and "1e400" typed key by key, whose last key no input takes, has
 //    the reason on show. The same again over the second case.
+//  - Over the typical case of each window that has one (registered_windows.h), "12e"
+//    typed key by key into each input on show and not left shows what "abc" typed there
+//    shows, its reasons aside: every label, button and input, each picture's pixels and
+//    each bar's fill, never the results of 12; and nothing is said of the input while
+//    the number is typed (what it says once left is the "12e" way above).
 //
 // What fails today is listed in typing_ways_known_faults.h; a listed line that passes
 // fails the walk as well, so the list only shrinks.
@@ -27,6 +32,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionButton>
@@ -46,6 +52,7 @@
 #include "core/typed_number.h"
 #include "forms/form.h"
 #include "forms/number_pad.h"
+#include "forms/picture_box.h"
 #include "forms/value_label.h"
 #include "registered_windows.h"
 #include "second_cases.h"
@@ -104,8 +111,9 @@ using ShownByName = std::map<QString, QString>;
 class TypingWaysWalk : public test::CaseWalk, public ::testing::WithParamInterface<std::string> {
 protected:
     // Everything the window shows now, as the user reads it: every label and button
-    // (an empty text when not on show) and every input's caption.
-    ShownByName shownNow() const {
+    // (an empty text when not on show) and every input's caption; with `pictures`, what
+    // each picture on show draws and each bar's fill too.
+    ShownByName shownNow(bool pictures = false) const {
         test::SettleLayouts();
         ShownByName out;
         std::map<QString, int> seen;
@@ -122,6 +130,21 @@ protected:
         for (int i : form->Label.indices())
             if (const ValueLabel* l = form->Label(i))
                 out[QStringLiteral("input %1").arg(i)] = l->isVisibleTo(form) ? l->caption() : QString();
+        if (!pictures) return out;
+        // A picture by a digest of its pixels: two readings differ where it was drawn
+        // otherwise.
+        for (PictureBox* p : form->findChildren<PictureBox*>()) {
+            QString drawn;
+            if (p->isVisibleTo(form)) {
+                const QImage image = p->Render();
+                drawn =
+                    QStringLiteral("drawn %1").arg(qHashBits(image.constBits(), size_t(image.sizeInBytes())), 0, 16);
+            }
+            put(p, drawn);
+        }
+        for (const QProgressBar* b : form->findChildren<QProgressBar*>())
+            put(b,
+                b->isVisibleTo(form) ? QStringLiteral("filled %1 of %2").arg(b->value()).arg(b->maximum()) : QString());
         return out;
     }
 
@@ -296,6 +319,49 @@ protected:
             typeOver(input, text);
     }
 
+    // What `shown` shows other than `ofWord`, what the window shows for a word typed
+    // into input `input`, each as "control 'this' where 'abc' gives 'that'", marked
+    // where it is what `ofLeading` shows for the number `leading`. Where the window says
+    // the input is no number its words differ ("Not a number" and why), and the input
+    // shows its own text; everything else it shows is what it shows for a word.
+    static QStringList otherThanForAWord(const ShownByName& shown, const ShownByName& ofWord, int input,
+                                         const ShownByName& ofLeading, const QString& leading) {
+        QStringList list;
+        for (const auto& [control, now] : shown) {
+            const QString word = ofWord.count(control) ? ofWord.at(control) : QString();
+            if (now == word || now.contains(QStringLiteral("Not a number")) ||
+                word.contains(QStringLiteral("Not a number")) || control == QStringLiteral("input %1").arg(input))
+                continue;
+            const bool asLeading = ofLeading.count(control) && ofLeading.at(control) == now;
+            list << QStringLiteral("%1 %2 where 'abc' gives %3%4")
+                        .arg(control, Quoted(now), Quoted(word),
+                             asLeading ? QStringLiteral(" (as for %1)").arg(leading) : QString());
+        }
+        return list;
+    }
+
+    // "12e" typed key by key over input `input` of the typed case and not left: what the
+    // window shows other than for "abc" typed there the same way, pictures and bars
+    // among it, and anything it says of the input while the number is typed.
+    QStringList stillTyped(int input) {
+        const QString back = typedCase.count(input) ? typedCase[input] : form->Label(input)->caption();
+        const QString twelve = QStringLiteral("12");
+        typeOver(input, twelve);
+        const ShownByName ofTwelve = shownNow(true);
+        typeOver(input, QStringLiteral("abc"));
+        const ShownByName ofWord = shownNow(true);
+        typeOver(input, QStringLiteral("12e"));
+        if (!window) return {QStringLiteral("the window closed")};
+        QStringList list = otherThanForAWord(shownNow(true), ofWord, input, ofTwelve, twelve);
+        if (form->editLabelIndex() != input || !form->TextS || form->TextS->text() != QLatin1String("12e"))
+            list << QStringLiteral("the edit box does not hold '12e' over the input");
+        const QString note = form->bindings().inputNote(input), reason = form->bindings().reasonOnShow(input);
+        if (!note.isEmpty() || !reason.isEmpty())
+            list << QStringLiteral("says %1 while it is typed").arg(Quoted(reason.isEmpty() ? note : reason));
+        typeOver(input, back);
+        return list;
+    }
+
     // "12,5", "1,000" and "12e" (left) typed over input `input` of the typed case: what
     // the window shows other than what it shows for a word there, and a reason missing.
     std::map<QString, QStringList> moreThanANumber(int input) {
@@ -326,18 +392,7 @@ protected:
                                  Quoted(form->bindings().noteLineText()));
             else if (!leave && !reason.contains(QStringLiteral("comma")))
                 list << QStringLiteral("the reason does not name the comma: %1").arg(Quoted(reason));
-            // Where the window says the input is no number its words differ ("Not a
-            // number" and why); everything else it shows is what it shows for a word.
-            for (const auto& [control, now] : shown) {
-                const QString word = ofWord.count(control) ? ofWord.at(control) : QString();
-                if (now == word || now.contains(QStringLiteral("Not a number")) ||
-                    word.contains(QStringLiteral("Not a number")) || control == QStringLiteral("input %1").arg(input))
-                    continue;
-                const bool asLeading = ofLeading.count(control) && ofLeading.at(control) == now;
-                list << QStringLiteral("%1 %2 where 'abc' gives %3%4")
-                            .arg(control, Quoted(now), Quoted(word),
-                                 asLeading ? QStringLiteral(" (as for %1)").arg(leading) : QString());
-            }
+            list << otherThanForAWord(shown, ofWord, input, ofLeading, leading);
             typeOver(input, back);
         }
         // Texts beyond what many inputs take, typed key by key and pasted whole: each
@@ -398,23 +453,41 @@ protected:
         return faults;
     }
 
-    // The texts of moreThanANumber typed into each input on show that a click edits,
-    // each fault under its text's name after `prefix` (every text has its list, empty
-    // when it passed); `tried` counts the inputs typed into.
-    void textsMoreThanANumber(const QString& prefix, std::map<QString, QStringList>& faults, int& tried) {
+    // Runs `each` over every input on show that a click edits, its faults under the way's
+    // name each names after `prefix`, the input first; `tried` counts the inputs.
+    template <class Each>
+    void overEachInputEdited(const QString& prefix, std::map<QString, QStringList>& faults, int& tried, Each each) {
         tried = 0;
         for (const auto& [input, caption] : inputsOnShow()) {
             form->Label_Click(input);
             if (form->editLabelIndex() != input) continue;
             ++tried;
-            for (const auto& [text, list] : moreThanANumber(input))
+            for (const auto& [text, list] : each(input))
                 for (const QString& f : list) faults[prefix + text] << QStringLiteral("%1: %2").arg(input).arg(f);
             ASSERT_TRUE(window) << GetParam() << " closed on input " << input;
         }
+    }
+
+    // The texts of moreThanANumber typed into each input on show that a click edits,
+    // each fault under its text's name after `prefix` (every text has its list, empty
+    // when it passed); `tried` counts the inputs typed into.
+    void textsMoreThanANumber(const QString& prefix, std::map<QString, QStringList>& faults, int& tried) {
+        overEachInputEdited(prefix, faults, tried, [this](int input) { return moreThanANumber(input); });
         for (const char* text : {"12,5", "1,000", "12e", "1e400", "-100", "1e40"})
             faults[prefix + QString::fromLatin1(text)];
     }
 };
+
+// A number whose exponent is still to be typed is walked over the typical case alone.
+const QString StillTyped = QStringLiteral("12e still typed");
+
+// The walked windows with a typical case (registered_windows.h).
+std::vector<std::string> WindowsWithATypicalCase() {
+    std::vector<std::string> tags;
+    for (const std::string& tag : test::WalkedWindowTags())
+        if (test::TypicalInputs().count(QString::fromStdString(tag))) tags.push_back(tag);
+    return tags;
+}
 
 // Faults found against the known ones, for each way tried (every way a test tries has
 // its list, empty when it passed): each list names only what changed.
@@ -533,6 +606,28 @@ TEST_P(TypingWaysWalk, TheSecondCaseTakesATextMoreThanANumberAsNone) {
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, TypingWaysWalk, ::testing::ValuesIn(test::WalkedWindowTags()),
                          test::WindowTestName);
 
+// The same walk over the windows with a typical case.
+class TypicalCaseWalk : public TypingWaysWalk {};
+
+TEST_P(TypicalCaseWalk, ANumberStillTypedShowsWhatAWordShowsAndSaysNothing) {
+    const QString tag = QString::fromStdString(GetParam());
+    const ModuleInfo* m = currentModules()->byTag(tag);
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(open(*m)) << GetParam() << " is no form: list it with the windows left out";
+    std::map<QString, QStringList> faults;
+    int tried = 0;
+    overEachInputEdited(QString(), faults, tried, [this](int input) {
+        return std::map<QString, QStringList>{{StillTyped, stillTyped(input)}};
+    });
+    if (HasFatalFailure()) return;
+    ASSERT_GT(tried, 0) << GetParam() << ": no input a click edits";
+    faults[StillTyped];
+    CompareWithKnown(tag, faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindowWithATypicalCase, TypicalCaseWalk, ::testing::ValuesIn(WindowsWithATypicalCase()),
+                         test::WindowTestName);
+
 // Every second case is of a window the walk walks.
 TEST(TypingWaysSecondCases, AreOfWalkedWindows) {
     const std::vector<std::string> walked = test::WalkedWindowTags();
@@ -551,9 +646,13 @@ TEST(TypingWaysKnownFaults, NameWalkedWindowsAndWays) {
         if (way.startsWith(SecondCase)) way = way.mid(SecondCase.size());
         const bool typingWay = way == KeyByKey || way == FirstChangedAfter ||
                                std::find(OtherWays().begin(), OtherWays().end(), way) != OtherWays().end();
+        if (way == StillTyped) {
+            EXPECT_TRUE(test::TypicalInputs().count(QString::fromLatin1(k.window)))
+                << k.window << " \"" << k.way << "\": walked over a typical case alone, and it has none";
+        }
         EXPECT_TRUE(typingWay || way == QLatin1String("12,5") || way == QLatin1String("1,000") ||
                     way == QLatin1String("12e") || way == QLatin1String("1e400") || way == QLatin1String("-100") ||
-                    way == QLatin1String("1e40"))
+                    way == QLatin1String("1e40") || way == StillTyped)
             << k.window << " \"" << k.way << "\": no such way is tried";
     }
 }

@@ -28,7 +28,6 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
-#include "forms/still_typed.h"
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
@@ -313,19 +312,12 @@ KeyWalk frmVault::keyWalk() const {
 bool frmVault::keysWalk() const { return !(graph->GraphMode > 1 && graph->visible()); }
 
 SolveStatus frmVault::solve() {
-    {
-        // A number whose exponent is still to be typed ("12e") solves as a word there does,
-        // and says nothing until it is left.
-        const NumbersStillTyped stillTyped(*this);
-        Result = SolveAirborne(Case, currentSettings());
-        Result.notes = stillTyped.drop(Result.notes);
-    }
+    Result = SolveAirborne(Case, currentSettings());
     // A flight too large to show comes of the largest length or time typed; nor are
     // its formula and graph shown.
-    const SolveStatus status = NoneWhileStillTyped(
-        *this,
+    const SolveStatus status =
         refuseImpossibleResults(Result.status, LargestGiven({&Case.landingX, &Case.landingY, &Case.thirdX, &Case.thirdY,
-                                                             &Case.queryTime, &Case.queryDistance})));
+                                                             &Case.queryTime, &Case.queryDistance}));
     if (status != Result.status) {
         const InputCheck check = Result.check;
         Result = AirborneResult{};

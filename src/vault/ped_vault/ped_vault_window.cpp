@@ -23,7 +23,6 @@
 #include "forms/input_commands.h"
 #include "forms/label_grid.h"
 #include "forms/label_style.h"
-#include "forms/still_typed.h"
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
@@ -428,19 +427,13 @@ void frmPedVault2::beforeSolve() {
 }
 
 SolveStatus frmPedVault2::solve() {
-    {
-        // A number whose exponent is still to be typed ("12e") solves as a word there does,
-        // and says nothing until it is left.
-        const NumbersStillTyped stillTyped(*this);
-        Result = SolvePedVault(Case, currentSettings());
-        Result.notes = stillTyped.drop(Result.notes);
-    }
+    Result = SolvePedVault(Case, currentSettings());
     bindings().noteFields(Result.notes);
     // A correction typed below 1 is worked with as 1, and says so while it stands.
     if (const TypedNumber typed = readInput(Cf2mu, Label(Cf2mu)->caption()); typed.isNumber() && typed.value < 1)
         bindings().noteInput(Cf2mu, rule::HeldToItsLimit(QStringLiteral("1")));
     // Speeds grown from an overflow are no result: nor are their formulae and bars.
-    if (NoneWhileStillTyped(*this, refuseImpossibleResults(Result.status)) != Result.status) Result = PedVaultResult{};
+    if (refuseImpossibleResults(Result.status) != Result.status) Result = PedVaultResult{};
     const bool solved = Result.solved();
     std::vector<std::optional<double>> bars;
     for (int a = 1; a <= AuthorCount; ++a) {

@@ -32,7 +32,6 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
-#include "forms/still_typed.h"
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
@@ -303,16 +302,10 @@ KeyWalk frmVSI::keyWalk() const {
 bool frmVSI::keysWalk() const { return !(graph->GraphMode > 1 && graph->visible()); }
 
 SolveStatus frmVSI::solve() {
-    {
-        // A number whose exponent is still to be typed ("12e") solves as a word there does,
-        // and says nothing until it is left.
-        const NumbersStillTyped stillTyped(*this);
-        Result = SolveVaultSlide(Case, Requested, currentSettings());
-        Result.notes = stillTyped.drop(Result.notes);
-    }
+    Result = SolveVaultSlide(Case, Requested, currentSettings());
     // A split too large to show comes of the largest length or speed typed.
-    Result.status = NoneWhileStillTyped(
-        *this, refuseImpossibleResults(Result.status, LargestGiven({&Case.throwX, &Case.vertical, &Case.vaultSpeed})));
+    Result.status =
+        refuseImpossibleResults(Result.status, LargestGiven({&Case.throwX, &Case.vertical, &Case.vaultSpeed}));
     Frame(OutputFrame)->setTitle(Result.caption.isEmpty() ? ModeCaption(Requested) : Result.caption);
     KeyFrameTime->setText(Result.keyFrameTime.given() ? NumberText(Result.keyFrameTime.or0()).trimmed() : QString());
     MessageLine->setText(Result.message);

@@ -273,8 +273,8 @@ TEST_F(StiffnessWindowTest, AMeasurementBeyondAnyCaseIsRefusedWithItsReason) {
     EXPECT_EQ(w->LabelC(1)->text(), "");
     EXPECT_EQ(w->Label106(EntryPrompt)->text(), "Enter C1");
     EXPECT_EQ(w->bindings().noteLineText(), refused);
-    // "12e" is 12 while it is typed; the click on ACCEPT ENTRY completes it as no
-    // number, and no measurement is taken of it.
+    // "12e" holds no value while it is typed; the click on ACCEPT ENTRY completes it as
+    // no number, and no measurement is taken of it.
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     test::TypeOver(*w, Measurement, QStringLiteral("12e"));
