@@ -476,7 +476,8 @@ void Bindings::showInputNotes() {
     if (holdsNumberStillBeingTyped()) solveNotes_.clear();
     // A value held to its limit says so while its input shows more than is kept.
     for (const auto& [i, held] : heldTexts_)
-        if (const ValueLabel* l = inputs_(i); l && l->caption() != held && !solveNotes_.count(i))
+        if (const ValueLabel* l = inputs_(i);
+            l && l->caption() != held && !solveNotes_.count(i) && !holdsNumberStillBeingTyped(i))
             solveNotes_[i] = rule::HeldToItsLimit(held);
     // Only an input with a note, or one whose own hint a note replaced, has anything to
     // show or give back: walking those alone keeps a keystroke's cost apart from how

@@ -295,9 +295,9 @@ public:
     bool holdsValueHeldToItsLimit(int index) const { return heldTexts_.count(index) > 0; }
     // Whether a main input holds a number whose exponent is still to be typed ("12e"
     // while it is typed), or whether input `index` does: it has no value of its own until
-    // it is complete, so the window solves as for a word there, shows no results
-    // meanwhile and says nothing of the case on show (refuseImpossibleResults,
-    // showInputNotes).
+    // it is complete, so the window solves as for a word there (the form sets its field
+    // aside for the solve), shows no results meanwhile and says nothing of the case on
+    // show (refuseImpossibleResults, showInputNotes).
     bool holdsNumberStillBeingTyped() const;
     bool holdsNumberStillBeingTyped(int index) const;
     // Whether a bound result of the last solve breaks the rules above (a window
@@ -399,8 +399,8 @@ private:
     SolveStatus refuseImpossibleResults(SolveStatus status, const Quantity* field);
     // Sets blank the field of each solving row that holds a number still being typed
     // ("12e"), for a solve to see it as it sees a word there, and gives back what they
-    // held (the shorter number typed on the way, which what a window derives as the keys
-    // come, a count's rows, still follows) for the form to put back after the solve.
+    // held for the form to put back after the solve: the row keeps the shorter number
+    // typed on the way for what a window derives as the keys come (a count's rows).
     std::vector<std::pair<Quantity*, Quantity>> setAsideNumbersStillTyped();
     // Forgets what was typed that could not be taken (a case read anew).
     void clearTypingNotes() {

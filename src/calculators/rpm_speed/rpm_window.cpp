@@ -237,7 +237,7 @@ void frmRPM::inputChanged(int index, const QString&, double) {
     // A target whose exponent is still to be typed ("12e") holds no value either, and
     // gives none as a word does: the engine speed is the window's to derive here, where
     // the form's rule does not reach.
-    if (index == TargetSpeed && !Case.targetSpeed.given()) {
+    if (index == TargetSpeed && (!Case.targetSpeed.given() || bindings().holdsNumberStillBeingTyped(index))) {
         const bool noNumber = bindings().holdsTextThatIsNoNumber(index) || bindings().holdsNumberStillBeingTyped(index);
         Case.engineRpm = noNumber ? Quantity() : engineRpmAtTargetEdit_;
         Label(EngineRpm)->setCaption(QString());

@@ -552,11 +552,10 @@ TEST_F(BindingTest, ANumberBeyondTheFieldsLargestIsNotTaken) {
 
 // A number whose exponent is still to be typed ("12e", "1e-") has no value of its own
 // while it is typed: the solve sees it blank, no result of the shorter number before it
-// shows, and it says nothing, though the field keeps that number for what a window
-// derives as the keys come; once the value is complete (Enter, Tab, the focus gone) the
-// caption stands as typed and it is no number: no value, no result, and the reason; a
-// window reading the text itself (readInput) reads it so. A sign alone stays what it is
-// while typed, a 0.
+// shows, and it says nothing, though the field keeps that number; once the value is
+// complete (Enter, Tab, the focus gone) the caption stands as typed and it is no number:
+// no value, no result, and the reason; a window reading the text itself (readInput)
+// reads it so. A sign alone stays what it is while typed, a 0.
 TEST_F(BindingTest, ANumberStillBeingTypedIsNoNumberOnceComplete) {
     QLabel line;
     w->setNoteLine(&line);
@@ -568,6 +567,7 @@ TEST_F(BindingTest, ANumberStillBeingTypedIsNoNumberOnceComplete) {
             SCOPED_TRACE(std::string(typed) + (leave == Qt::Key_Tab ? " Tab" : " Enter"));
             type(1, typed);
             EXPECT_FALSE(w->Case.speed.blank());
+            EXPECT_TRUE(w->bindings().holdsNumberStillBeingTyped(1));
             EXPECT_TRUE(w->readInput(1, QString::fromLatin1(typed)).isNumber());
             EXPECT_EQ(w->Dataout(1)->text(), "");
             EXPECT_EQ(line.text(), "");

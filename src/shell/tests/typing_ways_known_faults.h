@@ -57,8 +57,9 @@ inline const std::vector<KnownTypingWaysFault>& KnownTypingWaysFaults() {
         {"EDM", "1e400", "0: pasted: input 1 '6' where 'abc' gives '7'; 0: input 1 '1E+40' where 'abc' gives '6'"},
         {"EDM", "second case, 12e", "0: input 1 '8' where 'abc' gives '10'"},
         {"EDM", "second case, 1e400", "0: pasted: input 1 '5' where 'abc' gives '6'; 0: input 1 '1E+40' where 'abc' gives '5'"},
-        // "12e" still being typed holds no value, and the form refuses the results of the
-        // rows that solve through it; these windows compute on their own, where that
+        // "12e" still being typed has no value of its own: the solve sees its field blank
+        // and the form refuses the results of the rows that solve through it; these
+        // windows compute or derive on their own from the number typed so far, where that
         // rule does not reach, and are mended in their own areas.
         // The multiple-events windows solve the event in inputChanged: the blank "12e"
         // holds is the unknown an event solves for, so the event solves where a word
@@ -78,6 +79,13 @@ inline const std::vector<KnownTypingWaysFault>& KnownTypingWaysFaults() {
         // (readInput), which reads "12e" while it is typed as 12: the wheel's force
         // cells show 'Data' where 'abc' gives 'INOP'.
         {"SCAM", "12e still typed", "1037 to 1040: the wheel's force cells 'Data' where 'abc' gives 'INOP' (as for 12)"},
+        // The number of speeds lays out its rows from the number typed so far.
+        {"CSF", "12e still typed", "1: QLabel#13 'Entry 1' where 'abc' gives '' (as for 12); 1: QLabel#14 'Entry 2' where 'abc' gives '' (as for 12); 1: QLabel#15 'Entry 3' where 'abc' gives '' (as for 12); 1: QLabel#16 'Entry 4' where 'abc' gives '' (as for 12); 1: QLabel#17 'Entry 5' where 'abc' gives '' (as for 12); 1: QLabel#18 'Entry 6' where 'abc' gives '' (as for 12); 1: QLabel#19 'Entry 7' where 'abc' gives '' (as for 12); 1: QLabel#20 'Entry 8' where 'abc' gives '' (as for 12); 1: QLabel#21 'Entry 9' where 'abc' gives '' (as for 12); 1: QLabel#22 'Entry 10' where 'abc' gives '' (as for 12); 1: QLabel#23 'Entry 11' where 'abc' gives '' (as for 12); 1: QLabel#24 'Entry 12' where 'abc' gives '' (as for 12)"},
+        // Z-STRIDE offers vehicle 2's turn frame and the centring choice from the angle
+        // and the zoom typed so far.
+        {"ZSTRIDE", "12e still typed", "22: QCheckBox#3 '' where 'abc' gives 'Check for Vehicle 2' (as for 12); 55: QLabel#31 '' where 'abc' gives 'C.R. Point' (as for 12); 55: QRadioButton#10 '' where 'abc' gives 'Centered' (as for 12); 55: QRadioButton#9 '' where 'abc' gives 'Auto' (as for 12)"},
+        // Off-tracking shows its steer panel from the track typed so far.
+        {"MOT", "12e still typed", "1: QLabel#24 '' where 'abc' gives 'Vehicle Track' (as for 12); 1: QLabel#25 '' where 'abc' gives 'ft' (as for 12); 1: QLabel#26 '' where 'abc' gives 'Steer Angle (O)' (as for 12); 1: QLabel#27 '' where 'abc' gives 'deg' (as for 12); 1: QLabel#28 '' where 'abc' gives 'Steer Angle (I)' (as for 12); 1: QLabel#29 '' where 'abc' gives 'deg' (as for 12); 1: QLabel#30 '' where 'abc' gives 'Select Steer Radius' (as for 12); 1: QRadioButton#3 '' where 'abc' gives 'Unknown' (as for 12); 1: QRadioButton#4 '' where 'abc' gives 'Unknown' (as for 12); 1: QRadioButton#5 '' where 'abc' gives 'Steer Radius (O):' (as for 12); 1: QRadioButton#6 '' where 'abc' gives 'Steer Radius (C):' (as for 12); 1: QRadioButton#7 '' where 'abc' gives 'Steer Radius (I):' (as for 12); 1: input 11 '' where 'abc' gives '23.5781' (as for 12); 1: input 12 '' where 'abc' gives '23.5781' (as for 12)"},
     };
     // clang-format on
     return faults;

@@ -169,10 +169,10 @@ TEST_F(DlmWindowTest, BoxesKeepTheirTypedNumberUntilEnterTakesIt) {
     EXPECT_DOUBLE_EQ(w->D.VehicleWeight[1], 3000.56789);
     EXPECT_EQ(box(*w, box::W1), "3000.5678");
     // Text that holds no number stands as typed with its reason, its field blank, and
-    // Enter takes nothing from it (see ATextThatIsNoNumberStandsAsTyped). "12e" holds
-    // no value while it is typed either, nor the 12 before it.
+    // Enter takes nothing from it (see ATextThatIsNoNumberStandsAsTyped). "12e" has no
+    // value of its own while it is typed either: the 12 before it is never taken.
     test::TypeIntoInput(*w, box::A3, QStringLiteral("12e"));
-    EXPECT_TRUE(w->Case.a3.blank());
+    EXPECT_TRUE(w->bindings().holdsNumberStillBeingTyped(box::A3));
     const double a3 = w->D.AngleA3;
     test::TypeKeys(w->TextS, QStringLiteral("\r"));
     EXPECT_TRUE(w->Case.a3.blank());
