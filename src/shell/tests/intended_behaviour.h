@@ -232,7 +232,7 @@ inline bool MatchesFinding(const QString& text, const QString& pattern) {
 // The entry of `walk` for window `window`'s try `where` that takes `found` as the
 // window's rule; null where there is none.
 inline const IntendedBehaviour* IntendedFinding(const char* walk, const std::string& window, const std::string& where,
-                                               const QString& found) {
+                                                const QString& found) {
     const auto& v = IntendedBehaviours();
     const auto it = std::find_if(v.begin(), v.end(), [&](const IntendedBehaviour& b) {
         return std::string(b.walk) == walk && window == b.window &&

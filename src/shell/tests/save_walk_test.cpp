@@ -1,25 +1,31 @@
 // What a window shows is what its file holds, in every window the program registers
 // that saves its case through a Save command of its own: the window's case saved
-// through that command and closed with AutoSave on, each file then opened in a fresh
-// window (through that window's own Open, and by AutoLoad), shows in every input of
-// the binding table what the first window showed: the same number, or not given where
-// the input held a text that is no number; or the Save said why it wrote nothing.
+// through that command, or the window closed with AutoSave on, and the file then read
+// in a fresh window (through that window's own Open, or by AutoLoad), shows in every
+// input of the binding table what the first window showed: the same number, or not
+// given where the input held a text that is no number; or the Save (the close) said
+// why it wrote nothing.
 //  - After each way the typing walk types a case (typing_ways_test.cpp: key by key,
 //    pasted, in reverse order, on the number pad, over a first value, with a Backspace
-//    in the middle), into a fresh window each time.
+//    in the middle), into a fresh window each time: saved, then closed.
 //  - Over the typed case, each input of the binding table on show takes "12e", "12,5",
 //    "1e400", "1e40" and "-100" in turn, typed key by key and pasted whole, and left
-//    with Enter as a user leaves a value before a click on Save.
+//    with Enter as a user leaves a value before a click on Save: each saved; "12e"
+//    typed key by key closed too, the window that read its last case going on with the
+//    next texts.
 //  - For the windows whose runs are given a file of their own (the simulation's engine
 //    deck, the air brakes' finished segment), that file as well.
-// Each again over the window's second case (second_cases.h).
+// Each again over the window's second case (second_cases.h). A fresh window that reads
+// the same bytes shows the same, so each content is read once.
 //
 // The walk reads the rows of the binding table, so an input bound later is walked with
-// no change here. A step that finds a fault starts the next from a fresh window with
-// the case typed again, so one fault does not run on into the next steps.
+// no change here. An input starts from the case as typed: the window of the input
+// before where it shows that case again, else a fresh one with the case typed again,
+// so one fault does not run on into the next steps.
 //
 // What fails today is listed in save_walk_known_faults.h; a listed line that passes
-// fails the walk as well, so the list only shrinks.
+// fails the walk as well, so the list only shrinks. Behaviour by design the walk would
+// flag stands in intended_behaviour.h.
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -43,8 +49,8 @@
 #include "forms/bindings.h"
 #include "forms/form.h"
 #include "forms/value_label.h"
-#include "registered_windows.h"
 #include "intended_behaviour.h"
+#include "registered_windows.h"
 #include "save_walk_known_faults.h"
 #include "second_cases.h"
 #include "steering_inputs.h"
@@ -60,9 +66,8 @@ using test::TypedCase;
 
 // The texts typed over each input, each key by key and pasted whole.
 const std::vector<QString>& Texts() {
-    static const std::vector<QString> texts = {QStringLiteral("12e"), QStringLiteral("12,5"),
-                                               QStringLiteral("1e400"), QStringLiteral("1e40"),
-                                               QStringLiteral("-100")};
+    static const std::vector<QString> texts = {QStringLiteral("12e"), QStringLiteral("12,5"), QStringLiteral("1e400"),
+                                               QStringLiteral("1e40"), QStringLiteral("-100")};
     return texts;
 }
 const QString Pasted = QStringLiteral("pasted ");
@@ -80,7 +85,8 @@ using ShownRows = std::map<int, ShownInput>;
 // The window's own command whose button reads "Open … File" or "Save … File" (the
 // case file's, not a table's ".CSV"), as a user finds it; null where there is none.
 QAbstractButton* FileCommand(const Form& form, const QString& verb) {
-    static const QRegularExpression csv(QStringLiteral(R"(\bCSV\b|Project)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression csv(QStringLiteral(R"(\bCSV\b|Project)"),
+                                        QRegularExpression::CaseInsensitiveOption);
     QAbstractButton* found = nullptr;
     for (QAbstractButton* b : form.findChildren<QAbstractButton*>()) {
         const QString text = b->text().simplified();
@@ -345,8 +351,8 @@ protected:
             return faults;
         }
         if (!openFresh(true)) return faults << QStringLiteral("no window to read the last case");
-        const bool sameAsSaved = lasts.size() == 1 && QFileInfo(savedFile()).isFile() &&
-                                 bytesOf(lasts.front()) == bytesOf(savedFile());
+        const bool sameAsSaved =
+            lasts.size() == 1 && QFileInfo(savedFile()).isFile() && bytesOf(lasts.front()) == bytesOf(savedFile());
         if (!sameAsSaved) faults << differences(captionsNow(), shown, QStringLiteral("autosaved"));
         return faults;
     }
@@ -505,9 +511,9 @@ protected:
             for (const QString& f : all)
                 if (!test::IntendedFinding("save walk", GetParam(), way.toStdString(), QString(f).replace(u'"', u'\'')))
                     list << f;
-            const bool isKnown = std::any_of(KnownSaveWalkFaults().begin(), KnownSaveWalkFaults().end(), [&](const auto& k) {
-                return tag == QLatin1String(k.window) && way == QLatin1String(k.way);
-            });
+            const bool isKnown = std::any_of(
+                KnownSaveWalkFaults().begin(), KnownSaveWalkFaults().end(),
+                [&](const auto& k) { return tag == QLatin1String(k.window) && way == QLatin1String(k.way); });
             if (!list.isEmpty() && !isKnown)
                 found << QStringLiteral("{\"%1\", \"%2\", \"%3\"},")
                              .arg(tag, way, list.join(QStringLiteral("; ")).replace(u'"', u'\''));
@@ -564,9 +570,10 @@ TEST(SaveWalkKnownFaults, NameWalkedWindowsAndWays) {
         QString way = QString::fromLatin1(k.way);
         if (way.startsWith(SecondCase)) way = way.mid(SecondCase.size());
         const QString text = way.startsWith(Pasted) ? way.mid(Pasted.size()) : way;
-        const bool tried = way == test::KeyByKey || way == QLatin1String("run") ||
-                           std::find(test::OtherWays().begin(), test::OtherWays().end(), way) != test::OtherWays().end() ||
-                           std::find(Texts().begin(), Texts().end(), text) != Texts().end();
+        const bool tried =
+            way == test::KeyByKey || way == QLatin1String("run") ||
+            std::find(test::OtherWays().begin(), test::OtherWays().end(), way) != test::OtherWays().end() ||
+            std::find(Texts().begin(), Texts().end(), text) != Texts().end();
         EXPECT_TRUE(tried) << k.window << " \"" << k.way << "\": no such way is tried";
     }
 }
