@@ -27,6 +27,7 @@
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "support/shown_texts.h"
 #include "timedistance/common/tests/result_rules.h"
 
