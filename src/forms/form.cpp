@@ -176,6 +176,29 @@ void Form::caseLoaded() {
     if (!group.empty()) Label_Click(group.front());
 }
 
+namespace {
+
+// The window a case file is of, in plain words: "the SMAC window" (its title as the
+// registry knows it), not the words of its file dialog ("smacMO  File").
+QString CaseWindowWords(const QString& ext, const QString& dialogTitle) {
+    const ModuleInfo* m = currentModules() && !ext.isEmpty() ? currentModules()->byExtension(ext) : nullptr;
+    QString title = (m ? m->title : dialogTitle).simplified();
+    if (!m && title.endsWith(QLatin1String(" File"))) title.chop(5);
+    return title.isEmpty() ? QStringLiteral("this window") : QStringLiteral("the %1 window").arg(title);
+}
+
+// A reason of a file that could not be read names the file as the other reasons do, by
+// its name, not by its whole path.
+QString NamedByFile(QString reason, const QString& path) {
+    const QString name = QLatin1Char('"') + QFileInfo(path).fileName() + QLatin1Char('"');
+    for (const QString& whole :
+         {QDir::toNativeSeparators(path), QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())})
+        reason.replace(whole, name);
+    return reason;
+}
+
+}  // namespace
+
 bool Form::loadCase(const QString& name) {
     // What the caption named before the load: a last case kept aside is no file the
     // window shows any more.
@@ -211,12 +234,15 @@ bool Form::loadCase(const QString& name) {
     if (notCase && FileLength(name) == 0) {
         refusal = EmptyFileRefusal(name);
     } else if (notCase) {
-        refusal = QStringLiteral("\"%1\" is not a %2 and was not opened.")
-                      .arg(QFileInfo(name).fileName(), CaseDialogTitle.isEmpty() ? tr("case file") : CaseDialogTitle);
-    } else if (opened && heldNothing) {
+        refusal = QStringLiteral("\"%1\" is no case of %2 and was not opened.")
+                      .arg(QFileInfo(name).fileName(), CaseWindowWords(CaseExt, CaseDialogTitle));
+    } else if (!opened && !refusal.isEmpty()) {
+        refusal = NamedByFile(refusal, CaseFilePath(name));
+    }
+    if (opened && !notCase && heldNothing) {
         refusal =
             QStringLiteral("Nothing but its format number could be read from \"%1\".").arg(QFileInfo(name).fileName());
-    } else if (!opened && clearsCaseOnUnreadableFile()) {
+    } else if (!opened && !notCase && clearsCaseOnUnreadableFile()) {
         start();
     }
     hold.reset();
@@ -395,10 +421,10 @@ QString Form::askCaseFileName(bool open) {
     if (!owner || CaseExt.isEmpty() || owner->extensions.contains(CaseExt, Qt::CaseInsensitive)) return name;
     if (currentPrompter()) {
         const QString refusal = QStringLiteral(
-                                    "\"%1\" is a case of the %2 window (%3), not a %4, and was not opened.\r\r"
+                                    "\"%1\" is a case of the %2 window (%3), not of %4, and was not opened.\r\r"
                                     "Files > Open opens it in its own window.")
-                                    .arg(QFileInfo(name).fileName(), owner->title, owner->tag,
-                                         CaseDialogTitle.isEmpty() ? tr("case file") : CaseDialogTitle);
+                                    .arg(QFileInfo(name).fileName(), owner->title.simplified(), owner->tag,
+                                         CaseWindowWords(CaseExt, CaseDialogTitle));
         currentPrompter()->message({programTitle(), refusal, MsgIcon::Error, MsgButtons::Ok, 0});
     }
     return {};

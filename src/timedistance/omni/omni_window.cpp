@@ -10,6 +10,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "core/auto_cycler.h"
 #include "core/case_file.h"
 #include "core/clock.h"
 #include "core/compute_flags.h"

@@ -36,6 +36,7 @@
 #include "forms/picture_box.h"
 #include "smac/deck/card_fields.h"
 #include "smac/deck/tests/smac_cases.h"
+#include "smac/editor/card_editor.h"
 #include "smac/results/animation_player.h"
 #include "smac/results/pva_file.h"
 #include "smac/results/result_graphs.h"
