@@ -274,6 +274,14 @@ QString EmptyFileRefusal(const QString& path) {
     return QStringLiteral("\"%1\" is empty and was not opened.").arg(QFileInfo(path).fileName());
 }
 
+QString NamedByFile(QString reason, const QString& path) {
+    const QString name = QLatin1Char('"') + QFileInfo(path).fileName() + QLatin1Char('"');
+    for (const QString& whole :
+         {QDir::toNativeSeparators(path), QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())})
+        reason.replace(whole, name);
+    return reason;
+}
+
 QString LastFileName(const QString& ext) {
     QString e = ext.trimmed();
     if (e.startsWith(QLatin1Char('.'))) e.remove(0, 1);

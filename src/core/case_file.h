@@ -157,6 +157,9 @@ bool LoadCaseFile(const QString& path, const std::function<void(CaseReader&)>& r
 // What a window says of an empty file it was asked to open, whichever way (the command
 // line, Files > Open, its own Open): '"bad.ker" is empty and was not opened.'
 QString EmptyFileRefusal(const QString& path);
+// A reason a file could not be read names the file by its name, as the other reasons do,
+// not by its whole path: `reason` with `path` (as given or absolute) so replaced.
+QString NamedByFile(QString reason, const QString& path);
 
 // The last-case name of a module: "LastFile." + the extension in lower case (a
 // leading point in `ext` is ignored). A bare name: the case-file routines find it

@@ -187,16 +187,6 @@ QString CaseWindowWords(const QString& ext, const QString& dialogTitle) {
     return title.isEmpty() ? QStringLiteral("this window") : QStringLiteral("the %1 window").arg(title);
 }
 
-// A reason of a file that could not be read names the file as the other reasons do, by
-// its name, not by its whole path.
-QString NamedByFile(QString reason, const QString& path) {
-    const QString name = QLatin1Char('"') + QFileInfo(path).fileName() + QLatin1Char('"');
-    for (const QString& whole :
-         {QDir::toNativeSeparators(path), QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())})
-        reason.replace(whole, name);
-    return reason;
-}
-
 }  // namespace
 
 bool Form::loadCase(const QString& name) {

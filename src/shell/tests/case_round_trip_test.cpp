@@ -241,13 +241,7 @@ struct KnownRefusalFault {
     const char* fault;
 };
 const std::vector<KnownRefusalFault>& KnownRefusalFaults() {
-    static const std::vector<KnownRefusalFault> faults = {
-        // The simulation's deck reader names the whole path, and an empty deck opens
-        // without a word.
-        {"SI5", "notes.si5", "the whole path"},
-        {"SI5", "empty.si5", "no message"},
-        {"SI5", "folder.si5", "the whole path"},
-    };
+    static const std::vector<KnownRefusalFault> faults = {};
     return faults;
 }
 

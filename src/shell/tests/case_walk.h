@@ -9,8 +9,8 @@
 #include <QtCore/QHashFunctions>
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
-#include <QtTest/QTest>
 #include <QtGui/QImage>
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>

@@ -45,9 +45,6 @@ struct KnownCaptionClickCrash {
 inline const std::vector<KnownCaptionClickCrash>& KnownCaptionClickCrashes() {
     // clang-format off
     static const std::vector<KnownCaptionClickCrash> crashes = {
-        // Combined speed: a Number of Speeds of "0" applied again at the click re-enters
-        // the click without end (a stack overflow).
-        {"CSF", 1, "0"},
     };
     // clang-format on
     return crashes;

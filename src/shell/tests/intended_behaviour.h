@@ -137,6 +137,24 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
          "gives '.7 -99.9999 -99.9999 30 12 1.5 73.333...'",
          "Inputs 0 and 4 are alternatives [...]: while Distance (X) holds a value the speed follows from the arc [...] "
          "a case with Distance (X) entered saves a blank initial speed."},
+        // Alpha that holds no number computes with 0.05 and says so for as long as its text
+        // stands; the case holds the 0.05 it computes with, as an emptied alpha does.
+        {"save walk", "RMC", "12,5", "0: saved 0 'Alpha': '0.05' where the window saved showed '12,5' (no number)",
+         "A Label(0) text that is not a number gives α = 0, so the default 0.05 is put in"},
+        {"save walk", "RMC", "12e", "0: saved 0 'Alpha': '0.05' where the window saved showed '12e' (no number)",
+         "A Label(0) text that is not a number gives α = 0, so the default 0.05 is put in"},
+        {"save walk", "RMC", "pasted 12,5", "0: saved 0 'Alpha': '0.05' where the window saved showed '12,5' (no number)",
+         "A Label(0) text that is not a number gives α = 0, so the default 0.05 is put in"},
+        {"save walk", "RMC", "pasted 12e", "0: saved 0 'Alpha': '0.05' where the window saved showed '12e' (no number)",
+         "A Label(0) text that is not a number gives α = 0, so the default 0.05 is put in"},
+        {"save walk", "RMC", "second case, 12,5", "0: saved 0 'Alpha': '0.05' where the window saved showed '12,5' (no number)",
+         "A Label(0) text that is not a number gives α = 0, so the default 0.05 is put in"},
+        {"save walk", "RMC", "second case, 12e", "0: saved 0 'Alpha': '0.05' where the window saved showed '12e' (no number)",
+         "A Label(0) text that is not a number gives α = 0, so the default 0.05 is put in"},
+        {"save walk", "RMC", "second case, pasted 12,5", "0: saved 0 'Alpha': '0.05' where the window saved showed '12,5' (no number)",
+         "A Label(0) text that is not a number gives α = 0, so the default 0.05 is put in"},
+        {"save walk", "RMC", "second case, pasted 12e", "0: saved 0 'Alpha': '0.05' where the window saved showed '12e' (no number)",
+         "A Label(0) text that is not a number gives α = 0, so the default 0.05 is put in"},
         // A digital momentum case holds the text of its value boxes as the boxes give them,
         // and an emptied box is a 0 there: a box holding text that is no number holds no
         // value and is saved as it stands, which opens again as it stood, with its reason.

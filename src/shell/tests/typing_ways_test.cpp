@@ -113,8 +113,9 @@ protected:
             if (!f || !f->bound() ||
                 (!form->bindings().inputNote(i).isEmpty() && !form->bindings().reasonOnShow(i).isEmpty()))
                 continue;
-            const bool blank = f->field && f->field->blank();
-            const double kept = f->field ? f->field->or0() : *f->value;
+            const Quantity value = f->kept();
+            const bool blank = value.blank();
+            const double kept = value.or0();
             const QString asShown = test::ComputedWithText(*form, i);
             const QString text = caption.trimmed();
             const TypedNumber read = ReadTypedNumber(text), computed = ReadTypedNumber(asShown);

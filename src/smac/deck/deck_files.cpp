@@ -1,5 +1,7 @@
 #include "smac/deck/deck_files.h"
 
+#include <QtCore/QFileInfo>
+
 #include "core/case_file.h"
 #include "smac/deck/deck_reader.h"
 #include "smacmo/deck.h"
@@ -38,14 +40,14 @@ DeckLoadResult LoadCardDeck(const QString& path, SmacCase& c) {
     }
     if (!read.ok()) {
         r.status = DeckLoadStatus::Unreadable;
-        r.message = read.message;
+        r.message = NamedByFile(read.message, file);
         return r;
     }
     std::vector<UnreadField> unread;
     if (!ReadCardDeck(CaseReader::decode(read.bytes), c, &unread)) {
         r.status = DeckLoadStatus::NotADeck;
-        r.message =
-            QStringLiteral("\"") + file + QStringLiteral("\" is not a SMAC card deck (.si5); nothing was read.");
+        r.message = QStringLiteral("\"") + QFileInfo(file).fileName() +
+                    QStringLiteral("\" is not a SMAC card deck (.si5); nothing was read.");
         return r;
     }
     r.status = DeckLoadStatus::Read;
