@@ -4,7 +4,8 @@
 // it shows for a word typed there ("abc"), the reasons aside, never the results of the
 // number before it ("12"). Once left with Enter it is no number and says so; typed on to
 // a whole number it gives that number's results. ExpectNoResultsOfANumberStillTyped
-// checks one window so, typed with real keys.
+// checks one window so, typed with real keys; NumberStillTypedTest::expectOfEach checks
+// a table of an area's windows.
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,19 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/current_settings.h"
 #include "forms/form.h"
 #include "forms/value_label.h"
 #include "support/key_typing.h"
+#include "support/molvane_test.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 
 namespace molvane::test {
 
@@ -66,5 +73,41 @@ inline void ExpectNoResultsOfANumberStillTyped(Form& w, const std::vector<std::p
     TypeOver(w, input, QStringLiteral("12e0"));
     EXPECT_EQ(ShownDifference(ShownBesideInputs(w), ofTwelve), "") << "12e0";
 }
+
+// One window of a table: opened afresh, the case typed, then "12e" over `input`, which
+// takes 12 in the typed case.
+struct StillTypedWindow {
+    const char* name;
+    std::function<std::unique_ptr<Form>()> open;
+    std::vector<std::pair<int, const char*>> typed;
+    int input;
+};
+
+// Opens a window of type W at a size that shows it whole; `first` (a mode chosen, a box
+// ticked) is done before anything is typed.
+template <class W>
+std::function<std::unique_ptr<Form>()> OpensForStillTyped(std::function<void(W&)> first = {}) {
+    return [first] {
+        std::unique_ptr<W> w = OpenWindow<W>(1300, 850);
+        if (first) first(*w);
+        return std::unique_ptr<Form>(std::move(w));
+    };
+}
+
+class NumberStillTypedTest : public MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        currentSettings() = FpsWithFpsSecondary();
+    }
+
+    static void expectOfEach(const std::vector<StillTypedWindow>& windows) {
+        for (const StillTypedWindow& k : windows) {
+            SCOPED_TRACE(k.name);
+            std::unique_ptr<Form> w = k.open();
+            ExpectNoResultsOfANumberStillTyped(*w, k.typed, k.input);
+        }
+    }
+};
 
 }  // namespace molvane::test

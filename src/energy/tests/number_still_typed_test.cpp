@@ -5,10 +5,7 @@
 #include "support/number_still_typed.h"
 
 #include <QtWidgets/QCheckBox>
-#include <functional>
-#include <memory>
 
-#include "core/current_settings.h"
 #include "energy/break_fracture/break_fracture_window.h"
 #include "energy/coe/coe_window.h"
 #include "energy/crush_vomhof/crush_vomhof_window.h"
@@ -16,60 +13,32 @@
 #include "energy/pole/pole_window.h"
 #include "energy/reduced_mass/reduced_mass_window.h"
 #include "energy/stiffness/stiffness_window.h"
-#include "support/molvane_test.h"
-#include "support/open_window.h"
-#include "support/settings_presets.h"
 
 namespace molvane {
 namespace {
 
-using Typed = std::vector<std::pair<int, const char*>>;
-
-struct Window {
-    const char* name;
-    std::function<std::unique_ptr<Form>()> open;
-    Typed typed;
-    int input;
-};
-
-template <class W>
-std::function<std::unique_ptr<Form>()> Opens(std::function<void(W&)> first = {}) {
-    return [first] {
-        std::unique_ptr<W> w = test::OpenWindow<W>(1300, 850);
-        if (first) first(*w);
-        return std::unique_ptr<Form>(std::move(w));
-    };
-}
-
-class NumberStillTypedTest : public test::MolvaneTest {
-protected:
-    void SetUp() override {
-        MolvaneTest::SetUp();
-        currentSettings() = test::FpsWithFpsSecondary();
-    }
-};
+using test::NumberStillTypedTest;
 
 TEST_F(NumberStillTypedTest, ShowsNoResultsOfTheNumberBeforeIt) {
-    const std::vector<Window> windows = {
-        {"break fracture", Opens<bfe::frmBreakFrac>(), {{1, "3500"}, {2, "14"}}, 2},
-        {"crush (Vomhof)", Opens<clt::frmCrushLT>(), {{1, "1.1"}, {2, "18"}}, 2},
-        {"reduced mass", Opens<erm::frmERM>(), {{1, "-44"}, {3, "3220"}, {4, "2800"}, {5, "20"}}, 3},
-        {"stiffness", Opens<abg::frmABG>(), {{1, "44"}, {2, "7.333333"}, {3, "12"}, {4, "3000"}, {5, "60"}}, 5},
-        {"motorcycle crush", Opens<mcc::frmMCCrush>(), {{1, "6.5"}, {2, "8"}, {3, "550"}}, 2},
+    const std::vector<test::StillTypedWindow> windows = {
+        {"break fracture", test::OpensForStillTyped<bfe::frmBreakFrac>(), {{1, "3500"}, {2, "14"}}, 2},
+        {"crush (Vomhof)", test::OpensForStillTyped<clt::frmCrushLT>(), {{1, "1.1"}, {2, "18"}}, 2},
+        {"reduced mass", test::OpensForStillTyped<erm::frmERM>(), {{1, "-44"}, {3, "3220"}, {4, "2800"}, {5, "20"}}, 3},
+        {"stiffness",
+         test::OpensForStillTyped<abg::frmABG>(),
+         {{1, "44"}, {2, "7.333333"}, {3, "12"}, {4, "3000"}, {5, "60"}},
+         5},
+        {"motorcycle crush", test::OpensForStillTyped<mcc::frmMCCrush>(), {{1, "6.5"}, {2, "8"}, {3, "550"}}, 2},
         {"pole",
-         Opens<pol::frmPOL>(),
+         test::OpensForStillTyped<pol::frmPOL>(),
          {{1, "3000"}, {2, "3200"}, {3, "180"}, {4, "70"}, {5, ".4"}, {6, "20"}, {7, "30"}, {11, "20"}, {17, "27"}},
          1},
         {"conservation",
-         Opens<coe::frmCOE>([](coe::frmCOE& w) { w.Check(2)->click(); }),
+         test::OpensForStillTyped<coe::frmCOE>([](coe::frmCOE& w) { w.Check(2)->click(); }),
          {{5, "3000"}, {6, "3000"}, {7, "24.494897"}, {8, "X"}, {9, "20"}, {10, "20"}, {11, "0"}, {12, "0"}},
          5},
     };
-    for (const Window& k : windows) {
-        SCOPED_TRACE(k.name);
-        std::unique_ptr<Form> w = k.open();
-        test::ExpectNoResultsOfANumberStillTyped(*w, k.typed, k.input);
-    }
+    expectOfEach(windows);
 }
 
 }  // namespace
