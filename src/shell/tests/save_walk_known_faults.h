@@ -27,12 +27,6 @@ struct KnownSaveWalkFault {
 inline const std::vector<KnownSaveWalkFault>& KnownSaveWalkFaults() {
     // clang-format off
     static const std::vector<KnownSaveWalkFault> faults = {
-        // Multiple events: a Grade (Test) of -100, taken, reopens not given.
-        {"TD3", "-100", "2: saved 2 'Grade (Test)': '' where the window saved showed '-100'"},
-        {"TD3", "pasted -100", "2: saved 2 'Grade (Test)': '' where the window saved showed '-100'"},
-        // Multiple surfaces: a Grade (Test) of -100, taken, reopens not given.
-        {"TDS", "-100", "2: saved 2 'Grade (Test)': '' where the window saved showed '-100'"},
-        {"TDS", "pasted -100", "2: saved 2 'Grade (Test)': '' where the window saved showed '-100'"},
         // Motion analysis: a phase input that holds no number, or a blank one, is saved as 0; -100 in the number
         // of phases, the final speed or the front weight reopens as 1 or 0.
         {"MAN", "-100", "17: saved 17 'Number of Phases': '1' where the window saved showed '-100'; 18: saved 18 'Final Speed': '0' where the window saved showed '-100'; 19: saved 19 'Front Weight (%)': '0' where the window saved showed '-100'"},
