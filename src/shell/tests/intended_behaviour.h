@@ -30,6 +30,12 @@ struct IntendedBehaviour {
     const char* rule;  // the window's rule, in the words of its design
 };
 
+// The motion analysis's common values that the file keeps blank, in the words of its design.
+inline constexpr const char* MotionAnalysisBlankCommonValue =
+    "values (2) to (4) of line 2 are written as -99.9999 when the caption of their input label (`Label(18)` to "
+    "`Label(20)`) is empty or its value is negative [...] The caller refreshes the window afterwards "
+    "(`Form_Resize`), which shows the values, turns blank common inputs into 0";
+
 // clang-format off
 inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
     static const std::vector<IntendedBehaviour> v = {
@@ -99,6 +105,22 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
          "An input whose `EventInputText` is empty is shown empty; an empty braking input is shown as \"100\"."},
         {"save walk", "TDS", "<any>", "4: saved 4 'Braking': '100' where the window saved showed <any>",
          "in step 5 [...] an empty braking input is also stored: its text becomes \"100\" and `EventBraking` 100."},
+
+        // Motion analysis: a common value that holds none (empty, no number, or a speed or
+        // weight share below 0, which the row does not take) is saved as the blank marker,
+        // and a blank common value reopens as 0, the value the window computes with.
+        {"save walk", "MAN", "<any>", "<any>saved 18 'Final Speed': '0' where the window saved showed ''",
+         MotionAnalysisBlankCommonValue},
+        {"save walk", "MAN", "<any>", "<any>saved 18 'Final Speed': '0' where the window saved showed <any> (no number)",
+         MotionAnalysisBlankCommonValue},
+        {"save walk", "MAN", "<any>", "<any>saved 19 'Front Weight (%)': '0' where the window saved showed ''",
+         MotionAnalysisBlankCommonValue},
+        {"save walk", "MAN", "<any>", "<any>saved 19 'Front Weight (%)': '0' where the window saved showed <any> (no number)",
+         MotionAnalysisBlankCommonValue},
+        {"save walk", "MAN", "<any>", "<any>saved 20 'Initial Slip Angle': '0' where the window saved showed ''",
+         MotionAnalysisBlankCommonValue},
+        {"save walk", "MAN", "<any>", "<any>saved 20 'Initial Slip Angle': '0' where the window saved showed <any> (no number)",
+         MotionAnalysisBlankCommonValue},
 
         // An unknown speed is the empty one: a blank speed or weight of the case comes back
         // as "X", the unknown the solver works out.

@@ -374,10 +374,16 @@ void frmManalysis::bindInputs() {
         {KeyTimeInput, InputUnit::None, &KeyTime, K::Kept, PlainNumber},
         {TiltInput, InputUnit::None, &Tilt, K::Kept, PlainNumber},
     };
-    // A count above 99 is held to 99: used while it is typed, shown once it is complete
-    // (inputLeft).
+    // A count is held to 1..99: the limit used while it is typed, shown once it is
+    // complete (inputLeft); the file holds the count of phases in force.
     fields[2].heldAtMost = MaxPhases;
+    fields[2].heldAtLeast = 1;
+    // A speed or a weight share below 0 is none the file can hold (it keeps the blank
+    // there), and none the passes could use as typed: the backward pass squares the
+    // speed, so -100 would run as 100 and reopen as not given.
     fields[3].largestKept = LargestFinalSpeed;
+    fields[3].lowestTyped = 0;
+    fields[4].lowestTyped = 0;
     // The phase inputs, bound to the phase on show by bindPhaseInputs.
     for (int index : PhaseInputIndices) {
         const bool length = index == Linear || index == Offset || index == Height;
@@ -579,14 +585,15 @@ void frmManalysis::storeInput(int index) {
 }
 
 bool frmManalysis::inputLeft(int left, int) {
-    // A count held to 99 shows 99 once it is complete.
+    // A count held to 99 (or to 1) shows its limit once it is complete.
     const TypedNumber count = readInput(PhaseCountInput, Label(PhaseCountInput)->caption());
-    if (left == PhaseCountInput && count.isNumber() && count.value > MaxPhases) {
+    if (left == PhaseCountInput && count.isNumber() && (count.value > MaxPhases || count.value < 1)) {
+        const int limit = count.value > MaxPhases ? MaxPhases : 1;
         ComputeHold hold;
-        bindings().setBound(PhaseCountInput, double(MaxPhases));
+        bindings().setBound(PhaseCountInput, double(limit));
         if (TextS && editLabelIndex() == PhaseCountInput) {
             const QSignalBlocker block(TextS);
-            TextS->setText(QString::number(MaxPhases));
+            TextS->setText(QString::number(limit));
         }
     }
     return true;

@@ -165,8 +165,14 @@ void MultipleEventsWindow::buildInputs() {
     // The binding table: each input keeps the value it shows in the panel (the solver
     // converts to internal units); the window writes the texts it shows itself.
     std::vector<InputField> fields;
-    for (const InputDescription& r : InputRows)
-        fields.push_back({r.index, InputUnit::None, &Panel.inputs[size_t(r.index)], InputField::Kind::Kept});
+    for (const InputDescription& r : InputRows) {
+        InputField f(r.index, InputUnit::None, &Panel.inputs[size_t(r.index)], InputField::Kind::Kept);
+        // A grade may fall as steeply as the case file can hold: it reads any value
+        // below -99 as blank, so a grade below that stands as typed with its reason
+        // and holds none, as it would after a save.
+        if (r.index == GradeTestInput || r.index == GradeSceneInput) f.lowestTyped = -99;
+        fields.push_back(f);
+    }
     bindings().addInputFields(fields);
     inputsLayout->addWidget(grid);
     left->addWidget(inputs);

@@ -263,6 +263,49 @@ TEST_F(MotionAnalysisWindowTest, SaveWritesNothingWhileAnInputHoldsNoNumberItsFi
     }
 }
 
+// A Number of Phases is held to 1..99, and a Final Speed or a Front Weight (%) below 0
+// is none the row takes (the file keeps its blank there, read back as 0): the case the
+// window computes with is the one its file holds, so a fresh window that opens the file
+// computes the same. The ends of each range stay taken, and a reason goes with its
+// cause.
+TEST_F(MotionAnalysisWindowTest, ValuesBelowTheirRangeReopenAsTheWindowComputedWithThem) {
+    auto w = open();
+    typeOnePhase(*w);
+    test::TypeOver(*w, {{12, "0"}, {15, "0"}});  // the front wheels brake alone: their share counts
+    test::TypeIntoInput(*w, 17, "-100\r");
+    EXPECT_EQ(w->Label(17)->caption(), "1");
+    EXPECT_EQ(w->Case.PhaseCount, 1);
+    EXPECT_EQ(w->bindings().inputNote(17), "Held to its limit, 1 used");
+    for (int i : {18, 19}) {
+        test::TypeIntoInput(*w, i, "-100\r");
+        EXPECT_EQ(w->Label(i)->caption(), "-100");
+        EXPECT_EQ(w->bindings().inputNote(i), "Below 0: not taken");
+        EXPECT_TRUE(w->bindings().noteLineText().contains(w->bindings().inputName(i) + ": Below 0: not taken"));
+    }
+    chooser->answers.push_back(path("below.spn"));
+    w->Command(5)->click();
+    EXPECT_TRUE(prompter->shown.empty());
+    auto back = test::OpenWindowWith<frmManalysis>(path("below.spn"), 1300, 800);
+    EXPECT_EQ(back->Label(17)->caption(), "1");
+    EXPECT_EQ(back->Label(18)->caption(), "0");
+    EXPECT_EQ(back->Label(19)->caption(), "0");
+    back->RunDataPass();
+    EXPECT_EQ(back->LastPass.InitialSpeed, w->LastPass.InitialSpeed);
+
+    const struct {
+        int input;
+        const char* typed;
+        double kept;
+    } ends[] = {{17, "99", 99}, {17, "1", 1}, {19, "0", 0}, {19, "100", 100}, {18, "0", 0}, {18, "30", 30}};
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.typed);
+        test::TypeIntoInput(*w, e.input, QString::fromLatin1(e.typed) + "\r");
+        EXPECT_EQ(w->Label(e.input)->caption(), e.typed);
+        EXPECT_EQ(w->bindings().inputNote(e.input), "");
+        EXPECT_EQ(w->bindings().inputField(e.input)->kept(), e.kept);
+    }
+}
+
 // Closing with AutoSave while an input holds no number the file can hold asks: Yes goes
 // back to that input with the window open, No closes it and keeps the last case as it
 // was saved.
@@ -344,7 +387,7 @@ TEST_F(MotionAnalysisWindowTest, OddInputsNeverCrashOrLoseTheCase) {
     auto w = open();
     // A Number of Phases above 99 stands as typed while it is typed, held to 99 and said
     // so; left, it shows 99 and still says why; a count too large to hold stands as
-    // typed with its reason.
+    // typed with its reason; one below 1 is held to 1.
     const QString held = w->bindings().inputName(17) + QStringLiteral(": Held to its limit, 99 used");
     test::TypeOver(*w, 17, "150");
     EXPECT_EQ(w->Label(17)->caption(), "150");
@@ -357,7 +400,7 @@ TEST_F(MotionAnalysisWindowTest, OddInputsNeverCrashOrLoseTheCase) {
     EXPECT_EQ(w->Label(17)->caption(), "1e400");
     EXPECT_TRUE(w->bindings().reasonOnShow(17).contains("Too large a number: not taken"));
     test::TypeOver(*w, 17, "0");
-    EXPECT_EQ(w->bindings().reasonOnShow(17), "");
+    EXPECT_EQ(w->bindings().reasonOnShow(17), w->bindings().inputName(17) + ": Held to its limit, 1 used");
     w->refresh();
     EXPECT_EQ(w->Case.PhaseCount, 1);
     test::TypeOver(*w, 0, "");

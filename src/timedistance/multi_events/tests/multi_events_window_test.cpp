@@ -435,6 +435,48 @@ TEST_F(MultiEventsWindowTest, CaseFilesSaveOpenAndHandIn) {
     EXPECT_EQ(later->Case.event(1).EventSpeedInitial, 0);
 }
 
+// The case file reads a value below -99 as blank, so a grade below -99 is none the
+// window takes: it stands as typed with its reason, holds no value, is saved blank and
+// reopens not given. Downhill grades down to -99 are taken, saved and reopened as they
+// are, in both windows.
+template <class W>
+void ExpectGradesTheFileCannotHoldRefused(test::ScriptedFileChooser& chooser, const QString& file) {
+    for (int grade : {GradeTestInput, GradeSceneInput}) {
+        const QString name = grade == GradeTestInput ? QStringLiteral("Grade (Test)") : QStringLiteral("Grade (Scene)");
+        SCOPED_TRACE(name.toStdString());
+        auto w = test::OpenWindow<W>(1300, 800);
+        w->Option1(ModeDeceleration)->click();
+        test::TypeOver(*w, {{MuInput, ".7"}, {BrakingInput, "100"}, {SpeedInitialInput, "60"}, {SpeedFinalInput, "0"}});
+        test::TypeIntoInput(*w, grade, QStringLiteral("-100\r"));
+        EXPECT_EQ(w->Label(grade)->caption(), "-100");
+        EXPECT_TRUE(w->Panel.inputs[size_t(grade)].blank());
+        test::ExpectReasonAt(*w, grade, QStringLiteral("Below -99: not taken"), "-100");
+        EXPECT_TRUE(w->bindings().noteLineText().startsWith(name + ": Below -99"))
+            << w->bindings().noteLineText().toStdString();
+        chooser.answers.push_back(file);
+        w->Command(1)->click();
+        auto back = test::OpenWindowWith<W>(file, 1300, 800);
+        EXPECT_EQ(back->Label(grade)->caption(), "");
+        EXPECT_TRUE(back->Panel.inputs[size_t(grade)].blank());
+
+        for (const char* downhill : {"-99", "-.5"}) {
+            SCOPED_TRACE(downhill);
+            test::TypeIntoInput(*w, grade, QString::fromLatin1(downhill) + "\r");
+            EXPECT_NE(w->bindings().inputNote(grade), QStringLiteral("Below -99: not taken"));
+            EXPECT_EQ(w->Panel.inputs[size_t(grade)], Val(QString::fromLatin1(downhill)));
+            chooser.answers.push_back(file);
+            w->Command(1)->click();
+            auto again = test::OpenWindowWith<W>(file, 1300, 800);
+            EXPECT_EQ(again->Panel.inputs[size_t(grade)], Val(QString::fromLatin1(downhill)));
+        }
+    }
+}
+
+TEST_F(MultiEventsWindowTest, AGradeTheFileCannotHoldIsNotTaken) {
+    ExpectGradesTheFileCannotHoldRefused<frmTDME>(*chooser, path("grade.td3"));
+    ExpectGradesTheFileCannotHoldRefused<frmTDMS>(*chooser, path("grade.tds"));
+}
+
 // A chain whose second event keeps its speed (a braking of no length: its distance a
 // rounding residue, 3.28e-5 ft) is solved from what it holds and shows the residue cut
 // to the decimals, with no reason on any input.
