@@ -150,9 +150,6 @@ inline const std::vector<KnownSaveWalkFault>& KnownSaveWalkFaults() {
         {"SCAM", "second case, pasted 12e", "2: saved 2 'C/TTD (100)': '90' where the window saved showed '12e' (no number)"},
         {"SCAM", "second case, pasted 1e40", "7: saved 7 'Steer Axles': '20' where the window saved showed '1e40'; 8: saved 7 'Steer Axles': '' where the window saved showed '1'; 8: saved 8 'Drive Axles': '1000' where the window saved showed '1e40'; 9: saved 7 'Steer Axles': '' where the window saved showed '1'; 9: saved 9 'Trailer Axles': '1000' where the window saved showed '1e40'"},
         {"SCAM", "run", "given to the run 9 'Trailer Axles': '' where the window saved showed '0'"},
-        // Hydroplaning: an Aspect Ratio of 1e40, taken, reopens not given.
-        {"H2O", "second case, 1e40", "2: saved 2 'Aspect Ratio': '' where the window saved showed '1e40'"},
-        {"H2O", "second case, pasted 1e40", "2: saved 2 'Aspect Ratio': '' where the window saved showed '1e40'"},
         // SMAC: a CG to Rear End typed below 0 is written without its sign, an Overall Width
         // of -100 as -200, V2's C0 of -100 as V1's; and the run's deck holds none of the
         // case's values.
