@@ -16,6 +16,7 @@
 #include "core/current_settings.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -74,6 +75,7 @@ frmTDZSTRIDE::frmTDZSTRIDE(QWidget* parent) : Form(parent) {
     ApplyModuleInfo(*this, moduleInfo());
     setCaption(QStringLiteral("Time Distance Z-STRIDE"));
     build();
+    showVehicleRows();
     runner = new AnimationRunner(this);
     // Frames are never closer than 10 ms; 1/100 s frames are held to the clock.
     runner->setInterval(10);
@@ -429,7 +431,11 @@ void frmTDZSTRIDE::bindInputs() {
     length(ZoomInput, &c.ZoomDistance);
     length(HorizontalInput, &c.HorizontalOffset);
     length(VerticalInput, &c.VerticalOffset);
-    number(TotalTimeInput, &c.TotalTime);
+    // A total time is a time: 0 runs without a limit, and the file keeps no time below
+    // it (it reads one as the default), so a total time below 0 stands with its reason.
+    InputField total(TotalTimeInput, InputUnit::None, &c.TotalTime, InputField::Kind::Input, PlainNumber);
+    total.check = [](double kept) { return kept < 0 ? rule::MustNotBeBelowZero() : QString(); };
+    fields.push_back(total);
     for (int u = 1; u <= 2; ++u) {
         // The factor is typed as a factor of g whatever the acceleration unit.
         number(UnitInput(u, UnitFactor), &c.PhaseFactor[u]);
@@ -604,6 +610,7 @@ void frmTDZSTRIDE::ShowAllInputs() {
         Option4(c.VehicleCount)->setChecked(true);
         Option4_Click(c.VehicleCount);
     }
+    showVehicleRows();
     showCenterChoice();
     Check1(AutoTimeCheck)->setChecked(c.AutoTime);
     Check1(StopAtFinalCheck)->setChecked(c.StopAtFinalSpeed);
@@ -653,12 +660,18 @@ void frmTDZSTRIDE::SetPhaseMode(int unit, std::int16_t mode) {
     Label_Click(UnitInput(unit, mode == PhaseConstantVelocity ? UnitSpeedInitial : UnitFactor));
 }
 
+void frmTDZSTRIDE::showVehicleRows() {
+    // The rows of vehicles 3 and 4 go with the count; their values stay stored. Before a
+    // count is chosen the file keeps vehicles 1 and 2 alone, and so only their rows show:
+    // nothing typed on show is left out of a save.
+    for (int v = 3; v <= MaxVehicles; ++v)
+        for (QWidget* w : vehicleRows_[v]) w->setVisible(Case.VehicleCount >= v);
+}
+
 void frmTDZSTRIDE::Option4_Click(int index) {
     if (index >= 2 && index <= MaxVehicles) {
         Case.VehicleCount = std::int16_t(index);
-        // The rows of vehicles 3 and 4 go with the count; their values stay stored.
-        for (int v = 3; v <= MaxVehicles; ++v)
-            for (QWidget* w : vehicleRows_[v]) w->setVisible(index >= v);
+        showVehicleRows();
     }
     // Hidden while the zoom is on, the centre choice keeps its last value.
     if (Option4(CenterAutoOption)->isChecked()) Case.CenterMode = 0;

@@ -119,7 +119,8 @@ protected:
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     // Only a phase's distance, time and speeds have a blank in the file; every other
-    // value is written as its number, an empty input as 0.
+    // value is written as its number, an empty input as 0. A total time below 0 is none
+    // the file keeps, and its input does not take one.
     bool fileHasBlankFor(int index) const override;
     void caseLoaded() override;
     void dragFactorDone(int index) override;
@@ -142,6 +143,8 @@ private:
     QList<QWidget*> departureRows_[3];  // the departure angle row of vehicles 1 and 2
     void showTrackInputs();
     void showUnitRows(int unit);
+    // The rows of vehicles 3 and 4 as the count chosen keeps them.
+    void showVehicleRows();
     void showVehicle2TurnInputs();
     // Caption, value and unit (and pick-up) of each input of turn sets 1..3.
     std::array<std::array<QList<QWidget*>, 5>, 4> turnRows_;

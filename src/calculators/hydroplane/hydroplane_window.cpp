@@ -177,6 +177,17 @@ void frmH2O::Form_Resize() {
     endRedisplay(Pressure);
 }
 
+bool frmH2O::inputLeft(int left, int) {
+    // While width and length give the aspect ratio, a ratio typed is none the window
+    // computes with: once typed it is given up, as every solve gives it up, so the
+    // input, the case and its file all hold none and the ratio in use shows beside it.
+    if (left == AspectRatio && Result.aspectFromFootprint && Case.aspectRatio.given()) {
+        bindings().setBound(AspectRatio, Quantity());
+        recompute();
+    }
+    return true;
+}
+
 void frmH2O::inputChanged(int, const QString&, double) {}
 
 SolveStatus frmH2O::solve() {

@@ -208,8 +208,18 @@ void frmRPM::prepareEdit(int index) {
         // The engine speed is what the target speed gives: its input empties until then.
         // The engine speed typed is kept to come back where the target gives none.
         if (!bindings().holdsTextThatIsNoNumber(TargetSpeed)) engineRpmAtTargetEdit_ = Case.engineRpm;
-        Label(EngineRpm)->setCaption(QString());
+        emptyEngineRpmForTarget();
     }
+}
+
+void frmRPM::emptyEngineRpmForTarget() {
+    Label(EngineRpm)->setCaption(QString());
+    engineRpmEmptied_ = true;
+}
+
+void frmRPM::showEngineRpm() {
+    bindings().setBound(EngineRpm, Case.engineRpm);
+    engineRpmEmptied_ = false;
 }
 
 bool frmRPM::giveUpTarget() {
@@ -219,14 +229,14 @@ bool frmRPM::giveUpTarget() {
     // before it shows again. Text that is no number stands with its reason.
     if (Case.engineRpm.blank()) Case.engineRpm = engineRpmAtTargetEdit_;
     bindings().setBound(TargetSpeed, Quantity());
-    bindings().setBound(EngineRpm, Case.engineRpm);
+    showEngineRpm();
     return true;
 }
 
 bool frmRPM::inputLeft(int left, int) {
     // A target speed left empty gives the engine speed typed before it back to its input.
     if (left == TargetSpeed && !Case.targetSpeed.given() && !bindings().holdsTextThatIsNoNumber(TargetSpeed))
-        bindings().setBound(EngineRpm, Case.engineRpm);
+        showEngineRpm();
     return true;
 }
 
@@ -240,7 +250,7 @@ void frmRPM::inputChanged(int index, const QString&, double) {
     if (index == TargetSpeed && (!Case.targetSpeed.given() || bindings().holdsNumberStillBeingTyped(index))) {
         const bool noNumber = bindings().holdsTextThatIsNoNumber(index) || bindings().holdsNumberStillBeingTyped(index);
         Case.engineRpm = noNumber ? Quantity() : engineRpmAtTargetEdit_;
-        Label(EngineRpm)->setCaption(QString());
+        emptyEngineRpmForTarget();
     }
     if ((index >= EngineRpm && index <= TargetSpeed) || (index >= TireWidth && index <= RimDiameter)) {
         Command(MenuButton)->setEnabled(true);
@@ -276,7 +286,7 @@ SolveStatus frmRPM::solve() {
         // The engine speed the target speed needs is kept as the window shows it, and
         // a target that gives none leaves none in the case, as in its input.
         Case.engineRpm = Result.solved() && Result.fromTarget ? Result.engineRpm : Quantity();
-        if (editLabelIndex() != EngineRpm) bindings().setBound(EngineRpm, Case.engineRpm);
+        if (editLabelIndex() != EngineRpm) showEngineRpm();
     }
     for (int i = 1; i <= FormulaLines; ++i)
         LabelF(i)->setText(Result.solved() ? Result.formula[size_t(i - 1)]
@@ -360,9 +370,23 @@ std::vector<FormView> frmRPM::layoutViews() {
 
 // ---- Case file -----------------------------------------------------------------------
 
-void frmRPM::readCase(CaseReader& reader) { ReadRpmFile(reader, Case); }
+void frmRPM::readCase(CaseReader& reader) {
+    ReadRpmFile(reader, Case);
+    engineRpmEmptied_ = false;
+}
 
-void frmRPM::writeCase(CaseWriter& writer) { WriteRpmFile(writer, Case); }
+void frmRPM::writeCase(CaseWriter& writer) {
+    // While the target speed is typed the engine speed's input stands empty, and the
+    // file keeps the case as the window shows it: no engine speed. The one typed before
+    // stays in the window, to show again once the target is left empty.
+    if (engineRpmEmptied_) {
+        RpmCase shown = Case;
+        shown.engineRpm = Quantity();
+        WriteRpmFile(writer, shown);
+        return;
+    }
+    WriteRpmFile(writer, Case);
+}
 
 ModuleInfo frmRPM::moduleInfo() {
     ModuleInfo m;

@@ -108,10 +108,16 @@ private:
     // Gives up a target speed given for the speed from the engine speed; false when
     // none was given.
     bool giveUpTarget();
+    // The engine speed's input emptied while the target speed is typed, and shown
+    // again from the case.
+    void emptyEngineRpmForTarget();
+    void showEngineRpm();
 
     // The engine speed typed before the target speed: what an empty target speed leaves
     // in the case, and what giving up a target that gave none shows again.
     Quantity engineRpmAtTargetEdit_;
+    // The engine speed's input stands empty while the target speed is typed.
+    bool engineRpmEmptied_ = false;
 };
 
 }  // namespace molvane::rpm

@@ -698,6 +698,11 @@ TEST_F(StrideWindowTest, VehicleCountShowsTheRowsOfVehicles3And4) {
     auto w = open();
     auto shown = [&](QWidget* c) { return c->isVisibleTo(w.get()); };
     const int row3[] = {7, 11, 15, 19, 23, 31, 35}, row4[] = {8, 12, 16, 20, 24, 32, 36};
+    // Before a count is chosen the file keeps vehicles 1 and 2 alone, and only their
+    // rows show: nothing typed on show is left out of a save.
+    for (int i : row3) EXPECT_FALSE(shown(w->Label(i))) << i;
+    for (int i : row4) EXPECT_FALSE(shown(w->Label(i))) << i;
+    EXPECT_TRUE(shown(w->Label(6)));
     for (int n = 2; n <= 4; ++n) EXPECT_EQ(w->Option4(n)->text(), QString::number(n));
     w->Option4(4)->click();
     test::TypeOver(*w, {{7, "5"}, {36, "80"}});
@@ -1037,6 +1042,41 @@ TEST_F(StrideWindowTest, ATextThatHoldsNoNumberIsNeverSavedAsANumber) {
         again->Command(11)->click();
         EXPECT_EQ(again->Label(UnitInput(1, UnitDistance))->caption(), "");
         EXPECT_EQ(again->Label(LengthInput(1))->caption(), "15");
+    }
+}
+
+// The file reads a total time below 0 as its default of 5 s: such a total time stands
+// with its reason, however it is typed, and Save writes nothing over the file while it
+// does. A total time of 0 runs without a limit and is saved.
+TEST_F(StrideWindowTest, ATotalTimeBelowZeroIsNotTakenNorSaved) {
+    for (const int pasteAbove : {40, 0}) {
+        SCOPED_TRACE(pasteAbove ? "typed" : "pasted");
+        auto w = open();
+        test::TypeOver(*w, {{60, ".7"}, {61, "100"}, {62, "2"}, {33, "150"}});
+        const QString file = path("case.zsd");
+        chooser->answers = {file};
+        w->Command(12)->click();
+        const QByteArray saved = readFile("case.zsd");
+        ASSERT_FALSE(saved.isEmpty());
+        test::TypeOver(*w, TotalTimeInput, QStringLiteral("-100"), pasteAbove);
+        test::PressKey(w->TextS, Qt::Key_Return);
+        EXPECT_EQ(w->Label(TotalTimeInput)->caption(), "-100");
+        EXPECT_EQ(w->bindings().inputNote(TotalTimeInput), "Must not be below 0");
+        prompter->answers = {answer::Ok};
+        chooser->answers = {file};
+        w->Command(12)->click();
+        ASSERT_EQ(prompter->shown.size(), 1u);
+        EXPECT_TRUE(prompter->shown.back().text.startsWith("Nothing was saved: \"Total Time\""))
+            << prompter->shown.back().text.toStdString();
+        prompter->shown.clear();
+        EXPECT_EQ(readFile("case.zsd"), saved);
+
+        test::TypeOver(*w, TotalTimeInput, QStringLiteral("0"));
+        EXPECT_EQ(w->bindings().inputNote(TotalTimeInput), "");
+        chooser->answers = {file};
+        w->Command(12)->click();
+        EXPECT_TRUE(prompter->shown.empty());
+        EXPECT_NE(readFile("case.zsd"), saved);
     }
 }
 

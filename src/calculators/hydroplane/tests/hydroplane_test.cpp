@@ -237,6 +237,31 @@ TEST_F(H2oWindowTest, AutoFillAndTheNavinAnalysis) {
     EXPECT_EQ(w->table->summary(4)->text(), " 92.7817  f/s");
 }
 
+// While width and length give the aspect ratio, a ratio typed is given up once the
+// typing is done, so the window shows, and its Save writes, none; a fresh window opens
+// the case as it was shown, with the same ratio in use.
+TEST_F(H2oWindowTest, ARatioTypedWhileTheFootprintGivesOneIsGivenUpAsShownAndSaved) {
+    for (const char* ratio : {"1.2", "1e40"}) {
+        SCOPED_TRACE(ratio);
+        auto w = open();
+        calc::test::TypeCase(*w, {{Pressure, "28"}, {AspectRatio, ".65"}, {Width, "8.5"}, {Length, "6"}});
+        const QString inUse = w->Dataout(frmH2O::AspectRatioOutput)->text();
+        EXPECT_EQ(inUse, "1.4166");
+        test::TypeIntoInput(*w, AspectRatio, QString::fromLatin1(ratio) + u'\r');
+        EXPECT_EQ(w->editLabelIndex(), Width);
+        EXPECT_EQ(w->Label(AspectRatio)->caption(), "");
+        EXPECT_TRUE(w->Case.aspectRatio.blank());
+        EXPECT_EQ(w->Dataout(frmH2O::AspectRatioOutput)->text(), inUse);
+        chooser->answers.push_back(path("case.h2o"));
+        w->Command(frmH2O::SaveButton)->click();
+        auto v = open();
+        chooser->answers.push_back(path("case.h2o"));
+        v->Command(frmH2O::OpenButton)->click();
+        for (int i = Pressure; i <= DiameterV; ++i) EXPECT_EQ(v->Label(i)->caption(), w->Label(i)->caption()) << i;
+        EXPECT_EQ(v->Dataout(frmH2O::AspectRatioOutput)->text(), inUse);
+    }
+}
+
 TEST_F(H2oWindowTest, CaseFilesAndAMissingFile) {
     auto w = open();
     test::TypeIntoInput(*w, Pressure, QStringLiteral("30.123456"));

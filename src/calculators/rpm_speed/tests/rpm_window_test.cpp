@@ -115,6 +115,42 @@ TEST_F(RpmWindowTest, ATargetSpeedThatIsNoNumberIsSavedAsTheWindowShowsIt) {
     }
 }
 
+// Moving onto the target speed empties the engine speed's input. A Save run from
+// there (the Save command reached while the target is still being typed) writes the
+// case as the window shows it, with no engine speed; a click on Save leaves the target
+// first, which shows the engine speed again, and that is saved. Either way a fresh
+// window opens what the first showed, and the first keeps the engine speed typed.
+TEST_F(RpmWindowTest, ASaveWhileTheTargetSpeedIsTypedKeepsTheEngineSpeedAsShown) {
+    for (const bool mouse : {false, true}) {
+        SCOPED_TRACE(mouse ? "Save clicked" : "Save run from the target speed");
+        auto w = open();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        worked(*w);
+        test::TypeIntoInput(*w, RimDiameter, QStringLiteral("15\r"));
+        ASSERT_EQ(w->editLabelIndex(), TargetSpeed);
+        EXPECT_EQ(w->Label(EngineRpm)->caption(), "");
+        const QString file = path(QStringLiteral("case.rpm"));
+        chooser->answers.push_back(file);
+        if (mouse)
+            QTest::mouseClick(w->Command(frmRPM::SaveButton), Qt::LeftButton);
+        else
+            w->Command(frmRPM::SaveButton)->click();
+        const QString shown = w->Label(EngineRpm)->caption();
+        EXPECT_EQ(shown, mouse ? "2000" : "");
+
+        auto v = open();
+        chooser->answers.push_back(file);
+        v->Command_Click(frmRPM::OpenButton);
+        EXPECT_EQ(v->Label(EngineRpm)->caption(), shown);
+        EXPECT_EQ(v->Label(RimDiameter)->caption(), "15");
+
+        w->Label_Click(EngineRpm);
+        EXPECT_EQ(w->Label(EngineRpm)->caption(), "2000");
+        EXPECT_EQ(w->Data(frmRPM::SpeedOutput)->text(), " 50.2271  M/H");
+    }
+}
+
 TEST_F(RpmWindowTest, BlanksAreMissingOnceTypingBeginsAndAWordLeavesTheTireSizeAlone) {
     auto w = open();
     EXPECT_EQ(w->bindings().noteLineText(), "");  // nothing typed, nothing missing yet
