@@ -161,6 +161,7 @@ public:
                 break;
             case 14:
                 run_ = option == 0 ? 80 : 83;
+                if (option != 0) secondRestitution_ = true;
                 break;
             case 15:
                 run_ = 920;
@@ -191,8 +192,9 @@ public:
 
     void finish() {
         // A deck without the second card 14 gives vehicle 2 the constants of vehicle 1
-        // (the writer leaves that card out when they are the same), whatever follows.
-        if (v(84) == 0 && v(85) == 0 && v(86) == 0)
+        // (the writer leaves that card out when they are the same), whatever follows;
+        // one with it keeps what it holds, zeros too.
+        if (!secondRestitution_)
             for (int i = 81; i <= 83; ++i) v(i + 3) = v(i);
         for (int i = FirstField; i <= LastField; ++i) {
             switch (c_.DeckUnits) {
@@ -361,8 +363,9 @@ private:
 
     SmacCase& c_;
     std::vector<UnreadField>* unread_ = nullptr;
-    int line_ = 0, id_ = 0;  // the card being read: its line and number
-    int run_ = 0;            // the running field index; from 800 up it addresses field index - 800
+    int line_ = 0, id_ = 0;           // the card being read: its line and number
+    int run_ = 0;                     // the running field index; from 800 up it addresses field index - 800
+    bool secondRestitution_ = false;  // the deck holds vehicle 2's card 14
 };
 
 }  // namespace

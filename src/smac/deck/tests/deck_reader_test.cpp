@@ -264,6 +264,11 @@ TEST(DeckReaderTest, RestitutionInEitherFormAndCardFifteen) {
     // Without card 15 after it, a single card 14 serves both vehicles all the same.
     ASSERT_TRUE(ReadCardDeck(Deck({Card({"0.0", "2.0"}, 1), Card({"0.04606", "0.5E-3", "1.5D-5"}, 14)}), c));
     for (int j = 0; j < 3; ++j) EXPECT_EQ(V(c, 84 + j), V(c, 81 + j));
+    // Vehicle 2's own card keeps what it holds, zeros too.
+    ASSERT_TRUE(ReadCardDeck(
+        Deck({Card({"0.0", "2.0"}, 1), Card({"0.04606", "0.5E-3", "1.5D-5"}, 14), Card({"0.0", "0.0", "0.0"}, 14, 1)}),
+        c));
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(V(c, 84 + j), 0);
 }
 
 TEST(DeckReaderTest, HalfWidthsAndUnitSystems) {

@@ -585,6 +585,67 @@ TEST_F(SmacWindowTest, VehicleTwosRestitutionTypedIsSavedAsTyped) {
     EXPECT_EQ(again->Label(field::C0V2)->caption(), "-100");
 }
 
+// A dimension or vehicle 2's restitution typed, saved through Save and opened in a
+// fresh window, shows as it was typed: a CG to rear end below 0 keeps its sign, a
+// width keeps its size whatever the track (the T-bone's tracks are 60 and 62), and
+// vehicle 2's constants stay vehicle 2's, 0 and below too. The engine still gets the
+// rear end behind the centre of gravity and the half width within the track, and a
+// width below 0 runs nothing and says why.
+TEST_F(SmacWindowTest, ADimensionOrRestitutionTypedOpensAgainAsTyped) {
+    const struct {
+        int field;
+        const char* typed;
+        double xr = -105, ys = 35;  // what the engine gets for vehicle 1
+        const char* refused = nullptr;
+    } typings[] = {
+        {field::XR1, "-70", -70},
+        {field::XR1, "105"},
+        {field::XR2, "-100"},
+        {field::YS1, "-100", 0, 0, "V1 Overall Width: YS (half width) must be greater than 0 (read -100)"},
+        {field::YS1, "50", -105, 50},
+        {field::YS1, "150", -105, 37.5},
+        {field::YS2, "200"},
+        {field::C0V2, "-100"},
+        {field::C0V2 + 1, "0"},
+        {field::C0V2 + 2, "-100"},
+    };
+    for (const auto& t : typings) {
+        SCOPED_TRACE(std::to_string(t.field) + " typed " + t.typed);
+        auto w = open();
+        TypeTBone(*w);
+        test::TypeOver(*w, t.field, QString::fromLatin1(t.typed));
+        const QString shown = w->Label(t.field)->caption();
+        const FieldValues typed = w->Case.CardValues;
+        chooser->answers = {path(QStringLiteral("typed.si5"))};
+        w->Command_Click(cmd::Save);
+        auto again = open();
+        chooser->answers = {path(QStringLiteral("typed.si5"))};
+        again->Command_Click(cmd::Open);
+        EXPECT_EQ(again->Label(t.field)->caption(), shown);
+        // Every field a deck carries (the card 15 angles are shown, never written).
+        for (int i = FirstField; i <= LastField; ++i) {
+            if (i >= 121 && i <= 128) continue;
+            EXPECT_EQ(again->Case.CardValues[std::size_t(i)], typed[std::size_t(i)]) << i;
+        }
+
+        const std::size_t start = engine.starts().size();
+        prompter->answers = {answer::Ok};
+        w->Command_Click(cmd::Run);
+        if (t.refused) {
+            EXPECT_EQ(engine.starts().size(), start);
+            ASSERT_FALSE(prompter->shown.empty());
+            EXPECT_EQ(prompter->shown.back().text, t.refused);
+            continue;
+        }
+        ASSERT_EQ(engine.starts().size(), start + 1);
+        engine.finish(start, Exited(0));
+        const auto input = smacmo::read_deck(readFile(QStringLiteral("INPUT.DAT")).toStdString());
+        ASSERT_FALSE(input.error.has_value()) << input.error->text("INPUT.DAT");
+        EXPECT_EQ(input.deck.vehicle[0].xr, t.xr);
+        EXPECT_EQ(input.deck.vehicle[0].ys, t.ys);
+    }
+}
+
 TEST_F(SmacWindowTest, TooLittleDataStartsNothing) {
     auto w = open();
     prompter->answers = {answer::Ok};
