@@ -127,6 +127,12 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
         {"save walk", "COE", "<any>", "<any>: 'X' where the window saved showed ''",
          "a value equal to -99.9999 marks a blank input, whose caption is emptied (`frmCOE` shows \"X\" in its "
          "inputs 5 to 16 instead)"},
+        // The collision engine's input carries no output interval changes: they stay in the
+        // project deck, and its engine input opened again shows none.
+        {"save walk", "SI5", "<any>", "given to the run 11 'TChange2': '0' where the window saved showed <any>",
+         "\"INPUT.DAT\" differs in: the two-line engine header instead of the ten-line project header; converted "
+         "values in the fields marked above [...]; no second card 1; with two vehicles, card 9999 follows card 14 "
+         "directly."},
         // An angle is kept in the window's frame, from 0 to below 360: -100 comes back as
         // the same direction, 260.
         {"save walk", "LMO", "<any>", "<any>: '260' where the window saved showed '-100'",

@@ -81,6 +81,26 @@ DamageSide SideOfCode(const QString& code) {
     return DamageSide::None;
 }
 
+// The lines that begin with "*" before the first that does not, up to ten.
+qsizetype StarLines(const QList<QStringView>& lines) {
+    qsizetype n = 0;
+    while (n < lines.size() && n < HeaderLines && lines[n].startsWith(QLatin1Char('*'))) ++n;
+    return n;
+}
+
+// The engine input "INPUT.DAT" begins with the engine's own header, two lines, the
+// first "*VERSION = ...", and its cards follow; a project deck begins with its ten
+// header lines, the first a line of stars.
+bool IsEngineInput(const QList<QStringView>& lines) {
+    return !lines.isEmpty() && lines[0].startsWith(QLatin1String("*VERSION"), Qt::CaseInsensitive) &&
+           StarLines(lines) < std::min<qsizetype>(HeaderLines, lines.size());
+}
+
+// The header lines: ten in a project deck, the engine's own in the engine input.
+qsizetype HeaderLinesOf(const QList<QStringView>& lines) {
+    return IsEngineInput(lines) ? StarLines(lines) : HeaderLines;
+}
+
 class Reader {
 public:
     Reader(SmacCase& c, std::vector<UnreadField>* unread) : c_(c), unread_(unread) {}
@@ -95,7 +115,22 @@ public:
         c_.EndOptions = EndOfInputOptions{};
     }
 
+    // The engine input: no subtitle and no unit words; its values are in the engine's
+    // units, which are the ORIGINAL system's but for the rest and impact positions of
+    // cards 86 and 87, in feet. It is shown in the units the window showed.
+    void engineHeader() {
+        engine_ = true;
+        shownUnits_ = c_.DeckUnits;
+        c_.DeckUnits = DeckUnitSystem::Original;
+        c_.LmTransferDeck = false;
+        c_.OutputUnits = DeckUnitSystem::Original;
+    }
+
     void header(const QList<QStringView>& lines) {
+        if (IsEngineInput(lines)) {
+            engineHeader();
+            return;
+        }
         if (lines.size() > 4) {
             const QStringView subtitle = lines[4];
             c_.Subtitle = subtitle.mid(std::min<qsizetype>(10, subtitle.size())).toString();
@@ -161,6 +196,7 @@ public:
                 break;
             case 14:
                 run_ = option == 0 ? 80 : 83;
+                if (option != 0) secondRestitution_ = true;
                 break;
             case 15:
                 run_ = 920;
@@ -190,9 +226,12 @@ public:
     }
 
     void finish() {
+        if (engine_)
+            for (int i : {105, 106, 110, 111, 165, 166, 170, 171}) v(i) *= 12;  // feet into inches
         // A deck without the second card 14 gives vehicle 2 the constants of vehicle 1
-        // (the writer leaves that card out when they are the same), whatever follows.
-        if (v(84) == 0 && v(85) == 0 && v(86) == 0)
+        // (the writer leaves that card out when they are the same), whatever follows;
+        // one with it keeps what it holds, zeros too.
+        if (!secondRestitution_)
             for (int i = 81; i <= 83; ++i) v(i + 3) = v(i);
         for (int i = FirstField; i <= LastField; ++i) {
             switch (c_.DeckUnits) {
@@ -215,6 +254,7 @@ public:
                 StoreCardField(c_, width, v(width));
             }
         }
+        if (engine_) ChangeDeckUnits(c_, shownUnits_);
         // A third time field that is no whole number can only be a time interval.
         for (int t = 1; t <= WheelTableCount; ++t) {
             const double third = Val(ShownText(c_, 54 + 3 * t));
@@ -361,8 +401,11 @@ private:
 
     SmacCase& c_;
     std::vector<UnreadField>* unread_ = nullptr;
-    int line_ = 0, id_ = 0;  // the card being read: its line and number
-    int run_ = 0;            // the running field index; from 800 up it addresses field index - 800
+    int line_ = 0, id_ = 0;           // the card being read: its line and number
+    int run_ = 0;                     // the running field index; from 800 up it addresses field index - 800
+    bool secondRestitution_ = false;  // the deck holds vehicle 2's card 14
+    bool engine_ = false;             // the deck is an engine input
+    DeckUnitSystem shownUnits_ = DeckUnitSystem::Default;  // an engine input's, once read
 };
 
 }  // namespace
@@ -370,7 +413,7 @@ private:
 bool IsCardDeck(QStringView text) {
     const QList<QStringView> lines = Lines(text);
     if (lines.isEmpty() || !lines[0].startsWith(QLatin1Char('*'))) return false;
-    for (qsizetype n = HeaderLines; n < lines.size(); ++n) {
+    for (qsizetype n = HeaderLinesOf(lines); n < lines.size(); ++n) {
         if (lines[n].size() < ShortestCard) continue;
         const int id = CardNumberOf(lines[n]);
         if (id >= 1 && id <= 9999) return true;
@@ -386,7 +429,7 @@ bool ReadCardDeck(QStringView text, SmacCase& c, std::vector<UnreadField>* unrea
     Reader r(read, &found);
     r.clear();
     r.header(lines);
-    for (qsizetype n = HeaderLines; n < lines.size(); ++n) r.card(lines[n], int(n + 1));
+    for (qsizetype n = HeaderLinesOf(lines); n < lines.size(); ++n) r.card(lines[n], int(n + 1));
     r.finish();
     c = std::move(read);
     if (unread) *unread = std::move(found);

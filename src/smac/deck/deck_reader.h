@@ -2,10 +2,12 @@
 // The card deck reader: a project deck ("LastFile.si5", a saved ".si5", the linear
 // momentum window's "LMTransfer.si5") back into a SmacCase. It reads by position and
 // column, not by keyword: ten header lines, then every line whose card number stands
-// in columns 77-80. Fields are taken one after another into a running field index,
-// so a card with more filled fields than its block runs on into the next block (the
-// next card then overwrites them), and blank fields take no index. Numbers are read
-// by the engine's own rule (E or D exponents, bare signed powers "1.6711-5").
+// in columns 77-80. The engine input a run writes ("INPUT.DAT") reads too: its two
+// header lines ("*VERSION = ...", "*USER = ..."), then its cards, whose values in the
+// engine's units are shown in the units the case was shown in. Fields are taken one after another into a running field
+// index, so a card with more filled fields than its block runs on into the next block (the next card then overwrites
+// them), and blank fields take no index. Numbers are read by the engine's own rule (E or D exponents, bare signed
+// powers "1.6711-5").
 //
 // It is lenient: nothing inside a deck stops it. Only a text that is no card deck at
 // all is refused, and the case is then left exactly as it was. A field that holds no
@@ -19,8 +21,9 @@
 
 namespace molvane::smac {
 
-// A card deck: its first line is a header line ("*...") and a line after the ten
-// header lines carries a card number from 1 to 9999 in columns 77-80.
+// A card deck: its first line is a header line ("*...") and a line after the header
+// lines (ten, or the engine input's own) carries a card number from 1 to 9999 in
+// columns 77-80.
 bool IsCardDeck(QStringView text);
 
 // Reads the deck into `c`: the card fields (CardValues in the deck's unit system,

@@ -80,15 +80,24 @@ void AddDimensionCard(QStringList& l, const DeckBuilder& b, int v) {
     const int a = field::A1 + o;
     // Mass: the shown value rounded to three decimals, a half to the even digit.
     const double mass = std::nearbyint(b.value(a + 4) * 1000) / 1000;
-    // XR: always behind the centre of gravity, cut to the configured decimals.
-    double xr = -std::fabs(b.value(a + 7));
+    // XR, cut to the configured decimals. The engine takes the rear end behind the
+    // centre of gravity, whichever sign the distance was typed with. The reader turns
+    // the field's sign round, so the project deck carries the shown value turned
+    // round: a CG to rear end typed below 0 opens again as it was typed.
+    double xr = b.engine_ ? -std::fabs(b.value(a + 7)) : -b.value(a + 7);
     FormatDecimalsAt(xr, b.o_.places.places);
-    // YS: the half width; a full width entered is halved until it no longer exceeds
-    // the track. A track of 0 or less gives no bound: the width is written as shown.
+    // YS: the half width. For the engine a full width entered is halved until it no
+    // longer exceeds the track (a track of 0 or less gives no bound: the width goes as
+    // shown). The project deck carries the field so that the reader, which doubles it
+    // and halves what then exceeds twice the track, shows again the width shown.
     double ys = b.value(a + 8);
     const double track = b.value(a + 2);
-    if (track > 0)
-        while (std::isfinite(ys) && ys > track) ys /= 2;
+    if (b.engine_) {
+        if (track > 0)
+            while (std::isfinite(ys) && ys > track) ys /= 2;
+    } else if (!(ys > 2 * std::fabs(track))) {
+        ys /= 2;
+    }
     QString f = b.filtered(a, EngineFilter::Dimension) + b.filtered(a + 1, EngineFilter::Dimension) +
                 b.filtered(a + 2, EngineFilter::Dimension) + b.filtered(a + 3, EngineFilter::Inertia) +
                 b.filteredValue(mass, EngineFilter::Mass) + b.plain(a + 5) +
@@ -233,9 +242,11 @@ QStringList CardDeckLines(const SmacCase& c, DeckForm form, const DeckHeader& h,
         l << CardLine(f, 13);
         l << CardLine(FormatCardNumber(b.value(81)) + FormatCardNumber(b.value(82)) + FormatCardNumber(b.value(83)),
                       14);
+        // Vehicle 2's own constants, whenever one differs from vehicle 1's: a deck
+        // without them gives vehicle 2 vehicle 1's on reading.
         bool second = false;
         for (int j = 0; j < 3; ++j)
-            if (b.value(84 + j) > 0 && b.value(84 + j) != b.value(81 + j)) second = true;
+            if (b.value(84 + j) != b.value(81 + j)) second = true;
         if (!engine && second)
             l << CardLine(FormatCardNumber(b.value(84)) + FormatCardNumber(b.value(85)) + FormatCardNumber(b.value(86)),
                           14, 1);

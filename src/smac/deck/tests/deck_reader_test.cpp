@@ -264,6 +264,39 @@ TEST(DeckReaderTest, RestitutionInEitherFormAndCardFifteen) {
     // Without card 15 after it, a single card 14 serves both vehicles all the same.
     ASSERT_TRUE(ReadCardDeck(Deck({Card({"0.0", "2.0"}, 1), Card({"0.04606", "0.5E-3", "1.5D-5"}, 14)}), c));
     for (int j = 0; j < 3; ++j) EXPECT_EQ(V(c, 84 + j), V(c, 81 + j));
+    // Vehicle 2's own card keeps what it holds, zeros too.
+    ASSERT_TRUE(ReadCardDeck(
+        Deck({Card({"0.0", "2.0"}, 1), Card({"0.04606", "0.5E-3", "1.5D-5"}, 14), Card({"0.0", "0.0", "0.0"}, 14, 1)}),
+        c));
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(V(c, 84 + j), 0);
+}
+
+// The engine input reads in the engine's units, shown in the units the case was shown
+// in; a deck with ten header lines stays a project deck whatever its first line says.
+TEST(DeckReaderTest, TheEngineInputReadsInTheEnginesUnits) {
+    const QStringList cards{Card({"0.0", "2.0", "0.0", "0.0", "0.0", "0.0", "17.6", "0.0", "1.0"}, 1),
+                            Card({"-360.0", "18.0", "0.0", "0.0", "528.0"}, 2),
+                            Card({"240.0", "120.0", "45.0", "0.0", "", "0.0", "0.0", "0.0", "0.0"}, 87)};
+    const QString engine = (QStringList{QStringLiteral("*VERSION = smacMO"), QStringLiteral("*USER = tester")} + cards)
+                               .join(QStringLiteral("\r\n"));
+    SmacCase c = NewSmacCase();
+    ASSERT_TRUE(ReadCardDeck(engine, c));
+    EXPECT_EQ(c.DeckUnits, DeckUnitSystem::Default);
+    EXPECT_EQ(V(c, field::TF), 2);
+    EXPECT_DOUBLE_EQ(V(c, field::UVMIN), 1);    // in/s in mph
+    EXPECT_DOUBLE_EQ(V(c, field::XCP10), -30);  // in in ft
+    EXPECT_DOUBLE_EQ(V(c, 21), 30);
+    EXPECT_DOUBLE_EQ(V(c, field::XREST1), 240);  // the rest positions are in feet
+    ChangeDeckUnits(c, DeckUnitSystem::Metric);
+    ASSERT_TRUE(ReadCardDeck(engine, c));
+    EXPECT_EQ(c.DeckUnits, DeckUnitSystem::Metric);
+    EXPECT_NEAR(V(c, field::XCP10), -30 * .3048, 1e-9);
+
+    QString project = Deck(cards, "METRIC");
+    project.replace(0, 80, QStringLiteral("*VERSION = smacMO"));
+    ASSERT_TRUE(ReadCardDeck(project, c));
+    EXPECT_EQ(c.DeckUnits, DeckUnitSystem::Metric);
+    EXPECT_EQ(V(c, field::XCP10), -360);
 }
 
 TEST(DeckReaderTest, HalfWidthsAndUnitSystems) {

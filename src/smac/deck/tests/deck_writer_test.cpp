@@ -201,7 +201,7 @@ TEST(DeckWriterTest, SecondCardsOnlyWhenTheyCarrySomething) {
     const struct {
         double v1, v2;  // one pair of restitution constants
         bool second;
-    } pairs[] = {{.04606, .05, true}, {.04606, .04606, false}, {.04606, 0, false}, {.04606, -.1, false}};
+    } pairs[] = {{.04606, .05, true}, {.04606, .04606, false}, {.04606, 0, true}, {.04606, -.1, true}};
     for (const auto& p : pairs) {
         Enter(c, {{81, p.v1}, {84, p.v2}, {85, c.CardValues[82]}, {86, c.CardValues[83]}});
         EXPECT_EQ(count(14, 1), p.second ? 1 : 0) << p.v2;
@@ -215,15 +215,25 @@ TEST(DeckWriterTest, SecondCardsOnlyWhenTheyCarrySomething) {
 TEST(DeckWriterTest, FieldRulesOfTheVehicleCards) {
     SmacCase c = FullDefaultCase();
     Enter(c, {{field::FMASS1, 3000.0625}, {field::XR1, -104.987}, {field::YS1, 300}, {field::TR1, 60}});
-    QStringList l = CardDeckLines(c, DeckForm::Project, TestHeader(), {NumberFormat{2}, {}});
-    QString card4 = l[l.indexOf(QRegularExpression(".*   4$"))];
-    EXPECT_EQ(card4.mid(32, 8), "3000.062");  // rounded to three decimals, half to even
+    const auto card4Of = [&](DeckForm form) {
+        const QStringList lines = CardDeckLines(c, form, TestHeader(), {NumberFormat{2}, {}});
+        return lines[lines.indexOf(QRegularExpression(".*   4$"))];
+    };
+    QString card4 = card4Of(DeckForm::Engine);
     EXPECT_EQ(card4.mid(56, 8), "-104.98 ");  // behind the centre of gravity, cut to the places
     EXPECT_EQ(card4.mid(64, 8), "37.5    ");  // 300 halved until it is within the track
+    // The project deck: what the reader turns into the values shown.
+    card4 = card4Of(DeckForm::Project);
+    EXPECT_EQ(card4.mid(32, 8), "3000.062");  // rounded to three decimals, half to even
+    EXPECT_EQ(card4.mid(56, 8), "104.98  ");  // the sign turned round, cut to the places
+    EXPECT_EQ(card4.mid(64, 8), "300.0   ");  // beyond twice the track: halved on reading
+    Enter(c, {{field::XR1, 104.987}, {field::YS1, 70}});
+    card4 = card4Of(DeckForm::Project);
+    EXPECT_EQ(card4.mid(56, 8), "-104.98 ");
+    EXPECT_EQ(card4.mid(64, 8), "35.0    ");  // within twice the track: doubled on reading
     Enter(c, {{field::TR1, 0}, {field::YS1, 35}});
-    l = CardDeckLines(c, DeckForm::Project, TestHeader());
-    card4 = l[l.indexOf(QRegularExpression(".*   4$"))];
-    EXPECT_EQ(card4.mid(64, 8), "35.0    ");  // no track: written as shown
+    EXPECT_EQ(card4Of(DeckForm::Engine).mid(64, 8), "35.0    ");  // no track: written as shown
+    QStringList l = CardDeckLines(c, DeckForm::Project, TestHeader());
     EXPECT_EQ(l[l.indexOf(QRegularExpression(".*   1$"))].mid(64, 8), "2.0     ");
     c.TwoVehicles = false;
     l = CardDeckLines(c, DeckForm::Project, TestHeader());

@@ -585,6 +585,121 @@ TEST_F(SmacWindowTest, VehicleTwosRestitutionTypedIsSavedAsTyped) {
     EXPECT_EQ(again->Label(field::C0V2)->caption(), "-100");
 }
 
+// A dimension or vehicle 2's restitution typed, saved through Save and opened in a
+// fresh window, shows as it was typed: a CG to rear end below 0 keeps its sign, a
+// width keeps its size whatever the track (the T-bone's tracks are 60 and 62), and
+// vehicle 2's constants stay vehicle 2's, 0 and below too. The engine still gets the
+// rear end behind the centre of gravity and the half width within the track, and a
+// width below 0 runs nothing and says why.
+TEST_F(SmacWindowTest, ADimensionOrRestitutionTypedOpensAgainAsTyped) {
+    const struct {
+        int field;
+        const char* typed;
+        double xr = -105, ys = 35;  // what the engine gets for vehicle 1
+        const char* refused = nullptr;
+    } typings[] = {
+        {field::XR1, "-70", -70},
+        {field::XR1, "105"},
+        {field::XR2, "-100"},
+        {field::YS1, "-100", 0, 0, "V1 Overall Width: YS (half width) must be greater than 0 (read -100)"},
+        {field::YS1, "50", -105, 50},
+        {field::YS1, "150", -105, 37.5},
+        {field::YS2, "200"},
+        {field::C0V2, "-100"},
+        {field::C0V2 + 1, "0"},
+        {field::C0V2 + 2, "-100"},
+    };
+    for (const auto& t : typings) {
+        SCOPED_TRACE(std::to_string(t.field) + " typed " + t.typed);
+        auto w = open();
+        TypeTBone(*w);
+        test::TypeOver(*w, t.field, QString::fromLatin1(t.typed));
+        const QString shown = w->Label(t.field)->caption();
+        const FieldValues typed = w->Case.CardValues;
+        chooser->answers = {path(QStringLiteral("typed.si5"))};
+        w->Command_Click(cmd::Save);
+        auto again = open();
+        chooser->answers = {path(QStringLiteral("typed.si5"))};
+        again->Command_Click(cmd::Open);
+        EXPECT_EQ(again->Label(t.field)->caption(), shown);
+        // Every field a deck carries (the card 15 angles are shown, never written).
+        for (int i = FirstField; i <= LastField; ++i) {
+            if (i >= 121 && i <= 128) continue;
+            EXPECT_EQ(again->Case.CardValues[std::size_t(i)], typed[std::size_t(i)]) << i;
+        }
+
+        const std::size_t start = engine.starts().size();
+        prompter->answers = {answer::Ok};
+        w->Command_Click(cmd::Run);
+        if (t.refused) {
+            EXPECT_EQ(engine.starts().size(), start);
+            ASSERT_FALSE(prompter->shown.empty());
+            EXPECT_EQ(prompter->shown.back().text, t.refused);
+            continue;
+        }
+        ASSERT_EQ(engine.starts().size(), start + 1);
+        engine.finish(start, Exited(0));
+        const auto input = smacmo::read_deck(readFile(QStringLiteral("INPUT.DAT")).toStdString());
+        ASSERT_FALSE(input.error.has_value()) << input.error->text("INPUT.DAT");
+        EXPECT_EQ(input.deck.vehicle[0].xr, t.xr);
+        EXPECT_EQ(input.deck.vehicle[0].ys, t.ys);
+    }
+}
+
+// The engine input a run is given, opened in a fresh window, shows the case the run
+// was given as the window showed it: its two header lines are no header of ten, its
+// values in the engine's units (the rest and impact positions in feet) come back in
+// the units on show, to the digits the engine's columns hold. The engine takes the rear
+// end behind the centre of gravity; the output interval changes and vehicle 2's
+// restitution stay in the deck, and the optional cards go to the engine with one
+// vehicle only.
+TEST_F(SmacWindowTest, TheEngineInputOfARunOpensAsTheCaseRun) {
+    const QString deck = path(QStringLiteral("project.si5"));
+    ASSERT_TRUE(QFile::copy(test::SourcePath(QStringLiteral("src/smac/deck/tests/golden/project.si5")), deck));
+    const auto runAndOpenInput = [&](frmSMAC& w) {
+        const std::size_t start = engine.starts().size();
+        prompter->answers = {answer::Ok};
+        w.Command_Click(cmd::Run);
+        EXPECT_EQ(engine.starts().size(), start + 1);
+        engine.finish(start, Exited(0));
+        auto again = open();
+        chooser->answers = {path(QStringLiteral("INPUT.DAT"))};
+        again->Command_Click(cmd::Open);
+        EXPECT_TRUE(prompter->shown.empty()) << prompter->shown.back().text.toStdString();
+        return again;
+    };
+    const auto sameValue = [](const frmSMAC& run, const frmSMAC& read, int i) {
+        const double was = run.Case.CardValues[std::size_t(i)], now = read.Case.CardValues[std::size_t(i)];
+        EXPECT_NEAR(now, was, 1e-6 * std::max(1.0, std::fabs(was)))
+            << i << " shown " << run.Label(i)->caption().toStdString() << ", read "
+            << read.Label(i)->caption().toStdString();
+    };
+    for (const bool two : {true, false}) {
+        SCOPED_TRACE(two ? "two vehicles" : "one vehicle");
+        auto w = open();
+        chooser->answers = {deck};
+        w->Command_Click(cmd::Open);
+        test::TypeOver(*w, {{field::XR1, "-70"}, {21, "50"}, {23, "40"}, {24, "-10"}, {field::A1, "40.25"}});
+        if (!two) w->Option2(vehiclecount::OneVehicle)->click();
+        auto again = runAndOpenInput(*w);
+        EXPECT_EQ(again->Case.DeckUnits, DeckUnitSystem::Default);
+        EXPECT_EQ(again->Case.TwoVehicles, two);
+        EXPECT_EQ(again->Label(21)->caption(), "50");
+        EXPECT_EQ(again->Label(field::XR1)->caption(), "70");
+        for (int i = 1; i <= 8; ++i) sameValue(*w, *again, i);
+        for (int i = 17; i <= (two ? 83 : 50); ++i)
+            if (i != field::XR1 && (two || i < 23 || i > 28) && (two || i < 38)) sameValue(*w, *again, i);
+        for (int i : {67, 68, 69, 70, 71, 72, 73}) sameValue(*w, *again, i);
+        if (two) continue;
+        for (int i = 88; i <= 113; ++i)
+            if (i != CdcField2 && i != 109) sameValue(*w, *again, i);
+        for (int i = 129; i <= 155; ++i)
+            if (i < 138 || i > 146) sameValue(*w, *again, i);
+        for (int i = 165; i <= 173; ++i)
+            if (i != 169) sameValue(*w, *again, i);
+    }
+}
+
 TEST_F(SmacWindowTest, TooLittleDataStartsNothing) {
     auto w = open();
     prompter->answers = {answer::Ok};
