@@ -170,6 +170,34 @@ TEST_F(AirBrakeWindowTest, TheCountsShownAreTheCountsTheFileReopensWith) {
     EXPECT_EQ(reopened->Case.wheelCount, 4);
 }
 
+// A pressure, length or lining friction below 0 typed into a grid cell that showed a
+// number is not taken: the cell says so, and Save writes nothing while it stands (the
+// case file would bring it back as 0), leaving the file saved before as it was.
+TEST_F(AirBrakeWindowTest, AGridValueBelow0IsNotTakenAndNotSaved) {
+    for (int block : {PsiBlock, SlackBlock, LiningBlock, StrokeBlock, RadiusBlock}) {
+        SCOPED_TRACE(block);
+        const int index = GridCellBase + GridCell(block, 1);
+        auto w = open();
+        vehicle(*w, "1", "1", "0");
+        w->Option4_Click(18);
+        w->Option7_Click(1);
+        chooser->answers.push_back(path("below.trk"));
+        w->Option4(SaveButton)->click();
+        const QByteArray before = readFile("below.trk");
+        ASSERT_FALSE(before.isEmpty());
+        type(*w, index, QStringLiteral("-100\r"));
+        EXPECT_EQ(w->Label(index)->caption(), "-100");
+        EXPECT_TRUE(w->bindings().reasonOnShow(index).endsWith("Below 0: not taken"));
+        chooser->answers.push_back(path("below.trk"));
+        prompter->answers.push_back(answer::Ok);
+        w->Option4(SaveButton)->click();
+        EXPECT_EQ(readFile("below.trk"), before);
+        // A value of 0 or above is taken again.
+        type(*w, index, QStringLiteral("2\r"));
+        EXPECT_TRUE(w->bindings().reasonOnShow(index).isEmpty());
+    }
+}
+
 TEST_F(AirBrakeWindowTest, ACttdThatIsNotTakenSaysWhichOneStaysInForce) {
     // "0" (or a blank, or one below 0) keeps the C/TTD before: the input says so, a
     // re-display and the case file show the one in force, never a blank that is not.
