@@ -183,6 +183,15 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
          "A Label(0) text that is not a number gives α = 0, so the default 0.05 is put in"},
         {"save walk", "RMC", "second case, pasted 12e", "0: saved 0 'Alpha': '0.05' where the window saved showed '12e' (no number)",
          "A Label(0) text that is not a number gives α = 0, so the default 0.05 is put in"},
+        // A C/TTD that is not taken (text that holds no number, or one at or below 0) leaves
+        // the one in force, which the input names as kept; the case holds the one it
+        // computes with, and a fresh window shows that one.
+        {"save walk", "SCAM", "<any>", "2: <any>saved 2 'C/TTD (100)': '100' where the window saved showed <any>",
+         "v at or below 0: unchanged [...] a text that is no number stores 0 [...] Rows 2 to 13 and 16 to 20 come "
+         "straight from the window values"},
+        {"save walk", "SCAM", "<any>", "2: <any>saved 2 'C/TTD (100)': '90' where the window saved showed <any>",
+         "v at or below 0: unchanged [...] a text that is no number stores 0 [...] Rows 2 to 13 and 16 to 20 come "
+         "straight from the window values"},
         // A digital momentum case holds the text of its value boxes as the boxes give them,
         // and an emptied box is a 0 there: a box holding text that is no number holds no
         // value and is saved as it stands, which opens again as it stood, with its reason.

@@ -92,31 +92,6 @@ inline const std::vector<KnownSaveWalkFault>& KnownSaveWalkFaults() {
         {"VEC", "second case, pasted 12e", "1: saved 1 'Lat. DeltaV1 (Y)': '8.3935' where the window saved showed '12e' (no number)"},
         {"VEC", "second case, pasted 1e40", "1: saved 1 'Lat. DeltaV1 (Y)': '2.93962308357517E+17' where the window saved showed '1e40'"},
         // Crossing: an Angle that holds no number ("12e", "12,5", "1e400") is saved as 0.
-        // Air brakes: a C/TTD that holds no number is saved as its default; Trailer Axles 0 reopens empty; an
-        // axle count of -100 or 1e40 reopens as another count.
-        {"SCAM", "-100", "2: saved 2 'C/TTD (100)': '100' where the window saved showed '-100'; 8: saved 7 'Steer Axles': '100' where the window saved showed '1'; 9: saved 7 'Steer Axles': '99' where the window saved showed '1'; 13: saved 13 'Sf(R)': '0' where the window saved showed '-100'"},
-        {"SCAM", "12,5", "2: saved 2 'C/TTD (100)': '100' where the window saved showed '12,5' (no number)"},
-        {"SCAM", "12e", "2: saved 2 'C/TTD (100)': '100' where the window saved showed '12e' (no number); 2: autosaved 2 'C/TTD (100)': '100' where the window saved showed '12e' (no number)"},
-        {"SCAM", "1e40", "2: saved 9 'Trailer Axles': '' where the window saved showed '0'; 7: saved 7 'Steer Axles': '23' where the window saved showed '1e40'; 8: saved 7 'Steer Axles': '' where the window saved showed '1'; 8: saved 8 'Drive Axles': '1000' where the window saved showed '1e40'; 9: saved 7 'Steer Axles': '' where the window saved showed '1'; 9: saved 9 'Trailer Axles': '1000' where the window saved showed '1e40'"},
-        {"SCAM", "in reverse order", "saved 9 'Trailer Axles': '' where the window saved showed '0'; autosaved 9 'Trailer Axles': '' where the window saved showed '0'"},
-        {"SCAM", "key by key", "saved 9 'Trailer Axles': '' where the window saved showed '0'; autosaved 9 'Trailer Axles': '' where the window saved showed '0'"},
-        {"SCAM", "on the number pad", "saved 9 'Trailer Axles': '' where the window saved showed '0'; autosaved 9 'Trailer Axles': '' where the window saved showed '0'"},
-        {"SCAM", "over a first value", "saved 9 'Trailer Axles': '' where the window saved showed '0'; autosaved 9 'Trailer Axles': '' where the window saved showed '0'"},
-        {"SCAM", "pasted -100", "2: saved 2 'C/TTD (100)': '100' where the window saved showed '-100'; 8: saved 7 'Steer Axles': '100' where the window saved showed '1'; 9: saved 7 'Steer Axles': '99' where the window saved showed '1'; 13: saved 13 'Sf(R)': '0' where the window saved showed '-100'"},
-        {"SCAM", "pasted 12,5", "2: saved 2 'C/TTD (100)': '100' where the window saved showed '12,5' (no number)"},
-        {"SCAM", "pasted 12e", "2: saved 2 'C/TTD (100)': '100' where the window saved showed '12e' (no number)"},
-        {"SCAM", "pasted 1e40", "2: saved 9 'Trailer Axles': '' where the window saved showed '0'; 7: saved 7 'Steer Axles': '23' where the window saved showed '1e40'; 8: saved 7 'Steer Axles': '' where the window saved showed '1'; 8: saved 8 'Drive Axles': '1000' where the window saved showed '1e40'; 9: saved 7 'Steer Axles': '' where the window saved showed '1'; 9: saved 9 'Trailer Axles': '1000' where the window saved showed '1e40'"},
-        {"SCAM", "pasted whole", "saved 9 'Trailer Axles': '' where the window saved showed '0'; autosaved 9 'Trailer Axles': '' where the window saved showed '0'"},
-        {"SCAM", "with a Backspace in the middle", "saved 9 'Trailer Axles': '' where the window saved showed '0'; autosaved 9 'Trailer Axles': '' where the window saved showed '0'"},
-        {"SCAM", "second case, -100", "2: saved 2 'C/TTD (100)': '90' where the window saved showed '-100'; 8: saved 7 'Steer Axles': '98' where the window saved showed '1'; 9: saved 7 'Steer Axles': '98' where the window saved showed '1'; 13: saved 13 'Sf(R)': '0' where the window saved showed '-100'"},
-        {"SCAM", "second case, 12,5", "2: saved 2 'C/TTD (100)': '90' where the window saved showed '12,5' (no number)"},
-        {"SCAM", "second case, 12e", "2: saved 2 'C/TTD (100)': '90' where the window saved showed '12e' (no number); 2: autosaved 2 'C/TTD (100)': '90' where the window saved showed '12e' (no number)"},
-        {"SCAM", "second case, 1e40", "7: saved 7 'Steer Axles': '20' where the window saved showed '1e40'; 8: saved 7 'Steer Axles': '' where the window saved showed '1'; 8: saved 8 'Drive Axles': '1000' where the window saved showed '1e40'; 9: saved 7 'Steer Axles': '' where the window saved showed '1'; 9: saved 9 'Trailer Axles': '1000' where the window saved showed '1e40'"},
-        {"SCAM", "second case, pasted -100", "2: saved 2 'C/TTD (100)': '90' where the window saved showed '-100'; 8: saved 7 'Steer Axles': '98' where the window saved showed '1'; 9: saved 7 'Steer Axles': '98' where the window saved showed '1'; 13: saved 13 'Sf(R)': '0' where the window saved showed '-100'"},
-        {"SCAM", "second case, pasted 12,5", "2: saved 2 'C/TTD (100)': '90' where the window saved showed '12,5' (no number)"},
-        {"SCAM", "second case, pasted 12e", "2: saved 2 'C/TTD (100)': '90' where the window saved showed '12e' (no number)"},
-        {"SCAM", "second case, pasted 1e40", "7: saved 7 'Steer Axles': '20' where the window saved showed '1e40'; 8: saved 7 'Steer Axles': '' where the window saved showed '1'; 8: saved 8 'Drive Axles': '1000' where the window saved showed '1e40'; 9: saved 7 'Steer Axles': '' where the window saved showed '1'; 9: saved 9 'Trailer Axles': '1000' where the window saved showed '1e40'"},
-        {"SCAM", "run", "given to the run 9 'Trailer Axles': '' where the window saved showed '0'"},
     };
     // clang-format on
     return faults;

@@ -67,7 +67,12 @@ void WriteTrkFile(CaseWriter& w, const AirBrakeCase& c, const FillerSource& fill
     const auto fill = [&] { return Single(filler ? std::clamp(filler(), 0.0, 0.9999999) : 0.0); };
     const int W = std::clamp(c.wheelCount, 0, MaxWheels);
     w.numberLine(TrkMarker);
-    w.numberLine(c.driveAxles).numberLine(c.trailerAxles).numberLine(W).numberLine(fill());
+    // A trailer count of 0 is a count of none the window shows; none counted with the
+    // trailer input left empty (or holding no number) is written as the blank and
+    // reopens empty.
+    const bool noTrailerCount = c.trailerAxles == 0 && !c.trailerTyped.given();
+    w.numberLine(c.driveAxles).numberLine(noTrailerCount ? BlankMarker : double(c.trailerAxles));
+    w.numberLine(W).numberLine(fill());
     w.number(c.surfaceFrictionLeft).endLine();
     w.number(c.gradeTest).endLine();
     w.number(c.gradeActual).endLine();
@@ -155,13 +160,23 @@ void ReadTrkFile(CaseReader& r, AirBrakeCase& c) {
     Number(r, marker);
     const bool old = std::nearbyint(marker) == TrkOldMarker;
     double drive = c.driveAxles, trailer = c.trailerAxles, wheels = c.wheelCount, filler = 0;
-    const auto count = [&](double& v) {
+    // A count read: true when the file holds a number for it; `blank` when it holds
+    // the blank.
+    const auto count = [&](double& v, bool& blank) {
         double read = 0;
-        if (Number(r, read) && !IsBlankMarker(read)) v = std::clamp(std::nearbyint(read), -1000.0, 1000.0);
+        blank = false;
+        if (!Number(r, read)) return false;
+        blank = IsBlankMarker(read);
+        if (blank) return false;
+        v = std::clamp(std::nearbyint(read), -1000.0, 1000.0);
+        return true;
     };
-    count(drive);
-    count(trailer);
-    count(wheels);
+    bool blank = false;
+    count(drive, blank);
+    // The blank is a trailer input left empty: no trailers, whatever the window held.
+    const bool trailerGiven = count(trailer, blank);
+    if (blank) trailer = 0;
+    count(wheels, blank);
     Number(r, filler);
     ReadInput(r, c.surfaceFrictionLeft);
     ReadInput(r, c.gradeTest);
@@ -302,9 +317,12 @@ void ReadTrkFile(CaseReader& r, AirBrakeCase& c) {
     Number(r, range);
     c.fdRangePercent = IsBlankMarker(range) || range > 100 ? 5.0 : range;
     double right = 0;
-    // A right friction of 1 or more is a friction all the same; 0 or less reads as 0.
-    if (Number(r, right) && !IsBlankMarker(right)) c.surfaceFrictionRight = right > 0 ? right : 0.0;
+    // The right friction reads back as it was written, as the left one does: one of 1
+    // or more, or below 0, is what the window took and showed.
+    if (Number(r, right) && !IsBlankMarker(right)) c.surfaceFrictionRight = right;
     SyncTypedInputs(c);
+    // A trailer count read, 0 as well, shows as it was typed.
+    if (trailerGiven && c.trailerAxles >= 0) c.trailerTyped = Quantity(c.trailerAxles);
 }
 
 }  // namespace molvane::abk

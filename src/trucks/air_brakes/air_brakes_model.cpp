@@ -69,6 +69,14 @@ void StoreMainInput(AirBrakeCase& c, int index) {
     }
 }
 
+int AxlesLeftFor(const AirBrakeCase& c, int index) {
+    int others = 0;
+    if (index != SteerAxlesInput) others += std::max(c.steerAxles, 0);
+    if (index != DriveAxlesInput) others += std::max(c.driveAxles, 0);
+    if (index != TrailerAxlesInput) others += std::max(c.trailerAxles, 0);
+    return std::max(MaxAxles - others, 0);
+}
+
 void SyncTypedInputs(AirBrakeCase& c) {
     const double td = c.tireDifferential.or0();
     c.tireDifferentialTyped = td > 0 ? Quantity(td * 100) : Quantity();

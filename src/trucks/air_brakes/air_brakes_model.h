@@ -167,6 +167,11 @@ QString WheelName(int w);
 // wheel counts (at most 24 and 48; the arrays only grow here); a termination time
 // keeps its absolute value. Other inputs are stored by their binding as typed.
 void StoreMainInput(AirBrakeCase& c, int index);
+// The most axles the count of input `index` (steer, drive or trailer) can take beside
+// the other two counts, so that the three never add up to more than the model's 24
+// axles: a count typed above it is held to it, and the file, which keeps the total
+// and derives the steer axles from it, reopens every count as the window shows it.
+int AxlesLeftFor(const AirBrakeCase& c, int index);
 // Puts the stored values back into the typed fields and the run frictions (after a
 // case was read or defaults were set).
 void SyncTypedInputs(AirBrakeCase& c);

@@ -122,10 +122,17 @@ bool IsDataCell(int block) {
 
 void frmScam5::bindGridCell(int row, int block) {
     const int index = GridCellBase + GridCell(block, row);
-    bindings().addInputFields({InputField{index, GridColumnOf(block).unit,
-                                          ValueStore{[this, index] { return cellKept(index); },
-                                                     [this, index](const TakenValue& t) { keepCell(index, t); }},
-                                          InputField::Kind::Cell, CellFormatOf(block)}});
+    InputField field{index, GridColumnOf(block).unit,
+                     ValueStore{[this, index] { return cellKept(index); },
+                                [this, index](const TakenValue& t) { keepCell(index, t); }},
+                     InputField::Kind::Cell, CellFormatOf(block)};
+    // A pressure, a length or a lining friction below 0 is none a brake can have: the
+    // cell shows it with its reason and holds no value, as for text that is no number
+    // (the case file reads such a value as 0, so it is never written).
+    if (block == PsiBlock || block == SlackBlock || block == LiningBlock || block == StrokeBlock ||
+        block == RadiusBlock)
+        field.lowestTyped = 0;
+    bindings().addInputFields({field});
 }
 
 void frmScam5::KeepRowRoom(TableRow& row, bool keep) {

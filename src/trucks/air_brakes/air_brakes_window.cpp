@@ -88,6 +88,13 @@ void frmScam5::build() {
     for (const auto& r : rows) {
         InputField field{r.i, r.unit, r.field};
         if (r.i == AbsAdjustInput) field.unitOf = absUnit;
+        if (r.i == SteerAxlesInput || r.i == DriveAxlesInput || r.i == TrailerAxlesInput) {
+            // A count below none is no count; one above what the others leave of the 24
+            // axles computes with what they leave and says so, so no count typed ever
+            // changes another.
+            field.lowestTyped = 0;
+            field.heldAtMostOf = [this, i = r.i]() -> std::optional<double> { return AxlesLeftFor(Case, i); };
+        }
         bindings().addInput(in, field, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
     }
     Label(AbsAdjustInput)->setToolTip(QStringLiteral("5 Psi Default value"));

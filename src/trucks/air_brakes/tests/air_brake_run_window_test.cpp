@@ -421,6 +421,25 @@ TEST_F(AirBrakeRunWindowTest, SegmentedRunCarriesTheActivationTime) {
     EXPECT_FALSE(w->Option4(10)->isEnabled());
 }
 
+// The finished segment's file holds the counts the window showed: a fresh window that
+// opens it shows the trailer count of 0 typed, not an empty input.
+TEST_F(AirBrakeRunWindowTest, TheFinishedSegmentsFileReopensWithTheCountsShown) {
+    auto w = twoAxles();
+    type(*w, FinalSpeedInput, "44");
+    chooser->answers.push_back(path(QStringLiteral("segment1.trk")));
+    w->Option4(SegRunButton)->click();
+    ASSERT_FALSE(readFile(QStringLiteral("segment1.trk")).isEmpty());
+    auto reopened = std::make_unique<frmScam5>();
+    reopened->resize(1300, 760);
+    reopened->load();
+    chooser->answers.push_back(path(QStringLiteral("segment1.trk")));
+    reopened->Option4(OpenButton)->click();
+    EXPECT_EQ(reopened->Label(SteerAxlesInput)->caption(), "1");
+    EXPECT_EQ(reopened->Label(DriveAxlesInput)->caption(), "1");
+    EXPECT_EQ(reopened->Label(TrailerAxlesInput)->caption(), "0");
+    EXPECT_EQ(reopened->Case.wheelCount, 4);
+}
+
 // The finished segment is named as saved only when its file was written; a cancelled
 // choice or a failed save names none (the next segment is set up all the same).
 TEST_F(AirBrakeRunWindowTest, SegmentedRunNamesTheSegmentOnlyWhenItWasSaved) {

@@ -97,9 +97,9 @@ TEST_F(AirBrakeWindowTest, AnAxleCountThatFormsNoVehicleSaysWhy) {
         const char* note;
     } cases[] = {
         {SteerAxlesInput, "0", "Steer Axles: Must be above 0"},
-        {SteerAxlesInput, "-1", "Steer Axles: Must be above 0"},
+        {SteerAxlesInput, "-1", "Steer Axles: Below 0: not taken"},
         {DriveAxlesInput, "0", "Drive Axles: Must be above 0"},
-        {TrailerAxlesInput, "-1", "Trailer Axles: Must not be below 0"},
+        {TrailerAxlesInput, "-1", "Trailer Axles: Below 0: not taken"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -110,6 +110,91 @@ TEST_F(AirBrakeWindowTest, AnAxleCountThatFormsNoVehicleSaysWhy) {
         test::TypeOver(*w, c.input, QStringLiteral("1"));
         EXPECT_TRUE(w->bindings().noteLineText().isEmpty());
         EXPECT_EQ(w->Case.wheelCount, 6);
+    }
+}
+
+// What the axle counts and the right friction show is what "Save .TRK File" writes: a
+// fresh window that opens the file shows the same counts, a trailer count of 0 as 0. A
+// count below 0 is not taken, and one above what the other two leave of the 24 axles
+// computes with what they leave; either says so, and neither moves another count.
+TEST_F(AirBrakeWindowTest, TheCountsShownAreTheCountsTheFileReopensWith) {
+    const struct {
+        int input;
+        const char* typed;  // "": nothing typed over the case
+        const char* reason;
+        const char *steer, *drive, *trailer, *right;  // as the reopened window shows them
+        int wheels;                                   // in the window saved
+    } cases[] = {
+        {TrailerAxlesInput, "", "", "1", "1", "0", ".6", 4},
+        {DriveAxlesInput, "-100", "Below 0: not taken", "1", "", "0", ".6", 2},
+        {TrailerAxlesInput, "-100", "Below 0: not taken", "1", "1", "", ".6", 4},
+        {SteerAxlesInput, "1e40", "Held to its limit, 23 used", "23", "1", "0", ".6", 48},
+        {DriveAxlesInput, "1e40", "Held to its limit, 23 used", "1", "23", "0", ".6", 48},
+        {TrailerAxlesInput, "1e40", "Held to its limit, 22 used", "1", "1", "22", ".6", 48},
+        {TrailerAxlesInput, "30", "Held to its limit, 22 used", "1", "1", "22", ".6", 48},
+        {SurfaceRightInput, "-100", "", "1", "1", "0", "-100", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.input) + " " + c.typed);
+        auto w = open();
+        vehicle(*w, "1", "1", "0");
+        type(*w, SurfaceLeftInput, ".7");
+        type(*w, SurfaceRightInput, ".6");
+        if (*c.typed) type(*w, c.input, QString::fromLatin1(c.typed) + u'\r');
+        EXPECT_EQ(w->Label(c.input)->caption(), *c.typed ? QString::fromLatin1(c.typed) : QStringLiteral("0"));
+        EXPECT_EQ(w->bindings().reasonOnShow(c.input).section(QStringLiteral(": "), 1), QString::fromLatin1(c.reason));
+        EXPECT_EQ(w->Case.wheelCount, c.wheels);
+        chooser->answers.push_back(path("counts.trk"));
+        w->Option4(SaveButton)->click();
+
+        auto reopened = open();
+        chooser->answers.push_back(path("counts.trk"));
+        reopened->Option4(OpenButton)->click();
+        EXPECT_EQ(reopened->Label(SteerAxlesInput)->caption(), c.steer);
+        EXPECT_EQ(reopened->Label(DriveAxlesInput)->caption(), c.drive);
+        EXPECT_EQ(reopened->Label(TrailerAxlesInput)->caption(), c.trailer);
+        EXPECT_EQ(reopened->Label(SurfaceRightInput)->caption(), c.right);
+        EXPECT_EQ(reopened->Case.wheelCount, c.wheels);
+    }
+    // A trailer input left empty reopens empty, a count of none all the same.
+    auto w = open();
+    vehicle(*w, "1", "1", "2");
+    test::TypeOver(*w, TrailerAxlesInput, QString());
+    ASSERT_EQ(w->Case.wheelCount, 4);
+    chooser->answers.push_back(path("empty.trk"));
+    w->Option4(SaveButton)->click();
+    auto reopened = open();
+    chooser->answers.push_back(path("empty.trk"));
+    reopened->Option4(OpenButton)->click();
+    EXPECT_EQ(reopened->Label(TrailerAxlesInput)->caption(), "");
+    EXPECT_EQ(reopened->Case.wheelCount, 4);
+}
+
+// A pressure, length or lining friction below 0 typed into a grid cell that showed a
+// number is not taken: the cell says so, and Save writes nothing while it stands (the
+// case file would bring it back as 0), leaving the file saved before as it was.
+TEST_F(AirBrakeWindowTest, AGridValueBelow0IsNotTakenAndNotSaved) {
+    for (int block : {PsiBlock, SlackBlock, LiningBlock, StrokeBlock, RadiusBlock}) {
+        SCOPED_TRACE(block);
+        const int index = GridCellBase + GridCell(block, 1);
+        auto w = open();
+        vehicle(*w, "1", "1", "0");
+        w->Option4_Click(18);
+        w->Option7_Click(1);
+        chooser->answers.push_back(path("below.trk"));
+        w->Option4(SaveButton)->click();
+        const QByteArray before = readFile("below.trk");
+        ASSERT_FALSE(before.isEmpty());
+        type(*w, index, QStringLiteral("-100\r"));
+        EXPECT_EQ(w->Label(index)->caption(), "-100");
+        EXPECT_TRUE(w->bindings().reasonOnShow(index).endsWith("Below 0: not taken"));
+        chooser->answers.push_back(path("below.trk"));
+        prompter->answers.push_back(answer::Ok);
+        w->Option4(SaveButton)->click();
+        EXPECT_EQ(readFile("below.trk"), before);
+        // A value of 0 or above is taken again.
+        type(*w, index, QStringLiteral("2\r"));
+        EXPECT_TRUE(w->bindings().reasonOnShow(index).isEmpty());
     }
 }
 
@@ -139,6 +224,13 @@ TEST_F(AirBrakeWindowTest, ACttdThatIsNotTakenSaysWhichOneStaysInForce) {
     type(*w, TireDifferentialInput, "12e\r");
     EXPECT_DOUBLE_EQ(w->Case.tireDifferential.or0(), 0.7);
     EXPECT_EQ(w->bindings().reasonOnShow(TireDifferentialInput), "C/TTD (100): Not a number, 70 kept");
+    // The case file holds the one in force, which a fresh window opens with.
+    chooser->answers.push_back(path("kept.trk"));
+    w->Option4(SaveButton)->click();
+    auto reopened = open();
+    chooser->answers.push_back(path("kept.trk"));
+    reopened->Option4(OpenButton)->click();
+    EXPECT_EQ(reopened->Label(TireDifferentialInput)->caption(), "70");
     type(*w, TireDifferentialInput, "12,5");
     EXPECT_EQ(w->bindings().reasonOnShow(TireDifferentialInput),
               "C/TTD (100): " + ReadTypedNumber(QStringLiteral("12,5")).reason + ", 70 kept");
