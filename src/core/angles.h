@@ -48,6 +48,13 @@ double GradeDragFactor(double mu, double grade, double pct);
 // not finite come back unchanged.
 double NormaliseDegrees(double angle);
 
+// The largest angle, in size, a window that turns its frame by the angles typed takes
+// (degrees). The turn travels in a case file's format marker, 2000 and the offset,
+// which the file holds as a 16-bit whole number, so a first approach angle beyond this
+// would give a case that cannot be opened again; and a larger angle keeps ever fewer
+// digits of its direction (1e40 degrees keeps none).
+inline constexpr double LargestTypedAngle = 30000;
+
 // Typed approach angle -> internal.
 double HeadingToInternal(double angle, double offset, const Settings& s);
 // Internal -> the user's approach-angle convention (inverse of HeadingToInternal).

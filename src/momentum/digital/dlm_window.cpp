@@ -368,6 +368,9 @@ void frmDigitalMomentum::Form_Load() {
     D.view.OriginY = Picture1->Height() / 2;
     const BoxTexts defaults = DefaultBoxTexts();
     for (int i = FirstValueBox; i <= LastValueBox; ++i) setBox(i, defaults[size_t(i)]);
+    // A new window is in coordinate mode: its angle and speed boxes are results of the
+    // points, written by the redraw, and take no typing until the analytical mode.
+    showModeDisplay();
     D.LoadingDefaults = false;
     D.SilentEntry = true;
     D.RedrawEnabled = false;

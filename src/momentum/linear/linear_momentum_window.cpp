@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/case_file.h"
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
@@ -378,11 +379,15 @@ void frmLM::buildUnitPanel(int u) {
     // Each unit's inputs edit its approach angle and the exit vehicle of the chosen
     // fragment (bound anew when the fragment changes, see ReadFragmentSelection).
     if (u == 2) bindings().addInputFields({{in::KnownV2, InputUnit::Speed, &Case.knownV2}});
-    bindings().addInputFields({{in::Approach(u), InputUnit::None, &Case.approach[size_t(u)]}});
+    // The angles turn the frame the case keeps: one too large for it is not taken.
+    InputField approach{in::Approach(u), InputUnit::None, &Case.approach[size_t(u)]};
+    approach.largestKept = LargestTypedAngle;
+    bindings().addInputFields({approach});
     const InputUnit units[] = {InputUnit::None, InputUnit::Weight, InputUnit::Speed, InputUnit::Factor,
                                InputUnit::None, InputUnit::None,   InputUnit::None,  InputUnit::Length};
     for (int item = 0; item < DepartureItemCount; ++item) {
         InputField f{in::Departure(u, item), units[item], &Case.exit[size_t(item)][size_t(u)]};
+        if (item == Angle) f.largestKept = LargestTypedAngle;
         bindings().addInputFields({item == Speed && u == 1 ? ModeWord(f) : f});
     }
     g.button(Command1, u, u == 1 ? QStringLiteral("M/A File") : QStringLiteral("M/A File "))

@@ -10,6 +10,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "core/angles.h"
 #include "forms/form_builder.h"
 #include "momentum/pdof/pdof_window.h"
 
@@ -60,6 +61,8 @@ void frmPDOF::buildInputs(QVBoxLayout& left) {
         // "X" as V3 asks for the delta-V entry (inputChanged): a command, not text
         // that is no number. In ZADA Didi it is none, and the solve says so.
         if (k == V3) f.word = DeltaVWord;
+        // The angles turn the frame the case keeps: one too large for it is not taken.
+        if (IsAngle(k)) f.largestKept = LargestTypedAngle;
         bindings().addInputFields({f});
     }
     Label(V3)->setToolTip(QStringLiteral(

@@ -412,22 +412,53 @@ TEST_F(DlmWindowTest, ImpactSpeedBelowZeroIsShownWithItsSign) {
 }
 
 TEST_F(DlmWindowTest, KeysWalkTheBoxesDownEachColumn) {
-    // Coordinate mode: vehicle 1's column (V1, A1, V3, A3, W1, S3) before vehicle 2's.
-    // Enter takes the box and walks on as Tab and Down do.
+    // Coordinate mode: vehicle 1's column (V1, V3, W1) before vehicle 2's; its angle
+    // and speed boxes are the redraw's, so the keys pass over them, in a new window as
+    // after a mode switch. Enter takes the box and walks on as Tab and Down do.
     auto w = open();
     w->Label_Click(box::V1X);
     test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
     EXPECT_EQ(w->editLabelIndex(), box::V1Y);
     test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
-    EXPECT_EQ(w->editLabelIndex(), box::A1);
-    test::PressKey(test::FocusedControl(*w), Qt::Key_Down);
     EXPECT_EQ(w->editLabelIndex(), box::V3X);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Down);
+    EXPECT_EQ(w->editLabelIndex(), box::V3Y);
     test::PressKey(test::FocusedControl(*w), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(w->editLabelIndex(), box::A1);
+    EXPECT_EQ(w->editLabelIndex(), box::V3X);
+    // The analytical mode walks its angles and speeds, and no point.
+    w->Command1->click();
+    w->Label_Click(box::A1);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+    EXPECT_EQ(w->editLabelIndex(), box::A3);
+    w->Command1->click();
     // A box typed into and left with Enter keeps what was taken.
     test::TypeIntoInput(*w, box::V1X, QStringLiteral("12\r"));
     EXPECT_EQ(box(*w, box::V1X), "12.0000");
     EXPECT_EQ(w->editLabelIndex(), box::V1Y);
+}
+
+// In coordinate mode the angle and speed boxes are what the redraw derives from the
+// points, in a new window as after a mode switch: keys typed at them reach none, so
+// no text stands there that the case file's reader would derive again. A new window
+// took "12,5" into "V1 Angle", which reopened as ".0000", derived from the points.
+TEST_F(DlmWindowTest, TheDerivedAnglesOfANewWindowTakeNoKeysAndReopenAsShown) {
+    for (const int derived : {box::A1, box::A2, box::A3, box::A4, box::S3, box::S4}) {
+        SCOPED_TRACE(derived);
+        auto w = open();
+        EXPECT_FALSE(w->Label(derived)->isEnabled());
+        test::TypeIntoInput(*w, derived, QStringLiteral("12,5\r"));
+        EXPECT_NE(w->editLabelIndex(), derived);
+        EXPECT_NE(box(*w, derived), "12,5");
+        chooser->answers.push_back(path(QStringLiteral("derived.dlm")));
+        w->Command2(8)->click();
+        auto again = open();
+        chooser->answers.push_back(path(QStringLiteral("derived.dlm")));
+        again->Command2(7)->click();
+        for (int i = FirstValueBox; i <= LastValueBox; ++i) {
+            EXPECT_EQ(box(*again, i), box(*w, i)) << "box " << i;
+            EXPECT_EQ(again->Label(i)->isEnabled(), w->Label(i)->isEnabled()) << "box " << i;
+        }
+    }
 }
 
 TEST_F(DlmWindowTest, CaseFileRoundTripInBothModesKeepsSpeedsUnderAnotherUnit) {

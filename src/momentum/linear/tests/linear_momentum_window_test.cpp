@@ -16,6 +16,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "core/adf_request.h"
 #include "core/current_settings.h"
@@ -23,6 +24,7 @@
 #include "core/handover_flags.h"
 #include "core/keypad.h"
 #include "core/module_registry.h"
+#include "forms/bindings.h"
 #include "forms/module_window.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/linear/tests/lm_window_fixture.h"
@@ -65,6 +67,41 @@ TEST_F(LinearMomentumWindowTest, FirstApproachAngleTurnsTheFrameAndTheCaseKeepsI
     EXPECT_EQ(again->Label(in::A2)->caption(), QStringLiteral("90"));
     ASSERT_TRUE(again->saveCase(QStringLiteral("again.lmo")));
     EXPECT_EQ(readFile(QStringLiteral("again.lmo")), readFile(QStringLiteral("case.lmo")));
+}
+
+// An angle turns the frame the case file keeps (the first approach angle in its format
+// marker, a 16-bit whole number): one larger in size than the frame holds is not taken
+// and says so, and the case reopens with it not given and every other angle as shown.
+// "1e40" was taken, and every angle of the case reopened as 112.
+TEST_F(LinearMomentumWindowTest, AnAngleTooLargeForTheFrameIsNotTakenAndReopensAsNotGiven) {
+    const int angles[] = {in::A1, in::A2, in::A3, in::A4};
+    const struct {
+        const char* typed;
+        bool taken;
+        const char* reopened;  // what the angle typed shows again
+    } cases[] = {{"1e40", false, ""}, {"30001", false, ""}, {"-30000", true, "240"}};
+    for (const int typedInto : angles)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(typedInto) + " " + c.typed);
+            auto w = open();
+            typePlaneCase(*w);
+            type(*w, {{typedInto, c.typed}, {in::Speed2, "30\r"}});
+            EXPECT_EQ(w->Label(typedInto)->caption(), QString::fromLatin1(c.typed));
+            EXPECT_EQ(w->bindings().inputNote(typedInto), c.taken ? QString() : Bindings::TooLargeNotTaken());
+            if (!c.taken) {
+                EXPECT_TRUE(w->bindings().reasonOnShow(typedInto).startsWith(w->bindings().inputName(typedInto)));
+                EXPECT_TRUE(std::isnan(ImpactSpeed(*w, 1)));
+            }
+            chooser->answers.push_back(path(QStringLiteral("angle.lmo")));
+            w->Command(cmd::SaveLmo)->click();
+            auto again = open();
+            chooser->answers.push_back(path(QStringLiteral("angle.lmo")));
+            again->Command(cmd::OpenLmo)->click();
+            for (const int a : angles)
+                EXPECT_EQ(again->Label(a)->caption(),
+                          a == typedInto ? QString::fromLatin1(c.reopened) : w->Label(a)->caption())
+                    << "angle " << a;
+        }
 }
 
 TEST_F(LinearMomentumWindowTest, FragmentSelectorsChooseTheExitVehicleTheInputsEdit) {

@@ -12,6 +12,7 @@
 #include <QtWidgets/QRadioButton>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "core/case_file.h"
@@ -568,10 +569,10 @@ TEST_F(PdofWindowTest, ZeroWeightsLettersAndHugeNumbersNeverBreakTheWindow) {
 
 // A value no case holds cannot be shown again among the outputs: every result goes,
 // the restitution rows too, and the input says why whichever input is edited next,
-// also once the case is saved and opened again (a speed or weight; an angle is kept
-// within a turn).
+// also once the case is saved and opened again (an angle that large is not taken at
+// all, see AnAngleTooLargeForTheFrameIsNotTakenAndReopensAsNotGiven).
 TEST_F(PdofWindowTest, AValueBeyondAnyCaseSaysSoAtItsOwnInput) {
-    for (const int k : {V2, W1, A3}) {
+    for (const int k : {V2, W1}) {
         SCOPED_TRACE(k);
         auto w = open();
         typeCrossing(*w);
@@ -583,19 +584,56 @@ TEST_F(PdofWindowTest, AValueBeyondAnyCaseSaysSoAtItsOwnInput) {
         EXPECT_EQ(w->bindings().inputNote(k), Bindings::NoPossibleResult());
         EXPECT_TRUE(w->bindings().reasonOnShow(k).startsWith(w->bindings().inputName(k)))
             << w->bindings().reasonOnShow(k).toStdString();
-        if (!IsAngle(k)) {
-            ASSERT_TRUE(w->SavePdofFile(path("beyond.pfl")));
-            auto again = open();
-            ASSERT_TRUE(again->LoadPdofFile(path("beyond.pfl")));
-            again->refresh();
-            EXPECT_EQ(again->bindings().inputNote(k), Bindings::NoPossibleResult());
-            EXPECT_EQ(again->Labelout(ctl::ClosingSpeedOutput)->text(), "");
-        }
+        ASSERT_TRUE(w->SavePdofFile(path("beyond.pfl")));
+        auto again = open();
+        ASSERT_TRUE(again->LoadPdofFile(path("beyond.pfl")));
+        again->refresh();
+        EXPECT_EQ(again->bindings().inputNote(k), Bindings::NoPossibleResult());
+        EXPECT_EQ(again->Labelout(ctl::ClosingSpeedOutput)->text(), "");
         // Typed back, the case solves again and the reason goes.
-        type(*w, {{k, k == V2 ? "29.3" : k == W1 ? "3000" : "20"}});
+        type(*w, {{k, k == V2 ? "29.3" : "3000"}});
         EXPECT_FALSE(w->Labelout(ctl::ClosingSpeedOutput)->text().isEmpty());
         EXPECT_TRUE(w->bindings().inputNote(k).isEmpty());
     }
+}
+
+// An angle turns the frame the case file keeps (A1 in its format marker, a 16-bit
+// whole number the file is refused without): one larger in size than the frame holds
+// is not taken and says so, and the case reopens with it not given and every other
+// angle as shown. "1e40" was taken and reopened as 292; an A1 of 40000 saved a file
+// that could not be opened.
+TEST_F(PdofWindowTest, AnAngleTooLargeForTheFrameIsNotTakenAndReopensAsNotGiven) {
+    const struct {
+        const char* typed;
+        bool taken;
+        const char* reopened;  // what the angle typed shows again, where it is taken
+    } cases[] = {{"1e40", false, ""}, {"30001", false, ""}, {"-30000", true, "240"}};
+    for (const int k : {A1, A2, A3, A4})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(k) + " " + c.typed);
+            auto w = open();
+            typeCrossing(*w);
+            type(*w, {{k, c.typed}, {W2, "4000\r"}});
+            EXPECT_EQ(in(*w, k), QString::fromLatin1(c.typed));
+            EXPECT_EQ(w->bindings().inputNote(k), c.taken ? QString() : Bindings::TooLargeNotTaken());
+            if (!c.taken) {
+                EXPECT_TRUE(w->bindings().reasonOnShow(k).startsWith(w->bindings().inputName(k)));
+                EXPECT_EQ(w->Labelout(ctl::ClosingSpeedOutput)->text(), "");
+            }
+            chooser->answers.push_back(path(QStringLiteral("angle.pfl")));
+            w->Command(ctl::SaveFile)->click();
+            auto again = open();
+            chooser->answers.push_back(path(QStringLiteral("angle.pfl")));
+            again->Command(ctl::OpenFile)->click();
+            EXPECT_TRUE(prompter->shown.empty());
+            for (const int a : {A1, A2, A3, A4}) {
+                // Not given, A1 shows its hint.
+                if (a == k && !c.taken)
+                    EXPECT_TRUE(again->Case.input(a).blank()) << in(*again, a).toStdString();
+                else
+                    EXPECT_EQ(in(*again, a), a == k ? QString::fromLatin1(c.reopened) : in(*w, a)) << "angle " << a;
+            }
+        }
 }
 
 // A reason that comes (and the results it takes with it) moves nothing: the outputs
