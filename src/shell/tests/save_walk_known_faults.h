@@ -105,18 +105,6 @@ inline const std::vector<KnownSaveWalkFault>& KnownSaveWalkFaults() {
         {"DLM", "second case, with a Backspace in the middle", "saved 3 'V1 Angle': '356.7295' where the window saved showed '.0000'"},
         // Vector momentum: a Lat. DeltaV1 that holds no number is saved as 0 (as the value it worked out, over
         // the second case); one of 1e40 reopens as another number.
-        {"VEC", "12,5", "1: saved 1 'Lat. DeltaV1 (Y)': '0' where the window saved showed '12,5' (no number)"},
-        {"VEC", "12e", "1: saved 1 'Lat. DeltaV1 (Y)': '0' where the window saved showed '12e' (no number)"},
-        {"VEC", "1e40", "1: saved 1 'Lat. DeltaV1 (Y)': '1.63312393531954E+16' where the window saved showed '1e40'"},
-        {"VEC", "pasted 12,5", "1: saved 1 'Lat. DeltaV1 (Y)': '0' where the window saved showed '12,5' (no number)"},
-        {"VEC", "pasted 12e", "1: saved 1 'Lat. DeltaV1 (Y)': '0' where the window saved showed '12e' (no number)"},
-        {"VEC", "pasted 1e40", "1: saved 1 'Lat. DeltaV1 (Y)': '1.63312393531954E+16' where the window saved showed '1e40'"},
-        {"VEC", "second case, 12,5", "1: saved 1 'Lat. DeltaV1 (Y)': '8.3935' where the window saved showed '12,5' (no number)"},
-        {"VEC", "second case, 12e", "1: saved 1 'Lat. DeltaV1 (Y)': '8.3935' where the window saved showed '12e' (no number)"},
-        {"VEC", "second case, 1e40", "1: saved 1 'Lat. DeltaV1 (Y)': '2.93962308357517E+17' where the window saved showed '1e40'"},
-        {"VEC", "second case, pasted 12,5", "1: saved 1 'Lat. DeltaV1 (Y)': '8.3935' where the window saved showed '12,5' (no number)"},
-        {"VEC", "second case, pasted 12e", "1: saved 1 'Lat. DeltaV1 (Y)': '8.3935' where the window saved showed '12e' (no number)"},
-        {"VEC", "second case, pasted 1e40", "1: saved 1 'Lat. DeltaV1 (Y)': '2.93962308357517E+17' where the window saved showed '1e40'"},
         // Z-STRIDE: a vehicle input that holds no number is saved as 0; a Total Time of -100 reopens as 5.
         {"ZSTRIDE", "-100", "58: saved 58 'Total Time': '5' where the window saved showed '-100'"},
         {"ZSTRIDE", "12e", "5: saved 5 'Width (Vehicle 1)': '0' where the window saved showed '12e' (no number); 6: saved 6 'Width (Vehicle 2)': '0' where the window saved showed '12e' (no number); 9: saved 9 'Length (Vehicle 1)': '0' where the window saved showed '12e' (no number); 10: saved 10 'Length (Vehicle 2)': '0' where the window saved showed '12e' (no number); 13: saved 13 'Lane Width (Vehicle 1)': '0' where the window saved showed '12e' (no number); 14: saved 14 'Lane Width (Vehicle 2)': '0' where the window saved showed '12e' (no number); 18: saved 18 'Offset (Vehicle 2)': '0' where the window saved showed '12e' (no number); 22: saved 22 'Angle (Vehicle 2)': '0' where the window saved showed '12e' (no number); 25: saved 25 'PRT (Vehicle 1)': '0' where the window saved showed '12e' (no number); 26: saved 26 'PRT (Vehicle 2)': '0' where the window saved showed '12e' (no number); 33: saved 33 'Distance (Vehicle 1)': '0' where the window saved showed '12e' (no number); 34: saved 34 'Distance (Vehicle 2)': '0' where the window saved showed '12e' (no number); 55: saved 55 'Zoom': '0' where the window saved showed '12e' (no number); 56: saved 56 'Horizontal': '0' where the window saved showed '12e' (no number); 57: saved 57 'Vertical': '0' where the window saved showed '12e' (no number); 58: saved 58 'Total Time': '5' where the window saved showed '12e' (no number); 60: saved 60 'Unit 1 Factor': '0' where the window saved showed '12e' (no number); 65: saved 65 'Unit 2 Factor': '0' where the window saved showed '12e' (no number)"},
