@@ -346,6 +346,10 @@ void frmCrush::buildCrushGrid() {
             g->addWidget(Label.add(GridBase + 40 + i, NewInputCell(f2, GridBase + 40 + i)), i, 4);
             g->addWidget(Label6.add(i, NewCell(f2, QStringLiteral("%"))), i, 5);
         }
+        // A reason names a cell by its row head, not by the cell beside it.
+        if (i >= 2) bindings().nameInput(GridBase + 20 + i, QStringLiteral("L") + TwoDigits(i));
+        if (i < CrushPoints)
+            bindings().nameInput(GridBase + 40 + i, QStringLiteral("C%1-C%2 %").arg(TwoDigits(i), TwoDigits(i + 1)));
     }
     auto* c5 = new QPushButton(QStringLiteral("C5"), f2);
     c5->setObjectName(QStringLiteral("Command6"));

@@ -551,14 +551,20 @@ TEST_F(CrushWindowTest, APdofThatHoldsNoNumberIsNeitherSavedNorClosedAsZero) {
 // is. What the window takes opens again as it showed it, also a position of a point
 // without a depth, which the run leaves out.
 TEST_F(CrushWindowTest, WhatTheFileCannotHoldIsRefusedAndWhatItHoldsOpensAsShown) {
+    // Each says why by the caption or row head its message names it by.
     const struct {
         int input;
         const char* text;
+        const char* name;
         const char* reason;
-    } refused[] = {{in::Category, "-100", "Must be from 1 to 11"}, {in::Category, "1e40", "Must be from 1 to 11"},
-                   {in::Category, "12", "Must be from 1 to 11"},   {in::CgToFrontAxle, "-100", "Must not be below 0"},
-                   {in::CgToFront, "-100", "Must not be below 0"}, {GridBase + 1, "-100", "Must not be below 0"},
-                   {GridBase + 22, "-100", "Must not be below 0"}, {GridBase + 41, "-100", "Must not be below 0"}};
+    } refused[] = {{in::Category, "-100", "Category (1-11)", "Must be from 1 to 11"},
+                   {in::Category, "1e40", "Category (1-11)", "Must be from 1 to 11"},
+                   {in::Category, "12", "Category (1-11)", "Must be from 1 to 11"},
+                   {in::CgToFrontAxle, "-100", "CG to Front Axle", "Must not be below 0"},
+                   {in::CgToFront, "-100", "CG to Front", "Must not be below 0"},
+                   {GridBase + 1, "-100", "C01", "Must not be below 0"},
+                   {GridBase + 22, "-100", "L02", "Must not be below 0"},
+                   {GridBase + 41, "-100", "C01-C02 %", "Must not be below 0"}};
     for (const auto& r : refused) {
         auto w = open();
         type(*w, 3, QStringLiteral("3000"));
@@ -568,6 +574,7 @@ TEST_F(CrushWindowTest, WhatTheFileCannotHoldIsRefusedAndWhatItHoldsOpensAsShown
         test::PressKey(w->TextS, Qt::Key_Return);
         EXPECT_EQ(w->Label(r.input)->caption(), r.text) << r.input;
         EXPECT_EQ(w->bindings().inputNote(r.input), r.reason) << r.input << " " << r.text;
+        EXPECT_EQ(w->bindings().inputName(r.input), r.name) << r.input;
         EXPECT_TRUE(w->Out(out::Energy1)->text().isEmpty()) << r.input << " " << r.text;
     }
 
