@@ -64,7 +64,9 @@ TakenValue InputField::take(const TypedNumber& read, const QString& text, const 
     // The start of a number ("-", ".") is only unfinished.
     if (!read.isNumber()) return {K::Taken, kept, {}, {}};
     if (lowestTyped && typed < *lowestTyped) return TakenValue::Refusal(Bindings::BelowNotTaken(*lowestTyped));
-    if (check)
+    // A number whose exponent is still to be typed ("12e") is none the check is asked
+    // of: it holds no value of its own until it is complete, when it is no number.
+    if (check && !read.exponentUnfinished)
         if (const QString why = check(kept); !why.isEmpty()) return TakenValue::Refusal(why);
     TakenValue t{K::Taken, kept, {}, {}};
     if (const std::optional<double> limit = heldAtMostNow(); limit && kept > *limit)

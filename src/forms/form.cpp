@@ -374,17 +374,25 @@ bool Form::savesLastCaseOnClose() const { return handoverFlags().AutoSaveOn; }
 
 bool Form::closeKeepsWhatItCannotSave() {
     keepLastCase_ = false;
-    if (CaseExt.isEmpty() || !savesLastCaseOnClose() || lastCaseHeld(LastFileName(CaseExt))) return true;
+    // The last cases a close writes: one by the window's extension, or those a window
+    // names itself (one for each vehicle).
+    QStringList lasts;
+    for (const QString& name : lastCaseNames())
+        if (!lastCaseHeld(name)) lasts << QStringLiteral("\"%1\"").arg(name);
+    if (lasts.isEmpty() || !savesLastCaseOnClose()) return true;
     const std::vector<int> unsaved = inputsTheFileCannotHold();
     if (unsaved.empty()) return true;
+    const QString kept = QStringLiteral("%1 last saved (%2)")
+                             .arg(lasts.size() > 1 ? QStringLiteral("cases") : QStringLiteral("case"),
+                                  lasts.join(QStringLiteral(" and ")));
     const int answer =
         currentPrompter()
             ? currentPrompter()->message(
                   {programTitle(),
                    QStringLiteral("%1 %2 no number, and the case file has no place for an input without one, so "
-                                  "closing keeps the case last saved (\"%3\").\r\rGo back to the input?")
+                                  "closing keeps the %3.\r\rGo back to the input?")
                        .arg(namesOf(unsaved), unsaved.size() > 1 ? QStringLiteral("hold") : QStringLiteral("holds"),
-                            LastFileName(CaseExt)),
+                            kept),
                    MsgIcon::Question, MsgButtons::YesNo, answer::Yes})
             : answer::No;
     if (answer == answer::Yes) {

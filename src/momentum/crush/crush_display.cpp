@@ -172,10 +172,16 @@ void frmCrush::refuseImpossibleRun() {
     std::vector<FieldNote> notes;
     for (const Quantity* q : {&typed.weight, &typed.damageWidth, &typed.stiffnessA, &typed.stiffnessB})
         rule::AboveZero(notes, *q);
-    for (const Quantity* q :
-         {&typed.yawRadius, &typed.wheelbase, &typed.length, &typed.width, &typed.frontTrack, &typed.rearTrack,
-          &typed.tireRadiusFront, &typed.tireRadiusRear, &typed.tireWidthFront, &typed.tireWidthRear})
+    for (const Quantity* q : {&typed.yawRadius, &typed.wheelbase, &typed.cgToFrontAxle, &typed.cgToFront, &typed.length,
+                              &typed.width, &typed.frontTrack, &typed.rearTrack, &typed.tireRadiusFront,
+                              &typed.tireRadiusRear, &typed.tireWidthFront, &typed.tireWidthRear})
         rule::NotBelowZero(notes, *q);
+    // A crush depth or a position across the damage below 0 is none either (the file
+    // keeps such a value as not given).
+    for (int i = 1; i <= CrushPoints; ++i) {
+        rule::NotBelowZero(notes, typed.depths[size_t(i)]);
+        if (i >= 2) rule::NotBelowZero(notes, typed.positions[size_t(i)]);
+    }
     bindings().noteFields(notes);
     // The vehicle inputs and the grid keep their values as the window shows them, so
     // the form's own test passes them over: with no reason of the solve noted yet,
@@ -397,7 +403,15 @@ void frmCrush::readCase(CaseReader& reader) {
     for (size_t k = 0; k < 3; ++k) ColmAngles[k] = f.colmAngles[k] == 0 ? Quantity() : Quantity(f.colmAngles[k]);
 }
 
-void frmCrush::writeCase(CaseWriter& writer) { WriteCrushVehicleFile(writer, {cur(), colmAngleValues()}); }
+void frmCrush::writeCase(CaseWriter& writer) {
+    CrushVehicleFile file{cur(), colmAngleValues()};
+    // The run blanks the position of a point without a depth; the file keeps the
+    // position the grid shows, so it opens again as it was typed.
+    for (int i = 2; i <= CrushPoints; ++i)
+        if (const Quantity& p = rows().positions[size_t(i)]; p.given())
+            file.vehicle.crush.positions[size_t(i)] = p.or0();
+    WriteCrushVehicleFile(writer, file);
+}
 
 void frmCrush::caseLoaded() {
     ComputeHold hold;
@@ -425,7 +439,6 @@ QStringList frmCrush::lastCaseNames() const {
 }
 
 bool frmCrush::SaveCrsFile(const QString& name) {
-    VehicleFileNames[size_t(CurrentVehicle)] = name;
     if (name == QLatin1String("LastFile1") || name == QLatin1String("LastFile2")) {
         // The last case is kept quietly: the caption stays as it is. One that could
         // not be read, nor kept aside, is left as it is.
@@ -434,7 +447,10 @@ bool frmCrush::SaveCrsFile(const QString& name) {
         if (lastCaseHeld(name + QStringLiteral(".crs"))) return false;
         return writeCaseFile(path);
     }
-    return saveCase(name);
+    // The vehicle is named by a file only once it was written there.
+    if (!saveCase(name)) return false;
+    VehicleFileNames[size_t(CurrentVehicle)] = name;
+    return true;
 }
 
 }  // namespace molvane::crush

@@ -11,6 +11,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/case_file.h"
@@ -19,6 +20,7 @@
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
 #include "core/handover_flags.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/quantity.h"
@@ -106,8 +108,23 @@ void frmCrush::build() {
     // window shows them itself (cut to the configured decimals), so the form never
     // shows them anew.
     std::vector<InputField> vehicleFields = FieldsOf(VehicleRows, rows(), InputField::Kind::Kept);
-    for (const auto& [index, unit] : cellInputs())
-        vehicleFields.emplace_back(index, unit, rowField(index), InputField::Kind::Kept);
+    for (InputField& f : vehicleFields) {
+        if (f.index != in::Category) continue;
+        // A category is one of the eleven rows of the defaults, taken whole (halves to
+        // even); the file holds no other, so the input says so of any other number.
+        f.keptAs = [](double typed) { return std::nearbyint(typed); };
+        f.check = [](double kept) {
+            const double category = std::nearbyint(kept);
+            return category >= 1 && category <= 11 ? QString() : QStringLiteral("Must be from 1 to 11");
+        };
+    }
+    for (const auto& [index, unit] : cellInputs()) {
+        InputField& f = vehicleFields.emplace_back(index, unit, rowField(index), InputField::Kind::Kept);
+        // A segment's share below 0 is none, and the file has no place for it: it
+        // reads any share not above 0 as the whole segment.
+        if (IsSegmentCell(index))
+            f.check = [](double kept) { return kept < 0 ? rule::MustNotBeBelowZero() : QString(); };
+    }
     vehicleFields.emplace_back(MultiplierInput, InputUnit::None, &MultiplierTyped, InputField::Kind::Kept);
     vehicleFields.emplace_back(in::AverageCount, InputUnit::None, &AverageCountTyped, InputField::Kind::Kept);
     vehicleFields.emplace_back(in::AverageValue, InputUnit::None, &AverageValueTyped, InputField::Kind::Kept);
@@ -329,6 +346,10 @@ void frmCrush::buildCrushGrid() {
             g->addWidget(Label.add(GridBase + 40 + i, NewInputCell(f2, GridBase + 40 + i)), i, 4);
             g->addWidget(Label6.add(i, NewCell(f2, QStringLiteral("%"))), i, 5);
         }
+        // A reason names a cell by its row head, not by the cell beside it.
+        if (i >= 2) bindings().nameInput(GridBase + 20 + i, QStringLiteral("L") + TwoDigits(i));
+        if (i < CrushPoints)
+            bindings().nameInput(GridBase + 40 + i, QStringLiteral("C%1-C%2 %").arg(TwoDigits(i), TwoDigits(i + 1)));
     }
     auto* c5 = new QPushButton(QStringLiteral("C5"), f2);
     c5->setObjectName(QStringLiteral("Command6"));
@@ -628,7 +649,9 @@ void frmCrush::Form_Activate() {
 }
 
 void frmCrush::Form_Unload(bool&) {
-    if (!handoverFlags().AutoSaveOn) return;
+    // A PDOF that holds no number has no place in the file: the user chose to close
+    // keeping the last cases as they were saved.
+    if (!handoverFlags().AutoSaveOn || closeKeepsLastCase()) return;
     const int was = CurrentVehicle;
     for (int v : {1, 2}) {
         CurrentVehicle = v;

@@ -45,6 +45,10 @@ inline constexpr int LastMainInput = 47;
 // the description.
 inline constexpr int MultiplierInput = 48;
 inline constexpr int CrushPoints = CrushPointLimit, ZoneCells = CrushZoneCells;
+// Whether Label(index) is a segment's percentage of the crush grid.
+constexpr bool IsSegmentCell(int index) {
+    return index > GridBase + 2 * CrushPoints && index < GridBase + 3 * CrushPoints;
+}
 inline constexpr double Blank = BlankMarker;
 
 // Why "Graphics" shows nothing: vehicle 1 has none of the sizes it is drawn from. Said
@@ -266,6 +270,10 @@ public:
     bool LoadCrsFile(const QString& name);
     // One last case for each vehicle: "LastFile1.crs", "LastFile2.crs".
     QStringList lastCaseNames() const override;
+    // The file writes a number the window shows always (the PDOF, a segment's
+    // percentage, 100 where none is given) as a number always, so a text there that
+    // holds no number is no case to save; every other input it writes as not given.
+    bool fileHasBlankFor(int index) const override { return index != in::Pdof && !IsSegmentCell(index); }
 
     // ---- Diagram (crush_diagram_view.cpp) ---------------------------------------------
     // The picture covers the inputs while a view shows: ViewNumber 0 is the input

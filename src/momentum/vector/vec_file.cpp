@@ -48,7 +48,11 @@ void FromFile(const momentum::VectorCaseFile& f, VectorCase& c) {
 
 void WriteVecFile(CaseWriter& w, const VectorCase& c) { momentum::WriteVectorCaseFile(w, ToFile(c)); }
 
-void ReadVecFile(CaseReader& r, VectorCase& c) { FromFile(momentum::ReadVectorCaseFile(r).file, c); }
+bool ReadVecFile(CaseReader& r, VectorCase& c) {
+    const momentum::VectorFileRead read = momentum::ReadVectorCaseFile(r);
+    FromFile(read.file, c);
+    return read.file.hasModes;
+}
 
 void ResetVecCase(VectorCase& c) {
     c = VectorCase{};

@@ -29,7 +29,9 @@ momentum::VectorCaseFile ToFile(const VectorCase& c);
 void FromFile(const momentum::VectorCaseFile& f, VectorCase& c);
 
 void WriteVecFile(CaseWriter& w, const VectorCase& c);
-void ReadVecFile(CaseReader& r, VectorCase& c);
+// Returns whether the file held a whole case as this window writes it (its modes
+// follow the inputs), not the short form another window hands a solution over in.
+bool ReadVecFile(CaseReader& r, VectorCase& c);
 // A new window's case: every input blank, the percentages 5 and 1, the angle mode.
 void ResetVecCase(VectorCase& c);
 

@@ -953,16 +953,18 @@ void frmVector::handOver(int index) {
 
 void frmVector::resetCase() { ResetVecCase(Case); }
 
-void frmVector::readCase(CaseReader& reader) { ReadVecFile(reader, Case); }
+void frmVector::readCase(CaseReader& reader) { readWholeCase_ = ReadVecFile(reader, Case); }
 
 void frmVector::writeCase(CaseWriter& writer) { WriteVecFile(writer, Case); }
 
 void frmVector::caseLoaded() {
     EscapeToggle = false;
     for (int k : {1, 2}) Check1(k)->setChecked(false);
-    // The lateral delta-V follows the longitudinal one, PDOF1 and the slip angle, also
-    // when a hand-over brought none.
-    if (const double lng = Case.input(DV1Lng).or0(); lng != 0)
+    // A hand-over brings no lateral delta-V: it follows the longitudinal one, PDOF1 and
+    // the slip angle. A case saved here shows the one it was saved with, none where
+    // none was taken, so a lateral delta-V typed (1e40, whose PDOF1 is all but 90) is
+    // never worked out again into another number.
+    if (const double lng = Case.input(DV1Lng).or0(); lng != 0 && !readWholeCase_)
         bindings().setBound(DV1Lat, LateralDeltaV(lng, Case.input(Pdof1).or0(), Case.input(SlipAngle).or0()));
     // The modes of the file, the menu closed, editing on the lateral delta-V.
     showModes();

@@ -119,6 +119,9 @@ private:
     // PDOF1 as the lateral delta-V's editing began: a lateral delta-V that cannot be
     // taken leaves PDOF1 as it was, not as a shorter text typed on the way made it.
     Quantity pdofAtLateralEdit_;
+    // Whether the case read last was a whole case of this window: its lateral delta-V
+    // stands as saved. The short form another window hands over holds none.
+    bool readWholeCase_ = false;
     void build();
     void buildInputs(QWidget* page);
     void buildPicture(QWidget* page);

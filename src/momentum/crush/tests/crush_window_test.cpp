@@ -496,6 +496,117 @@ TEST_F(CrushWindowTest, MalformedFileLeavesTheVehicleAndTheFile) {
     EXPECT_TRUE(w->Frame(0)->isVisibleTo(w.get()));
 }
 
+// A PDOF that holds no number has no place in the file, which writes a number there
+// always (as the window shows one always, "0" in a new window): "Save .crs File"
+// writes nothing and says which input holds none, and a close with AutoSave asks
+// whether to go back to it or to close keeping the last cases as they were saved.
+TEST_F(CrushWindowTest, APdofThatHoldsNoNumberIsNeitherSavedNorClosedAsZero) {
+    for (const char* text : {"12e", "12,5"}) {
+        auto w = open();
+        type(*w, 3, QStringLiteral("3000"));
+        type(*w, 6, QStringLiteral("10"));
+        chooser->answers.push_back(path(QStringLiteral("pdof.crs")));
+        click(w->Command(cmd::Save));
+        const QByteArray saved = readFile(QStringLiteral("pdof.crs"));
+        ASSERT_FALSE(saved.isEmpty());
+        handoverFlags().AutoSaveOn = true;
+        w->close();  // the last cases, PDOF 10
+        handoverFlags().AutoSaveOn = false;
+        const QByteArray last1 = readFile(QStringLiteral("LastFile1.crs"));
+
+        w = open();
+        type(*w, 3, QStringLiteral("3000"));
+        test::TypeIntoInput(*w, in::Pdof, QString::fromLatin1(text));
+        test::PressKey(w->TextS, Qt::Key_Return);
+        prompter->answers.push_back(answer::Ok);
+        chooser->answers.push_back(path(QStringLiteral("pdof.crs")));
+        click(w->Command(cmd::Save));
+        ASSERT_EQ(prompter->shown.size(), 1u) << text;
+        EXPECT_TRUE(prompter->shown[0].text.startsWith(QStringLiteral("Nothing was saved: \"PDOF\" holds no number")))
+            << prompter->shown[0].text.toStdString();
+        EXPECT_EQ(readFile(QStringLiteral("pdof.crs")), saved) << text;
+        EXPECT_FALSE(w->VehicleFileNames[1].endsWith(QStringLiteral("pdof.crs"))) << text;  // no file of it
+
+        // Closing: "Yes" goes back to the PDOF, "No" closes with the last cases kept.
+        handoverFlags().AutoSaveOn = true;
+        prompter->answers.push_back(answer::Yes);
+        w->close();
+        ASSERT_EQ(prompter->shown.size(), 2u) << text;
+        EXPECT_TRUE(prompter->shown[1].text.contains(QStringLiteral("\"LastFile1.crs\" and \"LastFile2.crs\"")))
+            << prompter->shown[1].text.toStdString();
+        EXPECT_TRUE(w->isVisible()) << text;
+        EXPECT_EQ(w->editLabelIndex(), in::Pdof) << text;
+        prompter->answers.push_back(answer::No);
+        w->close();
+        handoverFlags().AutoSaveOn = false;
+        EXPECT_FALSE(w->isVisible()) << text;
+        EXPECT_EQ(readFile(QStringLiteral("LastFile1.crs")), last1) << text;
+        prompter->shown.clear();
+    }
+}
+
+// What the file cannot give back the window does not take: a category other than 1
+// to 11 (taken whole), a size, crush depth or position below 0 says why at its input
+// and opens again not given; a segment's share below 0 is refused as the PDOF's text
+// is. What the window takes opens again as it showed it, also a position of a point
+// without a depth, which the run leaves out.
+TEST_F(CrushWindowTest, WhatTheFileCannotHoldIsRefusedAndWhatItHoldsOpensAsShown) {
+    // Each says why by the caption or row head its message names it by.
+    const struct {
+        int input;
+        const char* text;
+        const char* name;
+        const char* reason;
+    } refused[] = {{in::Category, "-100", "Category (1-11)", "Must be from 1 to 11"},
+                   {in::Category, "1e40", "Category (1-11)", "Must be from 1 to 11"},
+                   {in::Category, "12", "Category (1-11)", "Must be from 1 to 11"},
+                   {in::CgToFrontAxle, "-100", "CG to Front Axle", "Must not be below 0"},
+                   {in::CgToFront, "-100", "CG to Front", "Must not be below 0"},
+                   {GridBase + 1, "-100", "C01", "Must not be below 0"},
+                   {GridBase + 22, "-100", "L02", "Must not be below 0"},
+                   {GridBase + 41, "-100", "C01-C02 %", "Must not be below 0"}};
+    for (const auto& r : refused) {
+        auto w = open();
+        type(*w, 3, QStringLiteral("3000"));
+        type(*w, GridBase + 1, QStringLiteral("10"));
+        type(*w, GridBase + 2, QStringLiteral("12"));
+        test::TypeIntoInput(*w, r.input, QString::fromLatin1(r.text));
+        test::PressKey(w->TextS, Qt::Key_Return);
+        EXPECT_EQ(w->Label(r.input)->caption(), r.text) << r.input;
+        EXPECT_EQ(w->bindings().inputNote(r.input), r.reason) << r.input << " " << r.text;
+        EXPECT_EQ(w->bindings().inputName(r.input), r.name) << r.input;
+        EXPECT_TRUE(w->Out(out::Energy1)->text().isEmpty()) << r.input << " " << r.text;
+    }
+
+    {
+        // "12e" is a number still being typed: nothing is said of its 12 meanwhile, and
+        // complete it is no number, not a category out of range.
+        auto w = open();
+        test::TypeIntoInput(*w, in::Category, QStringLiteral("12e"));
+        EXPECT_EQ(w->bindings().inputNote(in::Category), "");
+        test::PressKey(w->TextS, Qt::Key_Return);
+        EXPECT_TRUE(w->bindings().inputNote(in::Category).startsWith(QStringLiteral("Not a number")))
+            << w->bindings().inputNote(in::Category).toStdString();
+    }
+
+    auto w = open();
+    const std::pair<int, const char*> typed[] = {{in::Category, "2.4"}, {3, "3000"},          {in::CgToFront, "80"},
+                                                 {GridBase + 1, "10"},  {GridBase + 2, "12"}, {GridBase + 22, "30"},
+                                                 {GridBase + 23, "7"}};
+    for (const auto& [i, text] : typed) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+    EXPECT_EQ(w->V[1].category, 2);
+    chooser->answers.push_back(path(QStringLiteral("shown.crs")));
+    click(w->Command(cmd::Save));
+    auto fresh = open();
+    chooser->answers.push_back(path(QStringLiteral("shown.crs")));
+    click(fresh->Command(cmd::Open));
+    EXPECT_EQ(fresh->Label(in::Category)->caption(), "2.0000");
+    EXPECT_EQ(fresh->Label(in::CgToFront)->caption(), "80.0000");
+    EXPECT_EQ(fresh->Label(GridBase + 22)->caption(), "30.0000");
+    EXPECT_EQ(fresh->Label(GridBase + 23)->caption(), "7.0000");  // L03, whose C03 is empty
+    EXPECT_EQ(fresh->Label(GridBase + 3)->caption(), "");
+}
+
 TEST_F(CrushWindowTest, LayoutFitsInEachView) {
     test::OnLayoutScreens([&] {
         auto w = std::make_unique<frmCrush>();

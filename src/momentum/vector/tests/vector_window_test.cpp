@@ -7,6 +7,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <memory>
+#include <string>
 
 #include "core/case_file.h"
 #include "core/current_settings.h"
@@ -15,6 +16,7 @@
 #include "core/module_registry.h"
 #include "core/prompter.h"
 #include "core/session_flags.h"
+#include "core/typed_number.h"
 #include "forms/module_window.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
@@ -348,6 +350,42 @@ TEST_F(VectorWindowTest, AutoFillFillsPercentRowsAndDegreeRows) {
     EXPECT_EQ(w->table->cell(16, 0), "W2");
     EXPECT_EQ(w->table->cell(16, 1), "3850");  // W2's High for V2
     EXPECT_TRUE(prompter->shown.empty());
+}
+
+// The lateral delta-V saved through "Save  .VEC File" opens in a fresh window as the
+// window showed it: one that holds no number not given, not the one PDOF1 and the
+// longitudinal delta-V give; a 1e40 as 1e40, not the number the tangent of PDOF1 (all
+// but 90 degrees) works out from it. A hand-over still brings none and has it worked
+// out (HandOversAreTakenOnce).
+TEST_F(VectorWindowTest, TheLateralDeltaVSavedOpensAsTheWindowShowedIt) {
+    const struct {
+        const char* typed;
+        const char* reopened;
+    } cases[] = {{"12e", ""}, {"12,5", ""}, {"1e40", "1e40"}, {"6.5", "6.5"}, {"", ""}};
+    for (const auto& c : cases) {
+        auto w = open();
+        type(*w, {{Pdof1, "25"}, {DV1Lng, "18"}, {Angle2, "150"}, {Angle3, "15"}, {Angle4, "45"}});
+        ASSERT_EQ(caption(*w, DV1Lat), "8.3935");
+        const QString typed = QString::fromLatin1(c.typed);
+        if (typed.isEmpty())
+            molvane::test::TypeOver(*w, DV1Lat, typed);  // Delete
+        else
+            molvane::test::TypeIntoInput(*w, DV1Lat, typed);
+        molvane::test::PressKey(w->TextS, Qt::Key_Return);
+        chooser->answers.push_back(path(QStringLiteral("lateral.vec")));
+        w->Command(5)->click();
+        auto fresh = open();
+        chooser->answers.push_back(path(QStringLiteral("lateral.vec")));
+        fresh->Command(4)->click();
+        const QString shown = caption(*fresh, DV1Lat);
+        const TypedNumber n = ReadCompleteNumber(shown);
+        if (QString::fromLatin1(c.reopened).isEmpty())
+            EXPECT_EQ(shown.toStdString(), "") << c.typed;
+        else
+            EXPECT_TRUE(n.isNumber() && n.value == std::stod(c.reopened))
+                << c.typed << " reopened as " << shown.toStdString();
+        EXPECT_EQ(caption(*fresh, Pdof1), caption(*w, Pdof1)) << c.typed;
+    }
 }
 
 TEST_F(VectorWindowTest, CaseFileLoadsInTheUnitsOnShowAndRoundTrips) {
