@@ -14,7 +14,6 @@
 
 #include "core/case_file.h"
 #include "core/current_settings.h"
-#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
