@@ -41,6 +41,7 @@
 #include "core/quantity.h"
 #include "core/save_result.h"
 #include "core/typed_number.h"
+#include "forms/column_flow.h"
 #include "forms/form_builder.h"
 #include "forms/inline_editor.h"
 #include "forms/key_codes.h"

@@ -20,6 +20,7 @@
 #include "core/settings.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
+#include "forms/column_flow.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"

@@ -25,6 +25,7 @@
 #include "core/shown_formats.h"
 #include "core/table_output.h"
 #include "forms/calculator_picture.h"
+#include "forms/column_flow.h"
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"

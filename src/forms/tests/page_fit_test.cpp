@@ -17,6 +17,7 @@
 #include <string>
 #include <utility>
 
+#include "forms/column_flow.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
 #include "forms/number_pad.h"

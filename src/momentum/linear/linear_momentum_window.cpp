@@ -24,6 +24,7 @@
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
+#include "forms/column_flow.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"

@@ -20,6 +20,7 @@
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "core/show_format.h"
+#include "forms/column_flow.h"
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
