@@ -41,12 +41,11 @@ QSize FlowedSize(const QWidget& panel) {
 }
 
 // The columns of a page as its window built them, and where their panels stand now.
-class ColumnFlow final : public QObject {
+class PageColumnFlow final : public ColumnFlow {
 public:
     using Arrangement = std::vector<std::vector<QWidget*>>;  // each column's panels, top to bottom
 
-    ColumnFlow(QWidget* page, QBoxLayout* root, const std::vector<std::vector<QWidget*>>& groups)
-        : QObject(page), root_(root) {
+    PageColumnFlow(QWidget* page, QBoxLayout* root, const PanelGroups& groups) : ColumnFlow(page), root_(root) {
         for (int i = 0; i < root->count(); ++i) {
             auto* column = qobject_cast<QBoxLayout*>(root->itemAt(i)->layout());
             if (!column || column->direction() != QBoxLayout::TopToBottom) continue;
@@ -80,7 +79,7 @@ public:
         if (QWidget* window = Window()) window->installEventFilter(this);
     }
 
-    void arrange() {
+    void arrange() override {
         if (std::exchange(grown_, false)) return;
         const auto* area = Area();
         if (!area) return;
@@ -98,10 +97,7 @@ public:
         if (choice->columns != now_ || widths != widths_) place(choice->columns, widths);
     }
 
-    // The size the page's scroll area takes for its panels to stand lowest when it may be
-    // up to `most` (its width and height); none where the columns as they stand are as
-    // low as any flow makes them.
-    std::optional<QSize> lowestWithin(const QSize& most) {
+    std::optional<QSize> lowestWithin(const QSize& most) override {
         const auto* area = Area();
         if (!area) return std::nullopt;
         const std::optional<Choice> choice = choose(pageRoom(most));
@@ -114,8 +110,7 @@ public:
         return QSize(width, page.height()).boundedTo(most);
     }
 
-    // The scroll area the page is in; null while the page is in none.
-    QScrollArea* area() const { return Area(); }
+    QScrollArea* area() const override { return Area(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
@@ -292,42 +287,35 @@ private:
 
 }  // namespace
 
-void FlowColumnsIntoRoom(QWidget* page, const std::vector<std::vector<QWidget*>>& groups) {
+ColumnFlow* ColumnFlow::Make(QWidget* page, const PanelGroups& groups) {
     auto* root = page ? qobject_cast<QBoxLayout*>(page->layout()) : nullptr;
-    if (!root || root->direction() != QBoxLayout::LeftToRight) return;
-    ColumnFlow* flow = nullptr;
-    for (QObject* child : page->children())
-        if ((flow = dynamic_cast<ColumnFlow*>(child))) break;
-    if (!flow) flow = new ColumnFlow(page, root, groups);
-    flow->arrange();
+    if (!root || root->direction() != QBoxLayout::LeftToRight) return nullptr;
+    return new PageColumnFlow(page, root, groups);
 }
 
-void OpenWideWhereColumnsFlow(QWidget* window) {
+void OpenWideWhereColumnsFlow(QWidget* window, ColumnFlow& flow) {
     auto* sub = window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
     QMdiArea* area = sub ? sub->mdiArea() : nullptr;
     if (!area || sub->isMaximized() || sub->isMinimized()) return;
     const QSize room = area->viewport()->size();
     if (room.isEmpty() || sub->height() < room.height()) return;  // the page is on show whole
-    for (QObject* o : window->findChildren<QObject*>()) {
-        auto* flow = dynamic_cast<ColumnFlow*>(o);
-        if (!flow || !flow->area()) continue;
-        // The page's scroll area as large as the window may be in the document area.
-        const QSize extra = sub->size() - flow->area()->size();
-        const std::optional<QSize> lowest = flow->lowestWithin(room - extra);
-        if (!lowest || lowest->width() <= flow->area()->width()) return;
-        // Flowed, the page is lower: the window takes the height it needs now.
-        sub->resize(*lowest + extra);
-        // The window takes that size now, and its page flows for it: a growth queued
-        // while the window loaded reads the page's size after this, and must read the
-        // flowed page's, not the one it had in its own columns.
-        if (QLayout* l = sub->layout()) l->activate();
-        flow->arrange();
-        flow->area()->updateGeometry();
-        window->updateGeometry();
-        const int x = std::clamp(sub->x(), 0, std::max(0, room.width() - sub->width()));
-        sub->move(x, sub->y());
-        return;
-    }
+    QScrollArea* scroll = flow.area();
+    if (!scroll) return;
+    // The page's scroll area as large as the window may be in the document area.
+    const QSize extra = sub->size() - scroll->size();
+    const std::optional<QSize> lowest = flow.lowestWithin(room - extra);
+    if (!lowest || lowest->width() <= scroll->width()) return;
+    // Flowed, the page is lower: the window takes the height it needs now.
+    sub->resize(*lowest + extra);
+    // The window takes that size now, and its page flows for it: a growth queued while
+    // the window loaded reads the page's size after this, and must read the flowed
+    // page's, not the one it had in its own columns.
+    if (QLayout* l = sub->layout()) l->activate();
+    flow.arrange();
+    scroll->updateGeometry();
+    window->updateGeometry();
+    const int x = std::clamp(sub->x(), 0, std::max(0, room.width() - sub->width()));
+    sub->move(x, sub->y());
 }
 
 }  // namespace molvane

@@ -144,7 +144,7 @@ void Form::load() {
         settleLayout();
         if (sizedHere && !parentWidget()) resize(sizeHint());
         FitIntoDocumentArea(this, sizedHere ? FitWay::ToContents : FitWay::Grow);
-        if (sizedHere) OpenWideWhereColumnsFlow(this);
+        if (sizedHere && columnFlow_) OpenWideWhereColumnsFlow(this, *columnFlow_);
     }
     // The first resize (at show) can open the edit box over an input the layout has
     // not placed yet; a window that needs no growth gets no later resize to take the
@@ -526,8 +526,15 @@ void Form::resizeEvent(QResizeEvent* e) {
     followEditedInput(this);
 }
 
+void Form::flowPanelsIntoRoom(std::vector<std::vector<QWidget*>> groups) {
+    flowsPanels_ = true;
+    flowGroups_ = std::move(groups);
+}
+
 void Form::layOutForSize() {
-    if (flowsPanels_ && page_) FlowColumnsIntoRoom(page_);
+    if (!flowsPanels_ || !page_) return;
+    if (!columnFlow_) columnFlow_ = ColumnFlow::Make(page_, flowGroups_);
+    if (columnFlow_) columnFlow_->arrange();
 }
 
 void Form::runLayOutForSize() {

@@ -35,6 +35,7 @@ class QLineEdit;
 
 namespace molvane {
 
+class ColumnFlow;
 class NumberPad;
 class CaseReader;
 class CaseWriter;
@@ -292,12 +293,15 @@ protected:
     // window has grown to show what appeared on its page, where Form_Resize does not
     // run (it puts views back to the inputs and may ask a question, as after the
     // user's resizing). Nothing here resets a view or asks anything. By default it
-    // flows the page's panels into the room, for a window that asked for that.
+    // flows the page's panels into the room, for a window that asked for that
+    // (flowPanelsIntoRoom); an override that draws for the size calls it first.
     virtual void layOutForSize();
     // The page's panels, laid out in columns, flow into the room of a wider window
-    // (FlowColumnsIntoRoom) at every layOutForSize(): maximised, made wider, or opened
-    // wide where its own columns would stand taller than the document area.
-    void flowPanelsIntoRoom() { flowsPanels_ = true; }
+    // (ColumnFlow, column_flow.h) at every layOutForSize(): maximised, made wider, or
+    // opened wide where its own columns would stand taller than the document area.
+    // `groups`, where given, are the panels in the order they flow, a group in one
+    // column; a window names them once its panels are built.
+    void flowPanelsIntoRoom(std::vector<std::vector<QWidget*>> groups = {});
     virtual void Form_Unload(bool& cancel) { (void)cancel; }
 
     // F1 to F9: the help documents and pages of this window's help context.
@@ -442,8 +446,10 @@ private:
     QStringList heldLastCases_;             // unreadable last cases no close saves over
     QString caseFileName_;
     bool loaded_ = false, unloaded_ = false, placingEditor_ = false;
-    bool resizedWhileGrowing_ = false;  // layOutForSize() is due once the growth ends
-    bool flowsPanels_ = false;          // flowPanelsIntoRoom()
+    bool resizedWhileGrowing_ = false;               // layOutForSize() is due once the growth ends
+    bool flowsPanels_ = false;                       // flowPanelsIntoRoom()
+    std::vector<std::vector<QWidget*>> flowGroups_;  // the groups it named
+    QPointer<ColumnFlow> columnFlow_;                // made at the first layOutForSize()
     int editLabelIndex_ = -1;
     QString padCharacter_;
     int textDepth_ = 0, resizeDepth_ = 0, keyDepth_ = 0;

@@ -20,7 +20,6 @@
 #include "core/settings.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
-#include "forms/column_flow.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"
@@ -828,7 +827,7 @@ void frmTDZSTRIDE::ShowInputPanels() {
         Check2_Click(Vehicle2FrameCheck);
     }
     // The window may have been resized while the animation stood in the panels' place.
-    FlowColumnsIntoRoom(page());
+    layOutForSize();
     editAfter(EditBeforeRun - 1);
 }
 

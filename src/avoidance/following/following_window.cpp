@@ -25,7 +25,6 @@
 #include "core/shown_formats.h"
 #include "core/table_output.h"
 #include "forms/calculator_picture.h"
-#include "forms/column_flow.h"
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
@@ -235,6 +234,13 @@ frmTDcaF::frmTDcaF(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Collision Avoidance - Follow"));
     ApplyModuleInfo(*this, moduleInfo());
     build();
+    // Spread, the error panel stays below the commands, in the room it keeps there, and
+    // the time request shows below the inputs, where the window built it.
+    flowPanelsIntoRoom({{Frame(InputPanel)},
+                        {Frame(TimePanel)},
+                        {Frame(OutputPanel)},
+                        {Frame(ResultPanels)},
+                        {Frame(CommandPanel), Frame3}});
 }
 
 frmTDcaF::~frmTDcaF() = default;
@@ -742,16 +748,6 @@ bool frmTDcaF::HandOverV2() { return HandOverFollowingV2(Case, Result.motion); }
 void frmTDcaF::Form_Load() {
     // A window that opens wide (beside maximised ones) spreads its panels at once.
     layOutForSize();
-}
-
-void frmTDcaF::layOutForSize() {
-    // Spread, the error panel stays below the commands, in the room it keeps there, and
-    // the time request shows below the inputs, where the window built it.
-    FlowColumnsIntoRoom(page(), {{Frame(InputPanel)},
-                                 {Frame(TimePanel)},
-                                 {Frame(OutputPanel)},
-                                 {Frame(ResultPanels)},
-                                 {Frame(CommandPanel), Frame3}});
 }
 
 void frmTDcaF::Form_Activate() {}

@@ -17,7 +17,6 @@
 #include <string>
 #include <utility>
 
-#include "forms/column_flow.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
 #include "forms/number_pad.h"
@@ -461,6 +460,7 @@ public:
         for (auto [n, lines] : {std::pair{A, 2}, {F, 30}, {B, 3}, {C, 3}}) left->addWidget(panel(n, lines));
         for (int n : {D, E}) right->addWidget(panel(n, 8));
         Frame(F)->hide();
+        flowPanelsIntoRoom({{Frame(A)}, {Frame(F)}, {Frame(B), Frame(C)}, {Frame(D)}, {Frame(E)}});
     }
     static constexpr int A = 1, F = 2, B = 3, C = 4, D = 5, E = 6;
     // Loaded at its own size, which it gives.
@@ -480,11 +480,6 @@ public:
         return place(upper).left() == place(lower).left() && place(lower).top() > place(upper).bottom();
     }
     bool rightOf(int first, int next) const { return place(next).left() > place(first).right(); }
-
-protected:
-    void layOutForSize() override {
-        FlowColumnsIntoRoom(page(), {{Frame(A)}, {Frame(F)}, {Frame(B), Frame(C)}, {Frame(D)}, {Frame(E)}});
-    }
 };
 
 // Wider than its columns and too low for them, the window spreads its panels, in their

@@ -24,7 +24,6 @@
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
-#include "forms/column_flow.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -67,6 +66,22 @@ frmLM::frmLM(QWidget* parent) : Form(parent) {
     ApplyModuleInfo(*this, moduleInfo());
     data.GraphicsInputs.fill(BlankMarker);
     build();
+    // A window the user makes wider than its two columns (maximised) spreads its panels
+    // over its width, so they need no scrolling; narrower, they stand in two again.
+    // Spread, each unit's fragments stand above the outputs its results show in; the
+    // panels that show on request follow unit 2, as in the window's own columns, so
+    // showing one moves no unit's inputs.
+    flowPanelsIntoRoom({{Frame(panel::Unit(1))},
+                        {Frame(panel::Unit(2))},
+                        {Frame(panel::Barrier)},
+                        {Frame(panel::Inline)},
+                        {Frame(panel::DeltaV)},
+                        {Frame(panel::EnergyMomentum)},
+                        {Frame2},
+                        {Frame(panel::Fragments(1)), Frame(panel::Output(1))},
+                        {Frame(panel::Fragments(2)), Frame(panel::Output(2))},
+                        {Frame(panel::Warning)},
+                        {Frame(panel::Commands)}});
 }
 
 frmLM::~frmLM() = default;
@@ -635,25 +650,6 @@ void frmLM::Form_Resize() {
             const QSignalBlocker block(Option8(i));
             Option8(i)->setChecked(false);
         }
-}
-
-// ---- Columns ---------------------------------------------------------------------------
-
-void frmLM::layOutForSize() {
-    // Spread, each unit's fragments stand above the outputs its results show in; the
-    // panels that show on request follow unit 2, as in the window's own columns, so
-    // showing one moves no unit's inputs.
-    FlowColumnsIntoRoom(page(), {{Frame(panel::Unit(1))},
-                                 {Frame(panel::Unit(2))},
-                                 {Frame(panel::Barrier)},
-                                 {Frame(panel::Inline)},
-                                 {Frame(panel::DeltaV)},
-                                 {Frame(panel::EnergyMomentum)},
-                                 {Frame2},
-                                 {Frame(panel::Fragments(1)), Frame(panel::Output(1))},
-                                 {Frame(panel::Fragments(2)), Frame(panel::Output(2))},
-                                 {Frame(panel::Warning)},
-                                 {Frame(panel::Commands)}});
 }
 
 // ---- Inputs ----------------------------------------------------------------------------

@@ -28,7 +28,6 @@
 #include "core/prompter.h"
 #include "core/save_result.h"
 #include "core/session_flags.h"
-#include "forms/column_flow.h"
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
@@ -65,6 +64,9 @@ frmRMC::frmRMC(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Range - Monte Carlo"));
     ApplyModuleInfo(*this, moduleInfo());
     build();
+    // A window wider than its two columns need flows its panels into more, so it opens
+    // whole where the screen has room across.
+    flowPanelsIntoRoom();
 }
 
 frmRMC::~frmRMC() { cancelRun(); }
@@ -257,9 +259,7 @@ void frmRMC::Form_Resize() {
 }
 
 void frmRMC::layOutForSize() {
-    // A window wider than its two columns need flows its panels into more, so it
-    // opens whole where the screen has room across.
-    FlowColumnsIntoRoom(page());
+    Form::layOutForSize();
     // The page on show was drawn for its picture's size and its read-outs placed on
     // it: a picture the window's growth made larger or smaller is drawn again to fit.
     // The user's resizing has put the graphics away before this.

@@ -20,7 +20,6 @@
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "core/show_format.h"
-#include "forms/column_flow.h"
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
@@ -49,6 +48,10 @@ frmTriangle::frmTriangle(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Triangle Solver"));
     ApplyModuleInfo(*this, moduleInfo());
     build();
+    // A window wider than its two columns need flows its panels into more, so it opens
+    // whole where the screen has room across; the root choice stays below the inputs
+    // it answers for.
+    flowPanelsIntoRoom({{Frame(InputPanel), Label38->parentWidget()}});
 }
 
 frmTriangle::~frmTriangle() = default;
@@ -436,10 +439,7 @@ void frmTriangle::DrawScaledTriangle() {
 }
 
 void frmTriangle::layOutForSize() {
-    // A window wider than its two columns need flows its panels into more, so it
-    // opens whole where the screen has room across; the root choice stays below the
-    // inputs it answers for.
-    FlowColumnsIntoRoom(page(), {{Frame(InputPanel), Label38->parentWidget()}});
+    Form::layOutForSize();
     // Each drawing fits the picture it was drawn on: a picture the window's growth (a
     // root chosen, the triangle's panels shown) made larger or smaller is drawn again.
     if (Picture1->size() == drawnSize_) return;
