@@ -10,6 +10,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -20,15 +21,33 @@
 
 namespace molvane {
 
+const char* const FlowedColumns = "flowedColumns";
+
 namespace {
 
 // Room across that holds a flowed column at the width the flow gave it (a panel that
 // asks for more still widens it): the columns' widths are their own, not shares of the
 // row that change as another column widens, so a wider result in one column leaves
-// every other column as wide as it was.
+// every other column as wide as it was. A column whose panels a view put away (none
+// on show, none keeping its room) holds no width: the table or graph standing in their
+// place has the page's width, and the panels come back to the width they had.
 class ColumnWidth final : public QSpacerItem {
 public:
-    explicit ColumnWidth(int width) : QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum) {}
+    ColumnWidth(QBoxLayout* column, int width)
+        : QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), column_(column), width_(width) {}
+    QSize sizeHint() const override { return {holdsPanel() ? width_ : 0, 0}; }
+    QSize minimumSize() const override { return sizeHint(); }
+
+private:
+    bool holdsPanel() const {
+        for (int i = 0; i < column_->count(); ++i) {
+            QLayoutItem* item = column_->itemAt(i);
+            if (!item->spacerItem() && !item->isEmpty()) return true;
+        }
+        return false;
+    }
+    QBoxLayout* column_;
+    int width_;
 };
 
 // The size a panel takes in a flowed column: its size hint within the sizes it is held
@@ -45,7 +64,8 @@ class PageColumnFlow final : public ColumnFlow {
 public:
     using Arrangement = std::vector<std::vector<QWidget*>>;  // each column's panels, top to bottom
 
-    PageColumnFlow(QWidget* page, QBoxLayout* root, const PanelGroups& groups) : ColumnFlow(page), root_(root) {
+    PageColumnFlow(QWidget* page, QBoxLayout* root, const PanelGroups& groups, std::function<unsigned()> typingSteps)
+        : ColumnFlow(page), root_(root), typingSteps_(std::move(typingSteps)) {
         for (int i = 0; i < root->count(); ++i) {
             auto* column = qobject_cast<QBoxLayout*>(root->itemAt(i)->layout());
             if (!column || column->direction() != QBoxLayout::TopToBottom) continue;
@@ -77,24 +97,18 @@ public:
         // Whether the window's last resize was its growth to show what appeared on its
         // page: the layOutForSize() that follows it keeps the columns as they stand.
         if (QWidget* window = Window()) window->installEventFilter(this);
+        // What a command shows or hides (a view's panels, and what stands beside the
+        // columns: formulae, a table, a graph), as against what typing shows.
+        for (QWidget* w : flow_) w->installEventFilter(this);
+        for (int i = 0; i < root->count(); ++i)
+            if (QWidget* w = root->itemAt(i)->widget()) w->installEventFilter(this);
     }
 
     void arrange() override {
         if (std::exchange(grown_, false)) return;
-        const auto* area = Area();
-        if (!area) return;
-        const std::optional<Choice> choice = choose(pageRoom(area->size()));
-        if (!choice) return;
-        // Flowed, the columns share the width the page has besides them, so the panels
-        // stand across the whole window.
-        std::vector<int> widths;
-        if (choice->columns != own_) {
-            const int spare = std::max(0, choice->widthHeld - choice->size.width()), n = int(choice->columns.size());
-            for (int c = 0; c < n; ++c)
-                widths.push_back(columnWidth(choice->columns[size_t(c)]) + spare / n + (c < spare % n ? 1 : 0));
-        }
-        hints_.clear();
-        if (choice->columns != now_ || widths != widths_) place(choice->columns, widths);
+        squeezedFor_.clear();
+        commandedAt_.reset();
+        flow();
     }
 
     std::optional<QSize> lowestWithin(const QSize& most) override {
@@ -112,14 +126,76 @@ public:
 
     QScrollArea* area() const override { return Area(); }
 
+    void keepWidthOf(QWidget* panel) override {
+        if (panel && std::find(flow_.begin(), flow_.end(), panel) != flow_.end())
+            widthKept_[panel] = FlowedSize(*panel).width();
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Resize && watched == Window())
+        const QEvent::Type type = e->type();
+        if (watched != Window()) {
+            // A panel shown or hidden: by a command (a view, a menu) where no step of
+            // typing has been taken since, else by the typing.
+            if (type == QEvent::ShowToParent || type == QEvent::HideToParent)
+                commandedAt_ = typingSteps_ ? typingSteps_() : 0u;
+        } else if (type == QEvent::Resize) {
             grown_ = static_cast<QWidget*>(watched)->property(GrowingToContents).toBool();
+        } else if (type == PageSettled) {
+            settled();
+        }
         return false;
     }
 
 private:
+    // The page has settled in its window, grown as far as its room lets it to show what
+    // came on show. What a command brought (a view's panels: a menu, formulae, a table)
+    // leaves the columns as they stand where the page fits across its room, and flows
+    // them afresh where it stands wider; once the next view's panels are in, they flow
+    // afresh again. What typing shows never moves them.
+    void settled() {
+        if (!commandedNow()) return;
+        if (!squeezedFor_.empty()) {
+            if (onShow() == squeezedFor_) return;  // still the view they flowed afresh for
+            // A page still wider for the panels now on show flows afresh at the next
+            // settling, which the command that showed them still counts for.
+            squeezedFor_.clear();
+            flow();
+            return;
+        }
+        if (!standsWiderThanRoom()) return;
+        squeezedFor_ = onShow();
+        commandedAt_.reset();
+        flow();
+    }
+
+    // Lays the panels out for the room the page's scroll area has now.
+    void flow() {
+        const auto* area = Area();
+        if (!area) return;
+        const std::optional<Choice> choice = choose(pageRoom(area->size()));
+        if (!choice) {
+            // A view put the panels away and what stands in their place leaves the page
+            // wider than its room: the panels stand in the window's own columns until
+            // they are back.
+            if (standsWiderThanRoom() && startsOnShow().size() < 2) {
+                place(own_, {});
+                squeezedFor_ = onShow();
+            }
+            return;
+        }
+        // Flowed, the columns share the width the page has besides them, so the panels
+        // stand across the whole window.
+        std::vector<int> widths;
+        if (choice->columns != own_) {
+            const int spare = std::max(0, choice->widthHeld - choice->size.width()), n = int(choice->columns.size());
+            for (int c = 0; c < n; ++c)
+                widths.push_back(columnWidth(choice->columns[size_t(c)]) + spare / n + (c < spare % n ? 1 : 0));
+        }
+        hints_.clear();
+        if (choice->columns != now_ || widths != widths_) place(choice->columns, widths);
+    }
+
     // The panels' columns the flow takes in room for the page `room` (the scroll area's
     // inside, less the page's margins): the lowest page the width holds, of pages as
     // low the one of fewest columns; none where the panels do not flow (put away for a
@@ -128,20 +204,11 @@ private:
     struct Choice {
         Arrangement columns;
         QSize size;     // the page's width and height with them
-        int widthHeld;  // the width the page has for them
+        int widthHeld;  // the width the columns share between them
     };
     std::optional<Choice> choose(const QSize& room) {
         if (columns_.size() < 2) return std::nullopt;
-        // A panel on show (or keeping its room while hidden) counts with its size, and
-        // so does every panel of a group of which one does. A new column may begin with
-        // a group that counts; one that does not stays with the panel before it.
-        std::vector<size_t> starts;  // index in flow_ of the first panel of each group that counts
-        for (size_t i = 0; i < flow_.size(); ++i) {
-            if (!Counts(flow_[i])) continue;
-            size_t begin = i;
-            while (begin > 0 && group_[begin - 1] == group_[i]) --begin;
-            if (starts.empty() || starts.back() != begin) starts.push_back(begin);
-        }
+        const std::vector<size_t> starts = startsOnShow();
         if (starts.size() < 2) return std::nullopt;  // the panels are put away (a view stands in their place)
         const size_t gaps = starts.size() - 1;
         if (gaps > 16) return std::nullopt;  // a page of so many panels keeps its own columns
@@ -183,7 +250,9 @@ private:
                 bestColumns = count;
             }
         }
-        best.widthHeld = widthFor(best.size);
+        // The columns share the width less a scroll bar's down the page, taller with the
+        // results to come: a bar that shows then leaves them whole, and moves nothing.
+        best.widthHeld = room.width() - bar;
         return best;
     }
     // The room for the page's panels in a scroll area of `areaSize`.
@@ -192,6 +261,37 @@ private:
         const int f = 2 * Area()->frameWidth();
         return areaSize - QSize(f + m.left() + m.right(), f + m.top() + m.bottom());
     }
+    // Where each group that counts begins, as an index in flow_. A panel on show (or
+    // keeping its room while hidden) counts with its size, and so does every panel of a
+    // group of which one does. A new column may begin with a group that counts; one
+    // that does not stays with the panel before it.
+    std::vector<size_t> startsOnShow() const {
+        std::vector<size_t> starts;
+        for (size_t i = 0; i < flow_.size(); ++i) {
+            if (!Counts(flow_[i])) continue;
+            size_t begin = i;
+            while (begin > 0 && group_[begin - 1] == group_[i]) --begin;
+            if (starts.empty() || starts.back() != begin) starts.push_back(begin);
+        }
+        return starts;
+    }
+    // The panels that count now, in the order they flow.
+    std::vector<const QWidget*> onShow() const {
+        std::vector<const QWidget*> shown;
+        for (const QWidget* w : flow_)
+            if (Counts(w)) shown.push_back(w);
+        return shown;
+    }
+    // Whether the panels stand in flowed columns wider than the room the page's scroll
+    // area shows (less its scroll bar down, where it shows one).
+    bool standsWiderThanRoom() const {
+        const QScrollArea* area = Area();
+        return area && area->widget() && !widths_.empty() && area->widget()->width() > area->viewport()->width();
+    }
+    QWidget* page() const { return static_cast<QWidget*>(parent()); }
+    // Whether what was last shown or hidden on the page was a command's: no step of
+    // typing has been taken since.
+    bool commandedNow() const { return commandedAt_ && *commandedAt_ == (typingSteps_ ? typingSteps_() : 0u); }
     static bool Counts(const QWidget* w) { return !w->isHidden() || w->sizePolicy().retainSizeWhenHidden(); }
     QScrollArea* Area() const {
         QWidget* viewport = static_cast<QWidget*>(parent())->parentWidget();
@@ -208,11 +308,15 @@ private:
                      std::find(extra_.begin(), extra_.end(), l) != extra_.end());
     }
     int across() const { return root_->spacing(); }
-    // The width of the widest counted panel of `column`, 0 where none counts.
+    // The width of the widest counted panel of `column`, 0 where none counts; a column
+    // that counts is as wide as a panel it keeps the width of, hidden or not.
     int columnWidth(const std::vector<QWidget*>& column) const {
         int w = 0;
         for (QWidget* p : column)
             if (const auto hint = hints_.find(p); hint != hints_.end()) w = std::max(w, hint->second.width());
+        if (w > 0)
+            for (QWidget* p : column)
+                if (const auto kept = widthKept_.find(p); kept != widthKept_.end()) w = std::max(w, kept->second);
         return w;
     }
     // The page's width and height with the panels in `columns`, beside the row's other
@@ -267,10 +371,11 @@ private:
             int at = column->count();
             while (at > 0 && column->itemAt(at - 1)->spacerItem()) --at;
             for (QWidget* w : columns[c]) column->insertWidget(at++, w);
-            if (c < widths.size()) column->addItem(new ColumnWidth(widths[c]));
+            if (c < widths.size()) column->addItem(new ColumnWidth(column, widths[c]));
         }
         now_ = columns;
         widths_ = widths;
+        page()->setProperty(FlowedColumns, !widths.empty());
         root_->activate();
     }
 
@@ -283,14 +388,22 @@ private:
     std::vector<size_t> group_;                 // the group of each panel of flow_
     std::map<const QWidget*, QSize> hints_;     // the sizes of the panels that count, while arranging
     bool grown_ = false;                        // the window's last resize was its growth
+    std::map<const QWidget*, int> widthKept_;   // panels whose column keeps a width they take (keepWidthOf)
+    std::function<unsigned()> typingSteps_;     // the steps of the user's typing the window has taken
+    // The typing steps taken when a command last showed or hid a panel; none since the
+    // flow last laid the panels out.
+    std::optional<unsigned> commandedAt_;
+    // The panels on show when the flow last laid them out afresh for a page its columns
+    // left wider than its room; empty where the user's resizing laid them out.
+    std::vector<const QWidget*> squeezedFor_;
 };
 
 }  // namespace
 
-ColumnFlow* ColumnFlow::Make(QWidget* page, const PanelGroups& groups) {
+ColumnFlow* ColumnFlow::Make(QWidget* page, const PanelGroups& groups, std::function<unsigned()> typingSteps) {
     auto* root = page ? qobject_cast<QBoxLayout*>(page->layout()) : nullptr;
     if (!root || root->direction() != QBoxLayout::LeftToRight) return nullptr;
-    return new PageColumnFlow(page, root, groups);
+    return new PageColumnFlow(page, root, groups, std::move(typingSteps));
 }
 
 void OpenWideWhereColumnsFlow(QWidget* window, ColumnFlow& flow) {

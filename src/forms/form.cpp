@@ -533,7 +533,10 @@ void Form::flowPanelsIntoRoom(std::vector<std::vector<QWidget*>> groups) {
 
 void Form::layOutForSize() {
     if (!flowsPanels_ || !page_) return;
-    if (!columnFlow_) columnFlow_ = ColumnFlow::Make(page_, flowGroups_);
+    if (!columnFlow_) {
+        columnFlow_ = ColumnFlow::Make(page_, flowGroups_, [this] { return typingSteps_; });
+        if (columnFlow_) columnFlow_->keepWidthOf(frameNP_);
+    }
     if (columnFlow_) columnFlow_->arrange();
 }
 
@@ -675,7 +678,10 @@ QCheckBox* Form::checkNP() {
         checkNP_->setObjectName(QStringLiteral("CheckNP"));
         checkNP_->setFocusPolicy(Qt::NoFocus);
         checkNP_->setToolTip(QStringLiteral("Toggles Number Pad On/Off"));
-        connect(checkNP_, &QCheckBox::toggled, this, [this](bool on) { frameNP()->setVisible(on); });
+        connect(checkNP_, &QCheckBox::toggled, this, [this](bool on) {
+            frameNP()->setVisible(on);
+            ++typingSteps_;  // the pad is the typing's
+        });
     }
     return checkNP_;
 }
@@ -772,6 +778,8 @@ void Form::TextS_Change() {
         bindings_.storeTyped(i, text, typed, placingEditor_);
         if (i >= 0) storedTyped(i, text, typed);
     });
+    // The box laid over an input takes its caption: no keystroke.
+    if (!placingEditor_) ++typingSteps_;
 }
 
 void Form::storedTyped(int i, const QString& text, double typed) {
@@ -802,6 +810,7 @@ void Form::completeTyped(int i) {
                 // The caption stands as typed; the window computes with it as with any
                 // text that is no number.
                 storedTyped(i, typed, 0);
+                ++typingSteps_;
                 break;
         }
     });
@@ -931,6 +940,7 @@ bool Form::previewKey(QKeyEvent* e) {
         const QString t = e->text();
         if (t.size() == 1 && t.at(0).unicode() < 256 && Form_KeyPress(t.at(0).unicode())) handled = true;
     });
+    ++typingSteps_;
     return handled;
 }
 

@@ -453,6 +453,9 @@ private:
     int editLabelIndex_ = -1;
     QString padCharacter_;
     int textDepth_ = 0, resizeDepth_ = 0, keyDepth_ = 0;
+    // The steps of the user's typing taken, each once handled: keys, typed texts, the
+    // number pad opened or closed (what the column flow tells from a command).
+    unsigned typingSteps_ = 0;
     QWidget* page_ = nullptr;
     QPointer<ValueLabel> editedLabel_;  // the label the edit box lies over
     // The edit box is put away while its input is not on show (a view or a mode hides

@@ -11,6 +11,7 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "forms/spare_room.h"
@@ -18,6 +19,7 @@
 namespace molvane {
 
 const char* const GrowingToContents = "growingToContents";
+const QEvent::Type PageSettled = QEvent::Type(QEvent::registerEventType());
 
 namespace {
 
@@ -81,34 +83,12 @@ protected:
             updateGeometry();
             if (widget()) {
                 const QSize need = sizeHint();
-                const bool grew = need.width() > known_.width() || need.height() > known_.height();
+                grewMeanwhile_ |= need.width() > known_.width() || need.height() > known_.height();
                 known_ = need;
-                if (grew && !fitPending_) {
-                    fitPending_ = true;
+                if (!settlePending_) {
+                    settlePending_ = true;
                     QMetaObject::invokeMethod(
-                        this,
-                        [this] {
-                            fitPending_ = false;
-                            // The window's own resize handling (which may put a view
-                            // back to its inputs) is for the user's resizing, not for
-                            // this: the window says so while it grows, and clearing
-                            // the property tells it to lay itself out for the size it
-                            // grew to.
-                            QWidget* window = parentWidget();
-                            if (!window) return;
-                            ResizeToContents(window, [this, window] {
-                                const auto fit = [window] {
-                                    if (window->isWindow())
-                                        GrowWithinScreen(window);
-                                    else
-                                        FitIntoDocumentArea(window);
-                                };
-                                fit();
-                                growPastScrollBars(window);
-                                fit();  // back inside the room where growing took it past an edge
-                            });
-                        },
-                        Qt::QueuedConnection);
+                        this, [this] { settle(); }, Qt::QueuedConnection);
                 }
             }
         }
@@ -116,6 +96,33 @@ protected:
     }
 
 private:
+    // Once the layouts above have taken the page's new size: the window grows to show
+    // what needs more room than before, then hears that its page has settled.
+    void settle() {
+        settlePending_ = false;
+        QWidget* window = parentWidget();
+        if (!window) return;
+        if (std::exchange(grewMeanwhile_, false)) {
+            // The window's own resize handling (which may put a view back to its
+            // inputs) is for the user's resizing, not for this: the window says so while
+            // it grows, and clearing the property tells it to lay itself out for the
+            // size it grew to.
+            ResizeToContents(window, [this, window] {
+                const auto fit = [window] {
+                    if (window->isWindow())
+                        GrowWithinScreen(window);
+                    else
+                        FitIntoDocumentArea(window);
+                };
+                fit();
+                growPastScrollBars(window);
+                fit();  // back inside the room where growing took it past an edge
+            });
+        }
+        QEvent settled(PageSettled);
+        QCoreApplication::sendEvent(window, &settled);
+    }
+
     // Where the page still needs more than its size hint said (text that wraps to more
     // lines at the width it got), the window grows by what its scroll bars scroll, as
     // far as its room goes.
@@ -170,8 +177,9 @@ private:
         setVerticalScrollBarPolicy(down);
     }
 
-    QSize known_;  // what the page last needed
-    bool fitPending_ = false;
+    QSize known_;                 // what the page last needed
+    bool grewMeanwhile_ = false;  // it needed more since the window last grew to it
+    bool settlePending_ = false;
 };
 
 // A stretch or spacer the window placed itself says where its room goes.

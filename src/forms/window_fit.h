@@ -5,6 +5,7 @@
 // squeezed below the size its captions need; and its inputs held in place while what
 // is around them changes.
 
+#include <QtCore/QEvent>
 #include <functional>
 #include <vector>
 
@@ -58,6 +59,11 @@ extern const char* const GrowingToContents;
 // Runs `resize` (a resize of `window` or of its frame that is none of the user's) with
 // GrowingToContents set on `window`, and clears it after; with no window, runs it alone.
 void ResizeToContents(QWidget* window, const std::function<void()>& resize);
+
+// The event a window whose page scrolls gets once what changed on its page is laid
+// out and the window has grown to show it as far as its room lets it (or needed no
+// growth): what waits for the page as it stands now (the column flow) acts then.
+extern const QEvent::Type PageSettled;
 
 // When `window` is the widget of a sub-window of a document area: grows the
 // sub-window to the size its contents ask for (ToContents: sizes it to them, smaller
