@@ -44,6 +44,7 @@
 #include "forms/column_flow.h"
 #include "forms/form_builder.h"
 #include "forms/inline_editor.h"
+#include "forms/kept_room.h"
 #include "forms/key_codes.h"
 #include "forms/message_line.h"
 #include "forms/number_pad.h"

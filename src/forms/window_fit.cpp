@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/kept_room.h"
 #include "forms/spare_room.h"
 
 namespace molvane {
@@ -226,19 +227,6 @@ void ResizeToContents(QWidget* window, const std::function<void()>& resize) {
     if (window) window->setProperty(GrowingToContents, false);
 }
 
-void RetainRoomWhenHidden(QWidget* w, bool keep) {
-    QSizePolicy p = w->sizePolicy();
-    if (p.retainSizeWhenHidden() == keep) return;
-    p.setRetainSizeWhenHidden(keep);
-    w->setSizePolicy(p);
-    // A hidden widget's new policy asks its layout for nothing: the room it gives back
-    // (or takes) is laid out now, not at the next change of what is on show.
-    if (QWidget* parent = w->parentWidget(); w->isHidden() && parent && parent->layout()) {
-        parent->layout()->invalidate();
-        parent->updateGeometry();
-    }
-}
-
 QScrollArea* NewPageScrollArea(QWidget* parent) { return new PageScrollArea(parent); }
 
 QScrollArea* PutPageInScrollArea(QWidget* window, QWidget* page) {
@@ -280,7 +268,7 @@ void KeepInputsInPlace(const std::vector<QLabel*>& inputs) {
         QSizePolicy p = input->sizePolicy();
         if (!input->wordWrap()) p.setVerticalPolicy(QSizePolicy::Fixed);
         input->setSizePolicy(p);
-        RetainRoomWhenHidden(input);
+        KeepRoomWhenHidden(input);
         QWidget* parent = input->parentWidget();
         int index = -1;
         QLayout* holder = parent && parent->layout() ? LayoutHolding(parent->layout(), input, index) : nullptr;
@@ -292,13 +280,13 @@ void KeepInputsInPlace(const std::vector<QLabel*>& inputs) {
                 int r = 0, c = 0, rs = 0, cs = 0;
                 grid->getItemPosition(i, &r, &c, &rs, &cs);
                 if (r == row && rs == 1)
-                    if (QWidget* w = grid->itemAt(i)->widget()) RetainRoomWhenHidden(w);
+                    if (QWidget* w = grid->itemAt(i)->widget()) KeepRoomWhenHidden(w);
             }
         } else if (auto* box = qobject_cast<QBoxLayout*>(holder);
                    box &&
                    (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft)) {
             for (int i = 0; i < box->count(); ++i)
-                if (QWidget* w = box->itemAt(i)->widget()) RetainRoomWhenHidden(w);
+                if (QWidget* w = box->itemAt(i)->widget()) KeepRoomWhenHidden(w);
         }
     }
 }

@@ -41,12 +41,6 @@ void KeepColumnsInPlace(QWidget* page);
 // on show never move under the user's pointer.
 void KeepInputsInPlace(const std::vector<QLabel*>& inputs);
 
-// `w` keeps its room in its layout while it is hidden: a picture that shows on request
-// above or beside the inputs then moves none of them, and the window opens at the size
-// it needs with the picture on show. With `keep` false, it gives its room back when
-// hidden (a row that stands last, below which nothing moves).
-void RetainRoomWhenHidden(QWidget* w, bool keep = true);
-
 // The layout below `l` that holds `w` as an item of its own, with the item's index;
 // null when none does.
 QLayout* LayoutHolding(QLayout* l, const QWidget* w, int& index);

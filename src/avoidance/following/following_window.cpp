@@ -28,12 +28,12 @@
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
+#include "forms/kept_room.h"
 #include "forms/key_codes.h"
 #include "forms/label_grid.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
-#include "forms/window_fit.h"
 #include "platform/report_output.h"
 
 namespace molvane::caf {
@@ -386,7 +386,7 @@ void frmTDcaF::build() {
     // The error panel below the commands, in the room it keeps while hidden: when it
     // shows, nothing moves and the window needs no more room.
     right->addWidget(Frame3);
-    RetainRoomWhenHidden(Frame3);
+    KeepRoomWhenHidden(Frame3);
     right->addStretch();
 
     // The time-table page.

@@ -25,6 +25,7 @@
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
@@ -32,7 +33,6 @@
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
-#include "forms/window_fit.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/core/momentum_formulae.h"
 #include "momentum/core/momentum_results.h"
@@ -250,7 +250,7 @@ void frmLM::build() {
     // show only while the last solve found both units' delta-V and PDOF (it keeps its
     // place in the bar meanwhile).
     Command5(cmd::ToVectors)->setEnabled(vectorModuleRegistered());
-    RetainRoomWhenHidden(Command5(cmd::ToVectors));
+    KeepRoomWhenHidden(Command5(cmd::ToVectors));
     Command5(cmd::ToVectors)->hide();
     send->hide();
 
@@ -414,7 +414,7 @@ void frmLM::buildUnitPanel(int u) {
         if (QLabel* l = Label000(k)) l->setMinimumHeight(l->sizeHint().height());
     // The approach rows go while the collision is inline; their heading keeps its line
     // as the inputs do.
-    for (QLabel* l : {Label000(panel::PromptDeltaV), Label16(u)}) RetainRoomWhenHidden(l);
+    for (QLabel* l : {Label000(panel::PromptDeltaV), Label16(u)}) KeepRoomWhenHidden(l);
     // The pick-up beside "Mu" asks the factor calculator for a factor for that input.
     connect(pick, &QRadioButton::toggled, this, [this, u](bool on) {
         if (on) requestDragFactor(in::Departure(u, Mu));

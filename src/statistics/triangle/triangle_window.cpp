@@ -23,13 +23,11 @@
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
-#include "forms/label_style.h"
-#include "forms/message_line.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "forms/text_fit.h"
-#include "forms/window_fit.h"
 #include "statistics/common/number_forms.h"
 #include "statistics/triangle/triangle_drawing.h"
 #include "statistics/triangle/triangle_file.h"
@@ -94,7 +92,7 @@ void frmTriangle::build() {
     // Says why the parts give no triangle; it keeps the room of two lines whatever it
     // says, so an error that comes or goes moves nothing below it.
     Label21 = in.text({});
-    HoldLinesFor(Label21, 2);
+    KeepRoomForLines(Label21, 2);
     KeepMessageLineRoom(Label21);
     bindings().declareMessageLine(Label21);
     // The message line says which part keeps the triangle from being solved.
@@ -164,7 +162,7 @@ void frmTriangle::build() {
     Option1.onClick([this](int) { DrawScaledTriangle(); });
     // Shown only with a solved triangle, they keep their room without one: the panels
     // beside them move nowhere as a triangle comes or goes.
-    for (int i = BaseA; i <= BaseC; ++i) RetainRoomWhenHidden(Option1(i));
+    for (int i = BaseA; i <= BaseC; ++i) KeepRoomWhenHidden(Option1(i));
     left->addWidget(Frame(DataPanel));
 
     // The angle blocks: one column per angle, its five rows bound to the angle.

@@ -16,8 +16,8 @@
 #include "core/current_settings.h"
 #include "core/number_text.h"
 #include "core/typed_number.h"
+#include "forms/kept_room.h"
 #include "forms/key_codes.h"
-#include "forms/window_fit.h"
 #include "trucks/air_brakes/air_brakes_window.h"
 #include "trucks/pushrod/pushrod_charts.h"
 
@@ -84,7 +84,7 @@ int BlockOfPopulateButton(int button) {
 
 void frmScam5::KeepRowRoom(TableRow& row, bool keep) {
     if (row.keepsRoom == keep) return;
-    for (QWidget* c : row.controls) RetainRoomWhenHidden(c, keep);
+    for (QWidget* c : row.controls) KeepRoomWhenHidden(c, keep);
     row.keepsRoom = keep;
 }
 
@@ -232,7 +232,7 @@ void frmScam5::buildGrid(QWidget* parent) {
                 cell->setProperty("freeText", true);
                 // Room for the longest type the chooser puts there, so a type chosen
                 // moves no cell beside it.
-                cell->keepRoomFor(QStringLiteral("20XLS"));
+                KeepRoomFor(cell, QStringLiteral("20XLS"));
             }
             place(cell, columnOf[std::size_t(c.block)]);
         }
