@@ -30,21 +30,23 @@ const KeystrokeCase& BrakingCase() {
     return c;
 }
 
+// A pass typed in with V2 at `v2Speed` (f/s) and V1 behind it.
+std::vector<std::pair<int, QString>> PassTyped(const QString& v2Speed) {
+    return {{2, v2Speed},
+            {3, QStringLiteral("16")},
+            {4, QStringLiteral("16")},
+            {5, QStringLiteral("12")},
+            {6, QStringLiteral("20")},
+            {7, QStringLiteral(".05")},
+            {8, QStringLiteral(".3")},
+            {9, QStringLiteral(".05")},
+            {10, QStringLiteral(".3")},
+            {12, QStringLiteral("20")}};
+}
+
 const KeystrokeCase& PassCase() {
-    static const KeystrokeCase c{OpenWindowOf<psm::frmTDPsm>(1100, 700),
-                                 {{2, QStringLiteral("66")},
-                                  {3, QStringLiteral("16")},
-                                  {4, QStringLiteral("16")},
-                                  {5, QStringLiteral("12")},
-                                  {6, QStringLiteral("20")},
-                                  {7, QStringLiteral(".05")},
-                                  {8, QStringLiteral(".3")},
-                                  {9, QStringLiteral(".05")},
-                                  {10, QStringLiteral(".3")},
-                                  {12, QStringLiteral("20")}},
-                                 psm::V1SpeedInput,
-                                 QStringLiteral("80"),
-                                 QStringLiteral("50")};
+    static const KeystrokeCase c{OpenWindowOf<psm::frmTDPsm>(1100, 700), PassTyped(QStringLiteral("66")),
+                                 psm::V1SpeedInput, QStringLiteral("80"), QStringLiteral("50")};
     return c;
 }
 
@@ -54,16 +56,7 @@ const KeystrokeCase& PassCase() {
 // other.
 const KeystrokeCase& PassBoundaryCase() {
     static const KeystrokeCase c{OpenWindowOf<psm::frmTDPsm>(1100, 700),
-                                 {{2, QStringLiteral("96.8")},
-                                  {3, QStringLiteral("16")},
-                                  {4, QStringLiteral("16")},
-                                  {5, QStringLiteral("12")},
-                                  {6, QStringLiteral("20")},
-                                  {7, QStringLiteral(".05")},
-                                  {8, QStringLiteral(".3")},
-                                  {9, QStringLiteral(".05")},
-                                  {10, QStringLiteral(".3")},
-                                  {12, QStringLiteral("20")}},
+                                 PassTyped(QStringLiteral("96.8")),
                                  psm::V1SpeedInput,
                                  QStringLiteral("10"),
                                  QStringLiteral("50"),

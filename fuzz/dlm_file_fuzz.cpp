@@ -47,6 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                 "the mode and the display unit read back");
         for (int i = FirstValueBox; i <= LastValueBox; ++i)
             Require(fuzz::SameToFifteenDigits(back.values[size_t(i)], r.values[size_t(i)]), "a box value reads back");
+        for (int i = FirstValueBox; i <= LastValueBox; ++i)
+            Require(back.texts[size_t(i)] == f.boxes[size_t(i)].trimmed(), "a box text reads back as it stood");
         for (int i = 1; i <= 4; ++i)
             Require(back.names[size_t(i)] == BareFileName(r.names[size_t(i)]).trimmed(), "a file name reads back");
     }

@@ -49,7 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
          {&r.optimumAngle, &r.angleUsed, &r.queryX, &r.queryTime, &r.queryY, &r.optimum.speed, &r.optimum.flightTime,
           &r.optimum.maxHeight, &r.given.speed, &r.given.flightTime, &r.given.maxHeight, &r.given.apexDistance})
         fuzz::RequireFiniteResult(*q, "a result is finite or blank");
-    Require(r.solved() == r.check.valid || r.status == SolveStatus::NoSolution, "only a valid case solves");
+    // A valid case solves unless it has no flight to form (no horizontal distance).
+    Require(r.solved() == r.check.valid || r.status == SolveStatus::NoSolution ||
+                (r.status == SolveStatus::NotEnoughInputs && c.landingX.blank()),
+            "only a valid case solves");
     Require(!r.vaultImpossible || r.given.speed.blank(), "an impossible angle shows no speed");
 
     if (size % 16 != 0) return 0;

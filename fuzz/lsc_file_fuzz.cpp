@@ -51,8 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(r.solved() == q->given(), "results are given exactly when solved");
     }
     // A wrong count of delta-Vs is named as such unless a typed value has no meaning,
-    // which is said first; either way nothing solves.
-    Require(r.status != SolveStatus::NotEnoughInputs || r.wrongInputCount(), "the count fault is named");
+    // which is said first; either way nothing solves. A weight left blank is missing.
+    Require(r.status != SolveStatus::NotEnoughInputs || r.wrongInputCount() || c.weight1.blank() || c.weight2.blank(),
+            "the count fault or a missing weight is named");
     Require(!r.wrongInputCount() || !r.solved(), "a wrong count solves nothing");
     for (const QString& t : EchoTexts(c, s)) Require(!ShowsBrokenNumber(t), "the echo shows finite numbers");
     const FormulaPanel p = FormulaPanelFor(c, r, s);

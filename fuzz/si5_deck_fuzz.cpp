@@ -4,7 +4,7 @@
 // the text is no deck, and otherwise hand back finite fields with both copies in step,
 // bounded wheel tables and damage codes of one field; the decks written from what it
 // read must be 80-column cards whose every field the engine reads as a number, and
-// must read back, each field as it was read to what its columns hold.
+// must read back, each field with every digit its 8 columns hold of the value read.
 #include <QtCore/QHash>
 #include <cmath>
 #include <cstdint>
@@ -38,6 +38,20 @@ DeckHeader Header() {
 bool WrittenByItsOwnRule(int i) {
     using namespace field;
     return i == XR1 || i == XR2 || i == YS1 || i == YS2 || i == FMASS1 || i == FMASS2;
+}
+
+// The 8-column text of a value, every digit the columns hold, in the form its card
+// writes it: card 14's power of ten, a zero before the point on the second card 1, else
+// the engine field's plain text.
+QString ColumnsText(int card, int second, double v) {
+    if (card == 14) return FormatCardNumber(v).trimmed();
+    return FitCardField(EngineFieldText(v, card == 1 && second == 1)).trimmed();
+}
+
+// A field of a written card as the engine reads it.
+double WrittenValue(const QString& line, int k) {
+    const QByteArray field = CardFieldSlice(line, k).toLatin1();
+    return smacmo::parse_field(std::string_view(field.constData(), std::size_t(field.size()))).value_or(0);
 }
 
 void CheckWritten(const QStringList& lines) {
@@ -97,21 +111,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SmacCase again = NewSmacCase();
     Require(ReadCardDeck(project.join(QStringLiteral("\r\n")), again), "a written deck reads back");
     Require(again.TwoVehicles == c.TwoVehicles && again.DeckUnits == c.DeckUnits, "vehicles and units read back");
-    // Each field written reads back as the value read, to what its 8 columns hold: five
-    // decimals below 1 (a sign and a zero before the point take two), six significant
-    // digits up to what the columns hold plainly, and the power form's four beyond.
-    const auto asRead = [](double read, double back) {
-        const double digits = std::fabs(read) < 9999999.5 ? 1e-5 : 1e-3;
-        return std::fabs(back - read) <= digits * std::fabs(read) + 1e-5;
-    };
+    // Each field written holds every digit its 8 columns hold of the value read: the
+    // field's text is the 8-column text of the value read (a field written to fewer
+    // digits, "1.23457" for 1.2345678, is not), and it reads back as written.
     for (const QString& l : project) {
         if (l.startsWith(QLatin1Char('*'))) continue;
         const int card = l.mid(76).trimmed().toInt(), second = l.mid(72, 4).trimmed().toInt();
         for (int k = 0; k < CardFieldCount; ++k) {
             const int i = FieldAtCardSlot(card, second, k);
             if (i < FirstField || i > LastField || IsCdcField(i) || WrittenByItsOwnRule(i)) continue;
-            Require(asRead(c.CardValues[std::size_t(i)], again.CardValues[std::size_t(i)]),
-                    "a field written reads back as it was read");
+            const QString read = ColumnsText(card, second, c.CardValues[std::size_t(i)]);
+            Require(CardFieldSlice(l, k).trimmed() == read, "a field is written with every digit its columns hold");
+            Require(again.CardValues[std::size_t(i)] == WrittenValue(l, k), "a field written reads back as written");
         }
     }
     for (std::size_t t = 0; t < c.WheelTables.size(); ++t) {
@@ -122,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const WheelEntry &a = c.WheelTables[t].entries[std::size_t(k)],
                              &b = again.WheelTables[t].entries[std::size_t(k)];
             for (auto [x, y] : {std::pair{a.time, b.time}, {a.rf, b.rf}, {a.lf, b.lf}, {a.rr, b.rr}, {a.lr, b.lr}})
-                Require(asRead(x, y), "a wheel entry written reads back as it was read");
+                Require(EngineFieldText(y) == EngineFieldText(x), "a wheel entry written reads back as it was read");
         }
     }
     return 0;

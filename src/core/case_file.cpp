@@ -1,6 +1,7 @@
 #include "core/case_file.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QStringDecoder>
 #include <cmath>
 #include <limits>
@@ -267,6 +268,18 @@ bool LoadCaseFile(const QString& path, const std::function<void(CaseReader&)>& r
     CaseReader reader(file.bytes);
     if (read) read(reader);
     return true;
+}
+
+QString EmptyFileRefusal(const QString& path) {
+    return QStringLiteral("\"%1\" is empty and was not opened.").arg(QFileInfo(path).fileName());
+}
+
+QString NamedByFile(QString reason, const QString& path) {
+    const QString name = QLatin1Char('"') + QFileInfo(path).fileName() + QLatin1Char('"');
+    for (const QString& whole :
+         {QDir::toNativeSeparators(path), QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())})
+        reason.replace(whole, name);
+    return reason;
 }
 
 QString LastFileName(const QString& ext) {

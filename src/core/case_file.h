@@ -154,6 +154,13 @@ SaveResult SaveFileBytes(const QString& path, const QByteArray& bytes);
 // could not be read, and is emptied otherwise (a missing file needs no word).
 bool LoadCaseFile(const QString& path, const std::function<void(CaseReader&)>& read, QString* refusal = nullptr);
 
+// What a window says of an empty file it was asked to open, whichever way (the command
+// line, Files > Open, its own Open): '"bad.ker" is empty and was not opened.'
+QString EmptyFileRefusal(const QString& path);
+// A reason a file could not be read names the file by its name, as the other reasons do,
+// not by its whole path: `reason` with `path` (as given or absolute) so replaced.
+QString NamedByFile(QString reason, const QString& path);
+
 // The last-case name of a module: "LastFile." + the extension in lower case (a
 // leading point in `ext` is ignored). A bare name: the case-file routines find it
 // in ProgramFolder whatever its letter case on disk, and captions show it as it is.

@@ -70,6 +70,8 @@ TakenValue InputField::take(const TypedNumber& read, const QString& text, const 
     TakenValue t{K::Taken, kept, {}, {}};
     if (const std::optional<double> limit = heldAtMostNow(); limit && kept > *limit)
         t = {K::Held, *limit, shownText(Quantity(*limit), s), {}};
+    else if (heldAtLeast && kept < *heldAtLeast)
+        t = {K::Held, *heldAtLeast, shownText(Quantity(*heldAtLeast), s), {}};
     if (keptAs) t.value = keptAs(t.value);
     return t;
 }
@@ -218,6 +220,28 @@ bool Bindings::holdsTextThatIsNoNumber() const {
     return false;
 }
 
+bool Bindings::holdsNumberStillBeingTyped() const {
+    return std::any_of(fields_.begin(), fields_.end(),
+                       [this](const InputField& f) { return f.solves && holdsNumberStillBeingTyped(f.index); });
+}
+
+bool Bindings::holdsNumberStillBeingTyped(int index) const {
+    // Complete, such a number is no number and noted so (completeTyped).
+    const ValueLabel* l = inputs_(index);
+    return l && !l->property("freeText").toBool() && !typingNotes_.count(index) &&
+           ReadTypedNumber(l->caption()).exponentUnfinished;
+}
+
+std::vector<std::pair<Quantity*, Quantity>> Bindings::setAsideNumbersStillTyped() {
+    std::vector<std::pair<Quantity*, Quantity>> aside;
+    for (const InputField& f : fields_) {
+        if (!f.solves || !f.field || !holdsNumberStillBeingTyped(f.index)) continue;
+        aside.emplace_back(f.field, *f.field);
+        *f.field = Quantity();
+    }
+    return aside;
+}
+
 bool Bindings::showsImpossibleResult() const {
     // Rounding may leave a size a hair below 0 ("-0"): that is 0, not an impossible case.
     constexpr double roundingBelowZero = -1e-9;
@@ -231,7 +255,8 @@ bool Bindings::showsImpossibleResult() const {
 }
 
 SolveStatus Bindings::refuseImpossibleResults(SolveStatus status, int typed) {
-    if (holdsTextThatIsNoNumber()) return SolveStatus::NotEnoughInputs;  // the input says why
+    // The input says why; a number still being typed says nothing until it is complete.
+    if (holdsTextThatIsNoNumber() || holdsNumberStillBeingTyped()) return SolveStatus::NotEnoughInputs;
     if (status != SolveStatus::Solved || !showsImpossibleResult()) return status;
     const InputField* edited = inputField(typed);
     noteInput(edited && edited->solves ? typed : WindowNote, NoPossibleResult());
@@ -252,7 +277,7 @@ bool Bindings::noteValuesBeyondAnyCase(int first, int last, const std::function<
 }
 
 SolveStatus Bindings::refuseImpossibleResults(SolveStatus status, const Quantity* field) {
-    if (holdsTextThatIsNoNumber()) return SolveStatus::NotEnoughInputs;
+    if (holdsTextThatIsNoNumber() || holdsNumberStillBeingTyped()) return SolveStatus::NotEnoughInputs;
     if (status != SolveStatus::Solved || !showsImpossibleResult()) return status;
     const auto bound =
         std::find_if(fields_.begin(), fields_.end(), [&](const InputField& f) { return field && f.field == field; });
@@ -429,9 +454,13 @@ bool Bindings::inputNamed(int index) const { return inputName(index) != QStringL
 QString Bindings::noteLineText() const { return noteLine_ ? noteLine_->text() : QString(); }
 
 void Bindings::showInputNotes() {
+    // While a number is still being typed the case on show is none the user has finished
+    // typing: what a solve says of it waits until the number is complete.
+    if (holdsNumberStillBeingTyped()) solveNotes_.clear();
     // A value held to its limit says so while its input shows more than is kept.
     for (const auto& [i, held] : heldTexts_)
-        if (const ValueLabel* l = inputs_(i); l && l->caption() != held && !solveNotes_.count(i))
+        if (const ValueLabel* l = inputs_(i);
+            l && l->caption() != held && !solveNotes_.count(i) && !holdsNumberStillBeingTyped(i))
             solveNotes_[i] = rule::HeldToItsLimit(held);
     // Only an input with a note, or one whose own hint a note replaced, has anything to
     // show or give back: walking those alone keeps a keystroke's cost apart from how

@@ -131,6 +131,9 @@ struct InputField {
     // the limit in force (none: no limit now), as the window's state decides it.
     std::optional<double> heldAtMost;
     std::function<std::optional<double>()> heldAtMostOf;
+    // The same from below: a number whose kept value is below this one is kept as this
+    // one, said so until the input shows it (a phase number below the first).
+    std::optional<double> heldAtLeast;
     // A check of the row's own on a number it would take, given as kept: the reason it
     // is none the row takes (empty: it takes it). The input shows the text as typed
     // with the reason ("Too large for its card field (8 columns)").
@@ -287,6 +290,16 @@ public:
     // that cannot be taken ("abc", "1e400"), or whether input `index` does (any row).
     bool holdsTextThatIsNoNumber() const;
     bool holdsTextThatIsNoNumber(int index) const { return typingNotes_.count(index) > 0; }
+    // Whether input `index` holds a number typed beyond its row's limit, kept as the
+    // limit (heldAtMost, heldAtLeast): the window may show the limit once it is complete.
+    bool holdsValueHeldToItsLimit(int index) const { return heldTexts_.count(index) > 0; }
+    // Whether a main input holds a number whose exponent is still to be typed ("12e"
+    // while it is typed), or whether input `index` does: it has no value of its own until
+    // it is complete, so the window solves as for a word there (the form sets its field
+    // aside for the solve), shows no results meanwhile and says nothing of the case on
+    // show (refuseImpossibleResults, showInputNotes).
+    bool holdsNumberStillBeingTyped() const;
+    bool holdsNumberStillBeingTyped(int index) const;
     // Whether a bound result of the last solve breaks the rules above (a window
     // refuses such results with Form::refuseImpossibleResults).
     bool showsImpossibleResult() const;
@@ -384,6 +397,11 @@ private:
     // finds out of range, where the one being typed need not be (the window's note
     // where no input holds it).
     SolveStatus refuseImpossibleResults(SolveStatus status, const Quantity* field);
+    // Sets blank the field of each solving row that holds a number still being typed
+    // ("12e"), for a solve to see it as it sees a word there, and gives back what they
+    // held for the form to put back after the solve: the row keeps the shorter number
+    // typed on the way for what a window derives as the keys come (a count's rows).
+    std::vector<std::pair<Quantity*, Quantity>> setAsideNumbersStillTyped();
     // Forgets what was typed that could not be taken (a case read anew).
     void clearTypingNotes() {
         typingNotes_.clear();

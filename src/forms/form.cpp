@@ -4,6 +4,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QStringList>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
@@ -24,6 +25,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/caption.h"
 #include "core/case_file.h"
@@ -176,6 +178,19 @@ void Form::caseLoaded() {
     if (!group.empty()) Label_Click(group.front());
 }
 
+namespace {
+
+// The window a case file is of, in plain words: "the SMAC window" (its title as the
+// registry knows it), not the words of its file dialog ("smacMO  File").
+QString CaseWindowWords(const QString& ext, const QString& dialogTitle) {
+    const ModuleInfo* m = currentModules() && !ext.isEmpty() ? currentModules()->byExtension(ext) : nullptr;
+    QString title = (m ? m->title : dialogTitle).simplified();
+    if (!m && title.endsWith(QLatin1String(" File"))) title.chop(5);
+    return title.isEmpty() ? QStringLiteral("this window") : QStringLiteral("the %1 window").arg(title);
+}
+
+}  // namespace
+
 bool Form::loadCase(const QString& name) {
     // What the caption named before the load: a last case kept aside is no file the
     // window shows any more.
@@ -209,14 +224,17 @@ bool Form::loadCase(const QString& name) {
     };
     const bool opened = LoadCaseFile(CaseFilePath(name), read, &refusal);
     if (notCase && FileLength(name) == 0) {
-        refusal = QStringLiteral("\"%1\" is empty and was not opened.").arg(QFileInfo(name).fileName());
+        refusal = EmptyFileRefusal(name);
     } else if (notCase) {
-        refusal = QStringLiteral("\"%1\" is not a %2 and was not opened.")
-                      .arg(QFileInfo(name).fileName(), CaseDialogTitle.isEmpty() ? tr("case file") : CaseDialogTitle);
-    } else if (opened && heldNothing) {
+        refusal = QStringLiteral("\"%1\" is no case of %2 and was not opened.")
+                      .arg(QFileInfo(name).fileName(), CaseWindowWords(CaseExt, CaseDialogTitle));
+    } else if (!opened && !refusal.isEmpty()) {
+        refusal = NamedByFile(refusal, CaseFilePath(name));
+    }
+    if (opened && !notCase && heldNothing) {
         refusal =
             QStringLiteral("Nothing but its format number could be read from \"%1\".").arg(QFileInfo(name).fileName());
-    } else if (!opened && clearsCaseOnUnreadableFile()) {
+    } else if (!opened && !notCase && clearsCaseOnUnreadableFile()) {
         start();
     }
     hold.reset();
@@ -242,9 +260,40 @@ bool Form::isCaseFile(CaseReader probe) const {
     return probe.read(marker);
 }
 
+std::vector<int> Form::inputsTheFileCannotHold() const {
+    std::vector<int> out;
+    for (int i : Label.indices())
+        if (bindings_.holdsTextThatIsNoNumber(i) && !fileHasBlankFor(i)) out.push_back(i);
+    return out;
+}
+
+QString Form::namesOf(const std::vector<int>& inputs) const {
+    QStringList names;
+    for (int i : inputs) names << QStringLiteral("\"%1\"").arg(bindings_.inputName(i));
+    if (names.size() < 2) return names.join(QString());
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+bool Form::refusesSaveOfWhatTheFileCannotHold() const {
+    // A text that holds no number has no place in a field the file writes as a number:
+    // no number the user never typed is written in its place, and the file stays.
+    const std::vector<int> unsaved = inputsTheFileCannotHold();
+    if (unsaved.empty()) return false;
+    if (currentPrompter())
+        currentPrompter()->message(
+            {programTitle(),
+             QStringLiteral("Nothing was saved: %1 %2 no number, and the case file has no place for an "
+                            "input without one.\r\rType a number there, or empty it, and save again.")
+                 .arg(namesOf(unsaved), unsaved.size() > 1 ? QStringLiteral("hold") : QStringLiteral("holds")),
+             MsgIcon::Error, MsgButtons::Ok, 0});
+    return true;
+}
+
 bool Form::saveCase(const QString& name) {
     const bool last = name == QLatin1String("LastFile");
     const QString target = last ? LastFileName(CaseExt) : name;
+    if (refusesSaveOfWhatTheFileCannotHold()) return false;
     // On a failure the caption stays on the file it showed: the case was not written here.
     if (!writeCaseFile(CaseFilePath(target))) return false;
     if (!last) setCaptionFileName(target);
@@ -323,9 +372,34 @@ void Form::holdLastCases(const QString& unread) {
 
 QString Form::takeOpeningCase() { return std::exchange(opening_->fileName, QString()); }
 
+bool Form::savesLastCaseOnClose() const { return handoverFlags().AutoSaveOn; }
+
+bool Form::closeKeepsWhatItCannotSave() {
+    keepLastCase_ = false;
+    if (CaseExt.isEmpty() || !savesLastCaseOnClose() || lastCaseHeld(LastFileName(CaseExt))) return true;
+    const std::vector<int> unsaved = inputsTheFileCannotHold();
+    if (unsaved.empty()) return true;
+    const int answer =
+        currentPrompter()
+            ? currentPrompter()->message(
+                  {programTitle(),
+                   QStringLiteral("%1 %2 no number, and the case file has no place for an input without one, so "
+                                  "closing keeps the case last saved (\"%3\").\r\rGo back to the input?")
+                       .arg(namesOf(unsaved), unsaved.size() > 1 ? QStringLiteral("hold") : QStringLiteral("holds"),
+                            LastFileName(CaseExt)),
+                   MsgIcon::Question, MsgButtons::YesNo, answer::Yes})
+            : answer::No;
+    if (answer == answer::Yes) {
+        Label_Click(unsaved.front());
+        return false;
+    }
+    keepLastCase_ = true;
+    return true;
+}
+
 void Form::autoSaveCase() {
     AdfRequesterGone(this);
-    if (CaseExt.isEmpty()) return;
+    if (CaseExt.isEmpty() || keepLastCase_) return;
     if (handoverFlags().AutoSaveOn && !lastCaseHeld(LastFileName(CaseExt))) saveCase(QStringLiteral("LastFile"));
 }
 
@@ -339,10 +413,10 @@ QString Form::askCaseFileName(bool open) {
     if (!owner || CaseExt.isEmpty() || owner->extensions.contains(CaseExt, Qt::CaseInsensitive)) return name;
     if (currentPrompter()) {
         const QString refusal = QStringLiteral(
-                                    "\"%1\" is a case of the %2 window (%3), not a %4, and was not opened.\r\r"
+                                    "\"%1\" is a case of the %2 window (%3), not of %4, and was not opened.\r\r"
                                     "Files > Open opens it in its own window.")
-                                    .arg(QFileInfo(name).fileName(), owner->title, owner->tag,
-                                         CaseDialogTitle.isEmpty() ? tr("case file") : CaseDialogTitle);
+                                    .arg(QFileInfo(name).fileName(), owner->title.simplified(), owner->tag,
+                                         CaseWindowWords(CaseExt, CaseDialogTitle));
         currentPrompter()->message({programTitle(), refusal, MsgIcon::Error, MsgButtons::Ok, 0});
     }
     return {};
@@ -437,7 +511,17 @@ const Quantity* Form::editedField() const {
 
 SolveStatus Form::recompute() {
     bindings_.clearInputNotes();
-    const SolveStatus status = refuseImpossibleResults(solve());
+    SolveStatus solved = SolveStatus::NotEnoughInputs;
+    {
+        // A number still being typed ("12e") has no value of its own yet: the solve sees
+        // it as it sees a word there, so nothing the window shows is of the 12 before it.
+        const std::vector<std::pair<Quantity*, Quantity>> aside = bindings_.setAsideNumbersStillTyped();
+        const auto giveBack = qScopeGuard([&aside] {
+            for (const auto& [field, value] : aside) *field = value;
+        });
+        solved = solve();
+    }
+    const SolveStatus status = refuseImpossibleResults(solved);
     bindings_.writeOutputs(status == SolveStatus::Solved);
     bindings_.showInputNotes();
     return status;
@@ -639,6 +723,10 @@ void Form::closeEvent(QCloseEvent* e) {
     }
     // The value being typed is complete once the window closes.
     if (editLabelIndex_ >= 0) valueComplete();
+    if (!closeKeepsWhatItCannotSave()) {
+        e->ignore();
+        return;
+    }
     bool cancel = false;
     RunReported([&] { Form_Unload(cancel); });
     if (cancel) {

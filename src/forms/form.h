@@ -204,7 +204,9 @@ public:
     virtual bool loadCase(const QString& name);
     // Writes the window's case under `name`; "LastFile" stands for "LastFile.<ext>".
     // A failed save keeps the old file and the caption and tells the user; returns
-    // false then. A saved case shows its file in the caption.
+    // false then. A saved case shows its file in the caption. While an input holds text
+    // that is no number where the case file has no blank for it (see fileHasBlankFor),
+    // nothing is written: the user is told which inputs hold none.
     virtual bool saveCase(const QString& name);
     // Writes the window's case to the file `path` without naming it in the caption (a
     // last case of the window's own naming); a failure keeps the old file and tells
@@ -355,6 +357,25 @@ protected:
     virtual void readCase(CaseReader& reader) { (void)reader; }
     virtual void writeCase(CaseWriter& writer) { (void)writer; }
     virtual void caseLoaded();
+    // Whether the case file can write input `index` as not given (a blank marker, or a
+    // value its reader takes for none). Where it cannot (a field an empty input writes
+    // as 0, read back as that 0), a text there that holds no number has no place in the
+    // file: Save writes nothing and says so, and a close with AutoSave asks whether to
+    // go back to the input or to close keeping the case last saved. By default it can.
+    virtual bool fileHasBlankFor(int index) const {
+        (void)index;
+        return true;
+    }
+    // Whether a close writes the last case: by default when AutoSave is on; a window that
+    // always keeps its last case (the SMAC deck) says so. Such a close asks first while an
+    // input holds what the file cannot hold (fileHasBlankFor).
+    virtual bool savesLastCaseOnClose() const;
+    // Before a save: while an input holds text that is no number where the file has no
+    // blank for it, says which and gives true (nothing may be written); false otherwise.
+    bool refusesSaveOfWhatTheFileCannotHold() const;
+    // Whether this close keeps the last case as last saved (the user chose so at the
+    // close's question): a window's own autoSaveCase writes nothing then.
+    bool closeKeepsLastCase() const { return keepLastCase_; }
     // A file that cannot be opened or read leaves the case and caption on show; a
     // module whose load blanks its inputs whatever the file returns true here, and such
     // a file then captions the window and resets the case as an empty file would.
@@ -465,6 +486,16 @@ private:
     void putEditorAway();
     // Editing ends where it stands: inputLeft(edited input, -1).
     void valueComplete();
+    // The inputs that hold text that is no number where the case file has no blank
+    // for them (fileHasBlankFor), in index order.
+    std::vector<int> inputsTheFileCannotHold() const;
+    // Their names, joined for a message ("Length (Vehicle 1)", "Width and Length").
+    QString namesOf(const std::vector<int>& inputs) const;
+    // At a close that saves the last case (savesLastCaseOnClose): false when the user goes
+    // back to an input the last case could not hold; otherwise true, the last case then
+    // left as last saved where it could not be written.
+    bool closeKeepsWhatItCannotSave();
+    bool keepLastCase_ = false;   // this close writes no last case (see above)
     bool enteringInput_ = false;  // enterInput is starting its edit
     NumberPad* frameNP_ = nullptr;
     QCheckBox* checkNP_ = nullptr;

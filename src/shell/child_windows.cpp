@@ -82,17 +82,6 @@ std::vector<QMdiSubWindow*> VisibleSubWindows(const QMdiArea* area) {
     return out;
 }
 
-void MinimiseOtherWindows() {
-    SuppressGuard guard;
-    std::vector<QPointer<QWidget>> windows;
-    for (QWidget* w : ChildWindows()) windows.emplace_back(w);
-    for (const QPointer<QWidget>& w : windows) {
-        if (!w || w->isMaximized()) continue;
-        ApplyState(w, child_state::Minimized);
-        programServices().yieldEvents();
-    }
-}
-
 void RestoreAllWindows() { SetChildWindowState(child_state::Normal); }
 void MinimizeAllWindows() { SetChildWindowState(child_state::Minimized); }
 void CloseAllWindows() { SetChildWindowState(child_state::Close); }

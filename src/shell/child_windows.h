@@ -40,11 +40,6 @@ std::vector<QWidget*> ChildWindows();
 // the area's creation order.
 std::vector<QMdiSubWindow*> VisibleSubWindows(const QMdiArea* area);
 
-// What the module opening does before a new window: every child window minimised, as
-// SetChildWindowState(1), except a maximised one, which the user keeps working in (the
-// new window opens over it).
-void MinimiseOtherWindows();
-
 // 0: normal, 1: minimised (a hidden window stays as it is, hidden), -1: closed,
 // so a module window's own unload runs and saves its last case when AutoSaveOn is set.
 // SuppressEvents is raised meanwhile; waiting events run after each window.

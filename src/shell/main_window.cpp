@@ -482,14 +482,19 @@ void frmMain::MDIForm_Unload(int& cancel) {
     const bool endRequest = endRequested_;
     if (endRequest || c.OnlineCheckDone) {
         c.yieldEvents();
-        SetChildWindowState(child_state::Close);
         if (!endRequest) {
+            // The question comes first: Cancel leaves every window open as the user left
+            // it, and only OK closes them (each saving its last case) before the end.
             const int a = c.prompter ? c.prompter->message({c.ProgramTitle, ExitConfirmationText(c.ProgramTitle, Now()),
                                                             MsgIcon::None, MsgButtons::OkCancel, answer::Ok})
                                      : answer::Ok;
             cancel = a == answer::Ok ? 0 : 1;
-            if (cancel == 0) endReportDocuments();
+            if (cancel == 0) {
+                SetChildWindowState(child_state::Close);
+                endReportDocuments();
+            }
         } else {
+            SetChildWindowState(child_state::Close);
             c.yieldEvents();
             endReportDocuments();
             cancel = 0;

@@ -146,8 +146,10 @@ public:
     void KeepSettings(const QString& change);
 
     // ---- Exit ------------------------------------------------------------------------------
-    // cancel set non-zero keeps the main window open. Once an end was requested
-    // (EndProgram) it closes everything without the exit question.
+    // The exit asks first ("Molvane will now close"): OK closes every other window, each
+    // saving its last case, and ends; Cancel (cancel set non-zero) keeps the main window
+    // and every window open as they were. Once an end was requested (EndProgram) it
+    // closes everything without the question.
     void MDIForm_Unload(int& cancel);
     void AskTerminateNow();
     // Ends the program without the exit question: the child windows close (and save),

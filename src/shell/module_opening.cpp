@@ -10,7 +10,6 @@
 #include "core/module_registry.h"
 #include "core/program_services.h"
 #include "core/run_constants.h"
-#include "core/session_flags.h"
 #include "forms/form.h"
 #include "shell/module_catalog.h"
 
@@ -50,29 +49,8 @@ bool NamesOpenedFile(QObject* window, const QString& fileName) {
 
 }  // namespace
 
-void MinimiseSubWindows(QMdiArea* area) {
-    if (!area) return;
-    std::vector<QPointer<QMdiSubWindow>> subs;
-    for (QMdiSubWindow* s : area->subWindowList()) subs.emplace_back(s);
-    const bool before = sessionFlags().SuppressEvents;
-    sessionFlags().SuppressEvents = true;
-    for (const QPointer<QMdiSubWindow>& s : subs) {
-        // A closed window (during an earlier yield) is gone; a hidden one stays hidden,
-        // since a sub-window cannot take a window state without showing, and whoever
-        // shows it again gives it its state then.
-        if (!s || s->isHidden()) continue;
-        s->showMinimized();
-        programServices().yieldEvents();
-    }
-    sessionFlags().SuppressEvents = before;
-}
-
 QString ModuleCaptionSuffix(ModuleOpening& op, const QString& caseFile) {
-    if (op.minimiseOthers) {
-        op.minimiseOthers();
-    } else {
-        MinimiseSubWindows(op.area);
-    }
+    // The windows open stay as the user left them: the new one opens in front of them.
     if (op.showWindowList) op.showWindowList();
     const QString suffix =
         (op.OpenedThroughFiles && !caseFile.isEmpty()) ? QStringLiteral("   ") + caseFile : QString();

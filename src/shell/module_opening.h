@@ -1,7 +1,7 @@
 #pragma once
 // Opening module windows from the menus and the open-file router: numbered windows
-// (a per-module counter from 1, never reused; every other window minimised first;
-// the caption set right after the load, with the case path when the window came from
+// (a per-module counter from 1, never reused; the windows open left as they stand and
+// the new one in front of them; the caption set right after the load, with the case path when the window came from
 // the menu Files and read that file) and the single shared windows of the small tools.
 //
 // Windows are only ever made through the module registry (currentModules()): an item
@@ -29,9 +29,6 @@ struct ModuleOpening {
     // Where module windows live. Without an area the windows stay where their
     // factory put them.
     QMdiArea* area = nullptr;
-    // Minimises every loaded window but the main window (the main window's child
-    // window state 1). Unset: every sub-window of `area` is minimised.
-    std::function<void()> minimiseOthers;
     // Shows "Current Open Forms" and its separator; the module menu sets it.
     std::function<void()> showWindowList;
 
@@ -45,12 +42,8 @@ struct ModuleOpening {
     std::map<QString, std::vector<QPointer<QObject>>> ModuleWindowList;
 };
 
-// Minimises every shown sub-window of `area` (hidden ones stay hidden), one after
-// another, with SuppressEvents set and a yield after each.
-void MinimiseSubWindows(QMdiArea* area);
-
-// The suffix step of a numbered opening: minimises the other windows, shows the
-// window list, then OpenedThroughFiles := OpenMultipleFiles. Returns the caption's
+// The suffix step of a numbered opening: shows the window list, then
+// OpenedThroughFiles := OpenMultipleFiles. Returns the caption's
 // suffix: "   " + the case file the window opens with (`caseFile`) when the opening
 // comes from the menu Files, else empty.
 QString ModuleCaptionSuffix(ModuleOpening& op, const QString& caseFile);
@@ -67,8 +60,8 @@ QObject* OpenModuleWindow(const QString& item, ModuleOpening& op);
 QObject* OpenModuleWindow(const QString& item, ModuleOpening& op, bool throughFiles);
 
 // Shows the shared window of a shared item (menu name or window class): made through
-// its module the first time, else brought back to the front. Nothing is counted,
-// captioned or minimised. Null when the module has not registered itself.
+// its module the first time, else brought back to the front. Nothing is counted or
+// captioned. Null when the module has not registered itself.
 QObject* ShowSharedWindow(const QString& item, ModuleOpening& op);
 
 // Runs an item's menu handler, whatever its kind (numbered, shared or forward).

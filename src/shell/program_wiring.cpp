@@ -12,7 +12,6 @@
 #include "forms/form.h"
 #include "momentum/register.h"
 #include "roadway/register.h"
-#include "shell/child_windows.h"
 #include "shell/config_window.h"
 #include "shell/fkeys_window.h"
 #include "shell/help_menus.h"
@@ -51,7 +50,6 @@ ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<V
     RegisterAllModules(*currentModules());
 
     opening.area = window.mdiArea();
-    opening.minimiseOthers = [] { MinimiseOtherWindows(); };
     // A module window goes into the main window's area before it first shows, so it
     // never flashes up as a window of its own.
     Form::setPlacer([area = window.mdiArea()](Form& form) {

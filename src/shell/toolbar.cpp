@@ -515,7 +515,9 @@ void frmMain::tellReportDocumentStarted() {
 }
 
 void frmMain::AddImageToDocument() {
-    CaptureByKeys();
+    // The picture captured last is the one the report takes; only without one does the
+    // program window go in, as the report form's instructions say.
+    if (!capture_->holdsPicture()) CaptureByKeys();
     const QImage picture = capture_->picture();
     if (reportChoices().DocLink == QLatin1String("Word") || reportChoices().DocLink == QLatin1String("WordPad")) {
         if (!picture.isNull()) AppendToReportDocument(picture);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 
@@ -20,6 +21,14 @@ constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 std::string number_text(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+// A count for a message: a whole number while one can be written out, else its power.
+std::string count_text(double v) {
+    if (!(std::fabs(v) < 1e15)) return number_text(v);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", std::round(v));
     return buf;
 }
 
@@ -475,18 +484,25 @@ DeckResult read_deck(std::string_view text) {
         return result;
     }
     if (step_estimate(deck) > MaxSteps) {
-        // Named: TF when the span alone would take that many steps of a millisecond,
-        // the usual step; otherwise the interval that asks for the most steps.
+        // Placed at TF when the span alone would take that many steps of a millisecond,
+        // the usual step; otherwise at the interval that asks for the most. The message
+        // says what is counted: the steps of the smallest integration step and the
+        // output records, together.
         int cause = 1;
         if ((deck.tf - deck.t0) / 1e-3 <= MaxSteps) {
             cause = 5;
             for (int f = 2; f <= (two ? 4 : 2); ++f)
                 if (card1.field[std::size_t(f)] < card1.field[std::size_t(cause)]) cause = f;
         }
-        const std::string what = cause == 1 ? ""
-                                            : std::string(step_names[cause]) + " of " +
-                                                  number_text(card1.field[std::size_t(cause)]) + " gives ";
-        result.error = field_error(card1, cause, what + "more than 10^7 steps from TO to TF");
+        int smallest = 2;
+        for (int f = 3; f <= (two ? 4 : 2); ++f)
+            if (card1.field[std::size_t(f)] < card1.field[std::size_t(smallest)]) smallest = f;
+        const double span = deck.tf - deck.t0;
+        const std::string counted = count_text(span / card1.field[std::size_t(smallest)]) + " steps of " +
+                                    step_names[smallest] + " " + number_text(card1.field[std::size_t(smallest)]) +
+                                    " and " + count_text(span / deck.dt_print) + " output records of DTPRNO " +
+                                    number_text(deck.dt_print) + " from TO to TF: more than 10^7 together";
+        result.error = field_error(card1, cause, (cause == 1 ? "TF of " + number_text(deck.tf) + ": " : "") + counted);
         return result;
     }
     // A million records is far beyond any use and keeps a run's datasets within

@@ -1,6 +1,7 @@
 #include "smacmo/output.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -501,6 +502,26 @@ std::string write_files(const fs::path& folder, const std::map<std::string, std:
 
 namespace {
 
+// Why `input` is no deck the engine can open: missing, a folder, another kind of file,
+// or what the system said when it was looked at.
+std::string why_not_opened(const fs::path& input) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(input, ec);
+    switch (status.type()) {
+        case fs::file_type::not_found:
+            return input.has_parent_path() && !fs::is_directory(input.parent_path(), ec)
+                       ? "there is no folder " + input.parent_path().string()
+                       : "there is no such file";
+        case fs::file_type::directory:
+            return "it is a folder, not a deck";
+        case fs::file_type::none:
+        case fs::file_type::unknown:
+            return ec ? ec.message() : "it cannot be looked at";
+        default:
+            return "it is no regular file (a pipe, a device or a socket)";
+    }
+}
+
 // `deck_found` tells the caller whether there was a deck at all (a file of that name):
 // a run without one has nothing to report in a message file.
 int run(const fs::path& input, std::string& error, std::vector<std::string>& messages, bool& deck_found) {
@@ -511,13 +532,18 @@ int run(const fs::path& input, std::string& error, std::vector<std::string>& mes
         return code;
     };
     std::error_code ec;
-    if (!fs::is_regular_file(input, ec)) return fail(1, "cannot open " + input.string());
+    if (!fs::is_regular_file(input, ec)) return fail(1, "cannot open " + input.string() + ": " + why_not_opened(input));
     deck_found = true;
     const auto size = fs::file_size(input, ec);
-    if (ec) return fail(1, "cannot read " + input.string());
+    if (ec) return fail(1, "cannot read " + input.string() + ": " + ec.message());
     if (size > MaxDeckBytes) return fail(2, name + ": deck larger than 16 MB");
+    errno = 0;
     std::ifstream in(input, std::ios::binary);
-    if (!in) return fail(1, "cannot read " + input.string());
+    if (!in) {
+        const int why = errno;
+        return fail(1, "cannot read " + input.string() + ": " +
+                           (why != 0 ? std::generic_category().message(why) : std::string("it could not be opened")));
+    }
     std::string text(std::size_t(size), '\0');
     in.read(text.data(), std::streamsize(size));
     if (in.bad()) return fail(1, "cannot read " + input.string());

@@ -5,6 +5,7 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
+#include <algorithm>
 #include <cmath>
 
 #include "animation/stride/stride_file.h"
@@ -1001,6 +1002,18 @@ void frmTDZSTRIDE::showTrackInputs() {
         any = any || picked;
     }
     Check1(PlotTrackCheck)->setVisible(any);
+}
+
+bool frmTDZSTRIDE::fileHasBlankFor(int index) const {
+    for (int u = 1; u <= 2; ++u)
+        for (UnitField f : {UnitDistance, UnitTime, UnitSpeedInitial, UnitSpeedFinal})
+            if (index == UnitInput(u, f)) return true;
+    // A vehicle beyond the count is not written at all: nothing of it reaches the file.
+    for (int v = std::max<int>(Case.VehicleCount + 1, 3); v <= MaxVehicles; ++v)
+        for (int i : {WidthInput(v), LengthInput(v), LaneWidthInput(v), OffsetInput(v), AngleInput(v), SpeedInput(v),
+                      DistanceInput(v)})
+            if (index == i) return true;
+    return false;
 }
 
 void frmTDZSTRIDE::readCase(CaseReader& reader) {

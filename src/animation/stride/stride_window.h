@@ -118,6 +118,9 @@ protected:
     SolveStatus solve() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
+    // Only a phase's distance, time and speeds have a blank in the file; every other
+    // value is written as its number, an empty input as 0.
+    bool fileHasBlankFor(int index) const override;
     void caseLoaded() override;
     void dragFactorDone(int index) override;
     bool keysWalk() const override { return !animationShown(); }

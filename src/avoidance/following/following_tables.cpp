@@ -152,7 +152,12 @@ TimeTable BuildTimeTable(const FollowingCase& c, const FollowingMotion& r, Table
         TimeTableRow row;
         row.t = t;
         const double a1 = t > tr ? -dmax : a1r;
-        const double s1 = t > tr ? v1i + a1r * g * tr + a1 * g * (t - tr) : v1i + a1 * g * t;
+        // The last row is the speed match: V1 runs at the speed the solve found there
+        // (V2's), not at the braking law's value at a match time its search found to a
+        // tolerance, whose last shown decimal would tell that tolerance (29.9999 for 30).
+        const double s1 = t == Te && t > tr ? r.V1FinalSpeed
+                          : t > tr          ? v1i + a1r * g * tr + a1 * g * (t - tr)
+                                            : v1i + a1 * g * t;
         const double s2 = v2i + a2 * g * t;
         const double R = s1 * s1 / (g * alat);
         const double turn = alat > 0 ? TurnDistanceX(y, R) : NAN;

@@ -412,7 +412,11 @@ void frmTDcaF::build() {
         bl->addWidget(Command.add(ReturnCommand, new QPushButton(QStringLiteral("Return"), buttons)));
         tl->addWidget(buttons);
     }
-    root->addWidget(page8);
+    // At the head of the right column, a panel of the window's own columns: shown in
+    // place of the panels it puts away, it is what the column flow then lays out (the
+    // columns as the window built them, the left one empty), so it stands at the
+    // page's left whatever the flow made of the panels before.
+    right->insertWidget(0, page8);
     page8->hide();
 
     Command.onClick([this](int i) { Command_Click(i); });
@@ -601,10 +605,12 @@ TableMode frmTDcaF::tableMode() const {
 }
 
 void frmTDcaF::buildTablePage() {
-    for (int f : {InputPanel, OutputPanel, ResultPanels, TurnPanel, LaneChangePanel, CommandPanel}) Frame(f)->hide();
+    for (int f : {TimePanel, InputPanel, OutputPanel, ResultPanels, TurnPanel, LaneChangePanel, CommandPanel})
+        Frame(f)->hide();
     Frame3->hide();
     if (TextS) TextS->hide();
     Frame(TablePanel)->show();
+    layOutForSize();
     showTablePage();
 }
 
@@ -680,6 +686,8 @@ void frmTDcaF::Command_Click(int index) {
         case CancelCommand:
             Frame(TimePanel)->hide();
             Frame(TablePanel)->hide();
+            // The panels back, flowed into the room as before the table.
+            layOutForSize();
             Label_Click(V1SpeedInput);
             break;
         case PreviousPageCommand:

@@ -465,14 +465,16 @@ SolveStatus frmPhoto::solve() {
     std::vector<FieldNote> notes;
     for (int i = FirstCalibration; i <= LastCalibration; ++i)
         if (Case.input(i).given() && Case.input(i).or0() < 0) notes.push_back({&Case.input(i), PositiveOnly});
-    // The current point's typed side is the user's; the side this solve carries it to
-    // is written below, and its quadrant is the message's to say, so the value it held
-    // before (of the keystroke before) says nothing.
-    const bool forward = Result.carried == Carry::Forward, inverse = Result.carried == Carry::Inverse;
-    for (const auto& [q, carriedTo] : {std::pair{&Case.photoX, inverse},
-                                       {&Case.photoY, inverse},
-                                       {&Case.diagramX, forward},
-                                       {&Case.diagramY, forward}})
+    // The current point's typed side is the user's; the other side is what a solve
+    // carries to it, written below, and its quadrant is the message's to say: the value
+    // it holds (of this keystroke or one before) says nothing of itself.
+    const Carry typed = CarryFor(carryFrom);
+    const bool photoCarried = Result.carried == Carry::Inverse || typed == Carry::Inverse;
+    const bool diagramCarried = Result.carried == Carry::Forward || typed == Carry::Forward;
+    for (const auto& [q, carriedTo] : {std::pair{&Case.photoX, photoCarried},
+                                       {&Case.photoY, photoCarried},
+                                       {&Case.diagramX, diagramCarried},
+                                       {&Case.diagramY, diagramCarried}})
         if (!carriedTo && q->given() && q->or0() < 0) notes.push_back({q, PositiveOnly});
     bindings().noteFields(notes);
 

@@ -195,31 +195,51 @@ void frmRPM::Form_Resize() {
     if (sessionFlags().SuppressEvents) return;
     // Every re-display computes the speed from the engine speed: a target speed is
     // given up, as starting to edit the engine speed gives it up.
-    Case.targetSpeed = Quantity();
+    giveUpTarget();
     bindings().showInputsInUnits();
     recompute();
     endRedisplay(EngineRpm);
 }
 
 void frmRPM::prepareEdit(int index) {
-    if (index == EngineRpm && Case.targetSpeed.given()) {
-        // Back to the speed from the engine speed: the engine speed kept shows again.
-        bindings().setBound(TargetSpeed, Quantity());
-        bindings().setBound(EngineRpm, Case.engineRpm);
+    if (index == EngineRpm && giveUpTarget()) {
         recompute();
-    } else if (index == TargetSpeed) {
+    } else if (index == TargetSpeed && !Case.targetSpeed.given()) {
         // The engine speed is what the target speed gives: its input empties until then.
-        engineRpmAtTargetEdit_ = Case.engineRpm;
+        // The engine speed typed is kept to come back where the target gives none.
+        if (!bindings().holdsTextThatIsNoNumber(TargetSpeed)) engineRpmAtTargetEdit_ = Case.engineRpm;
         Label(EngineRpm)->setCaption(QString());
     }
 }
 
+bool frmRPM::giveUpTarget() {
+    if (!Case.targetSpeed.given()) return false;
+    // Back to the speed from the engine speed: the engine speed the target gave stays,
+    // and where it gave none (a target that does not solve) the engine speed typed
+    // before it shows again. Text that is no number stands with its reason.
+    if (Case.engineRpm.blank()) Case.engineRpm = engineRpmAtTargetEdit_;
+    bindings().setBound(TargetSpeed, Quantity());
+    bindings().setBound(EngineRpm, Case.engineRpm);
+    return true;
+}
+
+bool frmRPM::inputLeft(int left, int) {
+    // A target speed left empty gives the engine speed typed before it back to its input.
+    if (left == TargetSpeed && !Case.targetSpeed.given() && !bindings().holdsTextThatIsNoNumber(TargetSpeed))
+        bindings().setBound(EngineRpm, Case.engineRpm);
+    return true;
+}
+
 void frmRPM::inputChanged(int index, const QString&, double) {
-    // A target speed that cannot be taken (a word, "1e400", or "12e" once left) gives no
-    // engine speed: what one typed on the way to it gave goes, from the input and from
-    // the case, which keeps the engine speed as editing the target began.
-    if (index == TargetSpeed && bindings().holdsTextThatIsNoNumber(index)) {
-        Case.engineRpm = engineRpmAtTargetEdit_;
+    // Without a target speed the engine speed is the one typed before it, and the speed
+    // from it shows; a target that cannot be taken (a word, "1e400", or "12e" once left)
+    // gives no engine speed at all, so the case holds none while the input shows none.
+    // A target whose exponent is still to be typed ("12e") holds no value either, and
+    // gives none as a word does: the engine speed is the window's to derive here, where
+    // the form's rule does not reach.
+    if (index == TargetSpeed && (!Case.targetSpeed.given() || bindings().holdsNumberStillBeingTyped(index))) {
+        const bool noNumber = bindings().holdsTextThatIsNoNumber(index) || bindings().holdsNumberStillBeingTyped(index);
+        Case.engineRpm = noNumber ? Quantity() : engineRpmAtTargetEdit_;
         Label(EngineRpm)->setCaption(QString());
     }
     if ((index >= EngineRpm && index <= TargetSpeed) || (index >= TireWidth && index <= RimDiameter)) {
@@ -231,6 +251,10 @@ void frmRPM::inputChanged(int index, const QString&, double) {
 SolveStatus frmRPM::solve() {
     const Settings& s = currentSettings();
     Result = SolveRpm(Case, s);
+    // A target speed that cannot be taken gives no engine speed: the target says why,
+    // and the engine speed it leaves blank is not missing of its own.
+    if (bindings().holdsTextThatIsNoNumber(TargetSpeed))
+        std::erase_if(Result.notes, [this](const FieldNote& n) { return n.field == &Case.engineRpm; });
     bindings().noteFields(Result.notes);
     // A case the form refuses (an input holding text that is no number, an impossible
     // result) shows nothing of it: no formula, no engine speed kept. The tire size's
@@ -240,16 +264,19 @@ SolveStatus frmRPM::solve() {
     if (status != Result.status) {
         RpmResult refused;
         refused.status = status;
-        if (bindings().holdsTextThatIsNoNumber()) {
+        // So does a number whose exponent is still to be typed ("12e"): the form's refusal
+        // does not say its cause, and the tire size texts are the window's own.
+        if (bindings().holdsTextThatIsNoNumber() || bindings().holdsNumberStillBeingTyped()) {
             refused.tireHeight = Result.tireHeight;
             refused.alternateRadius = Result.alternateRadius;
         }
         Result = refused;
     }
-    if (Result.solved() && Result.fromTarget) {
-        // The engine speed the target speed needs is kept as the window shows it.
-        Case.engineRpm = Result.engineRpm;
-        if (editLabelIndex() != EngineRpm) bindings().setBound(EngineRpm, Result.engineRpm);
+    if (Case.targetSpeed.given()) {
+        // The engine speed the target speed needs is kept as the window shows it, and
+        // a target that gives none leaves none in the case, as in its input.
+        Case.engineRpm = Result.solved() && Result.fromTarget ? Result.engineRpm : Quantity();
+        if (editLabelIndex() != EngineRpm) bindings().setBound(EngineRpm, Case.engineRpm);
     }
     for (int i = 1; i <= FormulaLines; ++i)
         LabelF(i)->setText(Result.solved() ? Result.formula[size_t(i - 1)]

@@ -91,6 +91,7 @@ public:
 protected:
     void Form_Resize() override;
     void prepareEdit(int index) override;
+    bool inputLeft(int left, int next) override;
     void inputChanged(int index, const QString& text, double value) override;
     SolveStatus solve() override;
     void readCase(CaseReader& reader) override;
@@ -104,8 +105,12 @@ private:
     // The menu's variables and cells, bound to the case.
     TableMenuCellsLayout menuCells();
 
-    // The engine speed kept as editing the target speed began: what a target speed
-    // that cannot be taken leaves in the case, as an empty one does.
+    // Gives up a target speed given for the speed from the engine speed; false when
+    // none was given.
+    bool giveUpTarget();
+
+    // The engine speed typed before the target speed: what an empty target speed leaves
+    // in the case, and what giving up a target that gave none shows again.
     Quantity engineRpmAtTargetEdit_;
 };
 

@@ -49,6 +49,12 @@ OffsetPage ComputeOffsetPage(const OffsetCase& c, int page, const Settings& s) {
     p.scaleText = ScaleText(c, s);
 
     const double tangent = c.tangentLength.or0(), interval = c.interval.or0();
+    // Without a step along a tangent given, the table would list x = 0 without end.
+    if (interval == 0 && tangent > 0) {
+        p.status = SolveStatus::NoSolution;
+        p.nextPage = 0;
+        return p;
+    }
     double lastX = 0;
     bool beyondStart = false;  // a point before -R: every later point lies farther back
     for (int k = page * RowsPerPage; k < (page + 1) * RowsPerPage; ++k) {

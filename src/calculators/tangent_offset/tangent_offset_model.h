@@ -63,7 +63,8 @@ QString ScaleText(const OffsetCase& c, const Settings& s);
 // One page (0-based) of the table: x = k I for k = 20 page, 20 page + 1, ...; a point
 // beyond the radius on either side (no offset) ends the table before its row, and the
 // first point at or past the tangent length ends it after its row. A radius whose
-// square cannot be held gives no table (NoSolution).
+// square cannot be held, or an interval of 0 (or none) along a tangent length given,
+// gives no table (NoSolution).
 OffsetPage ComputeOffsetPage(const OffsetCase& c, int page, const Settings& s);
 
 }  // namespace molvane::toff

@@ -149,12 +149,26 @@ std::vector<FieldNote> frmTOFF::refusals() const {
     return notes;
 }
 
+std::vector<FieldNote> frmTOFF::tableRefusals() const {
+    // Along a tangent length given, the table steps by the interval: one of 0 (or none)
+    // would list x = 0 without end.
+    std::vector<FieldNote> notes;
+    if (Case.tangentLength.or0() > 0 && Case.interval.or0() == 0)
+        notes.push_back({&Case.interval, Case.interval.blank() ? QStringLiteral("Missing") : rule::MustNotBeZero()});
+    return notes;
+}
+
 SolveStatus frmTOFF::solve() {
     // Typing shows the radius from chord and middle ordinate; the table waits for
-    // "Compute". A radius that cannot be used or a word in an input shows none.
+    // "Compute". A radius that cannot be used or a word in an input shows none; an
+    // interval the table cannot step by says so, the radius standing. The radius from
+    // the chord is the window's own text, which the form's refusal of results does not
+    // empty: none shows either while a number's exponent is still to be typed ("12e").
     const std::vector<FieldNote> notes = refusals();
     bindings().noteFields(notes);
-    const bool refused = !notes.empty() || bindings().holdsTextThatIsNoNumber();
+    bindings().noteFields(tableRefusals());
+    const bool refused =
+        !notes.empty() || bindings().holdsTextThatIsNoNumber() || bindings().holdsNumberStillBeingTyped();
     const bool fromChord = Case.chord.or0() > 0 || Case.middleOrdinate.or0() > 0;
     Quantity r = ChordRadiusOf(Case);
     if (refused) r = Quantity();
@@ -183,6 +197,7 @@ void frmTOFF::showPage(const OffsetPage& p) {
 
 void frmTOFF::ComputeOffsets() {
     // A case the inputs refuse gives no table (their notes say why).
+    // (An interval the table cannot step by gives the scale and no rows.)
     if (!refusals().empty() || bindings().holdsTextThatIsNoNumber()) {
         Shown = OffsetPage{};
         ShownPage = -1;

@@ -45,6 +45,8 @@ public:
     void ComputeOffsets();
     // Why the typed case gives no radius and no table: the inputs below 0.
     std::vector<FieldNote> refusals() const;
+    // Why the table cannot be formed though the radius can (an interval of 0 or none).
+    std::vector<FieldNote> tableRefusals() const;
     // Empties the inputs and results; the page counter stays.
     void ClearAndReset();
     std::vector<FormView> layoutViews() override;

@@ -53,6 +53,41 @@ auto& FieldOf(C& c, int i) {
     return c.vehicleWeight;  // not reached for 1 to 29
 }
 
+// Whether the axle raising can give the height of the centre of gravity (a vertical
+// typed needs none of it): the readings it needs and lacks are noted.
+bool RaisingGivesHeight(const WeightShiftCase& c, std::vector<FieldNote>& notes) {
+    const size_t before = notes.size();
+    const auto need = [&](const Quantity& q) {
+        if (q.blank())
+            notes.push_back({&q, QStringLiteral("Missing")});
+        else if (!(q.or0() > 0))
+            notes.push_back({&q, rule::MustBeAboveZero()});
+    };
+    if (c.levelAxleHeight.given() && c.levelAxleHeight.or0() == 0) {
+        // The centre of gravity placed by hand: its height is typed there. A vertical
+        // of 0 goes back to the axle data, which then needs a level axle height.
+        if (c.cgVertical.blank())
+            need(c.cgVertical);
+        else
+            need(c.levelAxleHeight);
+        return notes.size() == before;
+    }
+    need(c.levelAxleHeight);
+    need(c.raisedAxleHeight);
+    const double level = Taken(c.levelAxleHeight), raised = Taken(c.raisedAxleHeight);
+    if (level > 0 && raised > 0 && raised <= level)
+        notes.push_back({&c.raisedAxleHeight, QStringLiteral("Must be above the Level Axle Height")});
+    // The front wheels weighed with the rear axle raised, or the rear wheels with the
+    // front raised: the pair begun needs both its weights, and one of the pairs is needed.
+    const auto begun = [&](size_t a, size_t b) { return Taken(c.raisedWeight[a]) > 0 || Taken(c.raisedWeight[b]) > 0; };
+    const bool front = begun(LF, RF), rear = begun(LR, RR);
+    for (size_t k = 0; k < 4; ++k) {
+        const bool ofFront = k < LR;
+        if ((front && ofFront) || (!front && rear && !ofFront) || (!front && !rear)) need(c.raisedWeight[k]);
+    }
+    return notes.size() == before;
+}
+
 }  // namespace
 
 Quantity& InputOf(WeightShiftCase& c, int i) { return FieldOf(c, i); }
@@ -205,7 +240,11 @@ WeightShiftResult ComputeWeightShift(const WeightShiftCase& c, const Settings& s
     if (lon == 0) lon = L * front / W;
     const double Y = lat, X = lon;
     double H = cgHeight;
-    if (!(H > 0)) {
+    if (!(H > 0) && !RaisingGivesHeight(c, out.notes)) {
+        // No height: what needs it (the weight shifted, the loads, the braking, the
+        // speed, the rollover) waits for the readings the notes name.
+        H = NAN;
+    } else if (!(H > 0)) {
         // From the axle raising: the weight that moved onto the wheels left on the scale.
         const double raise = raisedHeight - levelHeight;
         const double moved = r[LF] == 0 && r[RF] == 0 ? r[LR] + r[RR] - rear : r[LF] + r[RF] - front;

@@ -185,8 +185,13 @@ void Duver3Form::noteEccentricity() {
     for (const Refused& r : eccentricityRefused_)
         notes.push_back({r.field, r.value.given() ? rule::MustBeAboveZero() : QStringLiteral("Missing")});
     bindings().noteFields(notes);
-    if (heldEccentricity_)
-        bindings().noteInput(heldEccentricity_->input, rule::HeldToItsLimit(QString::number(heldEccentricity_->used)));
+}
+
+InputField Duver3Form::EccentricityRow(int index, Quantity* field) {
+    InputField row{index, InputUnit::None, field};
+    row.heldAtLeast = 0;
+    row.heldAtMost = MaxEccentricity;
+    return row;
 }
 
 void Duver3Form::ShowResultPanels(const ResultPanels& p, bool resultsShown, bool backgroundShown) {
@@ -231,19 +236,10 @@ bool Duver3Form::computeEccentricity(const Quantity& offset, const Quantity& lin
     return true;
 }
 
-void Duver3Form::holdEccentricity(int eccentricity, Quantity& field) {
-    heldEccentricity_.reset();
-    if (field.blank()) return;
-    const double held = ClampEccentricity(field.or0());
-    if (held == field.or0()) return;
-    bindings().setBound(eccentricity, held);
-    // Placing the edit box puts the input's own caption in it, which shows the limit.
-    if (!placingEditor()) heldEccentricity_ = Held{eccentricity, held};
-}
-
-bool Duver3Form::inputLeft(int, int next) {
-    if (next < 0 || !heldEccentricity_) return true;
-    heldEccentricity_.reset();
+bool Duver3Form::inputLeft(int left, int) {
+    if (!eccentricityPanel_ || left != eccentricityPanel_->eccentricity || !bindings().holdsValueHeldToItsLimit(left))
+        return true;
+    bindings().showBoundField(left);
     recompute();
     return true;
 }

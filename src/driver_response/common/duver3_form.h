@@ -149,10 +149,13 @@ public:
     // eccentricity as it was; it says why (see noteEccentricity).
     void eccentricityCommand();
     // In the window's solve: the distances the last eccentricity command could not use
-    // say why, for as long as they hold the value it refused; and an eccentricity typed
-    // beyond 0 to 50 says which limit is used while the edit box still shows what was
-    // typed (see holdEccentricity).
+    // say why, for as long as they hold the value it refused.
     void noteEccentricity();
+    // The row of the eccentricity input `index`: held to 0 to 50. A value typed beyond
+    // either limit keeps the nearer one while the edit box shows what is typed (a value
+    // typed key by key is never overwritten under the caret), and the row says so
+    // ("Held to its limit, 50 used"); once editing moves on, the input shows the limit.
+    static InputField EccentricityRow(int index, Quantity* field);
 
     // A research group's choice: warns once per choice away from the group's default.
     void researchChoice(int chosen, int defaultLevel);
@@ -167,11 +170,6 @@ public:
     // The eccentricity from an offset and a linear distance into input `eccentricity`
     // (held to 0 to 50); false, and nothing entered, unless both are above 0.
     bool computeEccentricity(const Quantity& offset, const Quantity& linear, int eccentricity);
-    // The typed eccentricity held to 0 to 50: the input's field and caption take the
-    // nearer limit at once. The keys typed stay in the edit box (a value typed key by
-    // key is never overwritten under the caret), so until editing moves on, which shows
-    // the input with the limit, the message line says the limit is used.
-    void holdEccentricity(int eccentricity, Quantity& field);
 
 protected:
     // "Studies" and "A": what each button shows or hides in this window.
@@ -182,8 +180,7 @@ protected:
     virtual QString fileKind() const = 0;
     virtual QStringList otherFileKinds() const { return {}; }
     bool isCaseFile(CaseReader probe) const override;
-    // Editing that moves (to another input, or back onto the eccentricity, whose box
-    // then shows the limit) ends the note of a held eccentricity.
+    // An eccentricity held to its limit shows the limit once its value is complete.
     bool inputLeft(int left, int next) override;
 
 public:
@@ -209,13 +206,6 @@ private:
     };
     std::vector<Refused> eccentricityRefused_;
     std::optional<EccentricityRows> eccentricityPanel_;
-    // The eccentricity input whose typed value was held, and the limit used; none once
-    // the input shows the limit.
-    struct Held {
-        int input;
-        double used;
-    };
-    std::optional<Held> heldEccentricity_;
 };
 
 }  // namespace molvane::duver3

@@ -167,6 +167,10 @@ VflResult SolveFollowing(const VflCase& c, const Settings& s) {
     return r;
 }
 
+bool AtRestOverADistance(const VflCase& c) {
+    return c.in(InitialSpeed).given() && c.in(InitialSpeed).or0() == 0 && c.in(Distance).or0() > 0;
+}
+
 std::array<QString, OutputCount + 1> OutputTexts(const VflResult& r, const VflCase& c, const Settings& s) {
     std::array<QString, OutputCount + 1> t;
     const NumberFormat fmt = NumberFormat::From(s);
@@ -220,8 +224,12 @@ std::array<QString, OutputCount + 1> OutputTexts(const VflResult& r, const VflCa
     } else {
         t[39] = t[40] = na;
     }
-    t[37] = length(c.in(Distance).or0());
-    t[38] = sec(r.brakingTime);
+    // A follower at rest brakes over no distance: the row has nothing to show, and the
+    // speed says why (the window notes it).
+    if (!AtRestOverADistance(c)) {
+        t[37] = length(c.in(Distance).or0());
+        t[38] = sec(r.brakingTime);
+    }
     return t;
 }
 

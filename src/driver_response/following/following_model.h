@@ -114,6 +114,10 @@ struct VflResult {
 
 VflResult SolveFollowing(const VflCase& c, const Settings& s);
 
+// A follower typed at rest (a speed of 0) with a distance to brake over: no braking
+// can be formed over it, so the "1st Vehicle Maneuver" row stays empty.
+bool AtRestOverADistance(const VflCase& c);
+
 // The texts of Label4(1) to Label4(42) as the window shows them.
 inline constexpr int OutputCount = 42;
 std::array<QString, OutputCount + 1> OutputTexts(const VflResult& r, const VflCase& c, const Settings& s);

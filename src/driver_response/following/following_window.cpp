@@ -198,7 +198,7 @@ void frmVehF::buildInputs(QWidget* frame) {
                   QStringLiteral("Input (Zero or greater) for Air Brakes | ~ - 400 for foot over Brake"))
         .unit->setText(QStringLiteral("milliseconds"));
     bindings()
-        .addInput(p, {EccentricityInput, InputUnit::None, &Case.in(EccentricityInput)},
+        .addInput(p, EccentricityRow(EccentricityInput, &Case.in(EccentricityInput)),
                   QStringLiteral("Eccentricity (0-50)"))
         .unit->setText(QStringLiteral("degrees"));
     auto* link = Link.add(EccLink, new QPushButton(QStringLiteral("Compute"), vehicles));
@@ -406,17 +406,9 @@ void frmVehF::setHeadwayCaption(const QString& text, bool computed) {
 }
 
 void frmVehF::inputChanged(int index, const QString&, double) {
-    switch (index) {
-        case Headway:
-            setHeadwayCaption(QStringLiteral("Headway (Manual)*"), false);
-            HeadwayMessage->clear();
-            break;
-        case EccentricityInput:
-            holdEccentricity(EccentricityInput, Case.in(EccentricityInput));
-            break;
-        default:
-            break;
-    }
+    if (index != Headway) return;
+    setHeadwayCaption(QStringLiteral("Headway (Manual)*"), false);
+    HeadwayMessage->clear();
 }
 
 void frmVehF::topographyChosen(int index) {
@@ -460,9 +452,9 @@ SolveStatus frmVehF::solve() {
         bindings().noteInput(
             Headway,
             QStringLiteral("Entered Headway value is outside of normal parameters of .3 seconds and 8 seconds!"));
-    // A follower at rest brakes over no distance: the maneuver row shows the distance
-    // typed with no time, and the speed says why.
-    if (within && Case.in(InitialSpeed).given() && Case.in(InitialSpeed).or0() == 0 && Case.in(Distance).or0() > 0)
+    // A follower at rest brakes over no distance: the maneuver row stays empty, and the
+    // speed says why.
+    if (within && AtRestOverADistance(Case))
         bindings().noteInput(InitialSpeed, QStringLiteral("Must be above 0 to brake over the Distance"));
     Result = within ? SolveFollowing(Case, s) : VflResult{};
     if (!within) Result.status = SolveStatus::NoSolution;

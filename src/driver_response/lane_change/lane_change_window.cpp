@@ -134,7 +134,7 @@ void frmVCL::buildInputs(QWidget* frame) {
                   QStringLiteral("Input (Zero or greater) for Air Brakes | ~ - 400 for foot over Brake"))
         .unit->setText(QStringLiteral("milliseconds"));
     bindings()
-        .addInput(p, {EccentricityInput, InputUnit::None, &Case.in(EccentricityInput)},
+        .addInput(p, EccentricityRow(EccentricityInput, &Case.in(EccentricityInput)),
                   QStringLiteral("Eccentricity (0-50)"))
         .unit->setText(QStringLiteral("degrees"));
     auto* link = Link.add(EccLink, new QPushButton(QStringLiteral("Compute"), primary));
@@ -270,10 +270,6 @@ void frmVCL::Label_Click(int i) {
         i = EccOffset;
     }
     Form::Label_Click(i);
-}
-
-void frmVCL::inputChanged(int index, const QString&, double) {
-    if (index == EccentricityInput) holdEccentricity(EccentricityInput, Case.in(EccentricityInput));
 }
 
 // ---- Solve -------------------------------------------------------------------------------

@@ -49,7 +49,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
-    void inputChanged(int index, const QString& text, double value) override;
     SolveStatus solve() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;

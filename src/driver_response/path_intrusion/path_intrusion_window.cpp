@@ -251,7 +251,7 @@ void PathIntrusionWindow::buildInputs(QWidget* frame) {
         front() ? QStringLiteral("Click to Compute - Computed Automatically from Approach Angle Computation")
                 : QString());
     bindings()
-        .addInput(in, {EccentricityInput, InputUnit::None, &Case.in(EccentricityInput)},
+        .addInput(in, EccentricityRow(EccentricityInput, &Case.in(EccentricityInput)),
                   QStringLiteral("Eccentricity (0-50)"))
         .unit->setText(QStringLiteral("degrees"));
     in.grid()->addWidget(
@@ -392,7 +392,9 @@ void PathIntrusionWindow::buildTwilight(QWidget* parent) {
                {4, QStringLiteral("0.10 fc")}},
               [this](int i) {
                   Case.threshold = ThresholdOptions[size_t(i)];
+                  thresholdTyped_ = false;
                   ComputeSightLine();
+                  recompute();
               });
     v->addWidget(th);
     auto* ins = new QWidget(f);
@@ -564,12 +566,12 @@ void PathIntrusionWindow::Label_Click(int i) {
 
 void PathIntrusionWindow::inputChanged(int index, const QString&, double) {
     switch (index) {
-        case EccentricityInput:
-            holdEccentricity(EccentricityInput, Case.in(EccentricityInput));
-            break;
         case Threshold:
+            // Kept, not solved: the model runs here, so what is said of it goes with it.
             Case.threshold = ThresholdTyped.or0();
+            thresholdTyped_ = true;
             ComputeSightLine();
+            recompute();
             break;
         case HeadlightHeight:
             Case.headlightHeight = HeightTyped.or0();
@@ -600,6 +602,7 @@ SolveStatus PathIntrusionWindow::solve() {
     const bool inRange = inputsWithinRange(Case.inputs);
     const bool within = sizes && inRange;
     noteEccentricity();
+    noteSightLineInputs();
     // The front window's intruder distance comes from its approach: a linear distance
     // below 0 gives one below 0 there, and says so where it is typed.
     if (front() && Case.in(ApproachLinear).given() && Case.in(ApproachLinear).or0() < 0)
@@ -657,20 +660,47 @@ void PathIntrusionWindow::writeRangeFile() {
 
 // ---- Sight line ------------------------------------------------------------------------------
 
+bool PathIntrusionWindow::thresholdHoldsNoNumber() const {
+    return thresholdTyped_ && bindings().holdsTextThatIsNoNumber(Threshold);
+}
+
+void PathIntrusionWindow::noteSightLineInputs() {
+    // A threshold typed not above 0 takes the default in its place, and says so while
+    // it is the threshold in force.
+    if (thresholdTyped_ && ThresholdTyped.given() && !(ThresholdTyped.or0() > 0))
+        bindings().noteInput(Threshold,
+                             QStringLiteral("Not above 0, %1 used")
+                                 .arg(SightLineTextsOf(SightLine, currentSettings()).optionCaptions[0].trimmed()));
+    if (HeightTyped.given() && HeightTyped.or0() < 0) bindings().noteInput(HeadlightHeight, rule::MustNotBeBelowZero());
+}
+
 void PathIntrusionWindow::ComputeSightLine() {
     const Settings& s = currentSettings();
-    if (!(Case.threshold > 0)) Case.threshold = DefaultThreshold;  // kept with the case
+    // A threshold typed that holds no number is none: the case keeps no threshold (0,
+    // as before one is chosen) and no sight line is formed until one is.
+    if (!(Case.threshold > 0) && !thresholdHoldsNoNumber()) Case.threshold = DefaultThreshold;  // kept with the case
+    // A headlamp below the road, or a height that holds no number, forms no sight line.
+    sightLineFormed_ = !thresholdHoldsNoNumber() && !bindings().holdsTextThatIsNoNumber(HeadlightHeight) &&
+                       !(Case.headlightHeight < 0);
     SightLine = duver3::ComputeSightLine(Case.threshold, Case.headlightHeight);
     const SightLineTexts t = SightLineTextsOf(SightLine, s);
     HeightHeading->setText(t.heightHeading);
-    ThresholdHeading->setText(t.thresholdHeading);
+    ThresholdHeading->setText(thresholdHoldsNoNumber() ? QStringLiteral("Illumination Threshold") : t.thresholdHeading);
     for (int j = 0; j < 5; ++j) Thresholds(j)->setText(t.optionCaptions[size_t(j)]);
+    Command1(ReturnWithSightLineCommand)->setEnabled(sightLineFormed_);
     for (int k = 1; k <= LampRows; ++k) {
-        LabelFT[size_t(k)]->setText(t.tCell[size_t(k - 1)]);
-        LabelX[size_t(k)]->setText(t.xCell[size_t(k - 1)]);
-        LabelY[size_t(k)]->setText(t.yCell[size_t(k - 1)]);
-        LabelZ[size_t(k)]->setText(t.zCell[size_t(k - 1)]);
+        const auto shown = [this](const QString& text) { return sightLineFormed_ ? text : QString(); };
+        LabelFT[size_t(k)]->setText(shown(t.tCell[size_t(k - 1)]));
+        LabelX[size_t(k)]->setText(shown(t.xCell[size_t(k - 1)]));
+        LabelY[size_t(k)]->setText(shown(t.yCell[size_t(k - 1)]));
+        LabelZ[size_t(k)]->setText(shown(t.zCell[size_t(k - 1)]));
         for (QLabel* l : {LabelX[size_t(k)], LabelY[size_t(k)], LabelZ[size_t(k)]}) l->setStyleSheet(QString());
+    }
+    if (!sightLineFormed_) {
+        Formula->clear();
+        SightResult->clear();
+        DrawSightLineGraphics();
+        return;
     }
     // The extreme rows, each mark over the one before it on a shared label.
     const auto mark = [](const std::optional<int>& row, std::initializer_list<std::array<QLabel*, 10>*> cols,
@@ -696,6 +726,7 @@ void PathIntrusionWindow::DrawSightLineGraphics() {
         pic->SetAutoRedraw(true);
         pic->Cls();
         ApplyGraphicsScheme(*pic, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
+        if (!sightLineFormed_) continue;
         if (pic == PlanPicture)
             DrawSightLinePlan(*pic, SightLine, t, graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
         else
@@ -771,6 +802,8 @@ void PathIntrusionWindow::Command1_Click(int index) {
             ComputeSightLine();
             break;
         case ReturnWithSightLineCommand:
+            // Only a sight line formed is handed on (the button is off meanwhile).
+            if (!sightLineFormed_) break;
             bindings().setBound(SightLineInput, SightLine.levelCut);
             recompute();
             [[fallthrough]];
@@ -810,12 +843,15 @@ QStringList PathIntrusionWindow::otherFileKinds() const { return {FileKind(front
 void PathIntrusionWindow::readCase(CaseReader& reader) {
     ReadPathIntrusionFile(reader, Case, variant);
     HeightTyped = Case.headlightHeight;
-    ThresholdTyped = Case.threshold;
+    // A threshold of 0 is none chosen yet: "Other" holds no value.
+    ThresholdTyped = Case.threshold > 0 ? Quantity(Case.threshold) : Quantity();
+    thresholdTyped_ = false;
 }
 
 void PathIntrusionWindow::writeCase(CaseWriter& writer) { WritePathIntrusionFile(writer, Case, variant); }
 
 void PathIntrusionWindow::caseLoaded() {
+    if (ThresholdTyped.blank()) Label(Threshold)->setCaption(QStringLiteral("Other"));
     ComputeHold hold;
     showOptions();
     hold.end();

@@ -103,7 +103,15 @@ private:
     bool front() const { return variant == Variant::Front; }
     int eccentricityLink() const { return front() ? 14 : 12; }
 
+    // The reasons of the twilight page's inputs: a threshold typed not above 0 (the
+    // default used) and a headlight height below 0.
+    void noteSightLineInputs();
+    // Whether the threshold in force is the one typed into "Other" and holds no number.
+    bool thresholdHoldsNoNumber() const;
+
     int rangeOption_ = 2, thresholdOption_ = -1;
+    bool thresholdTyped_ = false;   // the threshold in force was typed into "Other"
+    bool sightLineFormed_ = false;  // the last twilight computation gave a sight line
 };
 
 class frmPathIF : public PathIntrusionWindow {

@@ -323,8 +323,10 @@ SolveStatus frmCOE::solve() {
     Case.headOn = Check(HeadOnCheck)->isChecked();
     Case.rearEnd = Check(RearEndCheck)->isChecked();
     // While an input holds text that is no number the case is not the one typed: no
-    // solution shows anywhere, and the input says why.
-    if (bindings().holdsTextThatIsNoNumber()) {
+    // solution shows anywhere, and the input says why. So while a number's exponent is
+    // still to be typed ("12e", no value yet): the solution's title, message and pairs
+    // are the window's own, which the form's refusal of results does not empty.
+    if (bindings().holdsTextThatIsNoNumber() || bindings().holdsNumberStillBeingTyped()) {
         Result = CollinearResult{};
         Command(SolutionToggle)->hide();
         Frame(ResultPanel)->setTitle(QString());

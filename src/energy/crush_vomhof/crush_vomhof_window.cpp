@@ -73,8 +73,10 @@ SolveStatus frmCrushLT::solve() {
     QLabel* lines[FormulaLines] = {LabelF1(SecondFormula), LabelF2(SecondFormula), LabelF3(SecondFormula),
                                    LabelF4(FirstFormula)};
     // While an input holds a word the case is not the one typed: no speed of it shows,
-    // the input's note says why.
-    if (bindings().holdsTextThatIsNoNumber()) {
+    // the input's note says why. So while a number's exponent is still to be typed
+    // ("12e", no value yet): the speeds and formula lines are the window's own texts,
+    // which the form's refusal of results does not empty.
+    if (bindings().holdsTextThatIsNoNumber() || bindings().holdsNumberStillBeingTyped()) {
         for (QLabel* line : lines) line->clear();
         for (int k : {CrushFactorOutput, DepthOutput, Speed21Output, Speed21SecondaryOutput, Speed27Output,
                       Speed27SecondaryOutput})

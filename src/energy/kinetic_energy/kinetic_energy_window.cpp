@@ -325,8 +325,10 @@ void frmKE::noteReasons(const std::vector<FieldNote>& notes) {
 SolveStatus frmKE::solve() {
     Result = ComputePhase(Case, LastComputedPhase, currentSettings());
     noteReasons(reasons(Result));
-    // The outputs take phases 1 to the one computed and the critical vehicle.
-    const bool beyond = !valuesBeyondAnyCase(Result.phase).empty();
+    // The outputs take phases 1 to the one computed and the critical vehicle: a value
+    // of them too large to show, or a text typed there that is no number (kept with its
+    // phase as the block moved on), gives none of them.
+    const bool beyond = !valuesBeyondAnyCase(Result.phase).empty() || holdsUnreadText(Result.phase);
     if (beyond) Result = KineticEnergyResult{};
     const KineticEnergyResult& r = Result;
     const bool weighed = r.weight.given(), critical = r.criticalSpeed.given();
@@ -362,7 +364,18 @@ void frmKE::showBars() {
     pair(0, r.criticalBarEnergy, 1, r.criticalMomentum, r.criticalBars);
 }
 
+bool frmKE::holdsUnreadText(int lastPhase) const {
+    for (int i = 1; i <= std::min(lastPhase, MaxPhases); ++i)
+        for (int input = Energy; input <= Speed; ++input)
+            if (unreadText_.count(FieldOf(Case.phases[size_t(i)], input))) return true;
+    return false;
+}
+
 void frmKE::ComputeCurrentPhase() {
+    // A value of the phase typed that is no number makes no phase of it: nothing is
+    // computed or taken in, and its input keeps saying why.
+    for (int i = Energy; i <= Speed; ++i)
+        if (bindings().holdsTextThatIsNoNumber(i)) return;
     const int p = CurrentPhase;
     LastComputedPhase = p;
     Case.phaseEnd = std::max(Case.phaseEnd, p + 1);

@@ -70,6 +70,8 @@ public:
     // The values of phases 1 to `lastPhase` and of the critical vehicle too large to
     // show plainly, each with its reason.
     std::vector<FieldNote> valuesBeyondAnyCase(int lastPhase) const;
+    // Whether one of phases 1 to `lastPhase` keeps a text typed that is no number.
+    bool holdsUnreadText(int lastPhase) const;
     void noteReasons(const std::vector<FieldNote>& notes);
     bool dataScreenShown() const;
 

@@ -30,6 +30,12 @@ double RootOr0(double v) {
 
 ReducedMassResult ComputeEnergies(const ReducedMassCase& c, const Settings& s) {
     ReducedMassResult r;
+    // A form with nothing typed, as a window opens, has nothing to show: no energies of
+    // zeros, no speed formula dividing by a mass of 0.
+    if (!c.closing.given() && !c.separation.given() && !c.weight1.given() && !c.weight2.given() && !c.angle.given()) {
+        r.status = SolveStatus::NotEnoughInputs;
+        return r;
+    }
     const Shown vc = FmtSpeedSecondaryPerSecond(c.closing.or0(), s);
     const Shown vs = FmtSpeedSecondaryPerSecond(c.separation.or0(), s);
     const Shown m1 = FmtMass(c.weight1.or0(), s);

@@ -40,6 +40,7 @@ struct ReducedMassCase {
 };
 
 struct ReducedMassResult {
+    // NotEnoughInputs: nothing typed (every result empty); NoSolution: the notes say why.
     SolveStatus status = SolveStatus::Solved;
     // "Converted Input": the values as shown (cut) and their texts with units.
     double vc = 0, vs = 0, m1 = 0, m2 = 0, correction = 1;

@@ -182,12 +182,18 @@ int frmERM::impossibleInput() const {
 SolveStatus frmERM::solve() {
     const Settings& s = currentSettings();
     // While an input holds a word the case is not the one typed: the input's note says
-    // why nothing shows.
-    if (bindings().holdsTextThatIsNoNumber()) {
+    // why nothing shows. So while a number's exponent is still to be typed ("12e", no
+    // value yet): the energies and speeds are the window's own texts, which the form's
+    // refusal of results does not empty.
+    if (bindings().holdsTextThatIsNoNumber() || bindings().holdsNumberStillBeingTyped()) {
         clearResults();
         return SolveStatus::NotEnoughInputs;
     }
     Result = ComputeEnergies(Case, s);
+    if (Result.status == SolveStatus::NotEnoughInputs) {
+        clearResults();
+        return Result.status;
+    }
     if (!Result.notes.empty()) {
         clearResults();
         bindings().noteFields(Result.notes);

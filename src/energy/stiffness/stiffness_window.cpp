@@ -83,9 +83,14 @@ void frmABG::build() {
 
     GridBuilder avg(Frame.add(AveragePanel, new QGroupBox(QStringLiteral("Average Crush Computation"), this)));
     const QString entryTip = QStringLiteral("Enter Individual Measurement Requested");
+    // The count the averaging takes is a whole number from 2 to 20: one typed above 20
+    // is held to 20 by the row, one below 2 or between whole numbers is kept as the
+    // whole number it stands for; the input shows what was typed and says what is used.
+    InputField count{MeasurementCount, InputUnit::None, &Case.count, InputField::Kind::Kept};
+    count.heldAtMost = double(MaxMeasurements);
+    count.keptAs = [](double typed) { return double(TakeMeasurementCount(typed).count); };
     bindings()
-        .addInput(avg, {MeasurementCount, InputUnit::None, &Case.count, InputField::Kind::Kept},
-                  QStringLiteral("Number of \"C\" measurements"))
+        .addInput(avg, count, QStringLiteral("Number of \"C\" measurements"))
         .caption->setToolTip(QStringLiteral("Total Number of Measurements (Minimum = 2 / Maximum = 20)"));
     Label106.add(AveragePrompt, avg.text({}))->setToolTip(entryTip);
     Label106.add(EntryPrompt, avg.text({}))->setToolTip(entryTip);
@@ -162,7 +167,7 @@ SolveStatus frmABG::solve() {
                              Bindings::NoPossibleResult());
     }
     if (measurementBeyondAnyCase()) bindings().noteInput(Measurement, Bindings::NoPossibleResult());
-    if (!countNote_.isEmpty()) bindings().noteInput(MeasurementCount, countNote_);
+    if (const QString used = countUsed(); !used.isEmpty()) bindings().noteInput(MeasurementCount, used);
     // While a typed 0 waits for the averaging, the coefficients wait with it.
     if (averagingAsked_)
         bindings().noteInput(AverageCrush, QStringLiteral("0: averaged from the measurements as the input is left"));
@@ -196,8 +201,23 @@ void frmABG::showMeasurement(int k, const QString& text) {
     LabelC(k)->setVisible(!text.isEmpty());
 }
 
+QString frmABG::countUsed() const {
+    // A count held above 20 the row says so itself; what stands below 2 or between
+    // whole numbers is said here, until the input shows the count used.
+    if (Frame(AveragePanel)->isHidden() || !Case.count.given()) return {};
+    const TypedNumber typed = readInput(MeasurementCount, Label(MeasurementCount)->caption());
+    const double used = Case.count.or0();
+    if (!typed.isNumber() || typed.value == used || typed.value > MaxMeasurements) return {};
+    const QString n = QString::number(int(used));
+    return typed.value < MinMeasurements ? rule::HeldToItsLimit(n) : QStringLiteral("A whole number, %1 used").arg(n);
+}
+
 bool frmABG::inputLeft(int left, int next) {
-    if (left == MeasurementCount && next != MeasurementCount) settleCount();
+    // A count the averaging could not take as typed beeps once it is complete.
+    if (left == MeasurementCount && next != MeasurementCount && !Frame(AveragePanel)->isHidden()) {
+        const TypedNumber typed = readInput(MeasurementCount, Label(MeasurementCount)->caption());
+        if (typed.isNumber() && Case.count.given() && typed.value != Case.count.or0()) QApplication::beep();
+    }
     // "0" left as the average crush starts the averaging. A walk key goes on to the
     // count it proposes; a click on another input edits that input.
     if (next < 0 || left != AverageCrush || !averagingAsked_ || next == AverageCrush) return true;
@@ -248,9 +268,7 @@ void frmABG::inputChanged(int index, const QString& text, double) {
         averagingAsked_ = asked;
         if (averagingAsked_) Case.averageCrush = Quantity();
     } else if (index == MeasurementCount && !placingEditor()) {
-        // The count is taken as typed until it is complete; a new count starts the
-        // entry again at C1.
-        countNote_.clear();
+        // A new count starts the entry again at C1.
         restartEntry();
         recompute();
     } else if (index == Measurement && !placingEditor()) {
@@ -258,23 +276,9 @@ void frmABG::inputChanged(int index, const QString& text, double) {
     }
 }
 
-void frmABG::settleCount() {
-    if (Frame(AveragePanel)->isHidden()) return;
-    const double typed = Case.count.given() ? Case.count.or0() : 0;
-    const CountTaken t = TakeMeasurementCount(typed);
-    if (!t.changed) return;
-    QApplication::beep();
-    bindings().setBound(MeasurementCount, double(t.count));
-    if (editLabelIndex() == MeasurementCount) {
-        const QSignalBlocker block(TextS);
-        TextS->setText(QString::number(t.count));
-        TextS->selectAll();
-    }
-    const bool heldToRange = !(typed >= MinMeasurements && typed <= MaxMeasurements);
-    countNote_ = heldToRange ? rule::HeldToItsLimit(QString::number(t.count))
-                             : QStringLiteral("A whole number, %1 used").arg(t.count);
-    restartEntry();
-    recompute();
+void frmABG::forgetCountTyped() {
+    // The averaging over, its count says nothing more of what was typed there.
+    if (Case.count.given()) bindings().showKeptText(MeasurementCount, QString::number(int(Case.count.or0())));
 }
 
 void frmABG::restartEntry() {
@@ -292,13 +296,12 @@ void frmABG::StartAveraging() {
     Frame(AveragePanel)->show();
     CrushSum = 0;
     MeasurementNumber = 0;
-    countNote_.clear();
     Label106(AveragePrompt)->setText(QStringLiteral("Enter \"C\" Measurement and Press ACCEPT ENTRY"));
     Label106(EntryPrompt)->setText(QStringLiteral("Enter C1"));
-    Case.count = 6.0;
-    Label(MeasurementCount)->setCaption(QStringLiteral("6"));
-    Case.measurement.clear();
-    Label(Measurement)->setCaption(QString());
+    // A new averaging proposes 6 measurements and takes none yet: what the inputs held
+    // before goes, with its reasons.
+    bindings().showKeptText(MeasurementCount, QStringLiteral("6"));
+    bindings().showKeptText(Measurement, QString());
     for (Quantity& q : Case.measurements) q.clear();
     showMeasurements();
     recompute();
@@ -306,16 +309,14 @@ void frmABG::StartAveraging() {
 
 void frmABG::AcceptEntry() {
     if (Frame(AveragePanel)->isHidden()) return;
-    settleCount();
     if (MeasurementNumber < 1) restartEntry();
     const int k = MeasurementNumber, n = int(Case.count.or0());
     if (k < 1 || k > n) return;
     const QString typed = Label(Measurement)->caption();
-    // A text that is no number ("12,5") is no measurement, nor is one beyond any case
-    // ("1e99"): the input says why.
-    const TypedNumber measured = ReadTypedNumber(typed);
-    if (measured.kind == TypedNumber::Kind::NotNumber || measurementBeyondAnyCase()) return;
-    const double v = measured.value;
+    // A text that is no number ("12,5", "12e" once the command completed it) is no
+    // measurement, nor is one beyond any case ("1e99"): the input says why.
+    if (!Case.measurement.given() || measurementBeyondAnyCase()) return;
+    const double v = Case.measurement.or0();
     double inches = v;
     InLengthIn(inches, currentSettings());
     Case.measurements[size_t(k - 1)] = FiniteOrBlank(inches);
@@ -324,10 +325,10 @@ void frmABG::AcceptEntry() {
     MeasurementNumber = k + 1;
     if (MeasurementNumber == n + 1) {
         Frame(AveragePanel)->hide();
+        forgetCountTyped();
         Frame(MeasurementsPanel)->show();
         Command(AcceptCommand)->setEnabled(false);
         MeasurementNumber = 0;
-        countNote_.clear();
         double average = CrushSum / (n - 1);
         enterInput(AverageCrush, FormatDecimals(average, currentSettings()));
         return;
@@ -339,8 +340,8 @@ void frmABG::AcceptEntry() {
 void frmABG::CancelAveraging() {
     MeasurementNumber = 0;
     CrushSum = 0;
-    countNote_.clear();
     Frame(AveragePanel)->hide();
+    forgetCountTyped();
     Case.averageCrush = SavedAverageCrush;
     const Settings& s = currentSettings();
     Label(AverageCrush)

@@ -58,10 +58,12 @@ protected:
 
 private:
     void build();
-    // The count typed, once complete, as the averaging takes it: a whole number from 2
-    // to 20, shown in place of what was typed and said so when it had to change.
-    void settleCount();
+    // What the count input says of the count the averaging uses where it is not the
+    // one typed (below 2, or no whole number); empty: nothing.
+    QString countUsed() const;
     void restartEntry();
+    // Shows the count the averaging used in place of the one typed, which says no more.
+    void forgetCountTyped();
     void showMeasurements();
     void showMeasurement(int k, const QString& text);
     // Whether the measurement typed is one no case can be (its number too large to
@@ -71,7 +73,6 @@ private:
     Quantity averageBeforeZero_;   // the average crush before the "0" that asks for the averaging
     bool averagingAsked_ = false;  // "0" typed as the average crush, waiting for the input to be left
     bool walking_ = false;         // a walk key (Enter, Tab, Down, Up) moves the editing on
-    QString countNote_;            // why the count shows another number than the one typed
 };
 
 }  // namespace molvane::abg

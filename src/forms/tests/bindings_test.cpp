@@ -550,34 +550,31 @@ TEST_F(BindingTest, ANumberBeyondTheFieldsLargestIsNotTaken) {
     EXPECT_EQ(w->Case.load, Quantity(-1e6));
 }
 
-// A number whose exponent is still to be typed ("12e", "1e-") is used as far as it goes
-// while it is typed and says nothing; once the value is complete (Enter, Tab, the focus
-// gone) the caption stands as typed and it is no number: no value, no result, and the
-// reason; a window reading the text itself (readInput) reads it so. A sign alone stays
-// what it is while typed, a 0.
+// A number whose exponent is still to be typed ("12e", "1e-") has no value of its own
+// while it is typed: the solve sees it blank, no result of the shorter number before it
+// shows, and it says nothing, though the field keeps that number; once the value is
+// complete (Enter, Tab, the focus gone) the caption stands as typed and it is no number:
+// no value, no result, and the reason; a window reading the text itself (readInput)
+// reads it so. A sign alone stays what it is while typed, a 0.
 TEST_F(BindingTest, ANumberStillBeingTypedIsNoNumberOnceComplete) {
     QLabel line;
     w->setNoteLine(&line);
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     type(2, "2");
-    const struct {
-        const char* typed;
-        Quantity whileTyped;
-        const char* distance;
-    } cases[] = {{"12e", Mph(12), " 35.2  ft"}, {"1e-", Mph(1), " 2.9333  ft"}};
-    for (const auto& c : cases) {
+    for (const char* typed : {"12e", "1e-"}) {
         for (const Qt::Key leave : {Qt::Key_Return, Qt::Key_Tab}) {
-            SCOPED_TRACE(std::string(c.typed) + (leave == Qt::Key_Tab ? " Tab" : " Enter"));
-            type(1, c.typed);
-            EXPECT_EQ(w->Case.speed, c.whileTyped);
-            EXPECT_TRUE(w->readInput(1, QString::fromLatin1(c.typed)).isNumber());
-            EXPECT_EQ(w->Dataout(1)->text(), c.distance);
+            SCOPED_TRACE(std::string(typed) + (leave == Qt::Key_Tab ? " Tab" : " Enter"));
+            type(1, typed);
+            EXPECT_FALSE(w->Case.speed.blank());
+            EXPECT_TRUE(w->bindings().holdsNumberStillBeingTyped(1));
+            EXPECT_TRUE(w->readInput(1, QString::fromLatin1(typed)).isNumber());
+            EXPECT_EQ(w->Dataout(1)->text(), "");
             EXPECT_EQ(line.text(), "");
             test::PressKey(w->TextS, leave);
             EXPECT_EQ(w->editLabelIndex(), 2);
-            EXPECT_EQ(w->Label(1)->caption(), c.typed);
-            EXPECT_EQ(w->readInput(1, QString::fromLatin1(c.typed)).kind, TypedNumber::Kind::NotNumber);
+            EXPECT_EQ(w->Label(1)->caption(), typed);
+            EXPECT_EQ(w->readInput(1, QString::fromLatin1(typed)).kind, TypedNumber::Kind::NotNumber);
             EXPECT_TRUE(w->Case.speed.blank());
             EXPECT_EQ(w->Dataout(1)->text(), "");
             EXPECT_EQ(line.text(), "Speed: Not a number");

@@ -131,7 +131,7 @@ TEST_F(FormCaseTest, LastFileThatReadsAsNothingIsToldAndLoadsNothing) {
         const char* told;
     } cases[] = {
         {"empty", QByteArray(""), "\"LastFile.tst\" is empty and was not opened."},
-        {"no case", QByteArray("GIF89a"), "\"LastFile.tst\" is not a Test File and was not opened."},
+        {"no case", QByteArray("GIF89a"), "\"LastFile.tst\" is no case of the Test window and was not opened."},
         {"a folder", QByteArray(), "LastFile.tst"},
     };
     for (const auto& c : cases) {

@@ -2,6 +2,8 @@
 // widest text it will show, wherever the grid stands in its panel, so a result that
 // comes, goes or shrinks moves nothing beside it; a longer one still takes its room.
 
+#include "forms/kept_room.h"
+
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QGridLayout>
@@ -9,7 +11,6 @@
 #include <QtWidgets/QWidget>
 #include <string>
 
-#include "forms/kept_room.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
 

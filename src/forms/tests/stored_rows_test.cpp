@@ -167,14 +167,15 @@ TEST_F(StoredRowTest, TheRowDecidesWhatATextHoldsForAValueOfTheWindow) {
     }
 }
 
-// While typed, "12e" is the 12 before it; an empty deck field reads as 0, an empty speed
+// While typed, "12e" shows no results of the 12 before it; an empty deck field reads as 0, an empty speed
 // is not given; a value shows again in the units in force; a case saved and opened in a
 // fresh window carries what the window showed, a text that held no value as not given.
 TEST_F(StoredRowTest, AValueOfTheWindowIsShownAgainAndSavedAsItIsShown) {
     w->Label_Click(Speed);
     test::TypeKeys(w->TextS, QStringLiteral("12e"));
     EXPECT_EQ(w->speeds[0], KeptInUnit(InputUnit::Speed, 12, currentSettings()));
-    EXPECT_EQ(w->Dataout(1)->text(), " 24  M/H");
+    EXPECT_EQ(w->Dataout(1)->text(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     test::TypeOver(*w, DeckB, QStringLiteral("7"));
     test::TypeOver(*w, DeckB, QString());
     EXPECT_EQ(w->deck[DeckB], 0);

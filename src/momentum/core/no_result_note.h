@@ -7,7 +7,10 @@
 
 namespace molvane::momentum {
 
+// While an input holds text that is no number the case is not the one typed: that
+// input's own reason is the one said.
 inline void NoteNoPossibleResult(Form& window) {
+    if (window.bindings().holdsTextThatIsNoNumber()) return;
     const int index = window.editLabelIndex();
     if (window.bindings().inputField(index)) window.bindings().noteInput(index, Bindings::NoPossibleResult());
 }

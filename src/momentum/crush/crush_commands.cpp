@@ -408,9 +408,14 @@ void frmCrush::Option4_Click(int index) {
         Option4(index)->setChecked(true);
     }
     CentroidMethod = index == 1 ? 20 : index == 2 ? 12 : 6;
-    for (int i = 1; i < CrushPoints; ++i)
-        if (rows().segmentPercents[size_t(i)].or0() == 0)
-            showVehicleInput(GridBase + 2 * CrushPoints + i, QStringLiteral("100"), 100);
+    for (int i = 1; i < CrushPoints; ++i) {
+        // A percent that holds no value while it is typed (a word, or "12e" before its
+        // exponent) keeps its text: 100 in its place would give the run a value the user
+        // never typed.
+        const int cell = GridBase + 2 * CrushPoints + i;
+        if (bindings().holdsTextThatIsNoNumber(cell) || bindings().holdsNumberStillBeingTyped(cell)) continue;
+        if (rows().segmentPercents[size_t(i)].or0() == 0) showVehicleInput(cell, QStringLiteral("100"), 100);
+    }
     Command6->setEnabled(CentroidMethod == 20);
     ComputeCrash3();
 }

@@ -184,6 +184,9 @@ void frmCrush::refuseImpossibleRun() {
     for (const VehicleRow& row : VehicleRows) textNoNumber = textNoNumber || !bindings().inputNote(row.input).isEmpty();
     for (const auto& [index, unit] : cellInputs())
         textNoNumber = textNoNumber || !bindings().inputNote(index).isEmpty();
+    // Nor are there results of a number whose exponent is still to be typed ("12e"): the
+    // form's refusal of results passes these inputs over as it does their words.
+    textNoNumber = textNoNumber || bindings().holdsNumberStillBeingTyped(editLabelIndex());
     RunRefused = !notes.empty() || textNoNumber;
     if (!RunRefused && BeyondAnyCase(crashInput(), LastResult)) {
         RunRefused = true;

@@ -64,6 +64,7 @@ DlmRead ReadDlmFile(CaseReader& r) {
     for (int i = FirstValueBox; i <= LastValueBox; ++i) {
         if (!r.readLine(line)) return out;
         out.values[i] = ReadNumber(line);
+        out.texts[i] = line.trimmed();
     }
     for (int i = 1; i <= 4; ++i) {
         if (!r.readLine(line)) return out;

@@ -67,8 +67,10 @@ struct DlmRead {
     // Absent when the file ended before line 5.
     std::optional<DisplayUnit> displayUnit;
     // Lines 6..25, each read leniently as a number (no number: 0); absent past the
-    // end of the file.
+    // end of the file. `texts` holds each line as it stands, trimmed: a box saved with
+    // text that is no number ("12e", "abc") opens with that text again.
     std::array<std::optional<double>, LastValueBox + 1> values{};
+    BoxTexts texts{};
     // Lines 26..29 as they stand, trimmed (empty when missing).
     std::array<QString, 5> names{};
     bool ok() const { return status != DlmReadStatus::Unreadable; }

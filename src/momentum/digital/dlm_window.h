@@ -63,6 +63,9 @@ inline constexpr int ImportVehicleProgram = 4;  // Command6: "ZezoVadur"
 
 class DlmCanvas;
 
+// The hint the analytical mode shows in the empty V3 speed box.
+inline const QString SpeedBoxHint = QStringLiteral("See ToolTip");
+
 // The typed case of the window: each value box's number in the unit it is typed in
 // (positions in diagram units, angles in degrees, weights and speeds in the window's
 // display unit), blank while the box is empty, and the text the box shows (the case
@@ -210,10 +213,20 @@ public:
     // Shows `text` in box `index` and keeps the number it shows in the box's field (the
     // window's own number texts read back as Enter takes them).
     void setBox(int index, const QString& text);
-    // Shows `text` in box `index` and keeps `value` (with every digit) in its field.
+    // Shows `text` in box `index` and keeps `value` (with every digit) in its field. What
+    // the window writes takes the place of text typed there that was no number, and of
+    // its reason.
     void setBox(int index, const QString& text, const Quantity& value);
     // The field of input `index` (null: none).
     Quantity* boxField(int index);
+    // Whether box `index`, one the entry mode takes (enabled), holds text typed that is
+    // no number ("abc", "12e" left, "1e400"): it stands as typed with its reason, holds
+    // no value, and the window shows no results while it does.
+    bool boxHoldsTextThatIsNoNumber(int index) const;
+    bool anyBoxHoldsTextThatIsNoNumber() const;
+    // Box `index` shows `text` read from a case file that is no number, as it stood
+    // when the case was saved: with its reason and no value.
+    void showTextThatIsNoNumber(int index, const QString& text);
 
     // ---- Call points of the vehicle drawing and the motion animation ---------------------
     // (dlm_window_vehicles.cpp: they draw through the redraw's canvas, which also

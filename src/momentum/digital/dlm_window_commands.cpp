@@ -15,6 +15,7 @@
 #include "core/number_text.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
+#include "core/typed_number.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
 #include "momentum/digital/dlm_transfer.h"
@@ -29,6 +30,14 @@ const QString CentreTip = QStringLiteral("Centers Graphics on Screen");
 const QString TowardsCentre = QStringLiteral("background-color: #FFFF80;");
 const QString AwayFromCentre = QStringLiteral("background-color: #C0FFC0;");
 const QString AfterCentre = QStringLiteral("background-color: #C0FF80;");
+
+// A box's text in a case file that holds no number: text the user typed there ("12e",
+// "abc", "12,5", "1e400"), not an empty box nor the window's own hint.
+bool SavedAsNoNumber(const QString& text) {
+    if (text.isEmpty() || text == SpeedBoxHint) return false;
+    const TypedNumber n = ReadCompleteNumber(text);
+    return !n.isNumber() || !std::isfinite(n.value);
+}
 
 }  // namespace
 
@@ -220,6 +229,12 @@ void frmDigitalMomentum::applyCaseFile(const DlmRead& r, const QString& caseFold
     }
     for (int i = FirstValueBox; i <= LastValueBox; ++i) {
         if (!r.values[size_t(i)]) continue;  // past the end of a short file: the box stays
+        // A box saved with text that is no number opens with it again, holding no value
+        // (the window's own hint in an empty box reads as the 0 it stands for).
+        if (const QString& text = r.texts[size_t(i)]; SavedAsNoNumber(text)) {
+            showTextThatIsNoNumber(i, text);
+            continue;
+        }
         setBox(i, NumberText(*r.values[size_t(i)]).trimmed(), *r.values[size_t(i)]);
         Label5_Click(i);
     }

@@ -12,6 +12,7 @@
 #include "core/number_text.h"
 #include "core/quantity.h"
 #include "core/settings.h"
+#include "core/typed_number.h"
 #include "core/units.h"
 #include "forms/picture_box.h"
 #include "momentum/digital/dlm_window.h"
@@ -34,6 +35,7 @@ void frmDigitalMomentum::setBox(int index, const QString& text) {
 }
 
 void frmDigitalMomentum::setBox(int index, const QString& text, const Quantity& value) {
+    if (bindings().holdsTextThatIsNoNumber(index)) bindings().showKeptText(index, QString());
     if (ValueLabel* l = Label(index)) l->setCaption(text);
     if (index >= FirstValueBox && index <= LastValueBox) {
         Case.shown[size_t(index)] = text;
@@ -45,12 +47,42 @@ void frmDigitalMomentum::setBox(int index, const QString& text, const Quantity& 
 
 Quantity* frmDigitalMomentum::boxField(int index) { return FieldOf(DlmBindings, Case, index); }
 
+bool frmDigitalMomentum::boxHoldsTextThatIsNoNumber(int index) const {
+    const ValueLabel* l = Label(index);
+    return index >= FirstValueBox && index <= LastValueBox && l && l->isEnabled() &&
+           bindings().holdsTextThatIsNoNumber(index);
+}
+
+bool frmDigitalMomentum::anyBoxHoldsTextThatIsNoNumber() const {
+    for (int i = FirstValueBox; i <= LastValueBox; ++i)
+        if (boxHoldsTextThatIsNoNumber(i)) return true;
+    return false;
+}
+
+void frmDigitalMomentum::showTextThatIsNoNumber(int index, const QString& text) {
+    setBox(index, text, Quantity());
+    // The form notes why the text is no number, as it does of text typed.
+    bindings().showKeptText(index, text);
+    if (ReadTypedNumber(text).exponentUnfinished) {
+        // A number whose exponent was still to be typed is complete in a file: no number.
+        if (TextS && editLabelIndex() == index) TextS->hide();
+        completeTyped(index);
+    }
+    if (Quantity* q = boxField(index)) *q = Quantity();
+    Waiting[size_t(index)] = false;
+}
+
 void frmDigitalMomentum::Label5_Click(int index, bool allInputs) {
     if (index == box::PdofA1) showModeDisplay();
     const auto pass = [&](int i) {
-        // A box the current mode does not take keeps its text.
+        // A box the current mode does not take keeps its text, and so does a box that
+        // holds text that is no number: it holds no value, and nothing is taken.
         const Quantity* q = boxField(i);
         if (!q) return;
+        if (bindings().holdsTextThatIsNoNumber(i)) {
+            if (i <= LastValueBox) Waiting[size_t(i)] = false;
+            return;
+        }
         if (const std::optional<QString> echo = TakeValue(D, i, q->or0(), fmt())) {
             if (i <= LastValueBox) Waiting[size_t(i)] = false;
             showBoxValue(i, q->or0(), *echo);
@@ -98,7 +130,7 @@ void frmDigitalMomentum::Command1_Click() {
     }
     Label5_Click(box::PdofA1);
     if (D.AnalyticalMode != 0) {
-        setBox(19, QStringLiteral("See ToolTip"));
+        setBox(19, SpeedBoxHint);
         if (Label(box::S3)) Label(box::S3)->setToolTip(QStringLiteral("Use 'X' to Initiate DeltaV computation"));
     }
     Command3->setEnabled(D.AnalyticalMode != 0);

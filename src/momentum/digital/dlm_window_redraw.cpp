@@ -321,6 +321,8 @@ void frmDigitalMomentum::showBoxValue(int index, double value, const QString& te
     // window resized or scrolled, another box taken) shows the value before in the
     // results, which say they wait, never in the box.
     if (index >= FirstValueBox && index <= LastValueBox && Waiting[size_t(index)]) return;
+    // Nor does one that holds text typed that is no number: it says why it holds none.
+    if (boxHoldsTextThatIsNoNumber(index)) return;
     // A number beyond any case would fill the box with hundreds of digits: the box keeps
     // what was typed, and the redraw says why it shows no results.
     if (WithinAnyCase(value)) setBox(index, text);
@@ -331,7 +333,16 @@ void frmDigitalMomentum::showPositionBoxes() {
     const auto position = [&](int box, double stored) {
         showBoxValue(box, stored / scale, ResultText(stored / scale, fmt()));
     };
-    const auto angle = [&](int box, double a) { showBoxValue(box, a, ResultText(a, fmt())); };
+    // In coordinate mode the headings are results of the points: none while a box holds
+    // text that is no number, as the departure speeds (a heading box holding such text
+    // keeps it).
+    const bool noPoints = anyBoxHoldsTextThatIsNoNumber();
+    const auto angle = [&](int box, double a) {
+        if (noPoints && !boxHoldsTextThatIsNoNumber(box))
+            setBox(box, QString());
+        else
+            showBoxValue(box, a, ResultText(a, fmt()));
+    };
     if (!D.AnalyticalModeOn) {
         position(1, D.V1PointX), position(2, D.V1PointY), angle(3, D.AngleA1);
         position(4, D.V2PointX), position(5, D.V2PointY), angle(6, D.AngleA2);
@@ -347,7 +358,8 @@ void frmDigitalMomentum::emptyImpossibleResults() {
     // While a box holds text that is no number the case is not the one typed (the box
     // says so); a weight not above 0 or a result no collision has says why at its box.
     lastRefusal_ = RefusalOf(D, R);
-    ResultsRefused = bindings().holdsTextThatIsNoNumber() || lastRefusal_ != ResultRefusal::None;
+    ResultsRefused =
+        bindings().holdsTextThatIsNoNumber() || anyBoxHoldsTextThatIsNoNumber() || lastRefusal_ != ResultRefusal::None;
     noteRefusal();
     if (!ResultsRefused) return;
     R.solution = {};

@@ -50,6 +50,16 @@ InlineResult SolveInlineMomentum(const InlineCase& c, const Settings&) {
     rule::AboveZero(r.notes, c.weight2);
     rule::Restitution(r.notes, c.restitution);
     if (!r.notes.empty()) return r;
+    // A delta-V or weight left blank is none, as 0 typed there is: the case waits for
+    // it, and once anything is typed each one left blank says so. A blank restitution
+    // or impact speed reads 0, which is a case (a plastic impact, vehicle 1 at rest).
+    if (!rule::NothingTyped({&c.deltaV1, &c.weight1, &c.weight2, &c.restitution, &c.impactSpeed1}))
+        for (const Quantity* q : {&c.deltaV1, &c.weight1, &c.weight2})
+            if (q->blank()) r.notes.push_back({q, QStringLiteral("Missing")});
+    if (c.deltaV1.blank() || c.weight1.blank() || c.weight2.blank()) {
+        r.status = SolveStatus::NotEnoughInputs;
+        return r;
+    }
     const std::optional<double> closing = momentum::CollinearClosingSpeed(dv1, w1, w2, e);
     if (!closing) return r;  // W2 of 0 or e of -1
     const double vc = *closing;

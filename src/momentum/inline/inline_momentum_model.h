@@ -59,9 +59,9 @@ Quantity& MainInput(InlineCase& c, int index);
 
 struct InlineResult {
     // NoSolution: a delta-V of vehicle 1 or a weight of 0 or below, a restitution
-    // outside 0 to 1 (`notes` say
-    // which), a blank weight of vehicle 2, or a value that is not a finite number.
-    // Every result is then blank.
+    // outside 0 to 1 (`notes` say which), or a value that is not a finite number;
+    // NotEnoughInputs: the delta-V or a weight left blank ("Missing" once anything is
+    // typed). Every result is then blank.
     SolveStatus status = SolveStatus::NoSolution;
     std::vector<FieldNote> notes;
     // The inputs as the result panels repeat them.

@@ -205,11 +205,11 @@ void frmVIM::buildOutputs(QWidget* page) {
     for (const auto& o : vehicle2)
         bindings().addOutput(v2, LabelA, o.index, o.result, o.format, QString::fromLatin1(o.caption));
     // Each output keeps the room of a long result whether or not it shows one, so the
-    // panels beside and below (the menu's cells among them) stay where they are when
-    // results come and go.
+    // panels beside and below (the files panel, the menu's cells) stay where they are
+    // when results come and go: a momentum of two trucks runs to eight digits.
     for (int i : LabelA.indices())
         LabelA(i)->setMinimumWidth(
-            LabelA(i)->fontMetrics().horizontalAdvance(QStringLiteral(" -999999.9999  f/s*lbs")));
+            LabelA(i)->fontMetrics().horizontalAdvance(QStringLiteral(" -99999999.9999  f/s*lbs")));
     // The closing, separation and post-impact speeds are sizes; the delta-Vs and impact
     // speeds carry the direction.
     bindings().declareMagnitudes(LabelA, {5, 6, 7, 8, 15, 16, 17, 18});
@@ -338,7 +338,7 @@ SolveStatus frmVIM::solve() {
     if (!Result.solved() && Result.notes.empty() && Case.weight2.given()) momentum::NoteNoPossibleResult(*this);
     // The formula numbers and the bars are the window's own: they go with results the
     // form refuses (a closing speed below 0, a case while an input holds text that is
-    // no number).
+    // no number or a number whose exponent is still to be typed).
     if (refuseImpossibleResults(Result.status) != SolveStatus::Solved) Result = InlineResult{};
     const FormulaLines formulae = InlineFormulae(Result, currentSettings());
     ControlArray<QLabel>* lines[4] = {&LabelF1, &LabelF2, &LabelF3, &LabelF4};

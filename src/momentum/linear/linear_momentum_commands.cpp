@@ -141,10 +141,8 @@ void frmLM::Command_Click(int index) {
         case cmd::SaveLmo: {
             sessionFlags().SuppressEvents = false;
             if (index == cmd::OpenLmo) {
-                for (int u = 1; u <= 2; ++u) {
-                    data.MaFileNames[size_t(u)].clear();
-                    data.CrsFileNames[size_t(u)].clear();
-                }
+                // The case's links to its spin and crush files go only with a file
+                // read (readCase): an Open cancelled or refused changes nothing.
                 const QString name = askCaseFileName(true);
                 if (!name.isEmpty()) {
                     loadCase(name);
@@ -291,6 +289,11 @@ void frmLM::inlineAccept() {
 // ---- Files ----------------------------------------------------------------------------------
 
 void frmLM::readCase(CaseReader& reader) {
+    // The spin and crush files are the case's: a file read names its own, or none.
+    for (int u = 1; u <= 2; ++u) {
+        data.MaFileNames[size_t(u)].clear();
+        data.CrsFileNames[size_t(u)].clear();
+    }
     Check1(panel::InlineEbs)->setChecked(false);  // runs its handler when it was ticked
     setInput(in::KnownV2, {});
     data.MaSpeeds = {};
@@ -348,10 +351,6 @@ void frmLM::openTransferCommand() {
         name = std::exchange(handedTransfer_, QString());
     } else {
         sessionFlags().SuppressEvents = false;
-        for (int u = 1; u <= 2; ++u) {
-            data.MaFileNames[size_t(u)].clear();
-            data.CrsFileNames[size_t(u)].clear();
-        }
         name = Dialog({true, QStringLiteral("Linear Momentum (.csv/.txt) File"),
                        QStringLiteral("Linear Momentum (.csv/.txt) files|*.csv;*.txt"), QStringLiteral("CSV")});
     }
@@ -364,10 +363,6 @@ void frmLM::openTransferCommand() {
 }
 
 void frmLM::importTransfer(const QString& fileName, bool handedOver) {
-    UpdateCaption(fileName);
-    Check1(panel::InlineEbs)->setChecked(false);  // runs its handler when it was ticked
-    setInput(in::KnownV2, {});
-    data.MaSpeeds = {};
     momentum::TransferReadOptions o;
     o.source = !handedOver               ? momentum::TransferSource::UserOpened
                : handoverFlags().VimToLM ? momentum::TransferSource::InlineHandOver
@@ -379,6 +374,17 @@ void frmLM::importTransfer(const QString& fileName, bool handedOver) {
             currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
         return;
     }
+    // A file that could not be read changed nothing above; one that was read replaces
+    // the case, and a file the user opened names its own spin and crush files, or none.
+    UpdateCaption(fileName);
+    Check1(panel::InlineEbs)->setChecked(false);  // runs its handler when it was ticked
+    setInput(in::KnownV2, {});
+    data.MaSpeeds = {};
+    if (!handedOver)
+        for (int u = 1; u <= 2; ++u) {
+            data.MaFileNames[size_t(u)].clear();
+            data.CrsFileNames[size_t(u)].clear();
+        }
     ComputeHold hold;
     auto approach = [&](int u, const momentum::TransferValue& v) {
         if (!v.read || !v.value) return;

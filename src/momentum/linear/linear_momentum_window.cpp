@@ -473,10 +473,12 @@ void frmLM::buildOutputPanel(int u) {
         if (r.n == Pdof || r.n == Restitution) value->setToolTip(caption->toolTip());
         if (r.n == Impulse) ImpulseCaption.add(u, caption);
     }
-    // Empty or filled, the values' column holds a long result with its unit: a window
-    // spread before its first result keeps that room for the panel.
+    // Empty or filled, the values' column holds a long result with its unit (the energy
+    // or momentum of a truck runs to eight digits), so the commands and the panels
+    // beside stay where they are as results come and go, and a window spread before
+    // its first result keeps that room for the panel.
     g.grid()->setColumnMinimumWidth(
-        1, Frame(panel::Output(u))->fontMetrics().horizontalAdvance(QStringLiteral("-888888.8888  ft*lbf")));
+        1, Frame(panel::Output(u))->fontMetrics().horizontalAdvance(QStringLiteral("-88888888.8888  f/s*lbs")));
     // The results by name; a result the solve did not form shows "  N/A".
     const auto u_ = size_t(u);
     const struct {
@@ -683,8 +685,8 @@ SolveStatus frmLM::solve() {
     // 1e308): the input being edited made it so.
     if (notes.empty() && solved.status == SolveStatus::NoSolution) momentum::NoteNoPossibleResult(*this);
     // The PDOF, restitution and formula texts are the window's own: they go with the
-    // bound results when the form refuses them (a case with text that is no number, a
-    // result that cannot be).
+    // bound results when the form refuses them (a case with text that is no number or
+    // a number whose exponent is still to be typed, a result that cannot be).
     solved.status = refuseImpossibleResults(solved.status);
     if (solved.status != SolveStatus::Solved) {
         clearOutputs();

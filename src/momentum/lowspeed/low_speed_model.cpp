@@ -67,6 +67,11 @@ LowSpeedResult SolveLowSpeedCollision(const LowSpeedCase& c, const Settings& s) 
         return r;
     }
     if (r.wrongInputCount()) return r;
+    // A weight left blank is none, as 0 typed there is: the case waits for it (it gave
+    // no closing speed, and the reason fell on the input being edited).
+    for (const Quantity* w : {&c.weight1, &c.weight2})
+        if (w->blank()) r.notes.push_back({w, QStringLiteral("Missing")});
+    if (!r.notes.empty()) return r;
     const ImpactTerms t = TermsOf(c, s);
     const double e = c.restitution.or0(), dT = c.deltaT.or0();
     std::optional<double> Vc, other;

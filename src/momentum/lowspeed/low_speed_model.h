@@ -62,9 +62,8 @@ std::optional<double> ClosingFromDeltaV2(const ImpactTerms& t, double dV2, doubl
 
 struct LowSpeedResult {
     // NotEnoughInputs: both delta-Vs given, or neither (one of 0 or below counts as not
-    // given); NoSolution: a typed value has no meaning (`notes`: a weight not above 0,
-    // a restitution outside 0 to 1, a friction or time below 0), or a value leaves the
-    // double range.
+    // given), or a weight left blank (`notes`: "Missing"); NoSolution: a typed value has no meaning (`notes`: a weight
+    // not above 0, a restitution outside 0 to 1, a friction or time below 0), or a value leaves the double range.
     SolveStatus status = SolveStatus::NotEnoughInputs;
     std::vector<FieldNote> notes;
     GivenDeltaV given = GivenDeltaV::Neither;

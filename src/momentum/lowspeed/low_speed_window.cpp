@@ -343,7 +343,11 @@ SolveStatus frmLSC::solve() {
         bindings().noteInput(i, Bindings::NoPossibleResult());  // echo i repeats input i
         if (Result.solved()) Result.status = SolveStatus::NoSolution;
     }
-    const bool echoed = Result.status != SolveStatus::NoSolution && !bindings().holdsTextThatIsNoNumber();
+    // Nor is there a case while an input holds a number whose exponent is still to be
+    // typed ("12e"): the echoes are the window's own texts, which the form's refusal of
+    // results does not empty.
+    const bool echoed = Result.status != SolveStatus::NoSolution && !bindings().holdsTextThatIsNoNumber() &&
+                        !bindings().holdsNumberStillBeingTyped();
     for (int i = 1; i <= 5; ++i) Dataout(i)->setText(echoed && plain[size_t(i - 1)] ? echo[size_t(i - 1)] : QString());
     // A case that gives both delta-Vs or neither computes nothing: its results are
     // emptied with the others (the form does it) and the error panel says why, once
@@ -354,7 +358,8 @@ SolveStatus frmLSC::solve() {
     Frame1->setVisible(anyTyped && wrongCount);
     if (wrongCount) noteDeltaVCount();
     // The formula lines with numbers go with the results the form refuses (a speed
-    // below 0, a case while an input holds text that is no number).
+    // below 0, a case while an input holds text that is no number or a number still
+    // being typed).
     const SolveStatus status = refuseImpossibleResults(Result.status);
     showFormulae(FormulaPanelFor(Case, status == SolveStatus::Solved ? Result : LowSpeedResult{}, s));
     return status;

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/colour.h"
+#include "core/input_unit.h"
 #include "forms/form.h"
 #include "momentum/pdof/pdof_model.h"
 
@@ -20,6 +21,8 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QHBoxLayout;
+class QVBoxLayout;
 
 namespace molvane {
 struct ModuleInfo;
@@ -29,6 +32,16 @@ class PictureBox;
 namespace molvane::pdof {
 
 struct PdofFile;
+
+// "X" typed as V3 asks for the delta-V entry: a command, not text that is no number.
+inline const QString DeltaVWord = QStringLiteral("X");
+inline bool IsDeltaVWord(const QString& text) { return text.trimmed().compare(DeltaVWord, Qt::CaseInsensitive) == 0; }
+// The unit input k is typed in: the speeds and the longitudinal delta-V, the weights.
+inline InputUnit UnitOf(int k) {
+    if (IsSpeed(k) || k == DeltaVx) return InputUnit::Speed;
+    if (IsWeight(k)) return InputUnit::Weight;
+    return InputUnit::None;
+}
 
 // The window's own drawing colours, Command5(0..15).
 inline constexpr std::array<Rgb, 16> SwatchColors{{{0x00, 0x00, 0x00},
@@ -145,6 +158,12 @@ protected:
 
 private:
     void build();
+    // The window's two rooms: the entry of the case (the mode, the inputs with their
+    // unknowns, the message line, the delta-V entry and the questions the solve asks),
+    // and what comes of it (the outputs, the commands, the drawing colours, the
+    // formulae and the diagram in their place).
+    void buildInputs(QVBoxLayout& left);
+    void buildResults(QHBoxLayout& root, QVBoxLayout& right);
     // What the boxes and options choose for the solve.
     PdofChoices choices() const;
     // What a pass of the solve shows besides the bound numbers: the solved values in

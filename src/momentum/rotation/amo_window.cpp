@@ -551,7 +551,8 @@ SolveStatus frmANGmo::solve() {
     bindings().noteFields(Result.notes);
     if (Result.status == SolveStatus::NoSolution && Result.notes.empty()) momentum::NoteNoPossibleResult(*this);
     // The formula numbers go with results the form refuses (a case while an input holds
-    // text that is no number, a result beyond any case).
+    // text that is no number or a number whose exponent is still to be typed, a result
+    // beyond any case).
     if (refuseImpossibleResults(Result.status) != SolveStatus::Solved) Result = AmoResult{};
     Formulae = AngularMomentumFormulae(Case, Result, currentSettings());
     ControlArray<QLabel>* lines[5] = {&LabelF1, &LabelF2, &LabelF3, &LabelF4, &LabelF5};

@@ -480,9 +480,12 @@ void frmVector::inputChanged(int index, const QString&, double) {
     if (index == DV1Lat) {
         // A lateral delta-V typed ends the components view of the boxes.
         for (int k : {1, 2}) Check1(k)->setChecked(false);
-        // A lateral delta-V gives PDOF1 with the longitudinal one.
+        // A lateral delta-V gives PDOF1 with the longitudinal one. One that holds no
+        // value, a word or a number whose exponent is still to be typed ("12e"), gives
+        // none: PDOF1 is the window's to derive here, where the form's rule does not
+        // reach, and stays as it was when the edit began.
         const double lat = Case.input(DV1Lat).or0();
-        if (bindings().holdsTextThatIsNoNumber(DV1Lat))
+        if (bindings().holdsTextThatIsNoNumber(DV1Lat) || bindings().holdsNumberStillBeingTyped(DV1Lat))
             bindings().setBound(Pdof1, pdofAtLateralEdit_);
         else if (lng != 0 && lat != 0)
             bindings().setBound(Pdof1, PdofFromComponents(lng, lat, slip));
@@ -498,9 +501,10 @@ SolveStatus frmVector::solve() {
     Result = SolveVectorMomentum(Case, currentSettings());
     bindings().noteFields(Result.notes);
     // Its results are texts and drawings of its own: a case while an input holds text
-    // that is no number is none the user typed, and a solve that found no possible
-    // result says so at the input that made it.
-    if (bindings().holdsTextThatIsNoNumber()) {
+    // that is no number, or a number whose exponent is still to be typed, is none the
+    // user typed, and a solve that found no possible result says so at the input that
+    // made it.
+    if (bindings().holdsTextThatIsNoNumber() || bindings().holdsNumberStillBeingTyped()) {
         Result = VectorResult{};
         Result.mode = Case.mode;
     } else if (!Result.solved() && Result.notes.empty() && Result.message.isEmpty()) {

@@ -4,9 +4,12 @@
 // units with km/h. A reader that puts a stored value into an input without converting
 // it to the units on show fails here. A window registered later is covered too.
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QApplication>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -19,6 +22,7 @@
 #include "forms/form.h"
 #include "shell/program_wiring.h"
 #include "shipped_data.h"
+#include "steering_inputs.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 
@@ -36,28 +40,6 @@ QString Plain(QString text) {
         if (text.endsWith(QLatin1Char('.'))) text.chop(1);
     }
     return text;
-}
-
-// Inputs that steer the window rather than hold the case, so no file keeps them: a
-// command typed into an input, the phase or frame on show, a run's end.
-bool SteersTheWindow(const QString& tag, int input) {
-    static const std::map<QString, std::set<int>> steering = {
-        {QStringLiteral("TD3"), {9}},                   // "Re Do from Event"
-        {QStringLiteral("TDS"), {9}},                   // "Re Do from Surface"
-        {QStringLiteral("EDM"), {0, 1, 5, 6, 7}},       // phases on show; the time, distance or speed to mark
-        {QStringLiteral("MAN"), {1, 21, 22}},           // the phase on show; the animation's key frame and time
-        {QStringLiteral("KER"), {0}},                   // the phase on show
-        {QStringLiteral("CAA"), {15}},                  // "Run to:"
-        {QStringLiteral("COE"), {1}},                   // the first approach angle sets the frame (shown as 180)
-        {QStringLiteral("FLV"), {6, 7}},                // the time or distance the position is asked at
-        {QStringLiteral("PGM"), {17, 18, 19, 20, 45}},  // the point being entered; the file keeps the table's
-        // The load on show and the load count: a working copy that "DO" stores.
-        {QStringLiteral("LCA"), {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}},
-        {QStringLiteral("LCB"), {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}},
-        {QStringLiteral("RPM"), {5}},  // the target speed: a re-display computes from the engine speed it gave
-    };
-    const auto at = steering.find(tag);
-    return at != steering.end() && at->second.count(input) > 0;
 }
 
 // What an input shows of the text typed into it once the window shows it again: the
@@ -82,6 +64,14 @@ QString PresetFor(const QString& tag, int input) {
     if (tag == QLatin1String("SI5") && (input == 31 || input == 40)) return QStringLiteral("60");
     if (tag == QLatin1String("SI5") && (input == 37 || input == 46)) return QStringLiteral("70");
     return QString();
+}
+
+// A message reads plainly: no two blanks in a row inside a line (a dialog's words put
+// in as they stand), and no path of the program folder where the file's name does.
+bool ReadsPlainly(const QString& text) {
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\r\n]+"))))
+        if (line.trimmed().contains(QStringLiteral("  "))) return false;
+    return true;
 }
 
 class CaseRoundTripTest : public test::MolvaneTest {
@@ -148,7 +138,7 @@ protected:
             const std::map<int, QString> reopened = shownInputs(*again);
             for (const auto& [i, text] : typed) {
                 const auto at = reopened.find(i);
-                if (at == reopened.end() || SteersTheWindow(m.tag, i)) continue;
+                if (at == reopened.end() || test::SteersTheWindow(m.tag, i)) continue;
                 EXPECT_EQ(Plain(at->second).toStdString(), Plain(ShownAgain(m.tag, text)).toStdString())
                     << "input " << i;
             }
@@ -229,13 +219,102 @@ TEST_F(CaseRoundTripTest, EveryWindowsOpenRefusesTheCaseFileOfAnotherWindow) {
             const QString text = prompter->shown.back().text;
             EXPECT_TRUE(text.contains(QLatin1Char('"') + QFileInfo(other.file).fileName() + QLatin1Char('"')))
                 << text.toStdString();
-            EXPECT_TRUE(text.contains(other.owner->title)) << text.toStdString();
+            EXPECT_TRUE(text.contains(other.owner->title.simplified())) << text.toStdString();
+            // Plain words: whose the file is and which window refused it, by their
+            // titles, never the words of a file dialog ("smacMO  File").
+            EXPECT_TRUE(text.contains(QStringLiteral("not of the %1 window").arg(m.title.simplified())))
+                << text.toStdString();
+            EXPECT_TRUE(ReadsPlainly(text)) << text.toStdString();
         }
         EXPECT_EQ(w->caption(), caption);
         EXPECT_EQ(shownInputs(*w), shown);
         delete w;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The refusals of the test below that fail today, one line per window and file: what
+// the walk found. A listed line that passes fails the test, so the list only shrinks.
+struct KnownRefusalFault {
+    const char* window;
+    const char* file;
+    const char* fault;
+};
+const std::vector<KnownRefusalFault>& KnownRefusalFaults() {
+    static const std::vector<KnownRefusalFault> faults = {};
+    return faults;
+}
+
+// Every window's own Open refuses a file of its own extension that it cannot take (one
+// that is no case, an empty one, a folder of that name): one message that names the file
+// by its name, as the other refusals do, in plain words; a file that is no case, or an
+// empty one, leaves the case and the caption as they were.
+TEST_F(CaseRoundTripTest, EveryWindowsOpenRefusesAFileItCannotReadNamingIt) {
+    test::UseShippedData();
+    RegisterAllModules(*currentModules());
+    handoverFlags().AutoLoadOn = false;
+    handoverFlags().AutoSaveOn = false;
+    int checked = 0;
+    QStringList found, fixed;
+    for (const ModuleInfo& m : currentModules()->modules()) {
+        if (!m.create || m.extensions.isEmpty()) continue;
+        prompter->answers.assign(40, answer::Ok);
+        prompter->inputs.assign(40, std::nullopt);
+        Form* w = make(m);
+        if (!w || w->CaseExt.isEmpty()) {
+            delete w;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            continue;
+        }
+        SCOPED_TRACE(m.tag.toStdString());
+        const QString ext = m.extensions.front();
+        writeFile(QStringLiteral("notes.") + ext, "These are notes, not a case.\r\n");
+        writeFile(QStringLiteral("empty.") + ext, QByteArray());
+        QDir(folder()).mkdir(QStringLiteral("folder.") + ext);
+        const QString caption = w->caption();
+        const std::map<int, QString> shown = shownInputs(*w);
+        for (const QString& name : {QStringLiteral("notes."), QStringLiteral("empty."), QStringLiteral("folder.")}) {
+            const QString file = path(name + ext);
+            const QString fileName = QFileInfo(file).fileName();
+            const std::size_t said = prompter->shown.size();
+            chooser->answers = {file};
+            w->openCaseCommand();
+            QString fault;
+            const QString text = prompter->shown.size() > said ? prompter->shown.back().text : QString();
+            if (prompter->shown.size() != said + 1)
+                fault = QStringLiteral("no message");
+            else if (text.contains(QDir::toNativeSeparators(folder())))
+                fault = QStringLiteral("the whole path");
+            else if (!text.contains(QLatin1Char('"') + fileName + QLatin1Char('"')))
+                fault = QStringLiteral("no name");
+            else if (!ReadsPlainly(text))
+                fault = QStringLiteral("two blanks");
+            // A folder read is a load that may reset its window's case (as an unreadable
+            // file does where the window says so); the other two leave it.
+            if (fault.isEmpty() && name != QLatin1String("folder.") &&
+                (w->caption() != caption || shownInputs(*w) != shown))
+                fault = QStringLiteral("the case changed");
+            const auto known = std::find_if(
+                KnownRefusalFaults().begin(), KnownRefusalFaults().end(),
+                [&](const auto& k) { return m.tag == QLatin1String(k.window) && fileName == QLatin1String(k.file); });
+            const bool listed = known != KnownRefusalFaults().end() && fault == QLatin1String(known->fault);
+            if (!fault.isEmpty() && !listed)
+                found
+                    << QStringLiteral("{\"%1\", \"%2\", \"%3\"}, (%4)").arg(m.tag, fileName, fault, text.simplified());
+            if (fault.isEmpty() && known != KnownRefusalFaults().end())
+                fixed << QStringLiteral("{\"%1\", \"%2\", ...}").arg(m.tag, fileName);
+        }
+        ++checked;
+        delete w;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QDir(folder()).rmdir(QStringLiteral("folder.") + ext);
+        prompter->answers.clear();
+        prompter->inputs.clear();
+    }
+    EXPECT_GE(checked, 40);
+    EXPECT_TRUE(found.isEmpty()) << "refusals that fail and are not listed:\n" << found.join(u'\n').toStdString();
+    EXPECT_TRUE(fixed.isEmpty()) << "listed refusals that pass now; delete their lines:\n"
+                                 << fixed.join(u'\n').toStdString();
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(ChildWindowsTest, StatesReachEveryWindowHiddenOnesStayHidden) {
 
     // Inside another bulk operation the flag stays raised for that one.
     sessionFlags().SuppressEvents = true;
-    MinimiseOtherWindows();
+    MinimizeAllWindows();
     EXPECT_TRUE(sessionFlags().SuppressEvents);
     sessionFlags().SuppressEvents = false;
 

@@ -7,7 +7,9 @@
 
 #include <QtCore/QPoint>
 #include <QtCore/QPointer>
+#include <QtCore/QSize>
 #include <QtWidgets/QAbstractButton>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,6 +74,61 @@ TEST_P(CommandsStandStillWalk, TheResultsGoingMoveNoCommand) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, CommandsStandStillWalk,
                          ::testing::ValuesIn(test::RegisteredWindowTags()), test::WindowTestName);
+
+// The typical cases give short results, and the walk above sees the windows at one size
+// of its own: results as long as a case of these windows holds (two trucks: energies and
+// momenta of eight digits) typed over the typical case widen no panel there either, at
+// the size the window opens at as at the walk's, as they come and as a word takes them
+// away. They moved the inline window's files panel and linear momentum's commands.
+const std::map<QString, std::vector<std::pair<int, QString>>>& WideResultCases() {
+    static const std::map<QString, std::vector<std::pair<int, QString>>> m = {
+        // Delta V1, both weights, impact V1.
+        {"VIM", {{1, "50"}, {2, "80000"}, {3, "80000"}, {5, "120"}}},
+        // Both weights and departure speeds.
+        {"LMO", {{3, "80000"}, {4, "100"}, {12, "80000"}, {13, "100"}}},
+    };
+    return m;
+}
+
+std::vector<std::string> WideResultTags() {
+    std::vector<std::string> tags;
+    for (const auto& [tag, inputs] : WideResultCases()) tags.push_back(tag.toStdString());
+    return tags;
+}
+
+class WideResultsWalk : public test::CaseWalk, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(WideResultsWalk, LongResultsMoveNoCommand) {
+    const QString tag = QString::fromStdString(GetParam());
+    const ModuleInfo* m = currentModules()->byTag(tag);
+    ASSERT_NE(m, nullptr);
+    for (const QSize size : {QSize(), QSize(1300, 700)}) {
+        SCOPED_TRACE(size.isValid() ? "at 1300 x 700" : "at its opening size");
+        ASSERT_TRUE(openUntyped(*m));
+        if (size.isValid()) form->resize(size);
+        test::SettleLayouts();
+        std::vector<std::pair<QPointer<QAbstractButton>, QPoint>> before;
+        for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(form)) before.emplace_back(b, b->mapTo(form, QPoint()));
+        const auto standStill = [&](const char* when) {
+            test::SettleLayouts();
+            for (const auto& [b, at] : before) {
+                if (b && b->isVisibleTo(form)) {
+                    EXPECT_EQ(b->mapTo(form, QPoint()), at) << when << ": '" << b->text().toStdString() << "'";
+                }
+            }
+        };
+        typeCase(*m, form);
+        for (const auto& [i, text] : WideResultCases().at(tag)) typeOver(i, text);
+        ASSERT_TRUE(window);
+        standStill("with long results");
+        typeOver(WideResultCases().at(tag).front().first, QStringLiteral("abc"));
+        standStill("once they went");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowsWithLongResults, WideResultsWalk, ::testing::ValuesIn(WideResultTags()),
+                         test::WindowTestName);
 
 }  // namespace
 }  // namespace molvane

@@ -32,6 +32,7 @@
 #include "forms/form.h"
 #include "forms/value_label.h"
 #include "impossible_input_known_faults.h"
+#include "intended_behaviour.h"
 #include "registered_windows.h"
 #include "support/key_typing.h"
 #include "support/layout_check.h"
@@ -107,6 +108,15 @@ Try NewTry(int input, const QString& name, const QString& typed) {
     t.name = name;
     t.typed = typed;
     return t;
+}
+
+// Whether the click on input `input`'s caption after `typed` and Enter ends the program
+// today (impossible_input_known_faults.h), so that the walk leaves out the Enter and the
+// click.
+bool CaptionClickEndsTheProgram(const std::string& tag, int input, const QString& typed) {
+    return std::any_of(KnownCaptionClickCrashes().begin(), KnownCaptionClickCrashes().end(), [&](const auto& c) {
+        return tag == c.window && input == c.input && typed == QLatin1String(c.typed);
+    });
 }
 
 class ImpossibleInputWalk : public test::CaseWalk, public ::testing::WithParamInterface<std::string> {
@@ -248,6 +258,12 @@ TEST_P(ImpossibleInputWalk, NoImpossibleResultAndNoResultGoneWithoutAReason) {
     QStringList found, fixed;
     for (Try& t : tries) {
         t.faults.sort();
+        // Behaviour by design, as intended_behaviour.h quotes it, is no fault.
+        if (!t.faults.isEmpty() &&
+            test::IntendedFinding(
+                "impossible input", GetParam(), QStringLiteral("%1 %2").arg(t.input).arg(t.typed).toStdString(),
+                QStringLiteral("%1: %2").arg(t.name, t.faults.join(QStringLiteral("; ")).replace(u'"', u'\''))))
+            t.faults.clear();
         const auto k = known.find({t.input, t.typed});
         if (!t.faults.isEmpty() && k == known.end())
             found << QStringLiteral("{\"%1\", %2, \"%3\", \"%4: %5\"},")
@@ -266,6 +282,37 @@ TEST_P(ImpossibleInputWalk, NoImpossibleResultAndNoResultGoneWithoutAReason) {
     EXPECT_TRUE(fixed.isEmpty()) << GetParam() << ": " << fixed.size()
                                  << " tries listed in impossible_input_known_faults.h pass now; delete their lines:\n"
                                  << fixed.join(u'\n').toStdString();
+}
+
+// Each try left with Enter, then the input's caption clicked, as a user goes back to the
+// input: the window stays and the click edits that input.
+TEST_P(ImpossibleInputWalk, ACaptionClickedAfterATryEditsItsInput) {
+    const ModuleInfo* m = currentModules()->byTag(QString::fromStdString(GetParam()));
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(open(*m)) << GetParam() << " is no form: list it with the windows left out";
+    std::vector<std::pair<int, QString>> inputs = inputsOnShow();
+    for (auto& [i, back] : inputs)
+        if (const auto typed = typedCase.find(i); typed != typedCase.end()) back = typed->second;
+    QStringList faults;
+    for (const auto& [i, back] : inputs) {
+        form->Label_Click(i);
+        if (form->editLabelIndex() != i) continue;
+        for (const QString& typed : ImpossibleTexts()) {
+            if (CaptionClickEndsTheProgram(GetParam(), i, typed)) continue;
+            typeOverAndEnter(i, typed);
+            if (window)
+                for (const QString& f : clickEveryCaption({}, i))
+                    faults << QStringLiteral("%1 %2: %3").arg(i).arg(Quoted(typed), f);
+            if (!window) {
+                faults << QStringLiteral("%1 %2: the window closed").arg(i).arg(Quoted(typed));
+                ASSERT_TRUE(open(*m));
+                continue;
+            }
+            typeOverAndEnter(i, back);
+            ASSERT_TRUE(window) << GetParam() << " closed on typing back input " << i;
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << GetParam() << ":\n" << faults.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, ImpossibleInputWalk, ::testing::ValuesIn(test::WalkedWindowTags()),

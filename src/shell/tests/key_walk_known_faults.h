@@ -3,7 +3,8 @@
 // the registered window's tag, the view's name (as its layoutViews() names it) and
 // what goes wrong. The key walk test fails on a fault not listed here and on a line
 // whose window now walks right, so the list only ever shrinks: whoever mends a walk
-// deletes its line.
+// deletes its line. Behaviour by design that the walk would flag stands in
+// intended_behaviour.h.
 //
 // The fault reads as the test says it: "Tab/Enter/Down from A to B, not C" is the first
 // step that goes wrong (the keys named went from input A to B where C was due),
@@ -30,9 +31,6 @@ inline constexpr KnownKeyWalkFault KnownKeyWalkFaults[] = {
     {"ABG", "averaging", "Shift+Tab/Up from 1 to 5, not 7"},
     {"POL", "alternate energies, measured widths", "the declared walk leaves out 26 27 28"},
     {"FLV", "menu", "the declared walk leaves out 1 2 3 4 5 6 7 17 ... (9 in all)"},
-    // Intended, not mended: a root chosen holds for one solve, so the next input the
-    // keys reach checks the still ambiguous parts again and the inputs wait for a root.
-    {"TRI", "root chosen", "the declared walk names no input on show; Tab from 1 to hidden 2, not 2, lands on hidden 2, never reaches 2 3 4 5 6"},
 };
 // clang-format on
 
@@ -50,12 +48,10 @@ struct KnownPlatformKeyWalkFault {
 
 // clang-format off
 inline const std::vector<KnownPlatformKeyWalkFault> KnownPlatformKeyWalkFaults = {
-    // Intended, kept: the solve runs on in slices between the keys (the event loop
-    // runs as on a desktop, where the keys sent to the control alone let no timer run),
-    // ends while the keys walk and shows its result page in the inputs' place; where
-    // it ends varies from run to run.
-    {"SCAM", "initial-speed solve in progress", "offscreen", "the declared walk names no input on show; Tab from 1002 to no edit box, not 1003, the edit box is not over the input, never reaches 1003 1004 1005 1006 1007 1008 1009 1010 ... (94 in all)"},
-    {"SCAM", "initial-speed solve in progress", "xcb", "the declared walk names no input on show; Tab from 2 to no edit box, not 3, the edit box is not over the input, never reaches 3 4 6 7 8 9 10 11 ... (105 in all)"},
+    // While a root is to be chosen, Tab through the platform lays the edit box over a
+    // hidden input.
+    {"TRI", "root chosen", "offscreen", "the declared walk names no input on show; Tab from 1 to hidden 2, not 2, lands on hidden 2, never reaches 2 3 4 5 6"},
+    {"TRI", "root chosen", "xcb", "the declared walk names no input on show; Tab from 1 to hidden 2, not 2, lands on hidden 2, never reaches 2 3 4 5 6"},
 };
 // clang-format on
 

@@ -43,6 +43,7 @@
 #include "edit_box_landing.h"
 #include "forms/form.h"
 #include "forms/reading_order.h"
+#include "intended_behaviour.h"
 #include "key_walk_known_faults.h"
 #include "registered_windows.h"
 #include "shell/program_wiring.h"
@@ -342,6 +343,11 @@ const test::KnownKeyWalkFault* KnownFault(const std::string& tag, const std::str
     return nullptr;
 }
 
+// Whether the walk of a view that goes as `summary` says is the window's rule.
+bool IntendedKeyWalk(const std::string& tag, const std::string& view, const std::string& summary) {
+    return test::IntendedFinding("key walk", tag, view, QString::fromStdString(summary)) != nullptr;
+}
+
 using test::RegisteredWindowTags;
 
 class KeyWalkTest : public test::MolvaneTest, public ::testing::WithParamInterface<std::string> {};
@@ -387,6 +393,8 @@ TEST_P(KeyWalkTest, KeysWalkTheInputsInReadingOrder) {
             const test::KnownKeyWalkFault* known = KnownFault(tag, view);
             if (report && !walk.differs.empty())
                 std::cout << "declared key walk " << tag << ", " << view << ": " << walk.differs << "\n";
+            // Behaviour by design, as intended_behaviour.h quotes it, is no fault.
+            if (!walk.summary.empty() && IntendedKeyWalk(tag, view, walk.summary)) return;
             if (!walk.summary.empty() && !known)
                 ADD_FAILURE() << tag << ", " << view << ": " << walk.summary << "\n" << walk.details;
             else if (walk.summary.empty() && known)
@@ -438,6 +446,11 @@ TEST_P(PlatformKeyWalkTest, KeysThroughThePlatformWalkTheInputsInReadingOrder) {
     const std::vector<std::string> views =
         WalkEachView(form, *prompter, ThroughThePlatform, [&](const std::string& view, const ViewWalk& walk) {
             const test::KnownPlatformKeyWalkFault* known = KnownPlatformFault(tag, view);
+            // Behaviour by design, as intended_behaviour.h quotes it, is no fault.
+            if (!walk.summary.empty() && (IntendedKeyWalk(tag, view, walk.summary) ||
+                                          test::IntendedFinding("platform key walk", tag, view + " (" + platform + ")",
+                                                                QString::fromStdString(walk.summary))))
+                return;
             const bool ownFault = KnownFault(tag, view) != nullptr;
             if (!walk.summary.empty() && !known && !ownFault)
                 ADD_FAILURE() << tag << ", " << view << " (keys through " << platform << "): " << walk.summary << "\n"

@@ -811,6 +811,9 @@ TEST_F(LayoutFitTest, EveryRegisteredWindowKeepsItsRoomWhateverItsMessageLineSay
                         !known.count({f.view, f.fault}))
                         ADD_FAILURE() << f.window << ", " << f.view << " on " << f.screen << ": no " << f.fault
                                       << " any more; delete its line from layout_known_faults.h";
+                // A window whose file has no place for the words left in its inputs asks on
+                // closing whether to go back to them: No closes it, keeping its last case.
+                prompter->answers.assign(1, answer::No);
                 if (form && !form->isUnloaded()) form->close();
                 prompter->answers.clear();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

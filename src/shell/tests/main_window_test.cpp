@@ -420,22 +420,28 @@ TEST_F(MainWindowTest, CloseBeforeTheOnlineCheckOnlyAsks) {
     EXPECT_TRUE(w->isEnding());
 }
 
-TEST_F(MainWindowTest, ExitClosesChildrenThenAsksAndEndsReportsOnlyOnOk) {
+// Quitting asks first: Cancel leaves every window open as it was, OK closes them, each
+// saving its last case, and ends.
+TEST_F(MainWindowTest, ExitAsksFirstAndClosesTheWindowsAndEndsReportsOnlyOnOk) {
     startUp();
     ASSERT_TRUE(versionDone);
     versionDone();
     EXPECT_TRUE(context().OnlineCheckDone);
     int closed = 0;
-    addChild(&closed);
-    addChild(&closed);
-    addChild(&closed);
+    std::vector<QMdiSubWindow*> children = {addChild(&closed), addChild(&closed), addChild(&closed)};
+    children[1]->move(40, 30);
+    children[2]->showMaximized();
+    std::vector<QRect> placed;
+    for (QMdiSubWindow* c : children) placed.push_back(c->geometry());
     context().DocLink = QStringLiteral("PDF");
     ASSERT_TRUE(AddPictureToPdfDocument(QImage(20, 20, QImage::Format_RGB32)));
 
     prompter->answers = {answer::Cancel};
     EXPECT_FALSE(w->close());
-    EXPECT_EQ(closed, 3);
-    EXPECT_TRUE(w->mdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(closed, 0);
+    ASSERT_EQ(w->mdiArea()->subWindowList().size(), 3);
+    for (std::size_t k = 0; k < children.size(); ++k) EXPECT_EQ(children[k]->geometry(), placed[k]) << k;
+    EXPECT_TRUE(children[2]->isMaximized());
     EXPECT_EQ(prompter->shown.back().text, QStringLiteral("Molvane will now close: 14:05:09  12-15-2026"));
     EXPECT_EQ(prompter->shown.back().buttons, MsgButtons::OkCancel);
     EXPECT_FALSE(w->isEnding());
@@ -444,6 +450,7 @@ TEST_F(MainWindowTest, ExitClosesChildrenThenAsksAndEndsReportsOnlyOnOk) {
 
     prompter->answers = {answer::Ok};
     EXPECT_TRUE(w->close());
+    EXPECT_EQ(closed, 3);
     EXPECT_FALSE(reportSession().pdfOpen());
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(w->isEnding());

@@ -35,12 +35,13 @@ std::vector<MeaningfulInputCase> MeaningfulInputsVault() {
          {{1, ".7"}, {2, "0"}, {3, "3"}},
          {{"Dataout1", ""}},
          {{2, "Missing"}}},
-        // A correction below 1 is 1: the input shows 1 once the keys move on, and Rich's
-        // wrap (f with the correction) uses 1.
+        // A correction below 1 is held to 1: the input shows what was typed and says
+        // so, and Rich's wrap (f with the correction) uses 1.
         {"P2D",
          "a correction below 1 is 1",
          {{1, ".7"}, {2, "50"}, {3, "3"}, {4, "30"}, {5, "0"}, {17, "1.5"}},
-         {{"Label5", "1"}, {"Dataout13", "32.336 f/s"}}},
+         {{"Label5", "0"}, {"Dataout13", "32.336 f/s"}},
+         {{5, "Held to its limit, 1 used"}}},
         // An author's speed below 0 is shown with its sign: Pultar's for a throw of 2 ft
         // from a centre of mass 3 ft high.
         {"P2D",

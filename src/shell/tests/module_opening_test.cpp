@@ -230,31 +230,40 @@ TEST_F(ModuleOpeningTest, UnregisteredModuleOpensNothingAndFailedFactorySpendsIt
     EXPECT_EQ(op.ModuleWindowCount[QStringLiteral("mnuMOTimeAcc")], 1);
 }
 
-TEST_F(ModuleOpeningTest, OthersMinimisedNewWindowActive) {
+// Opening a window leaves the windows open as the user put them (normal, maximised,
+// hidden) and puts the new one in front.
+TEST_F(ModuleOpeningTest, OthersStayAsTheUserLeftThemNewWindowActive) {
     ASSERT_TRUE(RegisterFakeModule(QStringLiteral("frmTDDec")));
     ASSERT_TRUE(RegisterFakeModule(QStringLiteral("frmConvert")));
     QObject* shared = ShowSharedWindow(QStringLiteral("mnuMOConvSV"), op);
     ASSERT_NE(shared, nullptr);
-    // A loaded but hidden window (the Configuration window, say) stays hidden: it is
-    // given its window state again when it is shown.
+    // A loaded but hidden window (the Configuration window, say) stays hidden.
     QMdiSubWindow* hidden = area.addSubWindow(new QWidget);
     hidden->hide();
 
-    QObject* first = OpenModuleWindow(QStringLiteral("mnuMOTimeDec"), op);
-    QObject* second = OpenModuleWindow(QStringLiteral("mnuMOTimeDec"), op);
     auto subOf = [](QObject* w) { return qobject_cast<QMdiSubWindow*>(qobject_cast<QWidget*>(w)->parentWidget()); };
-    EXPECT_TRUE(subOf(shared)->isMinimized());
-    EXPECT_TRUE(subOf(first)->isMinimized());
+    QObject* first = OpenModuleWindow(QStringLiteral("mnuMOTimeDec"), op);
+    subOf(first)->move(30, 20);
+    const QRect firstPlace = subOf(first)->geometry();
+    QObject* second = OpenModuleWindow(QStringLiteral("mnuMOTimeDec"), op);
+    EXPECT_FALSE(subOf(shared)->isMinimized());
+    EXPECT_FALSE(subOf(first)->isMinimized());
+    EXPECT_EQ(subOf(first)->geometry(), firstPlace);
     EXPECT_FALSE(hidden->isVisible());
     EXPECT_FALSE(subOf(second)->isMinimized());
     EXPECT_EQ(area.activeSubWindow(), subOf(second));
-    EXPECT_FALSE(sessionFlags().SuppressEvents);
 
-    // The caller's own minimiser replaces the default one.
-    int calls = 0;
-    op.minimiseOthers = [&calls] { ++calls; };
-    OpenModuleWindow(QStringLiteral("mnuMOTimeDec"), op);
-    EXPECT_EQ(calls, 1);
+    // Where the user works maximised, the next window opens maximised in front, and the
+    // one before comes back maximised when the user turns to it again.
+    subOf(second)->showMaximized();
+    QObject* third = OpenModuleWindow(QStringLiteral("mnuMOTimeDec"), op);
+    EXPECT_EQ(area.activeSubWindow(), subOf(third));
+    EXPECT_TRUE(subOf(third)->isMaximized());
+    EXPECT_FALSE(subOf(second)->isMinimized());
+    area.setActiveSubWindow(subOf(second));
+    EXPECT_TRUE(subOf(second)->isMaximized());
+    EXPECT_FALSE(subOf(first)->isMinimized());
+    EXPECT_FALSE(sessionFlags().SuppressEvents);
 }
 
 // Each window opens where it fits whole, at the top left of the room the windows on
@@ -292,7 +301,7 @@ TEST_F(ModuleOpeningTest, EachWindowOpensWhereItFitsWhole) {
     EXPECT_EQ(sub->pos(), QPoint(20, 30));
 }
 
-TEST_F(ModuleOpeningTest, SharedWindowShowsOneWindowWithoutCountingOrMinimising) {
+TEST_F(ModuleOpeningTest, SharedWindowShowsOneWindowWithoutCounting) {
     int made = 0;
     ASSERT_TRUE(RegisterFakeModule(QStringLiteral("frmConvert"), QString(), &made));
     ASSERT_TRUE(RegisterFakeModule(QStringLiteral("frmTDDec")));
@@ -305,9 +314,11 @@ TEST_F(ModuleOpeningTest, SharedWindowShowsOneWindowWithoutCountingOrMinimising)
     auto* moduleSub = qobject_cast<QMdiSubWindow*>(qobject_cast<QWidget*>(module)->parentWidget());
     EXPECT_FALSE(moduleSub->isMinimized());
     EXPECT_EQ(op.ModuleWindowCount.count(QStringLiteral("mnuMOConvSV")), 0u);
-    // Minimised by a later numbered opening, it comes back to the front.
-    OpenModuleWindow(QStringLiteral("mnuMOTimeDec"), op);
+    // Minimised by the user, and behind a later numbered opening, it comes back to the
+    // front.
     auto* sharedSub = qobject_cast<QMdiSubWindow*>(qobject_cast<QWidget*>(a)->parentWidget());
+    sharedSub->showMinimized();
+    OpenModuleWindow(QStringLiteral("mnuMOTimeDec"), op);
     EXPECT_TRUE(sharedSub->isMinimized());
     RunCatalogItem(QStringLiteral("mnuConvert"), op);
     EXPECT_FALSE(sharedSub->isMinimized());

@@ -372,8 +372,8 @@ TEST_P(RouterSliceTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
             }
             EXPECT_TRUE(opened->openingCase().isEmpty()) << "the routed case is read once";
             routed << ext;
-            // Closed again: every opening minimises every other window, so windows
-            // left open would make each opening slower than the last.
+            // Closed again: windows left open would make each opening slower than the
+            // last.
             p.window.mdiArea()->subWindowList().back()->close();
         }
     }
@@ -439,7 +439,7 @@ TEST_F(ProgramWiringTest, BuiltModulesAreRegisteredAndOpenInsideTheMainWindow) {
     OpenModuleWindow(QStringLiteral("TDD"), wiring.opening, false);
     EXPECT_EQ(m.mdiArea()->subWindowList().back()->windowTitle(),
               QStringLiteral("TDD (2) - Time Distance Deceleration*"));
-    EXPECT_TRUE(m.mdiArea()->subWindowList().front()->isMinimized());
+    EXPECT_FALSE(m.mdiArea()->subWindowList().front()->isMinimized());
     for (QMdiSubWindow* s : m.mdiArea()->subWindowList()) s->close();
 }
 
@@ -482,9 +482,9 @@ TEST_F(ProgramWiringTest, BarHelpOpensTheHelpOfTheWindowLastActivated) {
     expectHelp("motdd.pdf", "#Module3", "every window closed");
 }
 
-// Opening a window from the menu minimises the other windows, but not one the user
-// maximised to work in: the new window opens maximised over it.
-TEST_F(ProgramWiringTest, OpeningAWindowLeavesAMaximisedOneMaximised) {
+// Opening a window from the menu leaves the other windows where the user put them,
+// one the user maximised to work in among them: the new window opens maximised over it.
+TEST_F(ProgramWiringTest, OpeningAWindowLeavesTheOthersAsTheyWere) {
     LoadedMainWindow loaded;
     frmMain& m = loaded.m;
     ProgramWiring& wiring = loaded.wiring;
@@ -502,7 +502,7 @@ TEST_F(ProgramWiringTest, OpeningAWindowLeavesAMaximisedOneMaximised) {
     ASSERT_NE(opened, nullptr);
     QApplication::processEvents();
     EXPECT_FALSE(maximised->isMinimized());
-    EXPECT_TRUE(normal->isMinimized());
+    EXPECT_FALSE(normal->isMinimized());
     // The area stays maximised as the user left it: the new window shows so, and the
     // window the user worked in comes back maximised when chosen again.
     EXPECT_TRUE(opened->isMaximized());

@@ -1,7 +1,8 @@
 #pragma once
 // Every window the program registers, opened as the menus open it, with a user who
-// answers each question with its default answer, cancels every file question and
-// whose printing goes to PDF files; and a typical case of each module to type into it.
+// answers each question with its default answer, cancels every file question it is
+// not given a name for and whose printing goes to PDF files; and a typical case of
+// each module to type into it.
 // The whole-window sweeps (nasty typing, impossible input) share it.
 
 #include <QtCore/QDir>
@@ -11,6 +12,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <cctype>
+#include <deque>
 #include <map>
 #include <string>
 #include <utility>
@@ -57,12 +59,18 @@ public:
     }
 };
 
+// Cancels every file question but those a walk answers first: the next name of
+// `answers` answers the next question.
 class CancellingChooser final : public FileChooser {
 public:
     std::vector<FileRequest> requests;
+    std::deque<QString> answers;
     QString choose(const FileRequest& r) override {
         requests.push_back(r);
-        return {};
+        if (answers.empty()) return {};
+        const QString name = answers.front();
+        answers.pop_front();
+        return name;
     }
 };
 

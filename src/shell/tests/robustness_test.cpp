@@ -432,7 +432,7 @@ TEST_F(RobustnessTest, AFileTheWindowCouldNotOpenLeavesTheLastCaseAsItWas) {
         closeStrayWindows();
         const QString kept = lastCaseShown(m);
         for (const auto& [name, bytes] :
-             {std::pair<const char*, QByteArray>{"noise", QByteArray("\x01\xfe\x7f PK\x03\x04 garbage\r\n", 20)},
+             {std::pair<const char*, QByteArray>{"noise", QByteArrayLiteral("\x01\xfe\x7f PK\x03\x04 garbage\r\n")},
               std::pair<const char*, QByteArray>{"empty", QByteArray()}}) {
             SCOPED_TRACE(name);
             const QString file = path(QStringLiteral("bad_%1.%2").arg(QLatin1String(name), m.extensions.front()));

@@ -21,6 +21,7 @@
 #include "core/module_registry.h"
 #include "forms/form.h"
 #include "forms/value_label.h"
+#include "intended_behaviour.h"
 #include "registered_windows.h"
 #include "saved_texts_known_faults.h"
 #include "second_cases.h"
@@ -114,12 +115,15 @@ protected:
             typeOverAndEnter(input, back);
         }
         const QString tag = QString::fromStdString(GetParam());
+        // The list holds the texts with their double quotes as single ones.
+        QString found = faults.join(QStringLiteral("; ")).replace(u'"', u'\'');
+        // Behaviour by design, as intended_behaviour.h quotes it, is no fault.
+        if (test::IntendedFinding("saved texts", GetParam(), secondCase ? "second case" : "first case", found))
+            found.clear();
         const auto known =
             std::find_if(KnownSavedTextsFaults().begin(), KnownSavedTextsFaults().end(),
                          [&](const auto& k) { return tag == QLatin1String(k.window) && k.secondCase == secondCase; });
         const QString listed = known == KnownSavedTextsFaults().end() ? QString() : QString::fromLatin1(known->faults);
-        // The list holds the texts with their double quotes as single ones.
-        const QString found = faults.join(QStringLiteral("; ")).replace(u'"', u'\'');
         EXPECT_EQ(found.toStdString(), listed.toStdString())
             << GetParam() << ": what saved_texts_known_faults.h lists for it no longer holds (as a line there: {\""
             << GetParam() << "\", \"" << found.toStdString() << "\"" << (secondCase ? ", true" : "") << "})";

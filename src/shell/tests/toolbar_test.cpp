@@ -22,6 +22,7 @@
 #include "platform/report_output.h"
 #include "shell/main_window.h"
 #include "support/molvane_test.h"
+#include "support/pdf_pages.h"
 
 namespace molvane {
 namespace {
@@ -225,6 +226,41 @@ TEST_F(ToolbarTest, ActiveFormCaptureTakesThatWindowAndSaysSo) {
     EXPECT_EQ(shown(), 0);
     w->StatusBar->clearMessage();
     EXPECT_EQ(shown(), 4);
+}
+
+// The picture the user captured is the one "Copy Image to Report" puts into the report,
+// not the program window around it: the PDF the report becomes holds that window's
+// picture, at its size. Without a picture captured, the program window goes in.
+TEST_F(ToolbarTest, TheReportTakesThePictureCaptured) {
+    w->resize(1000, 700);
+    w->show();
+    auto* form = new QWidget;
+    form->setWindowTitle(QStringLiteral("TDD (1) - Time Distance Deceleration*"));
+    QMdiSubWindow* sub = w->mdiArea()->addSubWindow(form);
+    sub->resize(320, 240);
+    sub->show();
+    w->mdiArea()->setActiveSubWindow(sub);
+    w->askDocumentChoice = [] { return 3; };  // "Activate PDF Document Spooler"
+    w->Toolbar_ButtonClick(tb::Image);
+    ASSERT_EQ(context().DocLink, QStringLiteral("PDF"));
+
+    w->Toolbar_ButtonMenuClick(QStringLiteral("MOF"));
+    ASSERT_TRUE(w->CapturePanel()->holdsPicture());
+    const QSize captured = w->CapturePanel()->picture().size();
+    w->Toolbar_ButtonMenuClick(QStringLiteral("AddImage"));
+    EXPECT_FALSE(w->CapturePanel()->holdsPicture());  // the capture went into the report
+    // With nothing captured, the program window (the test's 40 x 30 stand-in).
+    w->Toolbar_ButtonMenuClick(QStringLiteral("AddImage"));
+    EXPECT_EQ(reportSession().pdfPages, 2);
+    const QString pdf = reportSession().pdfPath;
+    prompter->answers = {answer::Ok};  // where the PDF document went
+    w->Toolbar_ButtonMenuClick(QStringLiteral("EndDoc"));
+    EXPECT_EQ(test::PdfPageCount(pdf), 2);
+    const std::vector<QSize> pictures = test::PdfPictureSizes(pdf);
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(pictures[0], captured);
+    EXPECT_EQ(pictures[0], sub->size());
+    EXPECT_EQ(pictures[1], QSize(40, 30));
 }
 
 TEST_F(ToolbarTest, ReportFormChoosesALinkAndAddsThePicture) {

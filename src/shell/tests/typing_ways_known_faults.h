@@ -2,7 +2,8 @@
 // The ways of typing of the typing walk (typing_ways_test.cpp) that fail today: one
 // line per window and way, each naming what the window does wrong. A way that passes
 // fails the walk while its line is here: whoever mends a window deletes its lines, so
-// the list only shrinks. A new fault is not listed here but mended.
+// the list only shrinks. A new fault is not listed here but mended; behaviour by design
+// that the walk would flag stands in intended_behaviour.h.
 //
 // A line: the window's tag, the way ("pasted whole", "in reverse order", "on the number
 // pad", "over a first value", "with a Backspace in the middle": the case typed so,
@@ -10,7 +11,9 @@
 // case typed, then its first input typed another value, against that case typed afresh; "key by key" itself where an
 // input's text is not the value the window computes with; each again after "second case, " for the window's second
 // case; "12,5", "1,000", "12e" (left with Enter), "1e400", "-100" or "1e40": that text typed into each input on show,
-// key by key and, for the last three, pasted whole, the input named first in the fault), and what the walk found.
+// key by key and, for the last three, pasted whole, the input named first in the fault; "captions clicked after " and a
+// way: each input's caption clicked after the case was typed so; "12e still typed": "12e" typed key by key into each
+// input on show of the typical case, not left, against "abc" typed there), and what the walk found.
 
 #include <vector>
 
@@ -25,41 +28,35 @@ struct KnownTypingWaysFault {
 inline const std::vector<KnownTypingWaysFault>& KnownTypingWaysFaults() {
     // clang-format off
     static const std::vector<KnownTypingWaysFault> faults = {
-        // Intended, not mended: the order of the inputs is the window's rule, so the case
-        // typed in reverse is another case.
-        // The key time follows a key frame typed after it.
-        {"MAN", "in reverse order", "input 22 '0.033' was '1'"},
-        // The number of speeds starts the entries again from the first.
-        {"CSF", "in reverse order", "input 2 '' was '30'"},
-        {"CSF", "second case, in reverse order", "input 2 '' was '52.5'"},
-        // Of energy, speed, drag factor and distance the one typed last stands.
-        {"KER", "in reverse order", "input 1 '1' was ''; input 2 '' was '1'; input 5 '' was '1'"},
-        {"KER", "its first input changed after the case", "input 1 '3' was ''; input 2 '' was '1'; input 5 '' was '1'"},
-        // Intended, not mended: editing that reaches one side of the current point empties
-        // the other, which the window works out again and shows in its sign form (" 5"); the
-        // Enter that leaves Photograph Y goes on to Scale Diagram X.
-        {"PGM", "over a first value", "input 17 ' 5' was '5'"},
-        {"PGM", "second case, over a first value", "input 17 ' 250' was '250'"},
-        {"PGM", "on the number pad", "input 17 ' 5' was '5'; input 18 ' 5' was '5'"},
-        {"PGM", "second case, on the number pad", "input 17 ' 250' was '250'; input 18 ' 200' was '200'"},
-        // Intended, not mended: a value box is taken by Enter or a click on its caption; a
-        // value typed over a first one without either waits, and the diagram taken with the
-        // next Enter shows the box's value taken before.
-        {"DLM", "over a first value", "the boxes typed over show the first values again"},
-        {"DLM", "second case, over a first value", "the boxes typed over show the first values again"},
-        // Intended, not mended: an End Phase beyond the phases, or a Start Phase above the
-        // End, is corrected one step each time either input is selected, so the End Phase
-        // the walk's Start of 12 raised past the one phase differs by how many selections
-        // each way made ("abc" spends one on the Start).
-        {"EDM", "12e", "0: input 1 '8' where 'abc' gives '10'"},
-        {"EDM", "1e400", "0: pasted: input 1 '6' where 'abc' gives '7'; 0: input 1 '1E+40' where 'abc' gives '6'"},
-        {"EDM", "second case, 12e", "0: input 1 '8' where 'abc' gives '10'"},
-        {"EDM", "second case, 1e400", "0: pasted: input 1 '5' where 'abc' gives '6'; 0: input 1 '1E+40' where 'abc' gives '5'"},
-        // Intended, not mended: a brake-grid cell left holding text that is no number
-        // shows the value it keeps again, and its reason goes with the text, so "12e" left
-        // with Enter has no reason on show where "abc" still being typed has.
-        {"SCAM", "12e", "no reason on show naming 'Psi(E) (1L)' (the cell shows its kept value)"},
-        {"SCAM", "second case, 12e", "no reason on show naming 'Psi(E) (1L)' and each value cell of the five axles (each shows its kept value)"},
+        // "12e" still being typed has no value of its own: the solve sees its field blank
+        // and the form refuses the results of the rows that solve through it; these
+        // windows compute or derive on their own from the number typed so far, where that
+        // rule does not reach, and are mended in their own areas.
+        // The multiple-events windows solve the event in inputChanged: the blank "12e"
+        // holds is the unknown an event solves for, so the event solves where a word
+        // leaves none.
+        {"TD3", "12e still typed", "2: Dataout1 '.7' where 'abc' gives '' and every output of the event, inputs 2, 3, 5 and 6 alike"},
+        {"TDS", "12e still typed", "2: Dataout1 '.7' where 'abc' gives '' and every output of the event, inputs 2, 3, 5 and 6 alike"},
+        // Recorded speed computes the range itself and refuses it for a word alone; the
+        // End Phase follows the Start of 12 typed on the way.
+        {"EDM", "12e still typed", "0: input 1 '12' where 'abc' gives '1' (as for 12); 2 to 7: the range's outputs where 'abc' gives none, and 'End Phase: Beyond the last phase (1)' said while it is typed"},
+        // Following puts the heads and titles a run reached back as they were when the
+        // edit began for a word alone: those of the 12 typed on the way stand.
+        {"CAF", "12e still typed", "7: 'V1 Dist@SpdM:', 'V2 Dist@SpdM:' where 'abc' gives '... Dist@Contact:' (as for 12); 11: 'Critical Turnaway (12)' twice where 'abc' gives '(.7)' (as for 12)"},
+        // The range's values are cells that solve from inputChanged, which the form's
+        // silence while a number is typed passes over: the blank cell's note is said.
+        {"RMC", "12e still typed", "1, 2: says 'Empty: the values after it are not counted' while it is typed"},
+        // The brake grid stores what the window reads of a cell's text itself
+        // (readInput), which reads "12e" while it is typed as 12: the wheel's force
+        // cells show 'Data' where 'abc' gives 'INOP'.
+        {"SCAM", "12e still typed", "1037 to 1040: the wheel's force cells 'Data' where 'abc' gives 'INOP' (as for 12)"},
+        // The number of speeds lays out its rows from the number typed so far.
+        {"CSF", "12e still typed", "1: QLabel#13 'Entry 1' where 'abc' gives '' (as for 12); 1: QLabel#14 'Entry 2' where 'abc' gives '' (as for 12); 1: QLabel#15 'Entry 3' where 'abc' gives '' (as for 12); 1: QLabel#16 'Entry 4' where 'abc' gives '' (as for 12); 1: QLabel#17 'Entry 5' where 'abc' gives '' (as for 12); 1: QLabel#18 'Entry 6' where 'abc' gives '' (as for 12); 1: QLabel#19 'Entry 7' where 'abc' gives '' (as for 12); 1: QLabel#20 'Entry 8' where 'abc' gives '' (as for 12); 1: QLabel#21 'Entry 9' where 'abc' gives '' (as for 12); 1: QLabel#22 'Entry 10' where 'abc' gives '' (as for 12); 1: QLabel#23 'Entry 11' where 'abc' gives '' (as for 12); 1: QLabel#24 'Entry 12' where 'abc' gives '' (as for 12)"},
+        // Z-STRIDE offers vehicle 2's turn frame and the centring choice from the angle
+        // and the zoom typed so far.
+        {"ZSTRIDE", "12e still typed", "22: QCheckBox#3 '' where 'abc' gives 'Check for Vehicle 2' (as for 12); 55: QLabel#31 '' where 'abc' gives 'C.R. Point' (as for 12); 55: QRadioButton#10 '' where 'abc' gives 'Centered' (as for 12); 55: QRadioButton#9 '' where 'abc' gives 'Auto' (as for 12)"},
+        // Off-tracking shows its steer panel from the track typed so far.
+        {"MOT", "12e still typed", "1: QLabel#24 '' where 'abc' gives 'Vehicle Track' (as for 12); 1: QLabel#25 '' where 'abc' gives 'ft' (as for 12); 1: QLabel#26 '' where 'abc' gives 'Steer Angle (O)' (as for 12); 1: QLabel#27 '' where 'abc' gives 'deg' (as for 12); 1: QLabel#28 '' where 'abc' gives 'Steer Angle (I)' (as for 12); 1: QLabel#29 '' where 'abc' gives 'deg' (as for 12); 1: QLabel#30 '' where 'abc' gives 'Select Steer Radius' (as for 12); 1: QRadioButton#3 '' where 'abc' gives 'Unknown' (as for 12); 1: QRadioButton#4 '' where 'abc' gives 'Unknown' (as for 12); 1: QRadioButton#5 '' where 'abc' gives 'Steer Radius (O):' (as for 12); 1: QRadioButton#6 '' where 'abc' gives 'Steer Radius (C):' (as for 12); 1: QRadioButton#7 '' where 'abc' gives 'Steer Radius (I):' (as for 12); 1: input 11 '' where 'abc' gives '23.5781' (as for 12); 1: input 12 '' where 'abc' gives '23.5781' (as for 12)"},
     };
     // clang-format on
     return faults;

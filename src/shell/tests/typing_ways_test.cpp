@@ -1,3 +1,8 @@
+//  - Over the typical case of each window that has one (registered_windows.h), "12e"
+//    typed key by key into each input on show and not left shows what "abc" typed there
+//    shows, its reasons aside: every label, button and input, each picture's pixels and
+//    each bar's fill, never the results of 12; and nothing is said of the input while
+//    the number is typed (what it says once left is the "12e" way above).
 // How a case is typed in every window the program registers: a result never depends on
 // it, and a text that is more than a number is none.
 //  - The case the registry walks type (case_walk.h) is typed key by key, then into a
@@ -24,12 +29,7 @@
 // fails the walk as well, so the list only shrinks.
 
 #include <QtCore/QStringList>
-#include <QtTest/QTest>
-#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QStyle>
-#include <QtWidgets/QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -38,15 +38,12 @@
 #include <vector>
 
 #include "case_walk.h"
-#include "core/current_settings.h"
-#include "core/input_unit.h"
-#include "core/keypad.h"
 #include "core/module_registry.h"
 #include "core/quantity.h"
 #include "core/typed_number.h"
 #include "forms/form.h"
-#include "forms/number_pad.h"
 #include "forms/value_label.h"
+#include "intended_behaviour.h"
 #include "registered_windows.h"
 #include "second_cases.h"
 #include "support/key_typing.h"
@@ -59,72 +56,26 @@ namespace {
 using test::Quoted;
 using test::ShownList;
 
-using TypedCase = std::vector<std::pair<int, QString>>;
+using test::BackspacedInTheMiddle;
+using test::DecimalsOf;
+using test::FirstValueFor;
+using test::KeyByKey;
+using test::OnThePad;
+using test::OtherWays;
+using test::OverAFirstValue;
+using test::PastedWhole;
+using test::Reversed;
+using test::SecondCase;
+using test::TypedCase;
 
-const QString KeyByKey = QStringLiteral("key by key");
-const QString PastedWhole = QStringLiteral("pasted whole");
-const QString Reversed = QStringLiteral("in reverse order");
-const QString OnThePad = QStringLiteral("on the number pad");
-const QString OverAFirstValue = QStringLiteral("over a first value");
-const QString BackspacedInTheMiddle = QStringLiteral("with a Backspace in the middle");
 const QString FirstChangedAfter = QStringLiteral("its first input changed after the case");
-// The ways a case is typed into a fresh window, against the case typed key by key.
-const std::vector<QString>& OtherWays() {
-    static const std::vector<QString> ways = {PastedWhole, Reversed, OnThePad, OverAFirstValue, BackspacedInTheMiddle};
-    return ways;
-}
-// A way tried with the second case is named after it.
-const QString SecondCase = QStringLiteral("second case, ");
+// Every input's caption clicked once the case is typed a way: after the way's name.
+const QString CaptionsClickedAfter = QStringLiteral("captions clicked after ");
 
-// The number-pad button that types `c`; -1 where the pad has none.
-int PadButtonOf(QChar c) {
-    if (c.isDigit()) return c.digitValue();
-    if (c == u'.') return keypad::Point;
-    if (c == u'-') return keypad::Minus;
-    if (c == u'+') return keypad::Plus;
-    return -1;
-}
-
-// A first value for an input, other than the case's: its number twice and one more.
-QString FirstValueFor(const QString& text) { return QString::number(2 * ReadTypedNumber(text).value + 1, 'g', 8); }
-
-// The number of digits a text gives after its point ("73.33": 2, "100": 0).
-int DecimalsOf(const QString& text) {
-    const int point = text.indexOf(u'.');
-    if (point < 0) return 0;
-    int n = 0;
-    for (int k = point + 1; k < text.size() && text[k].isDigit(); ++k) ++n;
-    return n;
-}
-
-// What a window shows once a case is typed: each control read by its name among the
-// window's controls (a control made while typing has no place to compare by).
-using ShownByName = std::map<QString, QString>;
+using test::ShownByName;
 
 class TypingWaysWalk : public test::CaseWalk, public ::testing::WithParamInterface<std::string> {
 protected:
-    // Everything the window shows now, as the user reads it: every label and button
-    // (an empty text when not on show) and every input's caption.
-    ShownByName shownNow() const {
-        test::SettleLayouts();
-        ShownByName out;
-        std::map<QString, int> seen;
-        const auto put = [&](const QWidget* w, const QString& text) {
-            QString name =
-                w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-            const int nth = seen[name]++;
-            if (nth > 0) name += QStringLiteral("#%1").arg(nth);
-            out[name] = text;
-        };
-        const std::vector<QWidget*> read = test::ReadControls(*form);
-        const ShownList texts = test::ShownTexts(*form, read);
-        for (size_t k = 0; k < read.size(); ++k) put(read[k], texts[k]);
-        for (int i : form->Label.indices())
-            if (const ValueLabel* l = form->Label(i))
-                out[QStringLiteral("input %1").arg(i)] = l->isVisibleTo(form) ? l->caption() : QString();
-        return out;
-    }
-
     // The case ends where every way of typing it ends: on its first input, as a click
     // there leaves the window.
     ShownByName endOnFirstInput(const std::vector<std::pair<int, QString>>& typed) {
@@ -150,73 +101,12 @@ protected:
         return out;
     }
 
-    // Clicks number-pad button `k`, as the user does.
-    void clickPad(int k) {
-        if (QPushButton* b = form->frameNP()->CommandNP(k)) QTest::mouseClick(b, Qt::LeftButton);
-    }
-
-    // Ticks the "N" box on or off with a click; false when the pad is not on show
-    // (or still is) after it.
-    bool showPad(bool on) {
-        QCheckBox* n = form->checkNP();
-        if (n->isChecked() != on && n->isVisibleTo(form)) {
-            // On the box and its letter, which is all of the check box a click ticks.
-            QStyleOptionButton box;
-            box.initFrom(n);
-            box.text = n->text();
-            const QRect ticks = n->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &box, n);
-            QTest::mouseClick(n, Qt::LeftButton, {}, ticks.center());
-        }
-        return form->frameNP()->isVisibleTo(form) == on;
-    }
-
-    // Types the case into the fresh window on show the way `way` says (on the pad, a
-    // word the pad cannot type, the "X" of an unknown, is typed on the keys); what went
-    // wrong on the way (the window closed, the pad not there), else nothing.
-    QStringList typeCaseWay(const QString& way, const TypedCase& typed) {
-        TypedCase order = typed;
-        if (way == Reversed) std::reverse(order.begin(), order.end());
-        if (way == OnThePad && !showPad(true)) return {QStringLiteral("the number pad does not show")};
-        for (const auto& [i, text] : order) {
-            answers->sinceReset = 0;
-            if (way == PastedWhole) {
-                test::TypeOver(*form, i, text, 0);
-            } else if (way == OnThePad &&
-                       std::all_of(text.begin(), text.end(), [](QChar c) { return PadButtonOf(c) >= 0; })) {
-                form->Label_Click(i);
-                clickPad(keypad::Clear);
-                for (const QChar c : text) clickPad(PadButtonOf(c));
-                clickPad(keypad::Enter);
-            } else if (way == OverAFirstValue) {
-                typeWay(i, FirstValueFor(text), true);
-                if (window) test::TypeOver(*form, i, text);
-            } else if (way == BackspacedInTheMiddle) {
-                form->Label_Click(i);
-                if (QLineEdit* box = form->TextS) {
-                    // A stray digit in the middle (before a single character), the caret
-                    // moved back to just after it, and Backspace.
-                    const int middle = text.size() > 1 ? int(text.size()) / 2 : 0;
-                    box->selectAll();
-                    test::TypeKeys(box, text.left(middle) + QLatin1Char('9') + text.mid(middle));
-                    for (int k = middle; k < text.size(); ++k) test::PressKey(box, Qt::Key_Left);
-                    test::PressKey(box, Qt::Key_Backspace);
-                }
-            } else {
-                test::TypeOver(*form, i, text);
-            }
-            if (!window) return {QStringLiteral("the window closed typing input %1").arg(i)};
-        }
-        if (way == OnThePad && !showPad(false)) return {QStringLiteral("the number pad does not go")};
-        return {};
-    }
-
     // Each input on show whose text is not the value the window computes with (the
     // field bound to it as the window shows it: through the field's format, else its
     // number in the unit on show), to the digits either text gives (a value shown cut
     // to its decimals is the value), where the input shows no reason of its own.
     QStringList textsNotComputedWith() const {
         QStringList out;
-        const Settings& s = currentSettings();
         for (const auto& [i, caption] : inputsOnShow()) {
             const InputField* f = form->bindings().inputField(i);
             // The input's own reason, on show: another input's says nothing of this one.
@@ -226,11 +116,7 @@ protected:
             const Quantity value = f->kept();
             const bool blank = value.blank();
             const double kept = value.or0();
-            const QString asShown =
-                blank ? QString()
-                : f->format
-                    ? f->format(kept, s).trimmed()
-                    : QString::number(ShownInUnit(f->unitNow(), (kept - f->keptOffset) / f->keptPerTyped, s), 'g', 12);
+            const QString asShown = test::ComputedWithText(*form, i);
             const QString text = caption.trimmed();
             const TypedNumber read = ReadTypedNumber(text), computed = ReadTypedNumber(asShown);
             bool holds = text.compare(asShown, Qt::CaseInsensitive) == 0;
@@ -268,6 +154,7 @@ protected:
                 for (const auto& [i, text] : typed) steps += QStringLiteral(" %1:%2").arg(i).arg(text);
                 list << QStringLiteral("[the case:%1]").arg(steps);
             }
+            faults[prefix + CaptionsClickedAfter + way] = clickEveryCaption();
         }
     }
 
@@ -288,12 +175,47 @@ protected:
         return differences(endOnFirstInput(afresh), changed);
     }
 
-    // Types `text` over input `input`, left with Enter where `leave` says so.
-    void typeWay(int input, const QString& text, bool leave) {
-        if (leave)
-            typeOverAndEnter(input, text);
-        else
-            typeOver(input, text);
+    // What `shown` shows other than `ofWord`, what the window shows for a word typed
+    // into input `input`, each as "control 'this' where 'abc' gives 'that'", marked
+    // where it is what `ofLeading` shows for the number `leading`. Where the window says
+    // the input is no number its words differ ("Not a number" and why), and the input
+    // shows its own text; everything else it shows is what it shows for a word.
+    static QStringList otherThanForAWord(const ShownByName& shown, const ShownByName& ofWord, int input,
+                                         const ShownByName& ofLeading, const QString& leading) {
+        QStringList list;
+        for (const auto& [control, now] : shown) {
+            const QString word = ofWord.count(control) ? ofWord.at(control) : QString();
+            if (now == word || now.contains(QStringLiteral("Not a number")) ||
+                word.contains(QStringLiteral("Not a number")) || control == QStringLiteral("input %1").arg(input))
+                continue;
+            const bool asLeading = ofLeading.count(control) && ofLeading.at(control) == now;
+            list << QStringLiteral("%1 %2 where 'abc' gives %3%4")
+                        .arg(control, Quoted(now), Quoted(word),
+                             asLeading ? QStringLiteral(" (as for %1)").arg(leading) : QString());
+        }
+        return list;
+    }
+
+    // "12e" typed key by key over input `input` of the typed case and not left: what the
+    // window shows other than for "abc" typed there the same way, pictures and bars
+    // among it, and anything it says of the input while the number is typed.
+    QStringList stillTyped(int input) {
+        const QString back = typedCase.count(input) ? typedCase[input] : form->Label(input)->caption();
+        const QString twelve = QStringLiteral("12");
+        typeOver(input, twelve);
+        const ShownByName ofTwelve = shownNow(true);
+        typeOver(input, QStringLiteral("abc"));
+        const ShownByName ofWord = shownNow(true);
+        typeOver(input, QStringLiteral("12e"));
+        if (!window) return {QStringLiteral("the window closed")};
+        QStringList list = otherThanForAWord(shownNow(true), ofWord, input, ofTwelve, twelve);
+        if (form->editLabelIndex() != input || !form->TextS || form->TextS->text() != QLatin1String("12e"))
+            list << QStringLiteral("the edit box does not hold '12e' over the input");
+        const QString note = form->bindings().inputNote(input), reason = form->bindings().reasonOnShow(input);
+        if (!note.isEmpty() || !reason.isEmpty())
+            list << QStringLiteral("says %1 while it is typed").arg(Quoted(reason.isEmpty() ? note : reason));
+        typeOver(input, back);
+        return list;
     }
 
     // "12,5", "1,000" and "12e" (left) typed over input `input` of the typed case: what
@@ -326,18 +248,10 @@ protected:
                                  Quoted(form->bindings().noteLineText()));
             else if (!leave && !reason.contains(QStringLiteral("comma")))
                 list << QStringLiteral("the reason does not name the comma: %1").arg(Quoted(reason));
-            // Where the window says the input is no number its words differ ("Not a
-            // number" and why); everything else it shows is what it shows for a word.
-            for (const auto& [control, now] : shown) {
-                const QString word = ofWord.count(control) ? ofWord.at(control) : QString();
-                if (now == word || now.contains(QStringLiteral("Not a number")) ||
-                    word.contains(QStringLiteral("Not a number")) || control == QStringLiteral("input %1").arg(input))
-                    continue;
-                const bool asLeading = ofLeading.count(control) && ofLeading.at(control) == now;
-                list << QStringLiteral("%1 %2 where 'abc' gives %3%4")
-                            .arg(control, Quoted(now), Quoted(word),
-                                 asLeading ? QStringLiteral(" (as for %1)").arg(leading) : QString());
-            }
+            list << otherThanForAWord(shown, ofWord, input, ofLeading, leading);
+            // The input's caption clicked while the text stands.
+            faults[CaptionsClickedAfter + text] << clickEveryCaption({}, input);
+            if (!window) return faults;
             typeOver(input, back);
         }
         // Texts beyond what many inputs take, typed key by key and pasted whole: each
@@ -393,34 +307,61 @@ protected:
                     list << QStringLiteral("%1%2 %3 where 'abc' gives %4").arg(way, control, Quoted(now), Quoted(word));
                 }
             }
+            // The input's caption clicked while the text stands.
+            faults[CaptionsClickedAfter + text] << clickEveryCaption({}, input);
+            if (!window) return faults;
         }
         typeOver(input, back);
         return faults;
+    }
+
+    // Runs `each` over every input on show that a click edits, its faults under the way's
+    // name each names after `prefix`, the input first; `tried` counts the inputs.
+    template <class Each>
+    void overEachInputEdited(const QString& prefix, std::map<QString, QStringList>& faults, int& tried, Each each) {
+        tried = 0;
+        for (const auto& [input, caption] : inputsOnShow()) {
+            form->Label_Click(input);
+            if (form->editLabelIndex() != input) continue;
+            ++tried;
+            for (const auto& [text, list] : each(input))
+                for (const QString& f : list) faults[prefix + text] << QStringLiteral("%1: %2").arg(input).arg(f);
+            ASSERT_TRUE(window) << GetParam() << " closed on input " << input;
+        }
     }
 
     // The texts of moreThanANumber typed into each input on show that a click edits,
     // each fault under its text's name after `prefix` (every text has its list, empty
     // when it passed); `tried` counts the inputs typed into.
     void textsMoreThanANumber(const QString& prefix, std::map<QString, QStringList>& faults, int& tried) {
-        tried = 0;
-        for (const auto& [input, caption] : inputsOnShow()) {
-            form->Label_Click(input);
-            if (form->editLabelIndex() != input) continue;
-            ++tried;
-            for (const auto& [text, list] : moreThanANumber(input))
-                for (const QString& f : list) faults[prefix + text] << QStringLiteral("%1: %2").arg(input).arg(f);
-            ASSERT_TRUE(window) << GetParam() << " closed on input " << input;
-        }
-        for (const char* text : {"12,5", "1,000", "12e", "1e400", "-100", "1e40"})
+        overEachInputEdited(prefix, faults, tried, [this](int input) { return moreThanANumber(input); });
+        for (const char* text : {"12,5", "1,000", "12e", "1e400", "-100", "1e40"}) {
             faults[prefix + QString::fromLatin1(text)];
+            faults[prefix + CaptionsClickedAfter + QString::fromLatin1(text)];
+        }
     }
 };
+
+// A number whose exponent is still to be typed is walked over the typical case alone.
+const QString StillTyped = QStringLiteral("12e still typed");
+
+// The walked windows with a typical case (registered_windows.h).
+std::vector<std::string> WindowsWithATypicalCase() {
+    std::vector<std::string> tags;
+    for (const std::string& tag : test::WalkedWindowTags())
+        if (test::TypicalInputs().count(QString::fromStdString(tag))) tags.push_back(tag);
+    return tags;
+}
 
 // Faults found against the known ones, for each way tried (every way a test tries has
 // its list, empty when it passed): each list names only what changed.
 void CompareWithKnown(const QString& tag, const std::map<QString, QStringList>& faults) {
     QStringList found, fixed;
     for (const auto& [way, list] : faults) {
+        // Behaviour by design, as intended_behaviour.h quotes it, is no fault.
+        if (test::IntendedFinding("typing ways", tag.toStdString(), way.toStdString(),
+                                  list.join(QStringLiteral("; ")).replace(u'"', u'\'')))
+            continue;
         const bool isKnown =
             std::any_of(KnownTypingWaysFaults().begin(), KnownTypingWaysFaults().end(),
                         [&](const auto& k) { return tag == QLatin1String(k.window) && way == QLatin1String(k.way); });
@@ -442,34 +383,13 @@ TEST_P(TypingWaysWalk, TheSameCaseShowsTheSameHoweverItIsTyped) {
     const ModuleInfo* m = currentModules()->byTag(tag);
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(open(*m)) << GetParam() << " is no form: list it with the windows left out";
-    // A window that shows results as it opens, with nothing typed, has its case in
-    // its inputs: each one on show is typed again as it reads.
-    TypedCase typed = typedInOrder;
-    if (typed.empty()) {
-        for (const auto& [i, caption] : inputsOnShow())
-            if (!caption.trimmed().isEmpty()) typed.emplace_back(i, caption);
-        for (const auto& [i, text] : typed) test::TypeOver(*form, i, text);
-    }
-    // One that shows nothing typed at all takes ones, as the impossible-input walk
-    // types them, until a number it shows changes.
-    if (typed.empty()) {
-        const ShownByName before = shownNow();
-        for (const auto& [i, caption] : inputsOnShow()) {
-            test::TypeOver(*form, i, QStringLiteral("1"));
-            typed.emplace_back(i, QStringLiteral("1"));
-            const ShownByName now = shownNow();
-            if (std::any_of(now.begin(), now.end(), [&](const auto& c) {
-                    return !c.first.startsWith(QStringLiteral("input ")) && test::HoldsNumber(c.second) &&
-                           (!before.count(c.first) || before.at(c.first) != c.second);
-                }))
-                break;
-        }
-    }
+    const TypedCase typed = walkedCase();
     ASSERT_FALSE(typed.empty()) << GetParam() << ": no case typed";
     const ShownByName keyByKey = endOnFirstInput(typed);
 
     std::map<QString, QStringList> faults;
     faults[KeyByKey] = textsNotComputedWith();
+    faults[CaptionsClickedAfter + KeyByKey] = clickEveryCaption();
     walkWays(*m, typed, keyByKey, QString(), faults);
     faults[FirstChangedAfter] = firstChangedAfter(*m, typed);
     CompareWithKnown(tag, faults);
@@ -495,6 +415,7 @@ TEST_P(TypingWaysWalk, TheSecondCaseShowsTheSameHoweverItIsTyped) {
 
     std::map<QString, QStringList> faults;
     faults[SecondCase + KeyByKey] = textsNotComputedWith();
+    faults[SecondCase + CaptionsClickedAfter + KeyByKey] = clickEveryCaption();
     walkWays(*m, typed, keyByKey, SecondCase, faults);
     CompareWithKnown(tag, faults);
 }
@@ -534,6 +455,28 @@ INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, TypingWaysWalk, ::testing::Value
                          test::WindowTestName);
 
 // Every second case is of a window the walk walks.
+// The same walk over the windows with a typical case.
+class TypicalCaseWalk : public TypingWaysWalk {};
+
+TEST_P(TypicalCaseWalk, ANumberStillTypedShowsWhatAWordShowsAndSaysNothing) {
+    const QString tag = QString::fromStdString(GetParam());
+    const ModuleInfo* m = currentModules()->byTag(tag);
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(open(*m)) << GetParam() << " is no form: list it with the windows left out";
+    std::map<QString, QStringList> faults;
+    int tried = 0;
+    overEachInputEdited(QString(), faults, tried, [this](int input) {
+        return std::map<QString, QStringList>{{StillTyped, stillTyped(input)}};
+    });
+    if (HasFatalFailure()) return;
+    ASSERT_GT(tried, 0) << GetParam() << ": no input a click edits";
+    faults[StillTyped];
+    CompareWithKnown(tag, faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindowWithATypicalCase, TypicalCaseWalk, ::testing::ValuesIn(WindowsWithATypicalCase()),
+                         test::WindowTestName);
+
 TEST(TypingWaysSecondCases, AreOfWalkedWindows) {
     const std::vector<std::string> walked = test::WalkedWindowTags();
     for (const auto& [tag, inputs] : test::SecondInputs())
@@ -549,11 +492,16 @@ TEST(TypingWaysKnownFaults, NameWalkedWindowsAndWays) {
             << k.window << ": no such window is walked";
         QString way = QString::fromLatin1(k.way);
         if (way.startsWith(SecondCase)) way = way.mid(SecondCase.size());
+        if (way.startsWith(CaptionsClickedAfter)) way = way.mid(CaptionsClickedAfter.size());
+        if (way == StillTyped) {
+            EXPECT_TRUE(test::TypicalInputs().count(QString::fromLatin1(k.window)))
+                << k.window << " \"" << k.way << "\": walked over a typical case alone, and it has none";
+        }
         const bool typingWay = way == KeyByKey || way == FirstChangedAfter ||
                                std::find(OtherWays().begin(), OtherWays().end(), way) != OtherWays().end();
         EXPECT_TRUE(typingWay || way == QLatin1String("12,5") || way == QLatin1String("1,000") ||
                     way == QLatin1String("12e") || way == QLatin1String("1e400") || way == QLatin1String("-100") ||
-                    way == QLatin1String("1e40"))
+                    way == QLatin1String("1e40") || way == StillTyped)
             << k.window << " \"" << k.way << "\": no such way is tried";
     }
 }

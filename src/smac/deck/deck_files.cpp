@@ -1,5 +1,7 @@
 #include "smac/deck/deck_files.h"
 
+#include <QtCore/QFileInfo>
+
 #include "core/case_file.h"
 #include "smac/deck/deck_reader.h"
 #include "smacmo/deck.h"
@@ -30,17 +32,22 @@ DeckLoadResult LoadCardDeck(const QString& path, SmacCase& c) {
     DeckLoadResult r;
     const QString file = CaseFilePath(path);
     const ReadResult read = ReadRegularFile(file, MaxDeckBytes);
-    if (read.status == ReadStatus::Missing || (read.ok() && read.bytes.isEmpty())) return r;
+    if (read.status == ReadStatus::Missing) return r;
+    if (read.ok() && read.bytes.isEmpty()) {
+        r.status = DeckLoadStatus::Empty;
+        r.message = EmptyFileRefusal(file);
+        return r;
+    }
     if (!read.ok()) {
         r.status = DeckLoadStatus::Unreadable;
-        r.message = read.message;
+        r.message = NamedByFile(read.message, file);
         return r;
     }
     std::vector<UnreadField> unread;
     if (!ReadCardDeck(CaseReader::decode(read.bytes), c, &unread)) {
         r.status = DeckLoadStatus::NotADeck;
-        r.message =
-            QStringLiteral("\"") + file + QStringLiteral("\" is not a SMAC card deck (.si5); nothing was read.");
+        r.message = QStringLiteral("\"") + QFileInfo(file).fileName() +
+                    QStringLiteral("\" is not a SMAC card deck (.si5); nothing was read.");
         return r;
     }
     r.status = DeckLoadStatus::Read;

@@ -35,7 +35,8 @@ SaveResult SaveCardDeck(const QString& path, const QStringList& lines);
 
 enum class DeckLoadStatus {
     Read,        // the deck was read into the case
-    Missing,     // no such file, or an empty one: nothing read, nothing said
+    Missing,     // no such file: nothing read, nothing said
+    Empty,       // an empty file: refused as every window refuses one; the case kept
     NotADeck,    // refused with a message naming the file; the case kept
     Unreadable,  // a folder, a pipe, no permission, too large: the message says why
 };

@@ -5,12 +5,23 @@
 
 #include "core/card_deck.h"
 #include "core/number_text.h"
+#include "core/unit_factors.h"
 
 namespace molvane::smac {
 
 namespace {
 
 constexpr double Pi = std::numbers::pi;
+
+// The metric factors are exact where the units are (an inch is 2.54 cm; a mile 5280 ft;
+// a pound-force the program's one newton figure; a kilogram its one pound figure), so a
+// value typed in metric units reaches the master copy, the engine and a saved deck as the
+// same value typed in the others: 9.144 m is 30 ft and 360 in, 13.4112 m/s 30 mph.
+constexpr double MetresPerFoot = 12 * unit::MPerIn;                    // 0.3048
+constexpr double MetresPerSecondPerMph = 5280 * MetresPerFoot / 3600;  // 0.44704
+constexpr double KgM2PerInertia = unit::NPerLbf * unit::MPerIn;        // per lb*s^2*in
+constexpr double NPerCmPerLbPerIn = unit::NPerLbf / unit::CmPerIn;     // per lb/in
+constexpr double NPerCm2PerLbPerIn2 = unit::NPerLbf / (unit::CmPerIn * unit::CmPerIn);
 
 int Code(DeckUnitSystem u) { return int(u); }
 
@@ -51,27 +62,27 @@ double FactorFromDefault(FieldKind kind, DeckUnitSystem units) {
     const bool original = units == DeckUnitSystem::Original;
     switch (kind) {
         case FieldKind::Speed:
-            return original ? 12.0 * 44 / 30 : 1 / 2.2369;
+            return original ? 12.0 * 44 / 30 : MetresPerSecondPerMph;
         case FieldKind::Position:
-            return original ? 12 : 1 / 3.2808;
+            return original ? 12 : MetresPerFoot;
         case FieldKind::Spacing:
-            return original ? 1 : 1 / 3.2808;
+            return original ? 1 : MetresPerFoot;
         case FieldKind::Dimension:
-            return original ? 1 : 25.4;
+            return original ? 1 : 10 * unit::CmPerIn;
         case FieldKind::Inertia:
-            return original ? 1 : 1 / 8.851;
+            return original ? 1 : KgM2PerInertia;
         case FieldKind::Mass:
-            return original ? 1 / 386.4 : 1 / 2.2045855;
+            return original ? 1 / 386.4 : 1 / unit::LbPerKg;
         case FieldKind::Cornering:
-            return original ? 180 / Pi : 4.4482;
+            return original ? 180 / Pi : unit::NPerLbf;
         case FieldKind::FrictionVelocity:
-            return original ? 1 : 1 / 2.54;
+            return original ? 1 : 1 / unit::CmPerIn;
         case FieldKind::Centimetre:
-            return original ? 1 : 2.54;
+            return original ? 1 : unit::CmPerIn;
         case FieldKind::LinearStiffness:
-            return original ? 1 : 1.75126;
+            return original ? 1 : NPerCmPerLbPerIn;
         case FieldKind::AreaStiffness:
-            return original ? 1 : 4.448221615 / (2.54 * 2.54);
+            return original ? 1 : NPerCm2PerLbPerIn2;
         case FieldKind::None:
             break;
     }
@@ -170,6 +181,8 @@ QString FieldUnitCaption(int index, DeckUnitSystem units) {
 double ToEngineUnits(EngineFilter filter, double x, DeckUnitSystem units) {
     const bool metric = units == DeckUnitSystem::Metric;
     const bool deflt = units == DeckUnitSystem::Default;
+    // A metric value goes back through the factor it was shown by, so the engine gets
+    // what the same value typed in DEFAULT or ORIGINAL units gives it.
     switch (filter) {
         case EngineFilter::Speed:
             return deflt ? x * 12 * 44 / 30 : metric ? x * 100 / 2.54 : x;
@@ -178,18 +191,18 @@ double ToEngineUnits(EngineFilter filter, double x, DeckUnitSystem units) {
         case EngineFilter::Dimension:
             return metric ? x / 2.54 / 10 : x;
         case EngineFilter::Inertia:
-            return metric ? x * 8.851 : x;
+            return metric ? x / KgM2PerInertia : x;
         case EngineFilter::Mass:
-            return deflt ? x / 386.4 : metric ? x / 386.4 * 2.2045855 : x;
+            return deflt ? x / 386.4 : metric ? x / 386.4 * unit::LbPerKg : x;
         case EngineFilter::Stiffness:
-            return deflt ? x / (Pi / 180) : metric ? x / (Pi / 180 * 4.4482) : x;
+            return deflt ? x / (Pi / 180) : metric ? x / (Pi / 180 * unit::NPerLbf) : x;
         case EngineFilter::DepthCm:
         case EngineFilter::VelocityCm:
             return metric ? x / 2.54 : x;
         case EngineFilter::LinearStiffness:
-            return metric ? x * 0.5710196 : x;
+            return metric ? x / NPerCmPerLbPerIn : x;
         case EngineFilter::AreaStiffness:
-            return metric ? x * 2.54 * 2.54 / 4.448221615 : x;
+            return metric ? x / NPerCm2PerLbPerIn2 : x;
     }
     return x;
 }

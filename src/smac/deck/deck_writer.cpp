@@ -166,8 +166,7 @@ QString CdcCodeToWrite(const SmacCase& c, int vehicle) {
 QStringList CardDeckLines(const SmacCase& c, DeckForm form, const DeckHeader& h, const DeckWriteOptions& o) {
     const bool engine = form == DeckForm::Engine;
     // The engine gets the same numbers whatever units the deck is shown in: its input
-    // is made from the master copy (DEFAULT units), as a deck shown in DEFAULT makes
-    // it, not from values shown through the rounded factors of the other systems.
+    // is made from the master copy (DEFAULT units), as a deck shown in DEFAULT makes it.
     if (engine && c.DeckUnits != DeckUnitSystem::Default) {
         SmacCase master = c;
         CopyDeckToDisplay(master);

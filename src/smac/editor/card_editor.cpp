@@ -1,12 +1,9 @@
 #include "smac/editor/card_editor.h"
 
-#include <QtCore/QLocale>
 #include <cmath>
 
 #include "core/card_deck.h"
-#include "core/input_rules.h"
 #include "core/number_text.h"
-#include "core/typed_number.h"
 #include "smac/deck/deck_units.h"
 
 namespace molvane::smac {
@@ -118,80 +115,6 @@ int TableOfThirdField(int index) {
     for (int t = 1; t <= WheelTableCount; ++t)
         if (index == ThirdTimeField(t)) return t;
     return 0;
-}
-
-std::optional<double> StrictNumber(const QString& text) {
-    bool ok = false;
-    const double v = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
-QString CardCaptionOf(double v, const QString& padChar) {
-    if (v == 0) {
-        const bool lone =
-            padChar == QLatin1String("-") || padChar == QLatin1String("+") || padChar == QLatin1String(".");
-        return lone ? padChar : QStringLiteral("0");
-    }
-    return CardNumberCaption(v);
-}
-
-CardEdit ApplyCardText(SmacCase& c, int index, const QString& typed, const TypedNumber& read, const QString& padChar) {
-    CardEdit e;
-    QString text = typed;
-    e.boxText = text;
-    if (index == SubtitleField) {
-        c.Subtitle = text;
-        e.caption = text;
-        e.stored = true;
-        return e;
-    }
-    if (!In(index, FirstField, LastField)) return e;
-    // One blank empties the box: the field then holds what an empty box gives.
-    if (text == QLatin1String(" ")) e.boxText = text = QString();
-    // A table in the "#Entries" state never holds more than 50 entries, whichever
-    // field the edit was in.
-    for (int t = 1; t <= WheelTableCount; ++t) {
-        const int third = ThirdTimeField(t);
-        if (third != index && !c.table(t).timeInterval && c.CardValues[std::size_t(third)] > MaxTableEntries)
-            StoreCardField(c, third, MaxTableEntries);
-    }
-    if (IsCdcField(index)) {
-        c.CdcCodes[index == CdcField1 ? 0 : 1] = text;
-        e.caption = text;
-        return e;
-    }
-    if (read.kind == TypedNumber::Kind::NotNumber) {
-        // Text that is no number ("12,5", "abc") keeps nothing: the field keeps its
-        // value, and the text stands with the reason until a number takes its place.
-        e.caption = text;
-        e.notANumber = read.reason;
-        return e;
-    }
-    const double v = read.value;
-    if (const int t = TableOfThirdField(index);
-        t && !c.table(t).timeInterval && std::isfinite(v) && v > MaxTableEntries) {
-        // A count above 50 is held to 50: the text stands as typed, so a key that makes
-        // it too large to hold is the one refused, and the field takes 50.
-        e.caption = text;
-        e.held = rule::HeldToItsLimit(QString::number(MaxTableEntries));
-        StoreCardField(c, index, MaxTableEntries);
-        e.stored = true;
-        return e;
-    }
-    // A number beyond the double range, or one the deck's columns cannot carry, stands
-    // as typed with its reason and keeps nothing, as text that is no number does.
-    if (!std::isfinite(v) || !CardFieldHolds(index, v)) {
-        e.caption = text;
-        e.notANumber = e.refused = std::isfinite(v) ? CardFieldLimitReason(index) : rule::TooLargeNotTaken();
-        return e;
-    }
-    e.caption = CardCaptionOf(v, padChar);
-    if (const auto n = StrictNumber(e.caption)) {
-        StoreCardField(c, index, *n);
-        e.stored = true;
-    }
-    return e;
 }
 
 AlambCheck CheckAlamb(const SmacCase& c) {

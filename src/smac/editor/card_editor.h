@@ -1,17 +1,16 @@
 #pragma once
 // The card field editor of the SMAC window as a model, without a window: which card
 // fields have a value label and on which panel, the Enter/Down/Up walk through them for
-// one or two vehicles with or without the page of cards 80/85, what typing a text into
-// a field stores (the single blank, the cap of 50 entries, the strict number the card
-// model takes) and what a field then shows (the ALAMB range mark, the derived
-// wheelbase and length). The window binds it to its edit box.
+// one or two vehicles with or without the page of cards 80/85, what a field's 8 columns
+// carry, the cap of 50 entries, and what a field then shows (the ALAMB range mark). The
+// window binds each field as a row of its binding table, whose rules decide what a
+// typed text holds.
 
 #include <QtCore/QString>
 #include <optional>
 #include <vector>
 
 #include "core/number_format.h"
-#include "core/typed_number.h"
 #include "smac/deck/smac_model.h"
 
 namespace molvane::smac {
@@ -47,10 +46,6 @@ int TableOfThirdField(int index);
 // The most entries a table in the "#Entries" state takes.
 inline constexpr int MaxTableEntries = 50;
 
-// The strict number of a caption: the whole text (blanks around it aside) must be one
-// finite number ("12", "-.5", "1E3"); none for "", "-", ".", "12abc", a damage code.
-std::optional<double> StrictNumber(const QString& text);
-
 // Whether card field `index` can carry `value` in its 8 deck columns: its whole part,
 // sign included, must fit them (up to 99999999, down to -9999999), since a longer
 // number would be cut to another one. The restitution constants of card 14 are
@@ -61,37 +56,6 @@ bool IsRestitutionConstant(int index);
 // Why a field refused a value it cannot carry (without an index: an 8-column field's).
 QString CardFieldLimitReason();
 QString CardFieldLimitReason(int index);
-
-// What typing `text` into card field `index` did.
-struct CardEdit {
-    QString boxText;      // the edit box's text afterwards ("50" for a capped count, "" for one blank)
-    QString caption;      // the field's label
-    bool stored = false;  // CardValues and DeckValues took a new value
-    QString refused;      // why the number typed was not taken (empty: nothing refused)
-    QString notANumber;   // why the text typed holds no value (empty: it holds one, or its start)
-    QString held;         // a count held to its limit: the field takes the limit (empty: none)
-};
-// Typing into card field `index` (0 the subtitle, 87 and 96 damage codes as text):
-// one blank empties the box and stores 0; a third time field of a table in the
-// "#Entries" state takes at most 50 (so does every such field at any edit): a count
-// typed above it stands as typed, the field takes 50 and `held` says so. A text
-// that is wholly a number (ReadTypedNumber) is stored and the label shows it (a lone
-// sign or point shows "0", or itself when it came from the number pad, `padChar`). A
-// text that is no number ("12,5", "abc", "1.2.3") stores nothing: the field keeps its
-// value, the label shows the text as typed and `notANumber` says why. So does a number
-// too large to hold or one the field cannot carry (CardFieldHolds), with `refused` and
-// `notANumber` both saying why. `read` is what the text holds as the window reads
-// it: "12e" is 12 while it is typed and no number once its value is complete.
-CardEdit ApplyCardText(SmacCase& c, int index, const QString& text, const TypedNumber& read,
-                       const QString& padChar = {});
-// The same with the text read as it is typed.
-inline CardEdit ApplyCardText(SmacCase& c, int index, const QString& text, const QString& padChar = {}) {
-    return ApplyCardText(c, index, text, ReadTypedNumber(text), padChar);
-}
-
-// The caption a field shows for the value `v` (the leading number of what was typed,
-// or a shown value): "0" for 0 (or the pad's lone "-", "+", "."), else its plain text.
-QString CardCaptionOf(double v, const QString& padChar = {});
 
 // The ALAMB check of card 13: the shown value is plausible within AlambRangeOf, from
 // DELRHO x K + 1 to 0.25 x K, K the larger AKV. With the minimum above the maximum

@@ -12,7 +12,8 @@ namespace {
 
 constexpr double MillimetresPerInch = 25.4;
 constexpr double PoundsPerMassUnit = 32.2 * 12;  // lb per lb*s^2/in
-constexpr double InertiaPerMetric = 8.851;       // lb*s^2*in per kg*m^2
+// lb*s^2*in per kg*m^2, exactly as the deck's METRIC fields convert it.
+constexpr double InertiaPerMetric = 1 / (unit::NPerLbf * unit::MPerIn);
 
 enum Slot { A = 0, B, TR, FIZ, FMASS, PSIR, XF, XR, YS };
 

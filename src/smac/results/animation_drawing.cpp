@@ -288,10 +288,12 @@ std::array<QString, 11> AnimationReadouts(const std::array<PvaRow, 2>& rows, con
         const PvaRow& r = rows[std::size_t(n)];
         const double A = ReducedDegrees(velocityAngle[std::size_t(n)] + viewHeading[std::size_t(n)] + 90);
         const double Hd = ReducedDegrees(viewHeading[std::size_t(n)] + 90);
-        out[std::size_t(7 + n)] = QStringLiteral("V%1 = ").arg(n + 1) +
-                                  shows::SpeedPrimary(std::hypot(r.u, r.v), two).trimmed() + QStringLiteral(" @ ") +
-                                  shows::Degrees(A, two).trimmed() + QStringLiteral("  (") + shows::Number(Hd, two) +
-                                  QStringLiteral("°)");
+        // The vector speed of the velocities as the forward and lateral read-outs take
+        // them, so 20 mph reads 20 beside "Fwd = 20".
+        const double speed = std::hypot(AsWrittenToSixDecimals(r.u), AsWrittenToSixDecimals(r.v));
+        out[std::size_t(7 + n)] = QStringLiteral("V%1 = ").arg(n + 1) + shows::SpeedPrimary(speed, two).trimmed() +
+                                  QStringLiteral(" @ ") + shows::Degrees(A, two).trimmed() + QStringLiteral("  (") +
+                                  shows::Number(Hd, two) + QStringLiteral("°)");
         // The accelerations in the configured decimals, as every value the window shows.
         out[std::size_t(9 + n)] = QStringLiteral("a%1 = ").arg(n + 1) + shows::Number(std::hypot(r.ax, r.ay), settings);
     }

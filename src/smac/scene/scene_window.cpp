@@ -103,6 +103,11 @@ void frmSMAC::buildScene(QWidget* p) {
     b->addWidget(Option9.add(1, new QRadioButton(QStringLiteral("Inches"), bar)), 0, 0);
     b->addWidget(Option9.add(2, new QRadioButton(QStringLiteral("Feet"), bar)), 0, 1);
     Option9.onClick([this](int i) { Option9_Click(i); });
+    // The way back to the cards, in sight on the plan and the diagram alike.
+    SceneClose = new QPushButton(QStringLiteral("Close"), bar);
+    SceneClose->setToolTip(QStringLiteral("Back to the cards"));
+    b->addWidget(SceneClose, 0, 7);
+    connect(SceneClose, &QPushButton::clicked, this, [this] { LeaveGraphicsView(); });
     const char* nudges[] = {"X", "X", "Y", "Y"};
     const char* signs[] = {"+", "-", "+", "-"};
     for (int k = 1; k <= 4; ++k) {

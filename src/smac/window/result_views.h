@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "core/colour.h"
 #include "core/quantity.h"
 #include "core/settings.h"
 #include "forms/animation_runner.h"
@@ -19,6 +20,10 @@
 #include "smac/results/result_graphs.h"
 
 namespace molvane::smac {
+
+// The colour of the vehicle views' crush-file outline and CG marker, and of the
+// animation's vehicles after the impact: black.
+inline constexpr Rgb ShapeColour{};
 
 // What the result views keep between handlers: the datasets read once per scan, the
 // graph being replayed, the animation's run and player.

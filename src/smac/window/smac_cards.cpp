@@ -1,8 +1,10 @@
 // The card side of the SMAC window: the card panels and the vehicle count, the field
 // editor bound to the edit box, the unit systems and deck mode, the option pages and
-// the drag-factor pick-ups, the two calculators and the vehicle import. What typing
-// does is the editor model's (smac/editor); this file binds it to the controls.
+// the drag-factor pick-ups, the two calculators and the vehicle import. Each card field
+// and table cell is a row of the binding table over the case; the field map, the walk
+// and the limits of the cards are the editor model's (smac/editor).
 #include <QtCore/QScopedValueRollback>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -11,6 +13,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "core/card_deck.h"
 #include "core/case_file.h"
@@ -24,6 +28,7 @@
 #include "core/number_text.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
+#include "core/quantity.h"
 #include "core/typed_number.h"
 #include "core/vehicle_programs.h"
 #include "forms/control_colours.h"
@@ -209,9 +214,9 @@ void frmSMAC::buildCardPanels(QWidget* p) {
             c8.span(row);
             connect(Check2(n), &QCheckBox::clicked, this, [this, n](bool on) {
                 Case.table(n).timeInterval = on;
-                // Unticked, the third field is a count of 1 to 50 entries.
-                if (!on) {
-                    const int third = ThirdTimeField(n);
+                // Unticked, the third field is a count of 1 to 50 entries; a text there
+                // that is no number stands as it is.
+                if (const int third = ThirdTimeField(n); !on && !noNumber_.count(third)) {
                     StoreCardField(Case, third, EntriesStateCount(Case.CardValues[std::size_t(third)]));
                     ShowCardField(third);
                 }
@@ -478,7 +483,130 @@ void frmSMAC::SetCardFieldsByVehicleCount() {
 
 // ---- The field editor -------------------------------------------------------------------------
 
-void frmSMAC::ShowCardField(int index, bool truncated) {
+namespace {
+
+// The restitution constants keep every digit on show, in any unit system: cut to the
+// decimals, a constant of .000016711 would read 0 while the deck runs with its value.
+QString RestitutionText(double value, const Settings&) { return CardNumberCaption(value); }
+
+}  // namespace
+
+ValueStore frmSMAC::cardStore(int index) {
+    // A deck field has no blank: an empty one reads as 0. A text that holds no number
+    // leaves the field as it was and gives no value while it stands.
+    const auto k = std::size_t(index);
+    return {[this, index, k] { return noNumber_.count(index) ? Quantity() : Quantity(Case.CardValues[k]); },
+            [this, index](const TakenValue& t) {
+                if (showingHeldValue_) {
+                    noNumber_.erase(index);
+                    return;
+                }
+                if (t.kind == TakenValue::Kind::Refused) {
+                    // Never the value of the shorter text typed on the way ("12" of "12,5").
+                    if (index == editStartInput_) StoreCardField(Case, index, editStartValue_);
+                    noNumber_.insert(index);
+                    return;
+                }
+                noNumber_.erase(index);
+                StoreCardField(Case, index, t.holdsValue() ? t.value : 0);
+            }};
+}
+
+ValueStore frmSMAC::cellStore(int column, int row) {
+    // Cell (column, row) of the page on show is an entry of the table open; a blank cell
+    // stores 0, and a cell that holds no number keeps the entry it had.
+    const int index = TableCellInput(column, row);
+    auto entry = [this, column, row] { return cellEntry(column, row); };
+    return {[this, index, entry] {
+                const double* v = entry();
+                return v && !noNumber_.count(index) ? Quantity(*v) : Quantity();
+            },
+            [this, index, entry](const TakenValue& t) {
+                double* v = entry();
+                if (showingHeldValue_) {
+                    noNumber_.erase(index);
+                } else if (t.kind == TakenValue::Kind::Refused) {
+                    if (v && index == editStartInput_) *v = editStartValue_;
+                    noNumber_.insert(index);
+                } else {
+                    noNumber_.erase(index);
+                    if (v) *v = t.holdsValue() ? t.value : 0;
+                }
+            }};
+}
+
+double* frmSMAC::cellEntry(int column, int row) {
+    if (column < 0 || column >= WheelColumns || row < 1 || row > WheelPageCells) return nullptr;
+    auto& entries = Case.table(WheelTableOpen).entries;
+    const int e = WheelTablePage * WheelPageCells + row;
+    if (!tableRowShown_[std::size_t(row)] || e > int(entries.size())) return nullptr;
+    WheelEntry& w = entries[std::size_t(e - 1)];
+    double* cells[] = {&w.time, &w.rf, &w.lf, &w.rr, &w.lr};
+    return cells[column];
+}
+
+void frmSMAC::bindCardFields() {
+    // The subtitle and the damage codes are words ("12FDEW3"), kept as typed.
+    bindings().bindText(SubtitleInput, &Case.Subtitle);
+    bindings().bindText(CdcField1, &Case.CdcCodes[0]);
+    bindings().bindText(CdcField2, &Case.CdcCodes[1]);
+    // Every other card field is a number in the deck's shown units (the window's own
+    // unit systems, which the configured units play no part in), within what its 8
+    // columns carry; a table's count in the "#Entries" state is held to 50.
+    std::vector<InputField> rows;
+    for (int i : Label.indices()) {
+        if (i < FirstField || i > LastField || IsCdcField(i)) continue;
+        InputField f{i, InputUnit::None, cardStore(i), InputField::Kind::Input,
+                     IsRestitutionConstant(i) ? &RestitutionText : nullptr};
+        f.check = [i](double kept) { return CardFieldHolds(i, kept) ? QString() : CardFieldLimitReason(i); };
+        if (const int t = TableOfThirdField(i))
+            f.heldAtMostOf = [this, t]() -> std::optional<double> {
+                if (showingHeldValue_ || Case.table(t).timeInterval) return std::nullopt;
+                return MaxTableEntries;
+            };
+        rows.push_back(std::move(f));
+    }
+    for (int r = 1; r <= WheelPageCells; ++r)
+        for (int k = 0; k < WheelColumns; ++k)
+            rows.emplace_back(TableCellInput(k, r), InputUnit::None, cellStore(k, r), InputField::Kind::Cell);
+    bindings().addInputFields(rows);
+}
+
+void frmSMAC::prepareEdit(int index) {
+    // What the input holds as its editing begins, which a text typed there that holds no
+    // number leaves it holding: never the value of the shorter text typed on the way
+    // ("12" of "12,5"). A pad button typing on into the input still edits it.
+    if (!padCharacter().isEmpty() && index == editLabelIndex()) return;
+    editStartInput_ = index;
+    editStartValue_ = 0;
+    if (index >= FirstField && index <= LastField) {
+        editStartValue_ = Case.CardValues[std::size_t(index)];
+    } else if (index > TableCellBase) {
+        const int cell = index - TableCellBase - 1;
+        if (const double* v = cellEntry(cell / WheelPageCells, cell % WheelPageCells + 1)) editStartValue_ = *v;
+    }
+}
+
+bool frmSMAC::cardHoldsNoNumber() const { return !noNumber_.empty() && *noNumber_.begin() <= LastField; }
+
+std::vector<int> frmSMAC::noNumberInputs() const {
+    std::vector<int> inputs;
+    for (int i : Label.indices())
+        if (bindings().inputField(i) && bindings().holdsTextThatIsNoNumber(i)) inputs.push_back(i);
+    return inputs;
+}
+
+void frmSMAC::showHeldValue(int index) {
+    const InputField* f = bindings().inputField(index);
+    if (!f || !Label(index)) return;
+    // The text the value shows is taken as typed, so its reason goes with the text it
+    // replaces; the store keeps the value at full precision, not that text's digits.
+    const QScopedValueRollback<bool> held(showingHeldValue_, true);
+    noNumber_.erase(index);
+    bindings().showKeptText(index, f->shownText(f->kept(), currentSettings()));
+}
+
+void frmSMAC::ShowCardField(int index) {
     if (index == SubtitleField) {
         if (Label(SubtitleInput)) Label(SubtitleInput)->setCaption(Case.Subtitle);
         return;
@@ -489,26 +617,40 @@ void frmSMAC::ShowCardField(int index, bool truncated) {
         return;
     }
     if (index < FirstField || index > LastField) return;
-    double v = Case.CardValues[std::size_t(index)];
-    if (truncated) v = TruncatedShown(v, NumberFormat::From(currentSettings()));
-    if (ValueLabel* l = Label(index)) l->setCaption(CardCaptionOf(v));
-    // Shown from the deck, the field holds no typed text any more: the text's note goes
-    // with it, and so does a count's held to its limit.
-    heldCards_.erase(index);
-    if (noNumberCards_.erase(index) > 0) {
-        dropTypedText(index);
-        showDerivedLengths();
-    }
-    if (RechecksAlamb(index, v)) showAlambMark();
+    showHeldValue(index);
+    showDerivedLengths();
+    bindings().showInputNotes();
+    if (RechecksAlamb(index, Case.CardValues[std::size_t(index)])) showAlambMark();
 }
 
-void frmSMAC::dropTypedText(int index) {
-    // The form says a text is no number until a number is typed over it: the value now
-    // shown is entered as typed, and stores nothing, as it is the value the field holds.
-    const int editing = editLabelIndex();
-    const QScopedValueRollback<bool> held(showingHeldValue_, true);
-    enterInput(index, Label(index) ? Label(index)->caption() : QString());
-    if (editing >= 0 && editing != index && Label(editing)) Label_Click(editing);
+bool frmSMAC::eventFilter(QObject* watched, QEvent* e) {
+    // A click on the page beside any control (a panel, its text, the room between): the
+    // user has left the input edited, so the value typed is complete and the keys typed
+    // next go into no input until one is chosen.
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && w &&
+        isAncestorOf(w) && !isUnloaded()) {
+        bool background = qobject_cast<QGroupBox*>(w) || w->metaObject() == &QWidget::staticMetaObject;
+        if (qobject_cast<ValueLabel*>(w))
+            background = false;
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            background = inputCaptioned(l) < 0;
+        // The scene, the graphs and the animation take their clicks themselves.
+        for (QWidget* p = w; background && p && p != this; p = p->parentWidget())
+            background = p != SceneFrame && p != ResultFrame && p != AnimationFrame;
+        if (background) endEditing();
+    }
+    return Form::eventFilter(watched, e);
+}
+
+void frmSMAC::endEditing() {
+    const int edited = editLabelIndex();
+    if (edited < 0 || !TextS || !TextS->isVisible()) return;
+    completeTyped(edited);
+    inputLeft(edited, -1);
+    // The window takes the focus before the box goes, so no control is left with it.
+    setFocus(Qt::OtherFocusReason);
+    TextS->hide();
 }
 
 void frmSMAC::showAlambMark() {
@@ -562,7 +704,7 @@ void frmSMAC::Label_Click(int index) {
         // The time column is edited only while the table counts its entries.
         if (column == 0 && WheelTableEntries <= 0) return;
         WheelColumn = column;
-    } else if (const int t = TableOfTimeField(index); t && !showingHeldValue_) {
+    } else if (const int t = TableOfTimeField(index)) {
         // Editing a table's time fields offers to open it again from the reset panel.
         Frame9->show();
         Command1(t + 4)->show();
@@ -647,10 +789,9 @@ void frmSMAC::Command2_Click(int index) {
         // A deck read applies the system it names; the button moves on to the next.
         ChangeDeckUnits(Case, readingDeck() ? Case.DeckUnits : NextUnitSystem(Case.DeckUnits));
         showUnitCaptions();
-        // Each field shows the digits it holds: cut to the shown decimals, a small
-        // restitution constant read .0017 or 0 while the deck ran with its full value.
-        for (int i = FirstField; i <= LastField; ++i) ShowCardField(i);
-        showDerivedLengths();
+        // Each field shows its value in the new units, cut to the configured decimals; a
+        // text that holds no number stands with its reason.
+        redisplayCardFields();
         Label_Click(FirstField);
     }
     // The output system always ends as ORIGINAL, whichever button was pressed.

@@ -148,10 +148,10 @@ void frmSMAC::layOutTablePage(bool opened) {
     if (!l.thirdCaption.isEmpty()) Label5(tablecmd::ThirdTimeLine)->setText(l.thirdCaption);
     for (int r = 1; r <= WheelPageCells; ++r) {
         const bool shown = l.shown[std::size_t(r)];
+        tableRowShown_[std::size_t(r)] = shown;
         ValueLabel* time = Label(TableCellInput(0, r));
         time->setEnabled(shown && l.timesEditable());
         time->setFrameShape(shown && l.timesEditable() ? QFrame::Box : QFrame::NoFrame);
-        if (!shown) time->setCaption(QString());
         for (int k = 1; k < WheelColumns; ++k) Label(TableCellInput(k, r))->setVisible(shown);
     }
     bool anyReset = false;
@@ -159,10 +159,16 @@ void frmSMAC::layOutTablePage(bool opened) {
     if (!anyReset) Frame9->hide();
     WheelTablePageRows = l.rows;
     if (opened) ResizeWheelTable(Case, n, l.count);
-    const WheelPageCellTexts cells = ShowWheelTablePage(Case, n, l, p);
-    for (int r = 1; r <= l.rows; ++r)
-        for (int k = 0; k < WheelColumns; ++k)
-            Label(TableCellInput(k, r))->setCaption(cells[std::size_t(r)][std::size_t(k)]);
+    // In the fixed interval state the entries take the times laid out; the cells show
+    // the entries of the page (a row not shown, none) and hold them, each a row of the
+    // binding table.
+    auto& entries = Case.table(n).entries;
+    if (!l.timesEditable())
+        for (int r = 1; r <= l.rows; ++r)
+            if (const int e = p * WheelPageCells + r; l.shown[std::size_t(r)] && e <= int(entries.size()))
+                entries[std::size_t(e - 1)].time = l.times[std::size_t(r)];
+    for (int r = 1; r <= WheelPageCells; ++r)
+        for (int k = 0; k < WheelColumns; ++k) showHeldValue(TableCellInput(k, r));
     if (l.rows == 0) {
         // A page without a row closes the window at once.
         Command1_Click(tablecmd::Close);
@@ -180,22 +186,21 @@ void frmSMAC::layOutTablePage(bool opened) {
 }
 
 void frmSMAC::storeTablePage() {
-    const int n = WheelTableOpen;
-    const WheelPageLayout l = LayOutWheelPage(Case, n, WheelTablePage);
-    WheelPageLayout stored = l;
-    stored.rows = WheelTablePageRows;
-    WheelPageCellTexts cells;
+    // The cells hold their entries as they are typed; a cell that holds no number keeps
+    // the entry it had, which it shows again once the page is left: say which.
+    MarkedCells.clear();
     for (int r = 1; r <= WheelTablePageRows && r <= WheelPageCells; ++r)
         for (int k = 0; k < WheelColumns; ++k)
-            cells[std::size_t(r)][std::size_t(k)] = Label(TableCellInput(k, r))->caption();
-    MarkedCells = StoreWheelTablePage(Case, n, stored, WheelTablePage, cells);
+            if (noNumber_.count(TableCellInput(k, r))) MarkedCells.emplace_back(r, k);
     if (MarkedCells.empty()) return;
-    // A cell that is no number keeps the entry it had: say which.
     QStringList where;
-    for (const auto& [r, k] : MarkedCells)
+    for (const auto& [r, k] : MarkedCells) {
         where << QStringLiteral("entry %1 %2")
                      .arg(WheelTablePage * WheelPageCells + r)
                      .arg(QString::fromLatin1(ColumnHeads[k]));
+        showHeldValue(TableCellInput(k, r));
+    }
+    recompute();
     tell(QStringLiteral("These cells hold no number and keep their former values: ") +
              where.join(QStringLiteral(", ")) + QStringLiteral("."),
          int(MsgIcon::Information));
@@ -224,7 +229,8 @@ void frmSMAC::clearTableCells(int which) {
             : answer::Cancel;
     if (answer != answer::Ok) return;
     const int row = editLabelIndex() > TableCellBase ? (editLabelIndex() - TableCellBase - 1) % 100 + 1 : 0;
-    for (const auto& [r, k] : CellsToClear(what, row, WheelColumn)) Label(TableCellInput(k, r))->setCaption(QString());
+    // A cleared cell is blank, as one emptied by hand: its entry stores 0.
+    for (const auto& [r, k] : CellsToClear(what, row, WheelColumn)) bindings().showKeptText(TableCellInput(k, r), {});
 }
 
 }  // namespace molvane::smac

@@ -120,6 +120,7 @@ void frmSMAC::build() {
     buildResultPanels(p);
     buildScene(p);
     buildResultViews(p);
+    bindCardFields();
     RunAnimation = [this] { PlayAnimation(); };
     auto* middle = new QVBoxLayout;
     root->insertLayout(1, middle);
@@ -290,8 +291,6 @@ std::vector<FormView> frmSMAC::layoutViews() {
 void frmSMAC::autoLoadCase() {
     // The linear momentum window's deck is read once, by the window it was handed to.
     if (openingCase() != LmTransferDeckName) handoverFlags().LmTransferPending = false;
-    // A deck the user opened from the menu Files is the file last chosen for this window.
-    if (opening().byUser) dialogFileName_ = openingCase();
     takeVehicleFiles(opening());
     Form::autoLoadCase();
 }
@@ -325,7 +324,7 @@ void frmSMAC::Form_Resize() {
     Command_Click(cmd::CancelPages);
     Frame3->hide();
     UpdateRunButton();
-    showCardFields();
+    redisplayCardFields();
     endRedisplay(editLabelIndex() >= 0 && Label(editLabelIndex()) ? editLabelIndex() : SubtitleInput);
 }
 
@@ -349,7 +348,7 @@ void frmSMAC::Form_Unload(bool& cancel) {
 void frmSMAC::autoSaveCase() {
     // The deck is kept at every close, whatever the AutoSave setting.
     AdfRequesterGone(this);
-    if (!lastCaseHeld(LastDeckName)) saveCase(LastDeckName);
+    if (!lastCaseHeld(LastDeckName) && !closeKeepsLastCase()) saveCase(LastDeckName);
     const QString scratch = FindFileNoCase(programPaths().ProgramFolder, GraphicsScratchName);
     if (QFileInfo(scratch).isFile()) QFile::remove(scratch);
     State.CloseRequested = false;
@@ -383,15 +382,22 @@ bool frmSMAC::loadCase(const QString& name) {
         handoverFlags().LmTransferPending = false;
     switch (r.status) {
         case DeckLoadStatus::Read:
+            // A deck the user opened from the menu Files or the command line is the file
+            // last chosen for this window; one that could not be read is not.
+            if (opening().byUser && name == openingCase()) dialogFileName_ = name;
             setCaptionFileName(name);
             State.DeckMode = 1;
             State.DeckDirty = false;
+            // The results on offer were the last deck's run: they go with that deck.
+            if (State.GraphViewOn || State.AnimationViewOn) LeaveGraphicsView();
+            if (State.RunMode || Frame2->isVisibleTo(this) || Frame3->isVisibleTo(this)) closeResults();
             showCardFields();
             // What could be read is on show; what could not is named.
             tell(r.message, int(MsgIcon::Warning));
             return true;
         case DeckLoadStatus::Missing:
             return false;
+        case DeckLoadStatus::Empty:
         case DeckLoadStatus::NotADeck:
         case DeckLoadStatus::Unreadable:
             // The last deck, which the close saves over, is kept aside first.
@@ -405,27 +411,18 @@ bool frmSMAC::saveCase(const QString& name) {
     const bool last = name == QLatin1String("LastFile") || name == LastDeckName;
     const QString target = last ? LastDeckName : DeckSavePath(name);
     if (target.isEmpty()) return false;
+    // The deck holds what the window holds, and a card deck has no blank (an empty field
+    // reads as 0): while an input holds text that is no number, nothing is written over
+    // the file, and the Save says which inputs.
+    if (refusesSaveOfWhatTheFileCannotHold()) return false;
     DeckWriteOptions options;
     options.places = NumberFormat::From(currentSettings());
-    // The deck holds what the window holds: a field whose text holds no number is
-    // written as not given (0, as a field emptied is), never as the value it held
-    // before, and the Save says which.
-    SmacCase written = Case;
-    QStringList noNumber;
-    for (const int i : noNumberCards_) {
-        StoreCardField(written, i, 0);
-        noNumber << bindings().inputName(i);
-    }
     const SaveResult r =
-        SaveCardDeck(CaseFilePath(target), CardDeckLines(written, DeckForm::Project, deckHeader(target), options));
+        SaveCardDeck(CaseFilePath(target), CardDeckLines(Case, DeckForm::Project, deckHeader(target), options));
     if (!r.ok) {
         tell(r.message, int(MsgIcon::Error));
         return false;
     }
-    if (!last && !noNumber.isEmpty())
-        tell(QStringLiteral("Saved. These inputs hold no number and were written as not given: ") +
-                 noNumber.join(QStringLiteral(", ")) + QLatin1Char('.'),
-             int(MsgIcon::Information));
     State.DeckWriteMode = 0;
     State.DeckFileName = target;
     State.DatasetBaseName = QStringLiteral("LastFile.Si5");
@@ -434,25 +431,51 @@ bool frmSMAC::saveCase(const QString& name) {
 }
 
 void frmSMAC::openDeck() {
-    const QString name = dialogFileName_ = askCaseFileName(true);
+    // An Open that opens nothing (Cancel, another window's file, a file that is empty or
+    // no deck) changes nothing, the file the next deck's header names included.
+    const QString name = askCaseFileName(true);
     if (name.isEmpty()) return;
     readingDeck_ = true;
-    loadCase(name);
+    const bool read = loadCase(name);
     readingDeck_ = false;
+    if (!read) return;
+    dialogFileName_ = name;
     refresh();
 }
 
 void frmSMAC::saveDeck() {
+    // Nothing to ask a name for while an input holds no number: the Save says which.
+    if (refusesSaveOfWhatTheFileCannotHold()) return;
     State.DeckDirty = true;
-    const QString name = dialogFileName_ = askCaseFileName(false);
-    // The deck goes where the user chose, with ".si5" when the name lacks it.
-    if (!name.isEmpty()) saveCase(DeckSavePath(name));
+    const QString name = askCaseFileName(false);
+    // The deck goes where the user chose, with ".si5" when the name lacks it; a Save
+    // cancelled leaves the name the next header gives as it was.
+    if (!name.isEmpty()) {
+        dialogFileName_ = name;
+        saveCase(DeckSavePath(name));
+    }
     State.DeckDirty = false;
 }
 
-void frmSMAC::showCardFields(bool truncated) {
+void frmSMAC::showCardFields() {
+    // A deck shown anew: no text typed before stands, nor the notes said of it.
+    noNumber_.clear();
+    typedV2Restitution_.clear();
     for (int i : Label.indices())
-        if (i <= LastField) ShowCardField(i, truncated);
+        if (i > SubtitleInput && i <= LastField && !IsCdcField(i)) showHeldValue(i);
+    if (tableWindowShown()) {
+        // A page of the deck before: the cards come back, the new deck's tables are
+        // opened afresh.
+        Frame1->hide();
+        ShowCardPanels();
+    }
+    for (int r = 1; r <= WheelPageCells; ++r)
+        for (int k = 0; k < WheelColumns; ++k) showHeldValue(TableCellInput(k, r));
+    redisplayCardFields();
+}
+
+void frmSMAC::redisplayCardFields() {
+    bindings().showInputsInUnits();
     showAlambMark();
     showDerivedLengths();
     showUnitCaptions();
@@ -473,63 +496,57 @@ void frmSMAC::showCardFields(bool truncated) {
         // The table window keeps the card panels put away.
         if (!tableWindowShown()) SetCardFieldsByVehicleCount();
     }
+    recompute();
+}
+
+SolveStatus frmSMAC::solve() {
+    // The card case has no result of its own but the derived lengths; vehicle 2's
+    // restitution typed is kept in the deck, but the run file carries the first card 14
+    // alone: the field says so.
+    for (int i : typedV2Restitution_)
+        if (!noNumber_.count(i)) bindings().noteInput(i, V2RestitutionUnusedNote);
+    showDerivedLengths();
+    return SolveStatus::NotEnoughInputs;
 }
 
 void frmSMAC::inputChanged(int index, const QString& text, double) {
-    if (showingHeldValue_) return;
     if (resultInputChanged(index)) return;
-    if (index < SubtitleInput || index > LastField) return;  // the calculator and table cells keep their captions
-    if (!placingEditor()) {
-        // Typing closes the results.
-        Frame2->hide();
-        Frame3->hide();
-        UpdateRunButton();
+    if (index < SubtitleInput || index > LastField) return;  // the calculator and table cells keep what was typed
+    // Typing closes the results.
+    Frame2->hide();
+    Frame3->hide();
+    UpdateRunButton();
+    if (index == SubtitleInput || IsCdcField(index)) return;
+    const bool holds = !noNumber_.count(index);
+    // An empty field reads as 0, and shows so once the edit box moves on.
+    if (text.trimmed().isEmpty())
+        if (ValueLabel* l = Label(index)) l->setCaption(QStringLiteral("0"));
+    if (index >= field::C0V2 && index <= field::C0V2 + 2) typedV2Restitution_.insert(index);
+    // A table in the "#Entries" state never holds more than 50 entries, whichever field
+    // was typed (a deck may hold more).
+    for (int t = 1; t <= WheelTableCount; ++t) {
+        const int third = ThirdTimeField(t);
+        if (third != index && !Case.table(t).timeInterval && !noNumber_.count(third) &&
+            Case.CardValues[std::size_t(third)] > MaxTableEntries) {
+            StoreCardField(Case, third, MaxTableEntries);
+            ShowCardField(third);
+        }
     }
-    const CardEdit e = ApplyCardText(Case, index, text, readInput(index, text), padCharacter());
-    if (index == SubtitleInput) return;
-    // A value the deck cannot carry is refused, with the reason at the input; text that is
-    // no number keeps nothing, and the form's note on it ("Not a number") stands with it.
-    bindings().clearInputNotes();
-    if (!e.notANumber.isEmpty())
-        noNumberCards_.insert(index);
-    else
-        noNumberCards_.erase(index);
-    if (!placingEditor()) {
-        if (e.held.isEmpty())
-            heldCards_.erase(index);
-        else
-            heldCards_[index] = e.held;
-    }
-    bindings().noteInput(index, e.refused);
-    for (const auto& [i, held] : heldCards_) bindings().noteInput(i, held);
-    // Vehicle 2's restitution is written to the deck, but the run file carries the
-    // first card 14 alone: the input says so while it is typed.
-    if (index >= field::C0V2 && index <= field::C0V2 + 2) bindings().noteInput(index, V2RestitutionUnusedNote);
-    bindings().showInputNotes();
-    if (ValueLabel* l = Label(index)) l->setCaption(e.caption);
-    if (e.boxText != text && editLabelIndex() == index && TextS) {
-        const QSignalBlocker block(TextS);
-        TextS->setText(e.boxText);
-    }
-    // A count capped at 50 shows so, whichever field was typed; one that holds text
-    // that is no number keeps it, with its note.
-    for (int t = 1; t <= WheelTableCount; ++t)
-        if (const int third = ThirdTimeField(t); third != index && !noNumberCards_.count(third)) ShowCardField(third);
-    if (IsCdcField(index)) ShowCardField(index);
-    if (RechecksAlamb(index, Case.CardValues[std::size_t(index)])) showAlambMark();
-    showDerivedLengths();
+    if (holds && RechecksAlamb(index, Case.CardValues[std::size_t(index)])) showAlambMark();
 }
 
 bool frmSMAC::inputLeft(int left, int) {
-    // A count held to its limit shows the limit once its value is complete; the reason
-    // stays with it.
-    if (!heldCards_.count(left)) return true;
-    const QString limit = CardCaptionOf(Case.CardValues[std::size_t(left)]);
-    if (ValueLabel* l = Label(left)) l->setCaption(limit);
+    // A count held to its limit shows the limit once its value is complete.
+    const int t = TableOfThirdField(left);
+    if (!t || Case.table(t).timeInterval || noNumber_.count(left) || !Label(left)) return true;
+    const TypedNumber typed = ReadCompleteNumber(Label(left)->caption());
+    if (!typed.isNumber() || !(typed.value > MaxTableEntries)) return true;
+    bindings().setBound(left, Quantity(MaxTableEntries));
     if (editLabelIndex() == left && TextS) {
         const QSignalBlocker block(TextS);
-        TextS->setText(limit);
+        TextS->setText(Label(left)->caption());
     }
+    recompute();
     return true;
 }
 
@@ -645,11 +662,9 @@ void frmSMAC::ShowOptionalCardPanel(int& page) {
 }
 
 void frmSMAC::UpdateRunButton() {
+    // The run button stays on show beside the results, so a deck changed after a run
+    // runs again; while the engine runs it is disabled, so no run starts over another.
     QPushButton* runButton = Command(cmd::Run);
-    if (Frame2->isVisibleTo(this)) {
-        runButton->hide();
-        return;
-    }
     runButton->setText(RunCaption);
     runButton->setToolTip(RunTip);
     runButton->setEnabled(!State.EngineRunning);
@@ -672,10 +687,12 @@ void frmSMAC::closeResults() {
 
 void frmSMAC::chooseBitmap() {
     State.BackgroundBitmapOn = false;
-    State.BackgroundBitmapFile = dialogFileName_ =
+    State.BackgroundBitmapFile =
         Dialog({true, QStringLiteral("Background Picture Files"),
                 QStringLiteral("BMP/GIF/JPG Files (*)|*.bmp;*.gif;*.jpg"), QStringLiteral("*")});
     State.BackgroundBitmapOn = !State.BackgroundBitmapFile.isEmpty();
+    // The file last chosen names the next deck's header; a Cancel chose none.
+    if (State.BackgroundBitmapOn) dialogFileName_ = State.BackgroundBitmapFile;
     Command(cmd::Bitmap)->setStyleSheet(State.BackgroundBitmapOn ? LightGreen : LightRed);
 }
 
@@ -683,20 +700,21 @@ void frmSMAC::chooseBitmap() {
 
 void frmSMAC::run() {
     if (State.EngineRunning) return;
+    // An input holding text that is no number is not the case typed: the engine is
+    // given no number in its place, nothing runs, and each such input is named with
+    // its reason.
+    if (const std::vector<int> noNumber = noNumberInputs(); !noNumber.empty()) {
+        QStringList said;
+        for (int i : noNumber) said << bindings().inputName(i) + QStringLiteral(": ") + bindings().inputNote(i);
+        tell(said.join(QLatin1Char('\r')), int(MsgIcon::Information));
+        return;
+    }
     if (!HasEnoughData(Case)) {
         // Which fields a run needs: one of card 1, its second card and cards 2 and 3.
         tell(NotEnoughDataMessage +
                  QStringLiteral("\r\rNone of the fields of card 1, its second card and cards 2 and 3 (\"%1\" to "
                                 "\"%2\") holds a value above 0.")
                      .arg(bindings().inputName(1), bindings().inputName(28)),
-             int(MsgIcon::Information));
-        return;
-    }
-    // A field holding text that is no number is not the case typed: nothing runs, and
-    // the field is named.
-    if (cardHoldsNoNumber()) {
-        const int first = *noNumberCards_.begin();
-        tell(bindings().inputName(first) + QStringLiteral(": ") + bindings().inputNote(first),
              int(MsgIcon::Information));
         return;
     }
@@ -727,6 +745,11 @@ void frmSMAC::run() {
         else if (a != asShown)
             return;
     }
+
+    // The results on show are the last run's, whose files this run replaces.
+    if (State.GraphViewOn || State.AnimationViewOn) LeaveGraphicsView();
+    Frame2->hide();
+    Frame3->hide();
 
     State.GraphItem = 0;
     State.DamageViewKind = 1;

@@ -15,10 +15,10 @@
 // showCardFields, the view commands) are where they come in.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -246,19 +246,24 @@ public:
     void CommandAS_Click(int index);
     void ShowImportButtons();
     void ShowImportTargetButtons();
-    // Card field n shown from the case (its caption, the damage codes, the ALAMB mark and
-    // the derived lengths); `truncated` cuts the value to the configured decimals. A
-    // field shown so holds what the deck holds, no longer a text typed into it.
-    void ShowCardField(int index, bool truncated = false);
-    // Whether a card field holds text that is no number ("abc"), typed and not shown from
-    // the deck since: the window then shows no result of the card case (the wheelbase and
-    // overall lengths, the yaw inertia), as that case is not the one typed; the field's
-    // note says why ("Not a number").
-    bool cardHoldsNoNumber() const { return !noNumberCards_.empty(); }
+    // Card field n shown from the case in the configured decimals (the damage codes as
+    // text, the ALAMB mark and the derived lengths with it): a value the window put into
+    // the case (a transfer, a table's times). A field shown so holds what the case
+    // holds, no longer a text typed into it.
+    void ShowCardField(int index);
+    // Whether a card field holds text that is no number ("abc", "12e" left, "1e40"), typed
+    // and not shown from the deck since: the window then shows no result of the card
+    // case (the wheelbase and overall lengths, the yaw inertia), as that case is not the
+    // one typed, and neither a Save nor a run writes it; the field's note says why.
+    bool cardHoldsNoNumber() const;
+    // The inputs (card fields, the table's cells) whose text holds no number, in input
+    // order: what a run says it cannot write.
+    std::vector<int> noNumberInputs() const;
     // The text a value is entered with, as typing it would (cut to the decimals shown).
     void enterCardValue(int index, double value);
 
-    // ---- Result views: graphs, damage views and the animation (smac_results.cpp) ---------
+    // ---- Result views: graphs and damage views (smac_graphs.cpp), the animation ----------
+    // (smac_animation.cpp), which of them shows (smac_results.cpp)
     QGroupBox* ResultFrame = nullptr;     // the result view with its choices
     PictureBox* ResultPicture = nullptr;  // the result view: a vehicle or a graph
     ControlArray<QRadioButton> Option3;   // 1 "V1", 2 "V2"
@@ -359,6 +364,7 @@ public:
     ControlArray<QPushButton> Command9;    // 1..4 nudge vehicle 1 (X+, X-, Y+, Y-)
     ControlArray<QPushButton> Command10;   // 1..4 nudge vehicle 2
     ControlArray<QPushButton> Command6;    // the scene and animation buttons (see Command6_Click)
+    QPushButton* SceneClose = nullptr;     // back to the cards from the plan or the diagram
     // The view's command bar (Command6 0..13, "#", "Ctrls", "Reset"): it sits above the
     // picture on show, the plan's or the animation's (placeViewBar); the step buttons
     // 14 and 15 stay on the animation.
@@ -412,6 +418,10 @@ public:
     // Reads and writes card decks: the deck is no case-file text.
     bool loadCase(const QString& name) override;
     bool saveCase(const QString& name) override;
+    // A card deck has no blank (an empty field reads as 0), and the last deck is kept at
+    // every close: a close asks first while a card field or cell holds no number.
+    bool fileHasBlankFor(int index) const override { return !bindings().inputField(index); }
+    bool savesLastCaseOnClose() const override { return true; }
 
     std::vector<FormView> layoutViews() override;
 
@@ -420,6 +430,9 @@ public:
 
 protected:
     KeyWalk keyWalk() const override;
+    SolveStatus solve() override;
+    void prepareEdit(int index) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void dragFactorDone(int index) override;
     void Form_Load() override;
     void Form_Activate() override;
@@ -449,8 +462,21 @@ private:
     std::array<std::int16_t, 2> dragGrab_{};  // where in the label the drag took it
     void buildCommandBar(QWidget* page);
     void buildResultPanels(QWidget* page);
-    void showCardFields(bool truncated = false);
+    // The deck shown anew (at the load, after a deck is read): every field from the case,
+    // no text typed before standing.
+    void showCardFields();
+    // A re-display: the fields in the configured decimals, a text that holds no number
+    // standing with its reason.
+    void redisplayCardFields();
     void buildCardPanels(QWidget* page);
+    // The rows of the binding table over the card fields and the table's cells.
+    void bindCardFields();
+    ValueStore cardStore(int index);
+    ValueStore cellStore(int column, int row);
+    // The entry cell (column, row) of the page on show holds; null for a row not shown.
+    double* cellEntry(int column, int row);
+    // Input `index` shows the value it holds and holds no typed text any more.
+    void showHeldValue(int index);
     void buildTablePanels(QWidget* page);
     void buildOptionPages(QWidget* page);
     void buildCalculators(QWidget* page);
@@ -484,6 +510,8 @@ private:
     bool readingDeck() const;
 
     void buildResultViews(QWidget* page);
+    void buildGraphView(QWidget* page);      // smac_graphs.cpp
+    void buildAnimationView(QWidget* page);  // smac_animation.cpp
     bool resultInputChanged(int index);
     void scanDatasets();
     void showResultView(bool animation);
@@ -505,15 +533,26 @@ private:
     // The crush files of the two vehicles the damage view draws: handed over with the
     // linear momentum window's deck, or chosen when the view asks for one.
     std::array<QString, 2> vehicleFiles_;
-    bool readingDeck_ = false;     // an Open command is reading a deck
-    std::set<int> noNumberCards_;  // the card fields holding text that is no number
-    // The counts held to their limit, with the reason said, until typed again or shown
-    // anew from the deck.
-    std::map<int, QString> heldCards_;
-    // While a field's typed text gives way to the value it holds (dropTypedText): the
-    // entry that clears the text's note stores nothing.
+    bool readingDeck_ = false;  // an Open command is reading a deck
+    // The card fields and table cells whose typed text holds no number: their stores
+    // give no value while it stands, so nothing writes the one they kept.
+    std::set<int> noNumber_;
+    // Vehicle 2's restitution fields typed since the deck was read: each says that no
+    // run takes it.
+    std::set<int> typedV2Restitution_;
+    // The input edited and the value it held as its editing began: a text typed there
+    // that holds no number leaves it so.
+    int editStartInput_ = -1;
+    double editStartValue_ = 0;
+    // While an input shows the value it holds (showHeldValue): its store keeps nothing
+    // of the text shown, which is that value cut to the decimals.
     bool showingHeldValue_ = false;
-    void dropTypedText(int index);
+    // The close was told that inputs hold no number and goes on without writing the
+    // last deck.
+    // The rows of the table page on show (1..100).
+    std::array<bool, 101> tableRowShown_{};
+    // A click on the page beside any control ends the editing where it stands.
+    void endEditing();
 };
 
 }  // namespace molvane::smac

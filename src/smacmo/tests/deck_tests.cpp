@@ -2,6 +2,7 @@
 // malformed decks run through the built program for their message and exit code.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <bit>
@@ -209,14 +210,22 @@ TEST(SmacDeckErrors, EachMalformedDeckNamesLineCardColumnsAndProblem) {
          "INPUT.DAT line 3, card 1, columns 25-32: DTCOLL must be greater than 0 (read 0)"},
         {"DELPSO not dividing 360", [](auto& l) { set_field(l[18], 0, "7.0"); },
          "INPUT.DAT line 19, card 13, columns 1-8: DELPSO must divide 360 into 3 to 3600 rays (read 7)"},
+        // The steps and the records are counted together, and the message says so.
         {"over 10^7 steps", [](auto& l) { set_field(l[2], 1, "20000.0"); },
-         "INPUT.DAT line 3, card 1, columns 9-16: more than 10^7 steps from TO to TF"},
+         "INPUT.DAT line 3, card 1, columns 9-16: TF of 20000: 20000000 steps of DTTRAJ 0.001 and 2000000 output "
+         "records of DTPRNO 0.01 from TO to TF: more than 10^7 together"},
         {"over 10^7 trajectory steps", [](auto& l) { set_field(l[2], 2, "1.0E-12"); },
-         "INPUT.DAT line 3, card 1, columns 17-24: DTTRAJ of 1e-12 gives more than 10^7 steps from TO to TF"},
+         "INPUT.DAT line 3, card 1, columns 17-24: 1500000000000 steps of DTTRAJ 1e-12 and 150 output records of "
+         "DTPRNO 0.01 from TO to TF: more than 10^7 together"},
+        {"10^7 with the records", [](auto& l) { set_field(l[2], 1, "399.0"), set_field(l[2], 2, ".00004"); },
+         "INPUT.DAT line 3, card 1, columns 17-24: 9975000 steps of DTTRAJ 4e-05 and 39900 output records of "
+         "DTPRNO 0.01 from TO to TF: more than 10^7 together"},
         {"over 10^7 collision steps", [](auto& l) { set_field(l[2], 3, "1.0E-12"); },
-         "INPUT.DAT line 3, card 1, columns 25-32: DTCOLL of 1e-12 gives more than 10^7 steps from TO to TF"},
+         "INPUT.DAT line 3, card 1, columns 25-32: 1500000000000 steps of DTCOLL 1e-12 and 150 output records of "
+         "DTPRNO 0.01 from TO to TF: more than 10^7 together"},
         {"over 10^7 steps by the print interval", [](auto& l) { set_field(l[2], 5, "1.0E-12"); },
-         "INPUT.DAT line 3, card 1, columns 41-48: DTPRNO of 1e-12 gives more than 10^7 steps from TO to TF"},
+         "INPUT.DAT line 3, card 1, columns 41-48: 1500 steps of DTTRAJ 0.001 and 1500000000000 output records of "
+         "DTPRNO 1e-12 from TO to TF: more than 10^7 together"},
         {"over 10^6 records", [](auto& l) { set_field(l[2], 1, "2000.0"), set_field(l[2], 5, ".001"); },
          "INPUT.DAT line 3, card 1, columns 41-48: more than 10^6 output records from TO to TF"},
         {"vehicle count", [](auto& l) { set_field(l[2], 8, "3.0"); },
@@ -247,13 +256,30 @@ TEST(SmacDeckErrors, EachMalformedDeckNamesLineCardColumnsAndProblem) {
 // current folder or in a folder that does not exist; the reason goes to standard error.
 TEST(SmacDeckErrors, MissingInputIsAnIoFailureThatWritesNothing) {
     test::Folder folder;
-    for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"--input", "/nonexistent/x.dat"}}) {
-        const test::Outcome out = test::run_program(folder.path(), args);
+    const struct {
+        std::vector<std::string> args;
+        const char* said;
+    } cases[] = {
+        {{}, "cannot open ./INPUT.DAT: there is no such file\n"},
+        {{"--input", "/nonexistent/x.dat"}, "cannot open /nonexistent/x.dat: there is no folder /nonexistent\n"},
+    };
+    for (const auto& c : cases) {
+        const test::Outcome out = test::run_program(folder.path(), c.args);
         EXPECT_EQ(out.exit_code, 1);
-        EXPECT_NE(out.err.find("cannot open"), std::string::npos) << out.err;
-        EXPECT_EQ(out.err.find("Message.dat"), std::string::npos) << out.err;
+        EXPECT_EQ(out.err, c.said);
         EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
     }
+    // A folder or a pipe of the deck's name is said as what it is, and left alone.
+    std::filesystem::create_directory(folder.path() / "INPUT.DAT");
+    test::Outcome out = test::run_program(folder.path());
+    EXPECT_EQ(out.exit_code, 1);
+    EXPECT_EQ(out.err, "cannot open ./INPUT.DAT: it is a folder, not a deck\n");
+    std::filesystem::remove(folder.path() / "INPUT.DAT");
+    ASSERT_EQ(mkfifo((folder.path() / "INPUT.DAT").c_str(), 0600), 0);
+    out = test::run_program(folder.path());
+    EXPECT_EQ(out.exit_code, 1);
+    EXPECT_EQ(out.err, "cannot open ./INPUT.DAT: it is no regular file (a pipe, a device or a socket)\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Message.dat"));
 }
 
 // Help asked for is answered on standard output with status 0; an argument the

@@ -24,6 +24,7 @@
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
@@ -32,6 +33,7 @@
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "core/table_output.h"
+#include "core/typed_number.h"
 #include "core/units.h"
 #include "forms/calculator_picture.h"
 #include "forms/control_colours.h"
@@ -138,8 +140,9 @@ std::array<Quantity*, std::size(PhaseInputIndices)> PhaseFieldsOf(PhaseFields& p
             &p.braking[0], &p.braking[1],    &p.braking[2],    &p.braking[3]};
 }
 
-// A final speed beyond this (ft/s) is refused as a number too large to hold: the
-// passes square it, and its square must stay a number.
+// A final speed beyond this (ft/s) is no value for the input: it stands as typed with
+// its reason, as a number too large to hold does, since the passes square it and its
+// square must stay a number.
 constexpr double LargestFinalSpeed = 1e150;
 
 int RoundWhole(double v) {
@@ -371,6 +374,9 @@ void frmManalysis::bindInputs() {
         {KeyTimeInput, InputUnit::None, &KeyTime, K::Kept, PlainNumber},
         {TiltInput, InputUnit::None, &Tilt, K::Kept, PlainNumber},
     };
+    // A count above 99 is held to 99: used while it is typed, shown once it is complete
+    // (inputLeft).
+    fields[2].heldAtMost = MaxPhases;
     fields[3].largestKept = LargestFinalSpeed;
     // The phase inputs, bound to the phase on show by bindPhaseInputs.
     for (int index : PhaseInputIndices) {
@@ -464,8 +470,13 @@ void frmManalysis::Form_Load() {
 void frmManalysis::Form_Activate() { enteringFactor_ = AdfReadyFor(this); }
 
 void frmManalysis::Form_Unload(bool&) {
-    // The animation ends with its window; the last case is saved by the base.
+    // The animation ends with its window.
     StopAnimationTimer();
+}
+
+bool frmManalysis::fileHasBlankFor(int index) const {
+    if (index == MuInput || index == RollingResistanceInput || index == PhaseCountInput) return false;
+    return std::find(std::begin(PhaseInputIndices), std::end(PhaseInputIndices), index) == std::end(PhaseInputIndices);
 }
 
 void frmManalysis::StopAnimationTimer() {
@@ -552,16 +563,11 @@ void frmManalysis::storeInput(int index) {
         case KeyFrameInput:
             bindings().setBound(KeyTimeInput, KeyFrame.or0() * KeyFrameSeconds);
             return;
-        case PhaseCountInput: {
-            // A count above 99 is held to 99 and says so: used while it is typed, so the
-            // input shows what is typed (and refuses the key that makes no number of it),
-            // and shown once the value is complete (inputLeft).
-            const bool held = Case.phaseCount.or0() > MaxPhases;
-            if (!placingEditor()) countNote_ = held ? rule::HeldToItsLimit(QString::number(MaxPhases)) : QString();
-            Case.PhaseCount = held ? MaxPhases : RoundWhole(Case.phaseCount.or0());
+        case PhaseCountInput:
+            // The row holds a count above 99 to 99 while the input shows what is typed.
+            Case.PhaseCount = RoundWhole(Case.phaseCount.or0());
             UpdatePhaseCount();
             return;
-        }
         default:
             break;
     }
@@ -573,7 +579,9 @@ void frmManalysis::storeInput(int index) {
 }
 
 bool frmManalysis::inputLeft(int left, int) {
-    if (left == PhaseCountInput && Case.phaseCount.or0() > MaxPhases) {
+    // A count held to 99 shows 99 once it is complete.
+    const TypedNumber count = readInput(PhaseCountInput, Label(PhaseCountInput)->caption());
+    if (left == PhaseCountInput && count.isNumber() && count.value > MaxPhases) {
         ComputeHold hold;
         bindings().setBound(PhaseCountInput, double(MaxPhases));
         if (TextS && editLabelIndex() == PhaseCountInput) {
@@ -591,7 +599,6 @@ void frmManalysis::noteStandstill(bool afterPass) {
         standstillSaid_ = pass.InitialSpeed == 0;
     }
     bindings().clearInputNotes();
-    if (!countNote_.isEmpty()) bindings().noteInput(PhaseCountInput, countNote_);
     // The backward pass adds speed only where a phase slows the vehicle: with the
     // vehicle at rest at the end and no drag anywhere, it never moves.
     if (standstillSaid_)
@@ -1008,7 +1015,6 @@ void frmManalysis::Slider_Click(int index) {
 // ---- Files -----------------------------------------------------------------------------------
 
 void frmManalysis::readCase(CaseReader& reader) {
-    countNote_.clear();
     // The inputs show what the file holds at the re-display that follows the load.
     if (ApplyMotionFile(ReadMotionAnalysisFile(reader), Case)) UpdatePhaseCount();
 }

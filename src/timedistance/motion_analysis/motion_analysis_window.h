@@ -89,6 +89,10 @@ public:
     void LoadCsvFile(const QString& name);
     bool Form_KeyPress(int ascii) override;
     std::vector<FormView> layoutViews() override;
+    // The ".spn" file holds Mu, the rolling resistance, the number of phases and each
+    // phase value as a number, an empty input as 0: a text there that holds no number has
+    // no place in it (the form's Save writes nothing then, and its close asks).
+    bool fileHasBlankFor(int index) const override;
 
 protected:
     void Form_Load() override;
@@ -124,8 +128,7 @@ private:
     MotionAnalysisFile fileOfCase() const;
 
     // Says on the message line why every speed is 0 when the last pass found the
-    // vehicle never moving (`afterPass`), and takes it back once the case moves it; and
-    // that a Number of Phases above 99 is held to 99.
+    // vehicle never moving (`afterPass`), and takes it back once the case moves it.
     void noteStandstill(bool afterPass);
     // The window's size on the inputs alone, kept while the data screen or an
     // animation widens it and given back when the user returns to the inputs.
@@ -135,7 +138,6 @@ private:
     bool enteringFactor_ = false;  // a picked-up factor is being entered
     PhaseFields noPhase_;          // where entries for a phase that does not exist go
     bool standstillSaid_ = false;
-    QString countNote_;  // the Number of Phases held to its limit, while it stands
     QSize inputViewSize_;
 };
 

@@ -10,6 +10,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "core/auto_cycler.h"
 #include "core/case_file.h"
 #include "core/clock.h"
 #include "core/compute_flags.h"
@@ -543,16 +544,17 @@ void frmTCB::Form_Resize() {
     readout_->hide();
     CommandTA_Click(ReturnPage);
     // A re-display shows the event as last solved in the inputs given; an empty one
-    // takes no part.
+    // takes no part, nor does one typed below 0, which the solve counts as missing:
+    // it stands as typed, and what the event makes of it is a result.
     const std::pair<Quantity*, double*> shown[] = {{&Typed.distance, &Event.distance},
                                                    {&Typed.time, &Event.time},
                                                    {&Typed.initial, &Event.initial},
                                                    {&Typed.final, &Event.final}};
     for (const auto& [typed, solved] : shown) {
-        if (typed->given())
-            *typed = *solved;
-        else
+        if (typed->blank())
             *solved = 0;
+        else if (typed->or0() >= 0)
+            *typed = *solved;
     }
     bindings().showInputsInUnits();
     recompute();
@@ -858,8 +860,11 @@ OmniCase frmTCB::currentCase() const {
     OmniCase c;
     for (int i = 1; i <= 3; ++i) c.selected[size_t(i)] = Option1(i)->isChecked();
     c.mode = EventMode;
-    // A given input is saved as the event solved it.
+    // A given input is saved as the event solved it; a factor, distance or time below
+    // 0, which the solve counts as missing, as it was typed: the file holds what the
+    // input shows, and the case reopens with the same text and the same event.
     const auto solved = [](const Quantity& typed, double value) {
+        if (typed.given() && typed.or0() < 0) return typed;
         return typed.given() ? Quantity(value) : Quantity();
     };
     c.event = {solved(Typed.factor, Event.factor), solved(Typed.distance, Event.distance),

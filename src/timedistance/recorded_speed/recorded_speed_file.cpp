@@ -10,11 +10,8 @@ namespace molvane::edm {
 
 namespace {
 
-// A speed read: its value, or blank.
-void ReadSpeed(double v, double& value, std::vector<bool>::reference given) {
-    given = IsPresentValue(v);
-    value = given ? v : 0;
-}
+// A value read: itself, or blank (every value below -99).
+Quantity Read(double v) { return IsPresentValue(v) ? Quantity(v) : Quantity(); }
 
 }  // namespace
 
@@ -23,10 +20,11 @@ void RecordedSpeedFile::write(CaseWriter& w, const RecordedSpeedCase& c) {
     w.numberLine(PhasesFileMarker);
     w.numberLine(n);
     for (int k = 1; k <= n; ++k) {
-        const size_t i = size_t(k);
-        w.number(c.PhaseV1Given[i] ? std::optional<double>(c.PhaseV1[i]) : std::nullopt).endLine();
-        w.number(c.PhaseV2Given[i] ? std::optional<double>(c.PhaseV2[i]) : std::nullopt).endLine();
-        w.number(c.PhaseTimeAtV2[i] == 0 ? std::nullopt : std::optional<double>(c.PhaseTimeAtV2[i])).endLine();
+        const PhaseRecord& p = c.Phases[size_t(k)];
+        w.number(p.v1).endLine();
+        w.number(p.v2).endLine();
+        // A time of 0 and none are one in the layout.
+        w.number(p.timeAtV2.nonZero() ? p.timeAtV2 : Quantity()).endLine();
     }
     for (int k = 1; k <= n; ++k) w.numberLine(c.PhaseIgnore[size_t(k)]);
 }
@@ -42,17 +40,17 @@ PhasesFileRead RecordedSpeedFile::read(CaseReader& r, RecordedSpeedCase& c) {
     c.ResizePhaseArrays();
     c.CurrentPhase = std::clamp(c.CurrentPhase, 1, c.PhaseCount);
     for (int k = 1; k <= count; ++k) {
-        const size_t i = size_t(k);
+        PhaseRecord& p = c.Phases[size_t(k)];
         double v1 = 0, v2 = 0, t = 0;
         if (!r.read(v1)) return out;
-        ReadSpeed(v1, c.PhaseV1[i], c.PhaseV1Given[i]);
+        p.v1 = Read(v1);
         if (!r.read(v2)) return out;
-        ReadSpeed(v2, c.PhaseV2[i], c.PhaseV2Given[i]);
+        p.v2 = Read(v2);
         if (timesStored) {
             if (!r.read(t)) return out;
-            c.PhaseTimeAtV2[i] = IsPresentValue(t) ? t : 0;
+            p.timeAtV2 = Read(t);
         } else {
-            c.PhaseTimeAtV2[i] = k;
+            p.timeAtV2 = double(k);
         }
     }
     std::int16_t flag = 0;

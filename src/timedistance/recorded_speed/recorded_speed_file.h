@@ -4,9 +4,11 @@
 //                         in which phase i is logged at i seconds)
 //   N                     number of phases
 //   per phase: V1 ft/s, V2 ft/s, time at V2 s  (-99.9999: blank; a time of exactly 0
-//                                               is written blank and reads 0)
+//                                               is written blank, and the solution
+//                                               counts a blank time as 0)
 //   N IGNORE flags (0 or 1); a flag that cannot be read repeats the one before.
-// Every value below -99 reads blank. A file that ends early keeps what was read
+// Every value below -99 reads blank: a speed or time that held no number in the
+// window is written blank and reads back as not given. A file that ends early keeps what was read
 // before it: the count and the phases read take the file's values, the rest keep
 // theirs, and the window does not recompute.
 

@@ -31,12 +31,16 @@ QString DecimalsOf(double display, const Settings& s) { return FormatDecimals(di
 
 }  // namespace
 
+RecordedSpeedCase::RecordedSpeedCase() {
+    ResizePhaseArrays();
+    Phases[1].v1 = Phases[1].v2 = 0.0;
+}
+
 void RecordedSpeedCase::ResizePhaseArrays() {
     const size_t n = size_t(std::max(PhaseCount, 1)) + 1;
-    PhaseV1Given.resize(n);
-    PhaseV2Given.resize(n);
-    for (std::vector<double>* a : {&PhaseV1, &PhaseV2, &PhaseTimeAtV2, &PhaseEndTime, &PhaseEndSpeed, &PhaseDuration,
-                                   &PhaseDistance, &PhaseDragFactor, &PhaseAxisPosition})
+    Phases.resize(n);
+    for (std::vector<double>* a :
+         {&PhaseEndTime, &PhaseEndSpeed, &PhaseDuration, &PhaseDistance, &PhaseDragFactor, &PhaseAxisPosition})
         a->resize(n, 0.0);
     PhaseIgnore.resize(n, 0);
     PhaseSolvable.resize(n, true);
@@ -71,14 +75,14 @@ PhaseSolution SolvePhases(RecordedSpeedCase& c, double start, double end, double
         if (c.ignored(k)) {
             c.PhaseEndTime[i] = c.PhaseEndTime[i - 1];
             // An ignored first phase hands its own initial speed on, not an unset 0.
-            c.PhaseEndSpeed[i] = k == 1 ? c.PhaseV1[1] : c.PhaseEndSpeed[i - 1];
+            c.PhaseEndSpeed[i] = k == 1 ? c.V1(1) : c.PhaseEndSpeed[i - 1];
             c.PhaseDistance[i] = 0;
             continue;
         }
-        c.PhaseEndTime[i] = c.PhaseTimeAtV2[i];
-        c.PhaseEndSpeed[i] = c.PhaseV2[i];
-        const double Vi = k >= 2 ? c.PhaseEndSpeed[i - 1] : c.PhaseV1[1];
-        const double V2 = c.PhaseV2[i];
+        c.PhaseEndTime[i] = c.TimeAtV2(i);
+        c.PhaseEndSpeed[i] = c.V2(i);
+        const double Vi = k >= 2 ? c.PhaseEndSpeed[i - 1] : c.V1(1);
+        const double V2 = c.V2(i);
         const double dt = c.PhaseEndTime[i] - c.PhaseEndTime[i - 1];
         double f = 0, d = dt * Vi;
         if (Vi != V2) {
@@ -94,7 +98,7 @@ PhaseSolution SolvePhases(RecordedSpeedCase& c, double start, double end, double
         c.PhaseDragFactor[i] = f;
         c.PhaseDistance[i] = d;
         c.PhaseDuration[i] = std::abs(dt);
-        c.PhaseAxisPosition[i] = c.PhaseTimeAtV2[i];
+        c.PhaseAxisPosition[i] = c.TimeAtV2(i);
     }
 
     // The range: sums over its kept phases; its speeds are those of its first and
@@ -113,16 +117,16 @@ PhaseSolution SolvePhases(RecordedSpeedCase& c, double start, double end, double
         }
         r.RangeDistance += d;
         if (first) {
-            r.RangeStartSpeed = k >= 2 ? c.PhaseEndSpeed[i - 1] : c.PhaseV1[1];
+            r.RangeStartSpeed = k >= 2 ? c.PhaseEndSpeed[i - 1] : c.V1(1);
             first = false;
         }
-        r.RangeEndSpeed = c.PhaseV2[i];
-        r.RangeMaxSpeed = std::max({r.RangeMaxSpeed, c.PhaseV1[i], c.PhaseV2[i]});
+        r.RangeEndSpeed = c.V2(i);
+        r.RangeMaxSpeed = std::max({r.RangeMaxSpeed, c.V1(i), c.V2(i)});
         r.rangeHasKeptPhase = true;
     }
     const int e = std::clamp(PhaseNumber(end), 0, n);
     const int s0 = std::clamp(PhaseNumber(start) - 1, 0, n);
-    r.RangeTime = c.PhaseTimeAtV2[size_t(e)] - c.PhaseTimeAtV2[size_t(s0)];
+    r.RangeTime = c.TimeAtV2(size_t(e)) - c.TimeAtV2(size_t(s0));
     return r;
 }
 
@@ -134,16 +138,12 @@ PhaseOutput ComputePhases(RecordedSpeedCase& c, PhaseSolution& sol, double start
     o.frameCaption = QStringLiteral("Output for Phase ") + QString::number(k);
     if (c.ignored(k)) o.frameCaption += QStringLiteral(" :   Checked for IGNORE");
 
-    const double Vi = k > 1 ? c.PhaseEndSpeed[i - 1] : c.PhaseV1[1];
-    o.label2 = TrimmedNumberText(FmtSpeedPrimary(Vi, s).display, s);
+    const double Vi = k > 1 ? c.PhaseEndSpeed[i - 1] : c.V1(1);
     o.Data[2] = FmtSpeedPrimary(Vi, s).text;
     o.Data[3] = FmtSpeedSecondary(Vi, s).text;
-    c.PhaseV1Given[i] = true;
-    const double V2 = c.PhaseV2[i];
-    o.label3 = TrimmedNumberText(FmtSpeedPrimary(V2, s).display, s);
+    const double V2 = c.V2(i);
     o.Data[4] = FmtSpeedPrimary(V2, s).text;
     o.Data[5] = FmtSpeedSecondary(V2, s).text;
-    c.PhaseV2Given[i] = true;
 
     double t = c.PhaseEndTime[i] - c.PhaseEndTime[i - 1];
     if (t == 0 && !c.ignored(k)) t = c.PhaseEndTime[i];
@@ -192,8 +192,8 @@ MarkerPoint FindMarker(const RecordedSpeedCase& c, const PhaseSolution& sol, int
         const size_t i = size_t(k);
         if (c.ignored(k)) continue;
         if (!c.PhaseSolvable[i]) break;
-        const double Vi = k >= 2 ? c.PhaseEndSpeed[i - 1] : c.PhaseV1[1];
-        const double V2 = c.PhaseV2[i];
+        const double Vi = k >= 2 ? c.PhaseEndSpeed[i - 1] : c.V1(1);
+        const double V2 = c.V2(i);
         const double dt = c.PhaseDuration[i], D = std::abs(c.PhaseDistance[i]);
         const double a = dt > 0 ? (V2 - Vi) / dt : 0;  // ft/s^2, negative while slowing
         double tau = -1;
@@ -267,14 +267,14 @@ PhaseTablePage ShowPhaseTablePage(const RecordedSpeedCase& c, const PhaseSolutio
         PhaseTableRow row;
         row.phase = k;
         row.ignored = c.ignored(k);
-        row.cells[ColTime] = GeneralForm(c.PhaseTimeAtV2[i]);
-        row.cells[ColV1] = DecimalsOf(FmtSpeedPrimary(c.PhaseV1[i], s).display, s);
-        row.cells[ColV2] = DecimalsOf(FmtSpeedPrimary(c.PhaseV2[i], s).display, s);
-        row.cells[ColSV1] = DecimalsOf(FmtSpeedSecondary(c.PhaseV1[i], s).display, s);
-        row.cells[ColSV2] = DecimalsOf(FmtSpeedSecondary(c.PhaseV2[i], s).display, s);
+        row.cells[ColTime] = GeneralForm(c.TimeAtV2(i));
+        row.cells[ColV1] = DecimalsOf(FmtSpeedPrimary(c.V1(i), s).display, s);
+        row.cells[ColV2] = DecimalsOf(FmtSpeedPrimary(c.V2(i), s).display, s);
+        row.cells[ColSV1] = DecimalsOf(FmtSpeedSecondary(c.V1(i), s).display, s);
+        row.cells[ColSV2] = DecimalsOf(FmtSpeedSecondary(c.V2(i), s).display, s);
         // The phase's own speeds and logged times, not those carried over ignored ones.
-        const double dt = c.PhaseTimeAtV2[i] - c.PhaseTimeAtV2[i - 1];
-        const double R = std::abs(c.PhaseV1[i] - c.PhaseV2[i]) / (dt * g);
+        const double dt = c.TimeAtV2(i) - c.TimeAtV2(i - 1);
+        const double R = std::abs(c.V1(i) - c.V2(i)) / (dt * g);
         if (dt != 0 && std::isfinite(R)) {
             row.cells[ColFactor] = PlainCut(R, s);
             row.cells[ColRatePrimary] = DecimalsOf(FmtAccelPrimary(R, s).display, s);
@@ -294,7 +294,7 @@ AddResult AddPhase(RecordedSpeedCase& c) {
     AddResult r;
     if (c.CurrentPhase > MaxPhases - 1) return r;
     if (c.CurrentPhase < 1) c.CurrentPhase = 1;
-    if (!(c.PhaseTimeAtV2[1] > 0) && c.CurrentPhase <= 1) c.PhaseTimeAtV2[1] = 1;
+    if (!(c.TimeAtV2(1) > 0) && c.CurrentPhase <= 1) c.Phases[1].timeAtV2 = 1.0;
     ++c.CurrentPhase;
     if (c.CurrentPhase > c.PhaseCount) {
         c.PhaseCount = c.CurrentPhase;
@@ -302,14 +302,13 @@ AddResult AddPhase(RecordedSpeedCase& c) {
         r.appended = true;
     }
     const size_t i = size_t(c.CurrentPhase);
-    const double step = c.PhaseTimeAtV2[i - 1] - c.PhaseTimeAtV2[i - 2];
-    r.timeText = NumberText(c.PhaseTimeAtV2[i - 1] + step);
-    c.PhaseTimeAtV2[i] = Val(r.timeText);
-    c.PhaseEndTime[i] = c.PhaseTimeAtV2[i];
+    const double step = c.TimeAtV2(i - 1) - c.TimeAtV2(i - 2);
+    r.timeText = NumberText(c.TimeAtV2(i - 1) + step);
+    c.Phases[i].timeAtV2 = Val(r.timeText);
+    c.PhaseEndTime[i] = c.TimeAtV2(i);
     if (r.appended) {
-        c.PhaseV1[i] = c.PhaseV2[i - 1];
-        c.PhaseV2[i] = 0;
-        c.PhaseV2Given[i] = false;
+        c.Phases[i].v1 = c.Phases[i - 1].v2;
+        c.Phases[i].v2 = Quantity();
     }
     r.added = true;
     return r;
@@ -333,14 +332,14 @@ std::vector<Td3Event> PhaseEvents(const RecordedSpeedCase& c, double g) {
         const size_t i = size_t(k);
         if (c.ignored(k)) {
             keptTime[i] = keptTime[i - 1];
-            keptSpeed[i] = k == 1 ? c.PhaseV1[1] : keptSpeed[i - 1];
+            keptSpeed[i] = k == 1 ? c.V1(1) : keptSpeed[i - 1];
             ++merged;
             continue;
         }
-        keptTime[i] = c.PhaseTimeAtV2[i];
-        keptSpeed[i] = c.PhaseV2[i];
-        const double start = k == 1 ? c.PhaseV1[1] : keptSpeed[i - 1];
-        const double V2 = c.PhaseV2[i];
+        keptTime[i] = c.TimeAtV2(i);
+        keptSpeed[i] = c.V2(i);
+        const double start = k == 1 ? c.V1(1) : keptSpeed[i - 1];
+        const double V2 = c.V2(i);
         const double dt = keptTime[i] - keptTime[i - 1];
         Td3Event e;
         e.mode = start == V2 ? 3 : (start > V2 ? 2 : 1);
@@ -350,7 +349,7 @@ std::vector<Td3Event> PhaseEvents(const RecordedSpeedCase& c, double g) {
         }
         if (e.mode == 2) e.inputs[3] = 100;
         e.inputs[5] = std::abs(dt);
-        e.inputs[6] = c.PhaseV1[size_t(k - merged)];
+        e.inputs[6] = c.V1(size_t(k - merged));
         merged = 0;
         events.push_back(e);
     }

@@ -11,8 +11,11 @@
 #include <QtCore/QString>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
+
+#include "core/quantity.h"
 
 namespace molvane {
 struct Settings;
@@ -23,27 +26,41 @@ namespace molvane::edm {
 inline constexpr int MaxPhases = 250;
 inline constexpr int RowsPerPage = 15;
 
+// One phase as typed (read from a file, handed in): its initial and final speed in
+// ft/s and the time logged at its final speed in s from the start of phase 1, each
+// blank where nothing was given or the text typed holds no number. The solution counts
+// a blank as 0; what it works out (the speed a phase starts from, its end) is a result
+// of its own and never comes back into the record.
+struct PhaseRecord {
+    Quantity v1, v2, timeAtV2;
+};
+
 // The window data of the phases. Arrays are indexed by phase number; element 0
 // stands for the start of phase 1 and is never written.
 struct RecordedSpeedCase {
     int PhaseCount = 1;
     int CurrentPhase = 1;
-    std::vector<bool> PhaseV1Given, PhaseV2Given;  // false: the speed is blank
-    std::vector<double> PhaseV1, PhaseV2;          // ft/s
-    std::vector<double> PhaseTimeAtV2;             // s from the start of phase 1
-    std::vector<std::int16_t> PhaseIgnore;         // 1 or more: ignored
+    // The typed phases. A deque: growing it keeps the records in place, so an input
+    // bound to one of them stays bound to it.
+    std::deque<PhaseRecord> Phases;
+    std::vector<std::int16_t> PhaseIgnore;  // 1 or more: ignored
     // Results of the last solution.
     std::vector<double> PhaseEndTime, PhaseEndSpeed, PhaseDuration, PhaseDistance, PhaseDragFactor, PhaseAxisPosition;
     // False for a kept phase whose logged time equals the one before while its speed
     // changes: no finite drag factor joins its speeds.
     std::vector<bool> PhaseSolvable;
 
-    RecordedSpeedCase() { ResizePhaseArrays(); }
+    // A new case: one phase, with V1 and V2 of 0.
+    RecordedSpeedCase();
     // Every per-phase array to 0..max(PhaseCount, 1), contents kept.
     void ResizePhaseArrays();
     // The number of phases the arrays hold (at least PhaseCount after a resize).
-    int capacity() const { return int(PhaseV1.size()) - 1; }
+    int capacity() const { return int(Phases.size()) - 1; }
     bool ignored(int k) const { return PhaseIgnore[size_t(k)] >= 1; }
+    // Phase i's values as the solution reads them: a blank counts 0.
+    double V1(size_t i) const { return Phases[i].v1.or0(); }
+    double V2(size_t i) const { return Phases[i].v2.or0(); }
+    double TimeAtV2(size_t i) const { return Phases[i].timeAtV2.or0(); }
 };
 
 // The range and its sums as a solution left them.
@@ -70,14 +87,13 @@ PhaseSolution SolvePhases(RecordedSpeedCase& c, double start, double end, double
 
 struct PhaseOutput {
     QString frameCaption;            // "Output for Phase 3" (+ " :   Checked for IGNORE")
-    QString label2, label3;          // V1 and V2 inputs as shown (short form)
     std::array<QString, 14> Data{};  // Data(0)..Data(13)
     bool averageShown = false;       // Data(11..13) set; else they keep their texts
 };
 
 // ComputePhases: solves and forms the output of `CurrentPhase` and of the range. The
-// phase's V1 and V2 count as given from then on (a V1 typed that disagrees with the
-// end of the phase before shows the speed the chain starts from).
+// speed the phase starts from (the end of the phase before, whatever V1 was typed)
+// shows in its output, the typed speeds stay as they were.
 PhaseOutput ComputePhases(RecordedSpeedCase& c, PhaseSolution& sol, double start, double end, const Settings& s);
 
 // ---- Compute markers ------------------------------------------------------------------------
@@ -129,9 +145,10 @@ int PhaseOfTableRow(const PhaseSolution& sol, int pageIndex, int row);
 
 // ---- Phase list --------------------------------------------------------------------------
 
-// "Add": appends a phase (or moves onto the next existing one) and proposes its time.
-// False (a beep) at the limit. `appended` tells the window to make it the End Phase
-// and empty its V2 input.
+// "Add": appends a phase (or moves onto the next existing one) and proposes its time,
+// which the phase keeps. False (a beep) at the limit. An appended phase takes the V2 of
+// the phase before as its V1 and has no V2; `appended` tells the window to make it the
+// End Phase.
 struct AddResult {
     bool added = false, appended = false;
     QString timeText;  // the proposed time at V2, number text

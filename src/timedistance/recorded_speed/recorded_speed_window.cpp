@@ -66,8 +66,8 @@ void Beep() { QApplication::beep(); }
 // The shortest decimal text of a phase number or time, without a blank ("3", "2.5").
 QString ShortText(double v) { return NumberText(v).trimmed(); }
 
-// A speed (ft/s) as its input shows it: the primary unit, cut to the decimals.
-QString SpeedText(double v, const Settings& s) { return TrimmedNumberText(FmtSpeedPrimary(v, s).display, s); }
+// A logged time as its input shows it: every digit it holds ("2.5", ".125").
+QString TimeText(double v, const Settings&) { return NumberText(v).trimmed(); }
 
 constexpr const char* OutputCaptions[14] = {
     "Time:",       "Distance:", "Speed (I):", "Speed (I):", "Speed (F):", "Speed (F):", "Total Dist:",
@@ -109,6 +109,12 @@ void frmTDEDM::build() {
     Label77 = in.input(Label, V1Input, QStringLiteral("Initial Speed (V1): "), QStringLiteral("M/H ")).unit;
     Label88 = in.input(Label, V2Input, QStringLiteral("Final Speed (V2):"), QStringLiteral("M/H ")).unit;
     in.input(Label, TimeInput, QStringLiteral("Total Time @ V2:"), QStringLiteral("sec"));
+    // The binding table of the phase inputs: each is stored, as typed, into the record
+    // of the phase on show (bindPhaseInputs); the window computes in inputChanged.
+    InputField time{TimeInput, InputUnit::None, &Case.Phases[1].timeAtV2, InputField::Kind::Typed, TimeText};
+    bindings().addInputFields({{V1Input, InputUnit::Speed, &Case.Phases[1].v1, InputField::Kind::Typed},
+                               {V2Input, InputUnit::Speed, &Case.Phases[1].v2, InputField::Kind::Typed},
+                               time});
     // The message line says which input keeps the phase from results.
     QLabel* noteLine = in.text({});
     noteLine->setWordWrap(true);
@@ -125,9 +131,12 @@ void frmTDEDM::build() {
     GridBuilder range(Frame.add(RangeFrame, new QGroupBox(QStringLiteral("Output Controls (Graphics + Data)"), page)));
     range.input(Label, StartInput, QStringLiteral("Start Phase:"));
     range.input(Label, EndInput, QStringLiteral("End Phase:"));
-    // The binding table: the range and the Compute values keep what their inputs hold.
+    // The binding table: the range and the Compute values keep what their inputs hold;
+    // a Start Phase below the first phase is held to it (shown once it is complete).
     const InputField::Kind kept = InputField::Kind::Kept;
-    bindings().addInputFields({{StartInput, InputUnit::None, &StartPhase, kept},
+    InputField start{StartInput, InputUnit::None, &StartPhase, kept};
+    start.heldAtLeast = 1;
+    bindings().addInputFields({start,
                                {EndInput, InputUnit::None, &EndPhase, kept},
                                {MarkerTimeInput, InputUnit::None, &MarkerInput[MarkerTime], kept},
                                {MarkerDistanceInput, InputUnit::None, &MarkerInput[MarkerDistance], kept},
@@ -224,13 +233,14 @@ void frmTDEDM::build() {
     Command.onClick([this](int i) { Command_Click(i); });
     Command2.onClick([this](int i) { Command2_Click(i); });
 
-    // A new window: one phase, Start Phase 1, a proposed time of 1 s.
+    // A new window: one phase of V1 and V2 0, Start Phase 1, a proposed time of 1 s,
+    // which is the time computed with (and saved).
     showInput(StartInput, QStringLiteral("1"), 1.0);
     showInput(EndInput, QStringLiteral("1"), 1.0);
-    Label(TimeInput)->setCaption(QStringLiteral("1"));
+    bindings().setBound(TimeInput, 1.0);
+    bindings().showBoundField(V1Input);
+    bindings().showBoundField(V2Input);
     Data(PhaseTimeOutput)->setText(QStringLiteral("1"));
-    // The time shown is the time computed with (and saved).
-    Case.PhaseTimeAtV2[1] = 1;
     Case.PhaseEndTime[1] = 1;
 }
 
@@ -259,14 +269,17 @@ void frmTDEDM::Form_Resize() {
     Label88->setText(speedLabel);
     Option1(MarkerSpeed)->setText(QStringLiteral("Speed (") + speedLabel.trimmed() + QStringLiteral("):"));
     Option1(MarkerDistance)->setText(QStringLiteral("Distance (") + LblLengthFt(s).trimmed() + QStringLiteral("):"));
-    const size_t i = size_t(Case.CurrentPhase);
-    if (Case.PhaseV1Given[i]) Label(V1Input)->setCaption(SpeedText(Case.PhaseV1[i], s));
-    if (Case.PhaseV2Given[i]) Label(V2Input)->setCaption(SpeedText(Case.PhaseV2[i], s));
+    bindPhaseInputs();
+    bindings().showInputsInUnits();
     ComputePhases();
     Label_Click(EndInput);
 }
 
-void frmTDEDM::readCase(CaseReader& reader) { lastRead_ = RecordedSpeedFile::read(reader, Case); }
+void frmTDEDM::readCase(CaseReader& reader) {
+    lastRead_ = RecordedSpeedFile::read(reader, Case);
+    // The phases read may be fewer: the inputs edit the record of a phase there is.
+    bindPhaseInputs();
+}
 
 void frmTDEDM::writeCase(CaseWriter& writer) { RecordedSpeedFile::write(writer, Case); }
 
@@ -290,30 +303,19 @@ void frmTDEDM::Label_Click(int i) {
     if (i < StartInput || i > MarkerSpeedInput) return;
     Form::Label_Click(i);
     if (i == StartInput || i == EndInput) CheckPhaseRange();
+    // Selecting a phase input solves the phases as they stand, as the range inputs do:
+    // a range a correction left behind is put right now, not at the first key typed.
+    if (i >= V1Input && i <= TimeInput) ComputePhases();
     if (i == StartInput) {
         endBeforeStart_ = Label(EndInput)->caption();
         endValueBeforeStart_ = EndPhase;
     }
 }
 
-void frmTDEDM::inputChanged(int index, const QString& text, double value) {
-    const Settings& s = currentSettings();
-    const size_t i = size_t(std::clamp(Case.CurrentPhase, 1, Case.capacity()));
+void frmTDEDM::inputChanged(int index, const QString& text, double) {
+    // Every input is stored by the form (the phase inputs into the phase's record); the
+    // window reacts and solves the whole chain again.
     switch (index) {
-        case V1Input:
-            InSpeed(value, s);
-            Case.PhaseV1[i] = value;
-            Case.PhaseV1Given[i] = !text.isEmpty();
-            break;
-        case V2Input:
-            InSpeed(value, s);
-            Case.PhaseV2[i] = value;
-            Case.PhaseV2Given[i] = !text.isEmpty();
-            break;
-        case TimeInput:
-            Case.PhaseTimeAtV2[i] = value;
-            Case.PhaseEndTime[i] = value;
-            break;
         case MarkerTimeInput:
         case MarkerDistanceInput:
         case MarkerSpeedInput:
@@ -331,6 +333,13 @@ void frmTDEDM::inputChanged(int index, const QString& text, double value) {
             break;
     }
     ComputePhases();
+}
+
+bool frmTDEDM::inputLeft(int left, int) {
+    // A Start Phase held to the first phase shows it once it is complete.
+    const TypedNumber start = readInput(StartInput, Label(StartInput)->caption());
+    if (left == StartInput && start.isNumber() && start.value < 1) showInput(StartInput, QStringLiteral("1"), 1.0);
+    return true;
 }
 
 void frmTDEDM::showInput(int i, const QString& text, const Quantity& value) {
@@ -358,31 +367,39 @@ void frmTDEDM::CheckPhaseRange() {
     ComputePhases();
 }
 
+void frmTDEDM::bindPhaseInputs() {
+    PhaseRecord& p = Case.Phases[size_t(std::clamp(Case.CurrentPhase, 1, Case.capacity()))];
+    bindings().rebindInput(V1Input, &p.v1);
+    bindings().rebindInput(V2Input, &p.v2);
+    bindings().rebindInput(TimeInput, &p.timeAtV2);
+}
+
 void frmTDEDM::ComputePhases() {
     const Settings& s = currentSettings();
+    bindPhaseInputs();
     const PhaseOutput o = edm::ComputePhases(Case, Solution, StartPhase.or0(), EndPhase.or0(), s);
     // The phase on show as typed: no speed below 0, no time of 0 or below, nothing
     // that cannot be written plainly; and results that can be. Otherwise nothing is
     // shown, and the input says why.
     bindings().clearInputNotes();
-    const size_t i = size_t(std::clamp(Case.CurrentPhase, 1, Case.capacity()));
+    const PhaseRecord& phase = Case.Phases[size_t(std::clamp(Case.CurrentPhase, 1, Case.capacity()))];
     // A number typed (text that is no number says so itself).
     const auto typed = [this](int input) {
         return !Label(input)->caption().trimmed().isEmpty() && bindings().inputNote(input).isEmpty();
     };
-    for (auto [input, v] : {std::pair{V1Input, Case.PhaseV1[i]}, {V2Input, Case.PhaseV2[i]}})
-        if (typed(input) && v < 0)
+    for (auto [input, v] : {std::pair{V1Input, &phase.v1}, {V2Input, &phase.v2}})
+        if (v->given() && v->or0() < 0)
             bindings().noteInput(input, rule::MustNotBeBelowZero());
-        else if (typed(input) && !ShowsPlainly(v))
+        else if (v->given() && !ShowsPlainly(v->or0()))
             bindings().noteInput(input, Bindings::NoPossibleResult());
     // An End Phase typed beyond the phases there are is corrected when it is selected
     // again; until then the range ends at the last phase, and the input says so.
     if (endTyped_ && typed(EndInput) && EndPhase.or0() > Case.PhaseCount)
         bindings().noteInput(EndInput,
                              QStringLiteral("Beyond the last phase (%1): the range ends there").arg(Case.PhaseCount));
-    if (typed(TimeInput) && !(Case.PhaseTimeAtV2[i] > 0))
+    if (phase.timeAtV2.given() && !(phase.timeAtV2.or0() > 0))
         bindings().noteInput(TimeInput, rule::MustBeAboveZero());
-    else if (typed(TimeInput) && !ShowsPlainly(Case.PhaseTimeAtV2[i]))
+    else if (phase.timeAtV2.given() && !ShowsPlainly(phase.timeAtV2.or0()))
         bindings().noteInput(TimeInput, Bindings::NoPossibleResult());
     bool possible = true;
     for (int input : {V1Input, V2Input, TimeInput}) possible = possible && bindings().inputNote(input).isEmpty();
@@ -393,8 +410,9 @@ void frmTDEDM::ComputePhases() {
             possible = false;
         }
     possible = possible && !bindings().holdsTextThatIsNoNumber();
-    // A phase put back into the range shows the phase used; the one being typed says
-    // so. A text that holds no phase stands as typed with its own reason.
+    // A phase put back into the range shows the phase used (an End Phase below the
+    // Start Phase follows it, an emptied Start Phase is the first); the one being typed
+    // says so. A text that holds no phase stands as typed with its own reason.
     for (const auto& [input, label, phase] : {std::tuple{StartInput, Solution.startLabel, Solution.StartPhase},
                                               std::tuple{EndInput, Solution.endLabel, Solution.EndPhase}}) {
         if (!label || bindings().holdsTextThatIsNoNumber(input)) continue;
@@ -407,22 +425,16 @@ void frmTDEDM::ComputePhases() {
     Frame(OutputFrame)->setTitle(o.frameCaption);
     Picture1->hide();
     readout->hide();
-    // A speed that says why it gives no results keeps what was typed.
-    if (bindings().inputNote(V1Input).isEmpty()) Label(V1Input)->setCaption(o.label2);
-    if (bindings().inputNote(V2Input).isEmpty()) Label(V2Input)->setCaption(o.label3);
     for (int k = 0; k <= 10; ++k) Data(k)->setText(possible ? o.Data[size_t(k)] : QString());
     if (o.averageShown || !possible)
         for (int k = 11; k <= 13; ++k) Data(k)->setText(possible ? o.Data[size_t(k)] : QString());
 }
 
 void frmTDEDM::showPhaseInputs() {
-    const size_t i = size_t(Case.CurrentPhase);
-    const QString t = NumberText(Case.PhaseTimeAtV2[i]);
-    Label(TimeInput)->setCaption(t.trimmed());
-    Data(PhaseTimeOutput)->setText(t);
-    const Settings& s = currentSettings();
-    Label(V1Input)->setCaption(Case.PhaseV1Given[i] ? SpeedText(Case.PhaseV1[i], s) : QString());
-    Label(V2Input)->setCaption(Case.PhaseV2Given[i] ? SpeedText(Case.PhaseV2[i], s) : QString());
+    bindPhaseInputs();
+    for (int i : {V1Input, V2Input, TimeInput}) bindings().showBoundField(i);
+    Data(PhaseTimeOutput)
+        ->setText(NumberText(Case.TimeAtV2(size_t(std::clamp(Case.CurrentPhase, 1, Case.capacity())))));
 }
 
 bool frmTDEDM::Form_KeyDown(int keyCode, int shift) {
@@ -475,19 +487,13 @@ void frmTDEDM::Command2_Click(int index) {
             if (!r.added) {
                 Beep();
             } else {
-                Label(TimeInput)->setCaption(r.timeText.trimmed());
+                // The phase shows its record: the time proposed, and an appended phase's
+                // V1 taken from the phase before with no V2.
+                showPhaseInputs();
                 // Dark red: the time is a proposal (the last duration repeated), not a logged value.
                 Label(TimeInput)->setForeColor(ToQColor(graphicsPalette().QbColorTable[5]));
                 Data(PhaseTimeOutput)->setText(r.timeText);
-                if (r.appended) {
-                    showInput(EndInput, QString::number(Case.CurrentPhase), double(Case.CurrentPhase));
-                    Label(V2Input)->setCaption({});
-                } else {
-                    const size_t i = size_t(Case.CurrentPhase);
-                    const Settings& s = currentSettings();
-                    Label(V1Input)->setCaption(Case.PhaseV1Given[i] ? SpeedText(Case.PhaseV1[i], s) : QString());
-                    Label(V2Input)->setCaption(Case.PhaseV2Given[i] ? SpeedText(Case.PhaseV2[i], s) : QString());
-                }
+                if (r.appended) showInput(EndInput, QString::number(Case.CurrentPhase), double(Case.CurrentPhase));
             }
             Command2_Click(NextPhaseButton);
             break;
@@ -709,8 +715,8 @@ void frmTDEDM::DrawPhasesGraph() {
             continue;
         }
         if (!Case.PhaseSolvable[i]) break;
-        const double Vi = k >= 2 ? Case.PhaseEndSpeed[i - 1] : Case.PhaseV1[1];
-        gc.phases.push_back({Case.PhaseDuration[i], std::abs(Case.PhaseDistance[i]), Vi, Case.PhaseV2[i],
+        const double Vi = k >= 2 ? Case.PhaseEndSpeed[i - 1] : Case.V1(1);
+        gc.phases.push_back({Case.PhaseDuration[i], std::abs(Case.PhaseDistance[i]), Vi, Case.V2(i),
                              std::abs(Case.PhaseDragFactor[i]), gap});
         gap = false;
     }

@@ -118,12 +118,16 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     void inputChanged(int index, const QString& text, double value) override;
+    bool inputLeft(int left, int next) override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
 
 private:
     void build();
+    // Binds the phase inputs to the record of the phase on show.
+    void bindPhaseInputs();
+    // Shows the phase on show: its record in the inputs and its time in the output.
     void showPhaseInputs();
     // Shows `text` in input i and keeps `value` in its bound field.
     void showInput(int i, const QString& text, const Quantity& value);

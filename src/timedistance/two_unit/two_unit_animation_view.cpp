@@ -18,6 +18,7 @@
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"
 #include "forms/picture_box.h"
+#include "timedistance/common/speed_curve_readout.h"
 #include "timedistance/two_unit/two_unit_window.h"
 #include "vehicles/outline/unit_shapes.h"
 

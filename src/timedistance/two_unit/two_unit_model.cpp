@@ -204,6 +204,32 @@ QString SpeedOrderMessage(int motion, const Quantity& speedInitial, const Quanti
     return QString();
 }
 
+namespace {
+
+// Where a unit's speeds out of order are said, and why: the gate keeps both units from
+// results, so the message line names the input ("Unit 2 Speed (Initial)"), not only
+// the unit's own "ERROR: Speed 1 <= Speed 2". A speed below 0 has a unit that speeds
+// up or brakes run backwards, which no order of the two mends: it is named itself.
+void NoteSpeedOrder(std::vector<FieldNote>& notes, const UnitCase& unit) {
+    const bool moving = unit.motion == MotionAcceleration || unit.motion == MotionDeceleration;
+    bool below = false;
+    for (const Quantity* q : {&unit.speedInitial, &unit.speedFinal})
+        if (moving && q->given() && q->or0() < 0) {
+            notes.push_back({q, rule::GivesNoPossibleResult()});
+            below = true;
+        }
+    if (below) return;
+    // Said at the initial speed whichever was typed last, so the case shows the same
+    // however it was typed.
+    const QString reason =
+        unit.motion == MotionAcceleration   ? QStringLiteral("Must be below the final speed to speed up")
+        : unit.motion == MotionDeceleration ? QStringLiteral("Must be above the final speed to slow")
+                                            : QStringLiteral("Must equal the final speed at constant velocity");
+    notes.push_back({&unit.speedInitial, reason});
+}
+
+}  // namespace
+
 TwoUnitResult SolveTwoUnits(const TwoUnitCase& c, const Settings& s) {
     TwoUnitResult result;
     std::array<UnitEntries, UnitCount> entries;
@@ -217,6 +243,7 @@ TwoUnitResult SolveTwoUnits(const TwoUnitCase& c, const Settings& s) {
         r.motion = unit.motion;
         r.speedOrderMessage = SpeedOrderMessage(unit.motion, unit.speedInitial, unit.speedFinal);
         r.speedOrderError = !r.speedOrderMessage.isEmpty();
+        if (r.speedOrderError) NoteSpeedOrder(result.notes, unit);
         CountUnit(r, e, unit);
         r.countMessage = r.known.message(2);
 

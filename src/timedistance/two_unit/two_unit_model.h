@@ -198,6 +198,8 @@ QString SpeedOrderMessage(int motion, const Quantity& speedInitial, const Quanti
 // is solved unless both have their two factors, exactly two knowns and speeds in
 // order), then the two-of-four solve of each through the shared kinematic solver. A
 // unit without a motion counts nothing. Mu, distance and time count only above 0.
+// Speeds out of order are noted at the unit's speed typed below 0 where the unit
+// speeds up or brakes, else at its initial speed.
 TwoUnitResult SolveTwoUnits(const TwoUnitCase& c, const Settings& s);
 
 // The input the impossible results of a solved case come from, so that the reason

@@ -479,44 +479,45 @@ QString GridCellText(const AirBrakeCase& c, int w, int block, const Settings& s,
     const GridColumnRow column = GridColumnOf(block);
     if (!column.field) return {};
     const double value = wh.*column.field;
-    const double shown = ShownInUnit(column.unit, value, s);
     switch (block) {
         case MaxPBlock:
-            return NumberText(shown).trimmed();
-        case LiftBlock:
-            return value < 0 && previous.isEmpty() ? QString() : TrimmedNumberText(shown, NumberFormat::From(s));
+            return GridNumberText(block, value, s);
         // A rolling radius or load of 0 is one never entered (typing 0 stores nothing,
         // and the case file keeps it as not entered): its cell is empty.
         case RollingBlock:
         case LoadBlock:
-            return value > 0 ? TrimmedNumberText(shown, NumberFormat{2}) : QString();
+            return value > 0 ? GridNumberText(block, value, s) : QString();
         default:
-            return value < 0 && previous.isEmpty() ? QString() : TrimmedNumberText(shown, NumberFormat{2});
+            return value < 0 && previous.isEmpty() ? QString() : GridNumberText(block, value, s);
     }
 }
 
-void StoreGridEntry(AirBrakeCase& c, int w, int block, const QString& text, const TypedNumber& read, bool cellWasEmpty,
-                    const Settings& s) {
+QString GridNumberText(int block, double value, const Settings& s) {
+    const double shown = ShownInUnit(GridColumnOf(block).unit, value, s);
+    if (block == MaxPBlock) return NumberText(shown).trimmed();
+    return TrimmedNumberText(shown, block == LiftBlock ? NumberFormat::From(s) : NumberFormat{2});
+}
+
+void KeepGridEntry(AirBrakeCase& c, int w, int block, std::optional<double> typed, bool noNumber, const Wheel& atStart,
+                   bool wasEmpty) {
     if (w < 1 || w > c.wheelCount) return;
-    Wheel& wh = c.wheel(w);
-    if (block == TypeBlock) {
-        wh.type = text;
-        return;
-    }
     const GridColumnRow column = GridColumnOf(block);
-    // A text without a number, or with more than one ("12,5"), keeps the value as it
-    // was: the keystroke that made it changes nothing, and the cell says why.
-    if (!column.field || read.kind == TypedNumber::Kind::NotNumber) return;
-    const double v = read.value;
-    if (!std::isfinite(v)) return;
-    // A value of 0 or below typed into an empty cell leaves it empty; the lift takes it,
-    // and a rolling radius or a load takes only a value above 0.
-    bool takes = !(v <= 0 && cellWasEmpty);
-    if (block == LiftBlock) takes = true;
-    if (block == RollingBlock || block == LoadBlock) takes = v > 0;
-    if (!takes) return;
-    const double kept = KeptInUnit(column.unit, v, s);
-    if (std::isfinite(kept)) wh.*column.field = kept;
+    if (!column.field) return;
+    double& field = c.wheel(w).*column.field;
+    const double before = atStart.*column.field;
+    const double v = typed && std::isfinite(*typed) ? *typed : 0;
+    switch (block) {
+        case LiftBlock:
+            field = v;
+            break;
+        case RollingBlock:
+        case LoadBlock:
+            field = noNumber ? 0 : v > 0 ? v : before;
+            break;
+        default:
+            field = v <= 0 && wasEmpty ? before : v;
+            break;
+    }
 }
 
 GridColumnRow GridColumnOf(int block) {

@@ -18,7 +18,6 @@
 
 #include "core/input_unit.h"
 #include "core/quantity.h"
-#include "core/typed_number.h"
 #include "trucks/pushrod/pushrod_chart.h"
 
 namespace molvane {
@@ -282,17 +281,22 @@ int ValidateSensorLinks(AirBrakeCase& c);
 // the configured decimals for the lift); `previous` is what the cell shows now (a
 // negative "blank" value leaves an empty cell empty).
 QString GridCellText(const AirBrakeCase& c, int w, int block, const Settings& s, const QString& previous);
-// Stores the text typed into a grid cell of wheel w by that column's rule;
-// `cellWasEmpty` is whether the cell was empty before the keystroke. `read` is what the
-// text holds as the window reads it ("12e" is no number once its value is complete). A
-// text that is not wholly a number ("12,5", "abc") stores nothing in a value column; the
-// type column takes any text.
-void StoreGridEntry(AirBrakeCase& c, int w, int block, const QString& text, const TypedNumber& read, bool cellWasEmpty,
-                    const Settings& s);
-inline void StoreGridEntry(AirBrakeCase& c, int w, int block, const QString& text, bool cellWasEmpty,
-                           const Settings& s) {
-    StoreGridEntry(c, w, block, text, ReadTypedNumber(text), cellWasEmpty, s);
-}
+// The text of `value` (internal units) as a value cell of column `block` shows it: in
+// the column's unit, cut to two decimals (the lift to the configured decimals, MaxP
+// with every digit).
+QString GridNumberText(int block, double value, const Settings& s);
+// What a value cell of wheel w keeps of a text typed into it, by its column's rule.
+// `typed` is what the cell's row took of the text (internal units; none for an empty
+// box or a text that holds no number), `noNumber` whether the text holds no number
+// (one that cannot be taken, or one whose exponent is still to be typed). `atStart` is
+// the wheel as the cell's editing began and `wasEmpty` whether the cell showed nothing
+// then, so a text keeps the same whether typed key by key or pasted. A value of 0 or
+// below (or none) in a cell that showed nothing keeps what the cell held; a rolling
+// radius or a load keeps only a value above 0 (the one before otherwise), and is not
+// entered while its text holds no number; the lift takes any value, none as 0. A text
+// that holds no number keeps what an empty box keeps.
+void KeepGridEntry(AirBrakeCase& c, int w, int block, std::optional<double> typed, bool noNumber, const Wheel& atStart,
+                   bool wasEmpty);
 // A value column of the grid: the wheel field its cells store, and the unit they are
 // typed and shown in (converted to and from the field's by that unit alone).
 struct GridColumnRow {

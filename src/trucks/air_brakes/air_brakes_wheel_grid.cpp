@@ -1,5 +1,6 @@
 #include "trucks/air_brakes/air_brakes_wheel_grid.h"
 
+#include <QtCore/QScopedValueRollback>
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -15,7 +16,6 @@
 
 #include "core/current_settings.h"
 #include "core/number_text.h"
-#include "core/typed_number.h"
 #include "forms/kept_room.h"
 #include "forms/key_codes.h"
 #include "trucks/air_brakes/air_brakes_window.h"
@@ -80,7 +80,53 @@ int BlockOfPopulateButton(int button) {
         if (PopulateButtonOf(c.block) == button) return c.block;
     return -1;
 }
+
+// A value cell shows its number as its column does (GridNumberText).
+template <int Block>
+QString CellText(double value, const Settings& s) {
+    return GridNumberText(Block, value, s);
+}
+
+ShowFormat CellFormatOf(int block) {
+    switch (block) {
+        case MaxPBlock:
+            return &CellText<MaxPBlock>;
+        case LiftBlock:
+            return &CellText<LiftBlock>;
+        case PsiBlock:
+            return &CellText<PsiBlock>;
+        case SlackBlock:
+            return &CellText<SlackBlock>;
+        case LiningBlock:
+            return &CellText<LiningBlock>;
+        case StrokeBlock:
+            return &CellText<StrokeBlock>;
+        case RadiusBlock:
+            return &CellText<RadiusBlock>;
+        case RollingBlock:
+            return &CellText<RollingBlock>;
+        case LoadBlock:
+            return &CellText<LoadBlock>;
+        default:
+            return nullptr;
+    }
+}
+
+// The data cells that show "Lock" or "Inc" in place of their numbers while the row's
+// data are incomplete.
+bool IsDataCell(int block) {
+    return block == SlackBlock || block == LiningBlock || block == StrokeBlock || block == RadiusBlock ||
+           block == RollingBlock || block == LoadBlock;
+}
 }  // namespace
+
+void frmScam5::bindGridCell(int row, int block) {
+    const int index = GridCellBase + GridCell(block, row);
+    bindings().addInputFields({InputField{index, GridColumnOf(block).unit,
+                                          ValueStore{[this, index] { return cellKept(index); },
+                                                     [this, index](const TakenValue& t) { keepCell(index, t); }},
+                                          InputField::Kind::Cell, CellFormatOf(block)}});
+}
 
 void frmScam5::KeepRowRoom(TableRow& row, bool keep) {
     if (row.keepsRoom == keep) return;
@@ -233,6 +279,8 @@ void frmScam5::buildGrid(QWidget* parent) {
                 // Room for the longest type the chooser puts there, so a type chosen
                 // moves no cell beside it.
                 KeepRoomFor(cell, QStringLiteral("20XLS"));
+            } else {
+                bindGridCell(r, c.block);
             }
             place(cell, columnOf[std::size_t(c.block)]);
         }
@@ -290,23 +338,96 @@ void frmScam5::showChamberOfCell(int index) {
     }
 }
 
-void frmScam5::storeGridCell(int index, const QString& text) {
-    // Only typing stores a cell: laying the box over it stores nothing.
-    if (placingEditor()) return;
+// ---- The cells' values ---------------------------------------------------------------
+
+double* frmScam5::cellValue(int index) {
+    if (!IsGridCell(index)) return MatrixCellOf(Case, index).field;
     const int cell = index - GridCellBase;
     const int w = WheelOfRow(RowOfCell(cell));
-    const int block = BlockOfCell(cell);
-    double Wheel::*field = GridColumnOf(block).field;
-    const TypedNumber read = readInput(index, text);
-    if (field && bindings().holdsTextThatIsNoNumber(index)) {
-        // Text that cannot be taken ("12,5", "1e400") keeps what the cell held as its
-        // editing began, however it was typed (the "12" on the way to "12,5" is no value
-        // of it).
-        if (w == cellAtStart_.wheel && w <= Case.wheelCount) Case.wheel(w).*field = cellAtStart_.values.*field;
-    } else {
-        StoreGridEntry(Case, w, block, text, read, shown_[std::size_t(cell)].isEmpty(), currentSettings());
+    double Wheel::*field = GridColumnOf(BlockOfCell(cell)).field;
+    if (!field || w < 1 || w > Case.wheelCount) return nullptr;
+    return &(Case.wheel(w).*field);
+}
+
+int frmScam5::cellOwner(int index) const {
+    if (IsGridCell(index)) return WheelOfRow(RowOfCell(index - GridCellBase));
+    if (index == SpringAirInput) return Case.matrixRow * 100 + Case.matrixWheel;
+    return index;
+}
+
+Quantity frmScam5::cellKept(int index) {
+    const double* v = cellValue(index);
+    if (!v || noNumber_.count(index)) return {};
+    if (IsGridCell(index)) {
+        const int cell = index - GridCellBase, block = BlockOfCell(cell);
+        // A rolling radius or a load not above 0 is one not entered; a value below 0
+        // in a cell that shows nothing stays unshown.
+        if (block == RollingBlock || block == LoadBlock) return *v > 0 ? Quantity(*v) : Quantity();
+        if (block != MaxPBlock && *v < 0 && shown_[std::size_t(cell)].isEmpty()) return {};
+        return *v;
     }
-    ShowWheelGrid();
+    if (index == SpringAirInput) return *v;
+    // A row's distance is one once above 0; its other values once not 0.
+    if (index - index % 100 == MatrixDistanceBase) return *v > 0 ? Quantity(*v) : Quantity();
+    return *v != 0 ? Quantity(*v) : Quantity();
+}
+
+void frmScam5::keepCell(int index, const TakenValue& taken) {
+    if (showingCell_) return;
+    double* v = cellValue(index);
+    if (!v) {
+        noNumber_.erase(index);
+        return;
+    }
+    const bool refused = taken.kind == TakenValue::Kind::Refused;
+    const std::optional<double> typed = taken.holdsValue() ? std::optional<double>(taken.value) : std::nullopt;
+    if (IsGridCell(index)) {
+        const int cell = index - GridCellBase;
+        const int w = WheelOfRow(RowOfCell(cell));
+        // What the cell held as its editing began decides, so the text keeps the same
+        // however it was typed.
+        const bool atStart = cellAtStart_.index == index && cellAtStart_.wheel == w;
+        KeepGridEntry(Case, w, BlockOfCell(cell), typed, refused || bindings().holdsNumberStillBeingTyped(index),
+                      atStart ? cellAtStart_.values : Case.wheel(w),
+                      atStart ? cellAtStart_.wasEmpty : shown_[std::size_t(cell)].isEmpty());
+    } else {
+        // An empty matrix cell holds 0 and is applied as 0; so is one whose text holds
+        // no number, which the file, having no blank for it, never gets.
+        *v = typed.value_or(0);
+    }
+    if (refused)
+        noNumber_[index] = {cellOwner(index), *v};
+    else
+        noNumber_.erase(index);
+}
+
+bool frmScam5::cellTextStands(int index) {
+    const auto held = noNumber_.find(index);
+    const double* v = cellValue(index);
+    if (held == noNumber_.end() || !v || held->second.owner != cellOwner(index)) return false;
+    // The cell in edit keeps the text typed, whatever the window made of its value.
+    const bool inEdit = editLabelIndex() == index && TextS && !TextS->isHidden();
+    return inEdit || *v == held->second.kept;
+}
+
+void frmScam5::showCellValue(int index) {
+    noNumber_.erase(index);
+    const InputField* row = bindings().inputField(index);
+    if (!row) return;
+    const QString text = row->shownText(cellKept(index), currentSettings());
+    if (ValueLabel* l = Label(index)) l->setCaption(text);
+    if (editLabelIndex() == index && TextS && !TextS->isHidden()) {
+        const QSignalBlocker block(TextS);
+        TextS->setText(text);
+    }
+    if (!bindings().holdsTextThatIsNoNumber(index)) return;
+    // The value kept stands in the input as if typed, its reason gone; the row keeps
+    // nothing of its text, which shows the value cut as the cell shows it.
+    {
+        const QScopedValueRollback showing(showingCell_, true);
+        bindings().showKeptText(index, text);
+    }
+    bindings().showInputNotes();
 }
 
 // ---- The refresh ----------------------------------------------------------------------
@@ -374,7 +495,12 @@ void frmScam5::ShowWheelGrid() {
         }
         for (const Column& c : GridColumns) {
             const int cell = GridCell(c.block, r);
-            ValueLabel* l = Label(GridCellBase + cell);
+            const int index = GridCellBase + cell;
+            ValueLabel* l = Label(index);
+            // A text that holds no number goes once the cell shows another wheel, no
+            // wheel, or a value the window has put in.
+            const bool standing = bindings().holdsTextThatIsNoNumber(index);
+            if (standing && !(inUse && cellTextStands(index))) showCellValue(index);
             if (!inUse) {
                 l->hide();
                 shown_[std::size_t(cell)].clear();
@@ -385,12 +511,16 @@ void frmScam5::ShowWheelGrid() {
             if (c.block == MaxPBlock) visible = Case.enhancedAbs && wh.absOn >= 1;
             if (c.block == LiftBlock) visible = wh.airDiscShaft >= 1;
             l->setVisible(visible);
+            // A cell hidden (a lift without a power-shaft disc, a MaxP without enhanced
+            // ABS) shows what it holds when it shows again.
+            if (!visible && bindings().holdsTextThatIsNoNumber(index)) showCellValue(index);
             QString text = GridCellText(Case, w, c.block, s, shown_[std::size_t(cell)]);
-            const bool dataCell = c.block == SlackBlock || c.block == LiningBlock || c.block == StrokeBlock ||
-                                  c.block == RadiusBlock || c.block == RollingBlock || c.block == LoadBlock;
-            if (dataCell && !row.dataText.isEmpty()) text = row.dataText;
-            // The cell being typed into keeps what is typed.
-            if (editLabelIndex() != GridCellBase + cell || !TextS->isVisible()) l->setCaption(text);
+            if (IsDataCell(c.block) && !row.dataText.isEmpty()) text = row.dataText;
+            // The cell being typed into keeps what is typed, and so does a cell whose
+            // text holds no number.
+            const bool typedThere = (editLabelIndex() == index && TextS->isVisible()) ||
+                                    (c.block != TypeBlock && bindings().holdsTextThatIsNoNumber(index));
+            if (!typedThere) l->setCaption(text);
             shown_[std::size_t(cell)] = text;
             QColor fore = Black, back = Grey;
             if (c.block != TypeBlock && c.block != LiftBlock && c.block != MaxPBlock) {
@@ -508,9 +638,10 @@ void frmScam5::boxClicked(ControlArray<QCheckBox>& boxes, int index) {
 }
 
 void frmScam5::Command1_Click(int index) {
+    // Editing leaves the cell of the page it was on before that page goes.
+    Label_Click(Case.computeForInitialSpeed ? TargetDistanceInput : InitialSpeedInput);
     Case.gridPage = std::clamp(Case.gridPage + (index == 0 ? -1 : 1), 0, LastGridPage(Case.axleCount));
     ShowWheelGrid();
-    Label_Click(Case.computeForInitialSpeed ? TargetDistanceInput : InitialSpeedInput);
 }
 
 void frmScam5::Command2_Click() {
@@ -609,9 +740,14 @@ bool frmScam5::Form_KeyDown(int keyCode, int shift) {
 
 void frmScam5::Option13_Click(int index) {
     const int block = BlockOfPopulateButton(index);
-    if (block >= 0) {
+    // The first row's value, as it shows: a text there that holds no number copies
+    // nothing. Every wheel holds the value copied, so no text of that column stands.
+    if (block >= 0 && (block == TypeBlock || !bindings().holdsTextThatIsNoNumber(GridCellBase + GridCell(block, 1)))) {
         const QString source = shown_[std::size_t(GridCell(block, 1))];
         PopulateAllWheels(Case, index, source, currentSettings());
+        for (int r = 1; r <= RowsPerPage; ++r) noNumber_.erase(GridCellBase + GridCell(block, r));
+    } else {
+        ClearWheelOverrides(Case);
     }
     if (QRadioButton* b = Option13(index)) {
         const QSignalBlocker block(b);

@@ -35,13 +35,6 @@
 
 namespace molvane::abk {
 
-namespace {
-
-// The spring-brake equivalent air as its input shows it.
-QString SpringAirText(double air, const Settings& s) { return TrimmedNumberText(FmtPressure(air, s).display, s); }
-
-}  // namespace
-
 frmScam5::~frmScam5() = default;
 
 frmScam5::frmScam5(QWidget* parent) : Form(parent) {
@@ -127,7 +120,9 @@ void frmScam5::build() {
         ->setToolTip(QStringLiteral("Compute (without Matrix data)"));
     MessageLine = in.text({});
     MessageLine->setWordWrap(true);
-    // Room for the longest message, so one appearing moves no input below it.
+    // Room for the longest message, so one appearing moves no input below it; a long one
+    // (a chamber type waiting for its cell) wraps within the column rather than widening it.
+    MessageLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     MessageLine->setFixedHeight(3 * MessageLine->fontMetrics().lineSpacing());
     // Why an input keeps the vehicle from being formed ("Steer Axles: Must be above 0").
     // A reason wraps within the column the inputs give it and has its lines kept, so
@@ -235,6 +230,24 @@ void frmScam5::build() {
     Frame(SpringAirFrame)->hide();
 }
 
+namespace {
+
+// A matrix grade shows every digit kept, as typed.
+QString GradeText(double grade, const Settings&) { return NumberText(grade).trimmed(); }
+
+}  // namespace
+
+void frmScam5::bindMatrixCell(int index) {
+    // The unit of the cell's field; the spring air's is known before a row and a wheel
+    // are chosen.
+    const InputUnit unit = index == SpringAirInput ? InputUnit::Pressure : MatrixCellOf(Case, index).unit;
+    bindings().addInputFields(
+        {InputField{index, unit,
+                    ValueStore{[this, index] { return cellKept(index); },
+                               [this, index](const TakenValue& t) { keepCell(index, t); }},
+                    InputField::Kind::Cell, index - index % 100 == MatrixGradeBase ? &GradeText : nullptr}});
+}
+
 void frmScam5::buildMatrix(QWidget* parent) {
     auto* frame =
         Frame.add(MatrixFrame, new QGroupBox(QStringLiteral("Matrix - Red Columns are Mandatory Inputs"), parent));
@@ -275,6 +288,7 @@ void frmScam5::buildMatrix(QWidget* parent) {
         for (int c = 0; c < 5; ++c) {
             rowsGrid->addWidget(Label.add(bases[c] + k, new ValueLabel(frame)), k, c);
             matrixRows_[std::size_t(k)].controls.push_back(Label(bases[c] + k));
+            bindMatrixCell(bases[c] + k);
             // Each column holds every row: a reason names the row ("Sf(L) (row 2)").
             bindings().nameInput(bases[c] + k, QString::fromLatin1(heads[c].head) + QStringLiteral(" (row %1)").arg(k));
         }
@@ -318,6 +332,7 @@ void frmScam5::buildMatrix(QWidget* parent) {
     const InputRow air = sb.input(Label, SpringAirInput, QStringLiteral("Air"), {},
                                   QStringLiteral("Enter Air Pressure Required to Disengage the Spring Brake"));
     bindings().addUnitLabel(air.unit, InputUnit::Pressure);
+    bindMatrixCell(SpringAirInput);
     side->addWidget(spring);
     auto* clear = new QGroupBox(frame);
     GridBuilder cb(clear);
@@ -395,14 +410,26 @@ void frmScam5::Form_Resize() {
     if (!(Case.tireDifferentialTyped.or0() > 0) && Case.tireDifferential.or0() > 0)
         Case.tireDifferentialTyped = Case.tireDifferential.or0() * 100;
     bindings().showInputsInUnits();
-    showMatrixCaptions();
+    showMatrixCells();
     recompute();
     endRedisplay(SurfaceLeftInput);
 }
 
 void frmScam5::resetCase() { ResetTrkCase(Case); }
 
-void frmScam5::readCase(CaseReader& reader) { ReadTrkFile(reader, Case); }
+void frmScam5::readCase(CaseReader& reader) {
+    // The texts typed that held no number went with the case they were typed into.
+    noNumber_.clear();
+    ReadTrkFile(reader, Case);
+}
+
+bool frmScam5::fileHasBlankFor(int index) const {
+    if (IsGridCell(index)) {
+        const int block = BlockOfCell(index - GridCellBase);
+        return block == TypeBlock || block == RollingBlock || block == LoadBlock;
+    }
+    return !IsMatrixCell(index) && index != SpringAirInput;
+}
 
 void frmScam5::writeCase(CaseWriter& writer) { WriteTrkFile(writer, Case, Filler); }
 
@@ -443,41 +470,46 @@ void frmScam5::prepareEdit(int index) {
             Case.wheel(w).type = type;
         ShowWheelGrid();
     }
+    showChamberOfCell(index);
+    // The number pad types into the input in edit by starting its editing again, with
+    // no leaving before it: what the input held as its editing began stays.
+    const bool typingOn = index == editLabelIndex() && index == cellAtStart_.index && leftFor_ != index;
+    leftFor_ = -2;
+    if (typingOn) return;
     cellAtStart_ = {};
+    cellAtStart_.index = index;
     cellAtStart_.tireDifferential = Case.tireDifferential;
-    if (IsGridCell(index)) {
-        const int w = WheelOfRow(RowOfCell(index - GridCellBase));
-        if (w >= 1 && w <= Case.wheelCount) cellAtStart_ = {w, Case.wheel(w), {}, 0, Case.tireDifferential};
-        showChamberOfCell(index);
-    } else if (IsMatrixCell(index)) {
-        cellAtStart_.row = Case.matrix[std::size_t(index % 100)];
-    } else if (index == SpringAirInput && Case.matrixRow >= 1 && Case.matrixWheel >= 1) {
-        cellAtStart_.springAir = Case.springAir[std::size_t(Case.matrixRow)][std::size_t(Case.matrixWheel)];
-    }
+    if (!IsGridCell(index)) return;
+    const int cell = index - GridCellBase;
+    const int w = WheelOfRow(RowOfCell(cell));
+    if (w < 1 || w > Case.wheelCount) return;
+    cellAtStart_.wheel = w;
+    cellAtStart_.values = Case.wheel(w);
+    cellAtStart_.wasEmpty = shown_[std::size_t(cell)].isEmpty();
+}
+
+bool frmScam5::inputLeft(int, int next) {
+    leftFor_ = next;
+    return true;
 }
 
 void frmScam5::inputChanged(int index, const QString& text, double) {
     if (IsGridCell(index)) {
-        storeGridCell(index, text);
+        // A Type cell takes its text as typed; the value cells' rows kept theirs.
+        if (BlockOfCell(index - GridCellBase) == TypeBlock) {
+            // Only typing stores a type: laying the box over the cell stores nothing.
+            if (placingEditor()) return;
+            const int w = WheelOfRow(RowOfCell(index - GridCellBase));
+            if (w >= 1 && w <= Case.wheelCount) Case.wheel(w).type = text;
+        }
+        ShowWheelGrid();
         return;
     }
-    const Settings& s = currentSettings();
     if (IsMatrixCell(index) || index == SpringAirInput) {
-        if (placingEditor()) return;
-        const MatrixCellRow cell = MatrixCellOf(Case, index);
-        double* springAir = index == SpringAirInput ? cell.field : nullptr;
-        if (bindings().holdsTextThatIsNoNumber(index)) {
-            // Text that cannot be taken keeps what the cell held as its editing began,
-            // however it was typed (the cell says why).
-            if (IsMatrixCell(index)) Case.matrix[std::size_t(index % 100)] = cellAtStart_.row;
-            if (springAir) *springAir = cellAtStart_.springAir;
-            showMatrixRows();
-        } else if (cell.field) {
-            *cell.field = KeptInUnit(cell.unit, readInput(index, text).value, s);
-            if (index - index % 100 == MatrixDistanceBase) showMatrixRows();
-        }
-        if (springAir)
-            if (QCheckBox* b = Check9(Case.matrixWheel)) b->setToolTip(FmtPressure(*springAir, s).text);
+        if (index - index % 100 == MatrixDistanceBase) showMatrixRows();
+        if (index == SpringAirInput)
+            if (const double* air = cellValue(index); air && Check9(Case.matrixWheel))
+                Check9(Case.matrixWheel)->setToolTip(FmtPressure(*air, currentSettings()).text);
         if (Option4(MatrixButton))
             Option4(MatrixButton)
                 ->setText(MatrixActive(Case) ? QStringLiteral("Matrix Active") : QStringLiteral("Matrix Empty"));
@@ -492,27 +524,6 @@ void frmScam5::inputChanged(int index, const QString& text, double) {
     // The right friction takes the typed left one while it is empty or 0.
     if (index == SurfaceLeftInput && FillRightFriction(Case))
         bindings().setBound(SurfaceRightInput, Case.surfaceFrictionRight);
-}
-
-bool frmScam5::inputLeft(int left, int) {
-    // A cell left holding text that is no number shows what it keeps again, and the
-    // reason goes with the text.
-    const bool cell = IsGridCell(left) || IsMatrixCell(left) || left == SpringAirInput;
-    if (!cell || bindings().inputNote(left).isEmpty()) return true;
-    QString kept;
-    if (IsGridCell(left)) {
-        kept = gridShown(left - GridCellBase);
-    } else if (left == SpringAirInput) {
-        if (Case.matrixRow >= 1 && Case.matrixWheel >= 1)
-            kept = SpringAirText(Case.springAir[std::size_t(Case.matrixRow)][std::size_t(Case.matrixWheel)],
-                                 currentSettings());
-    } else {
-        showMatrixCaptions();
-        kept = Label(left)->caption();
-    }
-    bindings().showKeptText(left, kept);
-    bindings().showInputNotes();
-    return true;
 }
 
 SolveStatus frmScam5::solve() {
@@ -575,15 +586,15 @@ void frmScam5::Option4_Click(int index) {
             break;
         case ClearMatrixButton:
             ClearMatrixEntries(Case, 0);
-            showMatrixCaptions();
+            showMatrixCells(true, true);
             break;
         case ClearRowsButton:
             ClearMatrixEntries(Case, 15);
-            showMatrixCaptions();
+            showMatrixCells(true, false);
             break;
         case ClearMarksButton:
             ClearMatrixEntries(Case, 16);
-            showMatrixCaptions();
+            showMatrixCells();
             break;
         case MatrixReturnButton:
             ShowMatrixPanel(false);
@@ -643,7 +654,7 @@ void frmScam5::ShowMatrixPanel(bool show) {
         for (int k = 1; k <= MatrixRows; ++k)
             if (Case.matrix[std::size_t(k)].distance > 0) rows = k;
         Case.matrixRowCount = rows;
-        showMatrixCaptions();
+        showMatrixCells();
         Option15_Click(FirstMatrixRowButton);
         Label_Click(MatrixDistanceBase + 1);
     } else {
@@ -651,20 +662,17 @@ void frmScam5::ShowMatrixPanel(bool show) {
     }
 }
 
-void frmScam5::showMatrixCaptions() {
-    const Settings& s = currentSettings();
-    const auto text = [&](double shown) { return TrimmedNumberText(shown, s); };
+void frmScam5::showMatrixCells(bool putIn, bool distancesPutIn) {
     for (int k = 1; k <= MatrixRows; ++k) {
-        const auto set = [&](int base, const QString& t) {
-            if (ValueLabel* l = Label(base + k)) l->setCaption(t);
-        };
         for (int base : {MatrixDistanceBase, MatrixLeftBase, MatrixRightBase, MatrixGradeBase, MatrixAirBase}) {
-            const MatrixCellRow cell = MatrixCellOf(Case, base + k);
-            // A row's distance is one once above 0; its other values once not 0.
-            const bool given = base == MatrixDistanceBase ? *cell.field > 0 : *cell.field != 0;
-            // The grade shows as typed, every digit; the others in the configured decimals.
-            const double shown = ShownInUnit(cell.unit, *cell.field, s);
-            set(base, !given ? QString() : base == MatrixGradeBase ? NumberText(shown).trimmed() : text(shown));
+            const int index = base + k;
+            const bool cleared = putIn && (distancesPutIn || base != MatrixDistanceBase);
+            if (!bindings().holdsTextThatIsNoNumber(index)) {
+                if (const InputField* row = bindings().inputField(index))
+                    if (ValueLabel* l = Label(index)) l->setCaption(row->shownText(cellKept(index), currentSettings()));
+            } else if (cleared || !cellTextStands(index)) {
+                showCellValue(index);
+            }
         }
     }
     showMatrixRows();
@@ -684,6 +692,11 @@ void frmScam5::showMatrixRows() {
         Label(MatrixDistanceBase + k)->setVisible(open);
         for (int base : {MatrixLeftBase, MatrixGradeBase, MatrixAirBase, MatrixRightBase})
             Label(base + k)->setVisible(filled);
+        // A cell hidden with its row shows what it holds when the row opens again: a
+        // text there that held no number goes.
+        for (int base : {MatrixDistanceBase, MatrixLeftBase, MatrixGradeBase, MatrixAirBase, MatrixRightBase})
+            if ((base == MatrixDistanceBase ? !open : !filled) && bindings().holdsTextThatIsNoNumber(base + k))
+                showCellValue(base + k);
         for (int c = 0; c < 4; ++c) Option15(k + 15 * c)->setVisible(filled);
     }
 }
@@ -692,6 +705,8 @@ void frmScam5::Option15_Click(int index) {
     if (index < 1 || index > 60) return;
     const Settings& s = currentSettings();
     Frame(SpringAirFrame)->hide();
+    // A text there that held no number goes with the row and wheel it was typed for.
+    if (bindings().holdsTextThatIsNoNumber(SpringAirInput)) showCellValue(SpringAirInput);
     Case.matrixColumn = (index - 1) / 15 + 1;
     Case.matrixRow = (index - 1) % 15 + 1;
     std::array<QString, MatrixRows + 1> captions{};
@@ -743,10 +758,11 @@ void frmScam5::Check9_Click(int w) {
                      (w % 2 ? QStringLiteral(" L") : QStringLiteral(" R")));
     if (b->isChecked()) {
         const double air = Case.springAir[std::size_t(Case.matrixRow)][std::size_t(w)];
-        Label(SpringAirInput)->setCaption(SpringAirText(air, s));
+        showCellValue(SpringAirInput);
         b->setToolTip(FmtPressure(air, s).text);
         Frame(SpringAirFrame)->show();
     } else {
+        if (bindings().holdsTextThatIsNoNumber(SpringAirInput)) showCellValue(SpringAirInput);
         Label(SpringAirInput)->setCaption({});
         Frame(SpringAirFrame)->hide();
     }

@@ -1,15 +1,18 @@
 #pragma once
 // frmScam5: the air-brake window. Its main inputs are bound to the air-brake case;
-// the brake grid shows twelve wheels a page, each cell a value label of the window's
-// Label array (index GridCellBase + cell) stored by its column's rule; every change
-// reruns the brake-status refresh of the model. The distance-domain matrix panel
-// takes the row values and the per-wheel marks. ".trk" case files.
+// the brake grid shows twelve wheels a page, each value cell a value label of the
+// window's Label array (index GridCellBase + cell) bound as a row of the binding table
+// to the wheel its row shows on the page on show, kept by its column's rule; every
+// change reruns the brake-status refresh of the model. The distance-domain matrix
+// panel's cells are rows over the matrix rows and the spring-brake air; the panel takes
+// the per-wheel marks. ".trk" case files.
 //
 // Everything the window computes with is window data (the chamber types and the
 // chart choice included), so two open air-brake windows never share a value.
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -289,7 +292,13 @@ protected:
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
     void prepareEdit(int index) override;
+    // Editing leaves an input for `next`: a click that starts it again (not the number
+    // pad typing on) takes what the input holds then as its start.
     bool inputLeft(int left, int next) override;
+    // The ".trk" file holds a grid value other than a rolling radius or a load, and every
+    // matrix value, as a number, an empty cell as 0: a text there that holds no number
+    // has no place in it (the form's Save writes nothing then, and its close asks).
+    bool fileHasBlankFor(int index) const override;
     // On the graph: Esc or Ctrl+Q back to the inputs, the space bar pauses, resumes or
     // replays (as the middle and the right button do).
     bool Form_KeyPress(int ascii) override;
@@ -320,14 +329,36 @@ private:
     void hideAllPanels();
     RunOptions runOptions(bool withoutMatrix) const;
     void buildGrid(QWidget* parent);
-    // A keystroke in grid cell `index`: stored by its column's rule, then the grid shown.
-    void storeGridCell(int index, const QString& text);
+    // The rows of the grid's value cells, the matrix cells and the spring-brake air: a
+    // store over the value the cell shows now (the wheel of its row on the page on show,
+    // the matrix row, the spring-brake air of the row and wheel chosen).
+    void bindGridCell(int row, int block);
+    void bindMatrixCell(int index);
+    // The value cell `index` shows now (null: none, a row without a wheel, the spring
+    // air before a row and a wheel are chosen), and who owns it (the wheel, the row, the
+    // row and wheel of the spring air): a text that holds no number belongs to its owner.
+    double* cellValue(int index);
+    int cellOwner(int index) const;
+    // What the row of cell `index` keeps (blank: none, or a text that holds no number
+    // stands there), and keeping what it took of a text typed there.
+    Quantity cellKept(int index);
+    void keepCell(int index, const TakenValue& taken);
+    // Whether a text that holds no number still stands in cell `index` for the value it
+    // left: not once the cell shows another owner's value, or the window has put another
+    // value in (a default, the ABS pressure, a value copied to every wheel, a clear).
+    bool cellTextStands(int index);
+    // Shows cell `index` from the value it keeps, a text typed there that held no number
+    // going with its reason (the edit box, over the cell, shows the value too).
+    void showCellValue(int index);
     // A type cell taken into edit shows its wheel's type in the chamber chooser.
     void showChamberOfCell(int index);
     void buildMatrix(QWidget* parent);
     void boxClicked(ControlArray<QCheckBox>& boxes, int index);
     void showMatrixRows();
-    void showMatrixCaptions();
+    // Shows every matrix cell from its value, save those whose text that holds no number
+    // still stands; with `putIn`, every one of those of the columns put in (a clear:
+    // the distances too, or not) shows its value.
+    void showMatrixCells(bool putIn = false, bool distancesPutIn = false);
     const pushrod::ChartTable& chart() const;
     QString gridShown(int cell) const;
 
@@ -343,15 +374,25 @@ private:
     static void KeepRowRoom(TableRow& row, bool keep);
     std::array<TableRow, RowsPerPage + 1> gridRows_;
     std::array<TableRow, MatrixRows + 1> matrixRows_;
-    // What the cell being edited held as its editing began: what it keeps while the
-    // text typed into it is no number.
+    // What the cell being edited held as its editing began, by which its column's rule
+    // keeps the same of a text however it is typed (key by key, pasted), and the C/TTD in
+    // force then, which a C/TTD that is not taken leaves.
     struct CellAtStart {
-        int wheel = 0;  // the grid cell's wheel (0: none)
+        int index = -1;  // the input being edited
+        int wheel = 0;   // the grid cell's wheel (0: none)
         Wheel values;
-        MatrixRowValues row;  // a matrix cell's row
-        double springAir = 0;
+        bool wasEmpty = false;      // the cell showed nothing
         Quantity tireDifferential;  // the C/TTD in force
     } cellAtStart_;
+    // The cells whose text holds no number: the owner of the value it left (cellOwner)
+    // and the value kept for it, which another value put in takes the place of.
+    struct TextOfNoNumber {
+        int owner = 0;
+        double kept = 0;
+    };
+    std::map<int, TextOfNoNumber> noNumber_;
+    bool showingCell_ = false;  // a cell shown from its value: its row keeps nothing
+    int leftFor_ = -2;          // the input the last editing left for (inputLeft)
     // A chamber type chosen with no Type cell in edit (empty: none), which the Type
     // cell taken into edit next takes.
     QString pendingChamber_;

@@ -137,6 +137,13 @@ AirborneResult SolveAirborne(const AirborneCase& typed, const Settings& s) {
             r.notes.push_back({&typed.landingX, QStringLiteral("Missing")});
         return r;
     }
+    // The landing point is reached over a horizontal distance: without one there is no
+    // flight to form, whatever its height.
+    if (typed.landingX.blank()) {
+        r.status = SolveStatus::NotEnoughInputs;
+        r.notes.push_back({&typed.landingX, QStringLiteral("Missing")});
+        return r;
+    }
     // A third point of one coordinate is half a point: the optimum is solved without
     // it, and the other coordinate is missing (unless it was typed and is out of
     // range, which its note says).

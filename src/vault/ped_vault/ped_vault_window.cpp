@@ -13,9 +13,11 @@
 #include "core/auto_cycler.h"
 #include "core/current_settings.h"
 #include "core/handover.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
 #include "core/shown_formats.h"
+#include "core/typed_number.h"
 #include "forms/compare_bars.h"
 #include "forms/form_builder.h"
 #include "forms/input_commands.h"
@@ -137,9 +139,12 @@ void frmPedVault2::build() {
 
     // ---- Inputs ----------------------------------------------------------------------
     GridBuilder in(Frame.add(InputFrame, new QGroupBox(QStringLiteral("Pedestrian-Cyclist Vault II"), this)));
-    for (const InputRowSpec& r : InputRows)
-        bindings().addInput(in, {r.index, r.unit, &Case.input(r.index)}, QString::fromLatin1(r.caption),
-                            QString::fromLatin1(r.tip));
+    for (const InputRowSpec& r : InputRows) {
+        InputField field{r.index, r.unit, &Case.input(r.index)};
+        // A correction below 1 is held to 1: the input shows what was typed and says so.
+        if (r.index == Cf2mu) field.keptAs = [](double typed) { return typed < 1 ? 1.0 : typed; };
+        bindings().addInput(in, field, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
+    }
     auto* pickUp = new QRadioButton(QStringLiteral("f"), Frame(InputFrame));
     pickUp->setToolTip(QStringLiteral("Click to Compute"));
     pickUp->setAutoExclusive(false);
@@ -423,6 +428,9 @@ void frmPedVault2::beforeSolve() {
 SolveStatus frmPedVault2::solve() {
     Result = SolvePedVault(Case, currentSettings());
     bindings().noteFields(Result.notes);
+    // A correction typed below 1 is worked with as 1, and says so while it stands.
+    if (const TypedNumber typed = readInput(Cf2mu, Label(Cf2mu)->caption()); typed.isNumber() && typed.value < 1)
+        bindings().noteInput(Cf2mu, rule::HeldToItsLimit(QStringLiteral("1")));
     // Speeds grown from an overflow are no result: nor are their formulae and bars.
     if (refuseImpossibleResults(Result.status) != Result.status) Result = PedVaultResult{};
     const bool solved = Result.solved();
@@ -735,19 +743,18 @@ std::vector<FormView> frmPedVault2::layoutViews() {
 
 // ---- Case file ---------------------------------------------------------------------------
 
-// A correction typed below 1, or cleared, is 1: the case keeps 1 at once, so every
-// result uses it whatever was typed. The input keeps showing the keys as typed while it
-// is edited (a box cleared on the way to "1.2" is never turned into 1 under the
-// user's keys) and shows 1 once the editor leaves it, or at the next re-display.
+// A correction cleared is 1: the case keeps 1 at once, so every result uses it, and
+// the input shows 1 once the editor leaves it (a box cleared on the way to "1.2" is
+// never turned into 1 under the user's keys). One typed below 1 is held to 1 by its
+// row and stands as typed, saying so, until a re-display shows the 1 it holds.
 void frmPedVault2::inputChanged(int index, const QString& text, double) {
     if (index != Cf2mu) return;
-    Quantity& correction = Case.input(Cf2mu);
-    correctionRaised_ = text.isEmpty() || (correction.given() && correction.or0() < 1);
-    if (correctionRaised_) correction = 1.0;
+    correctionCleared_ = text.isEmpty();
+    if (correctionCleared_) Case.input(Cf2mu) = 1.0;
 }
 
 bool frmPedVault2::inputLeft(int left, int next) {
-    if (next >= 0 && next != Cf2mu && left == Cf2mu && std::exchange(correctionRaised_, false))
+    if (next >= 0 && next != Cf2mu && left == Cf2mu && std::exchange(correctionCleared_, false))
         bindings().showBoundField(Cf2mu);
     return true;
 }
@@ -758,7 +765,7 @@ void frmPedVault2::readCase(CaseReader& reader) {
     // A file's correction below 1 is 1, as typed, so the input shows what the results use.
     Quantity& correction = Case.input(Cf2mu);
     if (correction.given() && correction.or0() < 1) correction = 1.0;
-    correctionRaised_ = false;
+    correctionCleared_ = false;
 }
 void frmPedVault2::writeCase(CaseWriter& writer) { WriteP2dFile(writer, Case); }
 

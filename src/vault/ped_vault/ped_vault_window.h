@@ -126,9 +126,9 @@ protected:
     KeyWalk keyWalk() const override;
 
 private:
-    // The correction was typed below 1 or cleared and is kept as 1: its input shows 1
-    // once the editor leaves it.
-    bool correctionRaised_ = false;
+    // The correction was cleared and is kept as 1: its input shows 1 once the editor
+    // leaves it.
+    bool correctionCleared_ = false;
 
     void build();
     void buildOutput(QWidget* parent);

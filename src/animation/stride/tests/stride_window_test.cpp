@@ -25,6 +25,7 @@
 #include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
+#include "core/prompter.h"
 #include "core/save_result.h"
 #include "core/settings.h"
 #include "forms/animation_runner.h"
@@ -981,6 +982,87 @@ TEST_F(StrideWindowTest, InputCountMarkIsReadableAndMovesNothing) {
         EXPECT_EQ(mark->height(), height);
         EXPECT_EQ(QRect(w->Label(60)->mapTo(w.get(), QPoint(0, 0)), w->Label(60)->size()), factor);
     }
+}
+
+// Only a phase's distance, time and speeds have a blank in the file; every other value
+// is written as its number, an empty input as 0. A text that holds no number there has
+// no place in the file: Save writes nothing over it and says which input holds none,
+// in either unit system, and the case opened again is the one saved before. A phase
+// input holding no number is saved as not given.
+TEST_F(StrideWindowTest, ATextThatHoldsNoNumberIsNeverSavedAsANumber) {
+    for (const Settings& units : {test::MphWithFpsSecondary(), test::MetricKphWithMps()}) {
+        currentSettings() = units;
+        auto w = open();
+        typeTwoVehicleCase(*w);
+        const QString file = path("case.zsd");
+        chooser->answers = {file};
+        w->Command(12)->click();
+        const QByteArray saved = readFile("case.zsd");
+        ASSERT_FALSE(saved.isEmpty());
+        // The case saved, as a fresh window opens it.
+        auto reference = open();
+        chooser->answers = {file};
+        reference->Command(11)->click();
+        for (int input : {LengthInput(1), WidthInput(1), DistanceInput(1), AngleInput(2), PrtInput(1), int(ZoomInput),
+                          UnitInput(1, UnitFactor)})
+            for (const char* text : {"12e\r", "12,5", "1e400"}) {
+                SCOPED_TRACE(std::to_string(input) + " " + text);
+                const QString before = w->Label(input)->caption();
+                test::TypeOver(*w, input, QString::fromLatin1(text));
+                prompter->answers = {answer::Ok};
+                chooser->answers = {file};
+                w->Command(12)->click();
+                ASSERT_EQ(prompter->shown.size(), 1u);
+                EXPECT_TRUE(prompter->shown.back().text.startsWith(
+                    "Nothing was saved: \"" + w->bindings().inputName(input) + "\" holds no number"))
+                    << prompter->shown.back().text.toStdString();
+                prompter->shown.clear();
+                EXPECT_EQ(readFile("case.zsd"), saved);
+                auto again = open();
+                chooser->answers = {file};
+                again->Command(11)->click();
+                EXPECT_EQ(again->Label(input)->caption(), reference->Label(input)->caption());
+                test::TypeOver(*w, input, before);
+            }
+        // Nor does a vehicle beyond the count, which the file does not hold at all.
+        w->Option4(3)->click();
+        test::TypeOver(*w, LengthInput(3), QStringLiteral("12e\r"));
+        w->Option4(2)->click();
+        test::TypeOver(*w, UnitInput(1, UnitDistance), QStringLiteral("12e\r"));
+        chooser->answers = {file};
+        w->Command(12)->click();
+        EXPECT_TRUE(prompter->shown.empty());
+        auto again = open();
+        chooser->answers = {file};
+        again->Command(11)->click();
+        EXPECT_EQ(again->Label(UnitInput(1, UnitDistance))->caption(), "");
+        EXPECT_EQ(again->Label(LengthInput(1))->caption(), "15");
+    }
+}
+
+// A close with AutoSave while such an input holds no number asks: back to the input,
+// or closed with the last case as it was last saved.
+TEST_F(StrideWindowTest, ClosingWithALengthThatHoldsNoNumberAsks) {
+    {
+        auto first = open();
+        typeTwoVehicleCase(*first);
+        first->close();
+    }
+    const QByteArray last = readFile("LastFile.zsd");
+    ASSERT_FALSE(last.isEmpty());
+    auto w = open();
+    ASSERT_EQ(w->Label(LengthInput(1))->caption(), "15");
+    test::TypeOver(*w, LengthInput(1), QStringLiteral("12e\r"));
+    prompter->answers = {answer::Yes};
+    w->close();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->editLabelIndex(), LengthInput(1));
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown.back().text.contains("\"LastFile.zsd\""));
+    prompter->answers = {answer::No};
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(readFile("LastFile.zsd"), last);
 }
 
 }  // namespace

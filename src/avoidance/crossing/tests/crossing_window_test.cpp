@@ -21,6 +21,7 @@
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/program_services.h"
+#include "core/prompter.h"
 #include "core/save_result.h"
 #include "core/settings.h"
 #include "forms/control_colours.h"
@@ -484,6 +485,74 @@ TEST_F(CrossingWindowTest, ReceivingWindowsShowTheRunCase) {
     }
     for (const char16_t* tag : {u"ZSTRIDE", u"TDM"})
         if (auto* r = qobject_cast<QWidget*>(currentModules()->defaultWindow(tag))) r->close();
+}
+
+// The angle is written as its number, an empty one as 0: a text there that holds no
+// number has no place in the file, so Save writes nothing over it and says which input
+// holds none, in either unit system. A unit's input has its blank in the file and is
+// saved as not given.
+TEST_F(CrossingWindowTest, ATextThatHoldsNoNumberIsNeverSavedAsANumber) {
+    for (const Settings& units : {test::MphWithFpsSecondary(), test::MetricKphWithMps()}) {
+        currentSettings() = units;
+        auto w = open();
+        typeCrossing(*w);
+        const QString file = path("case.caa");
+        chooser->answers = {file};
+        w->Command(3)->click();
+        const QByteArray saved = readFile("case.caa");
+        ASSERT_FALSE(saved.isEmpty());
+        for (const char* text : {"12e\r", "12,5", "1e400"}) {
+            SCOPED_TRACE(text);
+            test::TypeOver(*w, AngleInput, QString::fromLatin1(text));
+            prompter->answers = {answer::Ok};
+            chooser->answers = {file};
+            w->Command(3)->click();
+            ASSERT_FALSE(prompter->shown.empty());
+            EXPECT_TRUE(prompter->shown.back().text.startsWith("Nothing was saved: \"Angle\" holds no number"))
+                << prompter->shown.back().text.toStdString();
+            EXPECT_EQ(readFile("case.caa"), saved);
+            auto again = open();
+            chooser->answers = {file};
+            again->Command(2)->click();
+            EXPECT_EQ(again->Label(AngleInput)->caption(), "90");
+            prompter->shown.clear();
+        }
+        test::TypeOver(*w, AngleInput, QStringLiteral("90"));
+        test::TypeOver(*w, InitialSpeedInput(2), QStringLiteral("12e\r"));
+        chooser->answers = {file};
+        w->Command(3)->click();
+        EXPECT_TRUE(prompter->shown.empty());
+        auto again = open();
+        chooser->answers = {file};
+        again->Command(2)->click();
+        EXPECT_EQ(again->Label(InitialSpeedInput(2))->caption(), "");
+        EXPECT_EQ(again->Label(InitialSpeedInput(1))->caption(), "40.0000");
+    }
+}
+
+// A close with AutoSave while the angle holds no number asks: back to the angle, or
+// closed with the last case as it was last saved.
+TEST_F(CrossingWindowTest, ClosingWithAnAngleThatHoldsNoNumberAsks) {
+    {
+        auto first = open();
+        typeCrossing(*first);
+        first->close();
+    }
+    const QByteArray last = readFile("LastFile.caa");
+    ASSERT_FALSE(last.isEmpty());
+    auto w = open();
+    ASSERT_EQ(w->Label(AngleInput)->caption(), "90");
+    test::TypeOver(*w, AngleInput, QStringLiteral("12e\r"));
+    prompter->answers = {answer::Yes};
+    w->close();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->editLabelIndex(), AngleInput);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown.back().text.contains("\"LastFile.caa\""));
+    prompter->answers = {answer::No};
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(readFile("LastFile.caa"), last);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/input_unit.h"
 #include "core/settings.h"
 #include "support/molvane_test.h"
 #include "support/settings_presets.h"
@@ -110,6 +111,38 @@ TEST(FollowingTables, CellsOfTheWorkedExample) {
     // From the speed match on the listing holds the literal infinity of the old files.
     EXPECT_EQ(last.listing[8], QStringLiteral("1E#INF"));
     EXPECT_NE(first.listing[8], QStringLiteral("1E#INF"));
+}
+
+// The last row is the speed match: V1 shows V2's speed there, in every unit, never the
+// braking law's value at a match time found to a tolerance (43.9999 for 44 f/s).
+TEST(FollowingTables, TheLastRowShowsTheSpeedsMatched) {
+    const struct {
+        Settings settings;
+        double v1, v2;  // as typed, in the settings' speed unit
+        const char* matched;
+    } cases[] = {
+        {TableSettings(), 88, 44, "44.0000"},
+        {test::MphWithFpsSecondary(), 60, 30, "30.0000"},
+        {test::MphWithFpsSecondary(), 88, 44, "44.0000"},
+        {test::MetricKphWithMps(), 100, 50, "50.0000"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.v2);
+        FollowingCase c = TableCase(0.5);
+        c.speed1 = KeptInUnit(InputUnit::Speed, k.v1, k.settings);
+        c.speed2 = KeptInUnit(InputUnit::Speed, k.v2, k.settings);
+        const FollowingResult sol = SolveFollowing(c, k.settings);
+        ASSERT_TRUE(sol.solved());
+        for (TableMode mode : {TableMode::FClear, TableMode::Visual}) {
+            const TimeTable t = BuildTimeTable(c, sol.motion, mode, k.settings);
+            ASSERT_TRUE(t.usable);
+            const TimeTableRow& last = t.rows.back();
+            EXPECT_EQ(last.cells[1].toStdString(), k.matched);
+            EXPECT_EQ(last.cells[2].toStdString(), k.matched);
+            EXPECT_EQ(last.cells[3].toStdString(), ".0000");
+            EXPECT_EQ(last.listing[1].toStdString(), k.matched);
+        }
+    }
 }
 
 TEST(FollowingTables, VisualAngleAndItsRate) {

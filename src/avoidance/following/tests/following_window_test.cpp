@@ -2,11 +2,14 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <memory>
 
 #include "avoidance/common/avoidance_graph_view.h"
@@ -290,6 +293,35 @@ TEST_F(FollowingWindowTest, TimeTablePagesAndRefusedIntervals) {
     w->Command_Click(4);
     EXPECT_FALSE(w->Frame(8)->isVisible());
     EXPECT_TRUE(w->Frame(1)->isVisible());
+}
+
+// In a laptop's document area the panels flow into more columns than the window's
+// own; the time table then stands at the page's left, whole and with its Return in
+// view, no wider than the window, and Return brings the panels back where they stood.
+TEST_F(FollowingWindowTest, TheTimeTableStandsWholeAtTheLeftOfAFlowedPage) {
+    test::DocumentArea area;
+    frmTDcaF* w = area.open<frmTDcaF>();
+    typeExample(*w);
+    QApplication::processEvents();
+    auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("PageScroll"));
+    ASSERT_NE(scroll, nullptr);
+    const auto inView = [scroll](const QWidget* c) {
+        return QRect(c->mapTo(scroll->viewport(), QPoint(0, 0)), c->size());
+    };
+    const QRect commands = inView(w->Frame(6));
+    w->Command_Click(3);
+    test::TypeIntoInput(*w, 0, ".1");
+    w->Command_Click(7);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->Frame(8)->isVisible());
+    const QRect table = inView(w->Frame(8));
+    EXPECT_LT(table.left(), 24) << table.left();
+    EXPECT_TRUE(scroll->viewport()->rect().contains(table)) << table.width() << "x" << table.height();
+    EXPECT_TRUE(scroll->viewport()->rect().contains(inView(w->Command(4))));
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    w->Command(4)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(inView(w->Frame(6)), commands);
 }
 
 TEST_F(FollowingWindowTest, CaseFileRoundTripKeepsBlanks) {

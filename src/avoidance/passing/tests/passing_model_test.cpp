@@ -4,6 +4,7 @@
 
 #include "avoidance/passing/passing_diagram.h"
 #include "core/input_rules.h"
+#include "core/number_format.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
 #include "support/settings_presets.h"

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+
 #include "animation/stride/stride_file.h"
 #include "avoidance/separation/separation_file.h"
 #include "avoidance/separation/separation_handover.h"

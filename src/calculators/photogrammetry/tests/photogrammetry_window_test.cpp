@@ -66,16 +66,19 @@ TEST_F(PhotoWindowTest, SquareSolvesAndCarriesTheCurrentPointBothWays) {
     EXPECT_EQ(w->editLabelIndex(), DiagramY);
 }
 
-// The other side of the current point shows what the side being typed gives: "12e" left
-// gives none, so no point of its "12" stays on the diagram; and editing going on to the
-// diagram keeps the text and its reason, where it empties a photograph side that holds
-// a number.
+// The other side of the current point shows what the side being typed gives: "12e",
+// typed or left, gives none, so no point of its "12" stands on the diagram; and editing
+// going on to the diagram keeps the text and its reason, where it empties a photograph
+// side that holds a number.
 TEST_F(PhotoWindowTest, ACurrentPointThatIsNoNumberCarriesNothing) {
     auto w = open();
     typeSquare(*w);
     test::TypeIntoInput(*w, PhotoX, QStringLiteral("5"));
-    test::TypeIntoInput(*w, PhotoY, QStringLiteral("12e"));
+    test::TypeIntoInput(*w, PhotoY, QStringLiteral("12"));
     EXPECT_EQ(w->Label(DiagramY)->caption(), " 24");
+    test::TypeKeys(w->TextS, QStringLiteral("e"));
+    EXPECT_EQ(w->Label(DiagramY)->caption(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     test::PressKey(w->TextS, Qt::Key_Return);
     EXPECT_EQ(w->editLabelIndex(), DiagramX);
     EXPECT_EQ(w->Label(DiagramX)->caption(), "");
@@ -90,6 +93,28 @@ TEST_F(PhotoWindowTest, ACurrentPointThatIsNoNumberCarriesNothing) {
     test::TypeIntoInput(*w, PhotoX, QStringLiteral("x"));
     EXPECT_EQ(w->Label(DiagramX)->caption(), "");
     EXPECT_EQ(w->Label(DiagramY)->caption(), "");
+}
+
+// "12e" in Photograph (1) X left "Scale Diagram X: All values must be positive (1st
+// Quadrant)" of the point its "12" had carried below 0: once the text is left it says
+// its own reason alone, as "abc" does, and the point it carried goes with its reason.
+TEST_F(PhotoWindowTest, ACalibrationTextThatIsNoNumberSaysItsOwnReasonAlone) {
+    for (const char* text : {"12e", "abc"}) {
+        SCOPED_TRACE(text);
+        auto w = open();
+        typeSquare(*w);
+        test::TypeIntoInput(*w, PhotoX, QStringLiteral("5"));
+        test::TypeIntoInput(*w, PhotoY, QStringLiteral("5"));
+        test::TypeOver(*w, 1, QStringLiteral("12"));
+        ASSERT_TRUE(w->Label(DiagramX)->caption().startsWith(u'-')) << w->Label(DiagramX)->caption().toStdString();
+        EXPECT_EQ(w->bindings().noteLineText(), "");
+        test::TypeOver(*w, 1, QString::fromLatin1(text));
+        test::PressKey(w->TextS, Qt::Key_Return);
+        EXPECT_EQ(w->bindings().noteLineText(), "Photograph (1) X: Not a number");
+        EXPECT_EQ(w->Message->text(), "");
+        EXPECT_EQ(w->Label(DiagramX)->caption(), "");
+        EXPECT_EQ(w->Label(PhotoX)->caption(), "5");
+    }
 }
 
 // A calibration point changed with the current point on show carries that point again

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QTextLayout>
+#include <QtTest/QTest>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -70,21 +71,47 @@ TEST_F(RpmWindowTest, TypingComputesBothDirectionsAndTheTireSize) {
     EXPECT_TRUE(w->LabelF(3)->text().isEmpty());
 }
 
-// The engine speed a target speed works out goes once the target is no number: a word,
-// or "12e" left, whose "12" gave one while it was typed.
-TEST_F(RpmWindowTest, ATargetSpeedThatIsNoNumberGivesNoEngineSpeed) {
-    auto w = open();
-    worked(*w);
-    for (const char* text : {"12e", "abc"}) {
-        SCOPED_TRACE(text);
-        test::TypeIntoInput(*w, TargetSpeed, QStringLiteral("12"));
-        EXPECT_FALSE(w->Label(EngineRpm)->caption().isEmpty());
-        test::TypeOver(*w, TargetSpeed, QString::fromLatin1(text));
-        test::PressKey(w->TextS, Qt::Key_Return);
-        EXPECT_EQ(w->Label(TargetSpeed)->caption(), text);
-        EXPECT_EQ(w->Label(EngineRpm)->caption(), "");
-        EXPECT_EQ(w->Data(frmRPM::SpeedOutput)->text(), "");
-        EXPECT_EQ(w->bindings().reasonOnShow(TargetSpeed), "Target Speed: Not a number");
+// A target speed that is no number ("12e" once complete, a word) gives no engine speed:
+// the case holds none while the input shows none, so the window's own Save writes none
+// and a fresh window opens the case as it was shown. Emptied, the target gives the
+// engine speed typed before it back.
+TEST_F(RpmWindowTest, ATargetSpeedThatIsNoNumberIsSavedAsTheWindowShowsIt) {
+    for (const bool metric : {false, true}) {
+        currentSettings() = metric ? test::MetricKphWithMps() : molvane::test::MphWithFpsSecondary();
+        for (const char* text : {"12e", "abc"}) {
+            for (const bool enter : {false, true}) {
+                SCOPED_TRACE(std::string(metric ? "metric, " : "M/H, ") + text + (enter ? ", Enter" : ", Save"));
+                auto w = open();
+                w->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+                worked(*w);
+                const QString speed = w->Data(frmRPM::SpeedOutput)->text();
+                test::TypeIntoInput(*w, TargetSpeed, QStringLiteral("12"));
+                EXPECT_FALSE(w->Label(EngineRpm)->caption().isEmpty());
+                test::TypeOver(*w, TargetSpeed, QString::fromLatin1(text));
+                if (enter) test::PressKey(w->TextS, Qt::Key_Return);
+                // The click on Save completes the text as the user leaves it.
+                const QString file = path(QStringLiteral("case.rpm"));
+                chooser->answers.push_back(file);
+                QTest::mouseClick(w->Command(frmRPM::SaveButton), Qt::LeftButton);
+                EXPECT_EQ(w->Label(TargetSpeed)->caption(), text);
+                EXPECT_EQ(w->Label(EngineRpm)->caption(), "");
+                EXPECT_EQ(w->Data(frmRPM::SpeedOutput)->text(), "");
+                EXPECT_EQ(w->bindings().noteLineText(), "Target Speed: Not a number");
+                auto v = open();
+                chooser->answers.push_back(file);
+                v->Command_Click(frmRPM::OpenButton);
+                for (const int i : {EngineRpm, TransmissionRatio, DifferentialRatio, TireRadius})
+                    EXPECT_EQ(v->Label(i)->caption(), w->Label(i)->caption()) << i;
+                EXPECT_EQ(v->Label(TargetSpeed)->caption(), "");
+                EXPECT_EQ(v->Data(frmRPM::SpeedOutput)->text(), "");
+
+                test::TypeOver(*w, TargetSpeed, QString());
+                EXPECT_EQ(w->Data(frmRPM::SpeedOutput)->text(), speed);
+                test::PressKey(w->TextS, Qt::Key_Return);
+                EXPECT_EQ(w->Label(EngineRpm)->caption(), "2000");
+            }
+        }
     }
 }
 

@@ -94,12 +94,16 @@ TEST(TangentOffsetModel, PagesAdvanceUntilTheTangentLengthAndStartOver) {
 
 TEST(TangentOffsetModel, TablesThatNeverReachTheTangentEndSafely) {
     const Settings s = molvane::test::FpsWithMphSecondary();
-    // Interval 0: twenty rows at x = 0, and the page wraps before 20 x page leaves 16 bits.
+    // Interval 0 along a tangent: no table (it would list x = 0 without end).
     OffsetPage p = ComputeOffsetPage(Typed(100, 0, 50), 0, s);
+    EXPECT_EQ(p.status, SolveStatus::NoSolution);
+    EXPECT_TRUE(p.rows.empty());
+    EXPECT_EQ(p.nextPage, 0);
+    // A step too small to reach the tangent: the page wraps before 20 x page leaves 16 bits.
+    p = ComputeOffsetPage(Typed(100, 1e-9, 50), 0, s);
     ASSERT_EQ(p.rows.size(), 20u);
-    EXPECT_EQ(p.rows[19].offset, 0);
     EXPECT_EQ(p.nextPage, 1);
-    EXPECT_EQ(ComputeOffsetPage(Typed(100, 0, 50), LastPage, s).nextPage, 0);
+    EXPECT_EQ(ComputeOffsetPage(Typed(100, 1e-9, 50), LastPage, s).nextPage, 0);
     EXPECT_LE((LastPage + 1) * RowsPerPage, 32767);
 
     // A negative interval ends the table at the first point beyond -R.

@@ -97,6 +97,36 @@ TEST_F(TangentOffsetWindowTest, ARadiusThatCannotBeUsedOrAWordGivesNoRadiusAndNo
         [](frmTOFF& w) { return !w.Label2(1)->text().isEmpty(); }, expectNone);
 }
 
+// Interval 0 and "Compute" filled the table with ".0000" rows and said nothing: along a
+// tangent length the table needs a step, and the interval says so; the radius and the
+// scale stand.
+TEST_F(TangentOffsetWindowTest, AnIntervalOfZeroOrNoneAlongATangentGivesNoTableAndSaysSo) {
+    auto w = open();
+    calc::test::TypeCase(
+        *w, {{Chord, "100"}, {MiddleOrdinate, "5"}, {PaperLength, "10"}, {Scene, "245"}, {TangentLength, "50"}});
+    for (const auto& [typed, said] : {std::pair{"", "Interval: Missing"}, std::pair{"0", "Interval: Must not be 0"}}) {
+        SCOPED_TRACE(typed);
+        test::TypeOver(*w, Interval, QString::fromLatin1(typed));
+        w->Command_Click(1);
+        EXPECT_EQ(firstX(*w), "");
+        EXPECT_EQ(w->Label3(1)->text(), "");
+        EXPECT_EQ(w->bindings().noteLineText(), said);
+        EXPECT_EQ(w->Labela(frmTOFF::ChordRadiusLabel)->text(), "252.5");
+        EXPECT_EQ(w->Labela(13)->text(), "1 : 25");
+    }
+    test::TypeOver(*w, Interval, QStringLiteral("10"));
+    w->Command_Click(1);
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    EXPECT_EQ(lastX(*w), "50.0000");
+    // Without a tangent length the one row at x = 0 needs no step.
+    test::TypeOver(*w, TangentLength, QString());
+    test::TypeOver(*w, Interval, QString());
+    w->Command_Click(1);
+    EXPECT_EQ(firstX(*w), ".0000");
+    EXPECT_EQ(w->Label2(2)->text(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+}
+
 TEST_F(TangentOffsetWindowTest, NegativeLengthsCountAsNotGivenAndTheIntervalAndSceneKeepTheirSign) {
     auto w = open();
     calc::test::TypeCase(*w, {{Radius, "25"}, {TangentLength, "50"}, {Interval, "10"}, {PaperLength, "10"}});

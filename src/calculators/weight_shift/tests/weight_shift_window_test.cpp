@@ -232,7 +232,64 @@ TEST_F(WeightShiftWindowTest, CentreOfGravityOutsideTheWheelsSaysSoAtItsInput) {
     test::TypeIntoInput(*w, CgLateral, QStringLiteral("24"));
     test::TypeIntoInput(*w, CgLongitudinal, QStringLiteral("60"));
     EXPECT_EQ(shown(*w, 23), "720  lbs");
+    // The height placed by hand is still to be typed.
+    EXPECT_EQ(w->bindings().noteLineText(), "Vertical: Missing");
+}
+
+// The level readings typed and the "Raised" ones left blank gave "CG Vert 434.6168 in"
+// and rollover speeds from it, with no reason: what needs the height of the centre of
+// gravity waits for the readings that give it and names them; the rest stands.
+TEST_F(WeightShiftWindowTest, TheRaisedReadingsLeftBlankLeaveTheHeightWaitingAndSaySo) {
+    auto w = open();
+    calc::test::TypeCase(*w, {{Wheelbase, "108"},
+                              {Track, "60"},
+                              {Radius, "250"},
+                              {SurfaceFriction, ".7"},
+                              {8, ".7"},
+                              {9, ".7"},
+                              {10, ".7"},
+                              {11, ".7"},
+                              {12, "50"},
+                              {13, "50"},
+                              {14, "40"},
+                              {15, "40"},
+                              {16, "12"},
+                              {17, "1000"},
+                              {18, "950"},
+                              {19, "800"},
+                              {20, "750"}});
+    const struct {
+        int input;
+        const char* typed;
+        const char* said;
+    } steps[] = {
+        {0, "",
+         "Raised Axle Height: Missing; Raised Weight (LF): Missing; Raised Weight (RF): Missing; "
+         "Raised Weight (LR): Missing; Raised Weight (RR): Missing"},
+        {RaisedAxleHeight, "10",
+         "Raised Axle Height: Must be above the Level Axle Height; Raised Weight (LF): "
+         "Missing; Raised Weight (RF): Missing; Raised Weight (LR): Missing; Raised Weight "
+         "(RR): Missing"},
+        {RaisedAxleHeight, "40",
+         "Raised Weight (LF): Missing; Raised Weight (RF): Missing; Raised Weight (LR): "
+         "Missing; Raised Weight (RR): Missing"},
+        {RaisedWeightLF + LR, "840", "Raised Weight (RR): Missing"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.said);
+        if (step.input) test::TypeOver(*w, step.input, QString::fromLatin1(step.typed));
+        EXPECT_EQ(w->bindings().noteLineText(), step.said);
+        for (int k : {3, 4, 8, 9, 10, 19, 21, 27, 28}) EXPECT_EQ(shown(*w, k), "") << k;
+        EXPECT_EQ(shown(*w, 1), " 29.1428  in");
+        EXPECT_EQ(shown(*w, 5), " .7");
+        EXPECT_EQ(shown(*w, 23), "1000  lbs");
+        EXPECT_FALSE(shown(*w, 17).isEmpty());
+    }
+    test::TypeOver(*w, RaisedWeightLF + RR, QStringLiteral("790"));
     EXPECT_EQ(w->bindings().noteLineText(), "");
+    EXPECT_EQ(shown(*w, 3), " 21.196  in");
+    EXPECT_EQ(shown(*w, 9), " 46.0031  f/s");
+    EXPECT_FALSE(shown(*w, 19).isEmpty());
 }
 
 TEST_F(WeightShiftWindowTest, CurveBlockShowsNothingWithoutACurveAndTakesTheBankWithItsSign) {

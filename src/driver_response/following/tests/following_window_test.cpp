@@ -51,8 +51,8 @@ TEST_F(FollowingWindowTest, ValueBeyondAnyResultShowsNone) {
     }
 }
 
-// A follower at rest brakes over no distance: the speed says so, and a speed takes the
-// reason away.
+// A follower at rest brakes over no distance: the speed says so, the "1st Vehicle
+// Maneuver" row lists nothing beside the reason, and a speed takes the reason away.
 TEST_F(FollowingWindowTest, AFollowerAtRestOverADistanceSaysWhy) {
     auto w = open();
     test::TypeIntoInput(*w, LeadSpeed, QStringLiteral("0"));
@@ -63,8 +63,12 @@ TEST_F(FollowingWindowTest, AFollowerAtRestOverADistanceSaysWhy) {
                     .reasonOnShow(InitialSpeed)
                     .contains(QStringLiteral("Initial Speed: Must be above 0 to brake over the Distance")))
         << w->bindings().noteLineText().toStdString();
+    EXPECT_EQ(w->Label4(37)->text(), "");
+    EXPECT_EQ(w->Label4(38)->text(), "");
     test::TypeOver(*w, InitialSpeed, QStringLiteral("88"));
     EXPECT_EQ(w->bindings().inputNote(InitialSpeed), "");
+    EXPECT_EQ(w->Label4(37)->text(), "60  ft");
+    EXPECT_FALSE(w->Label4(38)->text().isEmpty());
 }
 
 // A headway outside .3 to 8 seconds, -1 among them, is used as typed with its warning;

@@ -1,5 +1,6 @@
 #include "driver_response/path_intrusion/path_intrusion_window.h"
 
+#include <QtCore/QFileInfo>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -99,6 +100,8 @@ TEST_F(PathIntrusionWindowTest, EccentricityIsHeldAndComputed) {
     auto w = open<frmPathIF>();
     test::TypeIntoInput(*w, EccentricityInput, QStringLiteral("75"));
     EXPECT_EQ(w->Case.in(EccentricityInput).or0(), 50);
+    // The input shows the limit once the value is complete.
+    test::PressKey(w->TextS, Qt::Key_Return);
     EXPECT_EQ(w->Label(EccentricityInput)->caption(), "50");
     // The "Compute" link opens the computation at input 10.
     w->Label_Click(14);
@@ -431,6 +434,106 @@ TEST_F(PathIntrusionWindowTest, MetricUsersTypeLuxAndCentimetres) {
     w->Command1_Click(8);
     // The sight line reaches the model in feet whatever unit shows it.
     EXPECT_DOUBLE_EQ(w->Case.in(SightLineInput).or0(), 243.64);
+}
+
+// The imperial settings, or the metric ones (lux and centimetres).
+Settings TwilightUnits(bool metric) {
+    Settings s = Settings::imperialDefaults();
+    if (metric) {
+        s.set(opt::Imperial, 0);
+        s.set(opt::Metric);
+    }
+    return s;
+}
+
+// Line `n` (from 1) of a saved case.
+QString LineOf(const QByteArray& file, int n) {
+    return QString::fromUtf8(file).split(QStringLiteral("\r\n")).value(n - 1);
+}
+
+// A threshold typed into "Other" that holds no number is no threshold: no sight line,
+// the reason at the input, and Save writes the case's "none chosen" (0), which a fresh
+// window opens as not given, not the default the sight line would have stored.
+TEST_F(PathIntrusionWindowTest, AThresholdThatHoldsNoNumberIsSavedAsNoneChosen) {
+    for (bool metric : {false, true})
+        for (int side : {0, 1})
+            for (const char* text : {"12e\r", "1e400", "12,5"}) {
+                SCOPED_TRACE(std::string(text) + (metric ? " metric" : " imperial") + (side ? " side" : " front"));
+                currentSettings() = TwilightUnits(metric);
+                auto w = openSide(side);
+                w->Command1_Click(TwilightCommand);
+                test::TypeIntoInput(*w, HeadlightHeight, QStringLiteral("24"));
+                const QString formed = w->SightResult->text();
+                ASSERT_FALSE(formed.isEmpty());
+                test::TypeIntoInput(*w, Threshold, QString::fromLatin1(text));
+                EXPECT_TRUE(w->bindings().reasonOnShow(Threshold).contains(QStringLiteral("Illumination Threshold: ") +
+                                                                           (text[2] == ',' ? "Not a number" : "")))
+                    << w->bindings().noteLineText().toStdString();
+                EXPECT_FALSE(w->bindings().inputNote(Threshold).isEmpty());
+                EXPECT_EQ(w->SightResult->text(), "");
+                EXPECT_EQ(w->LabelX[8]->text(), "");
+                EXPECT_EQ(w->ThresholdHeading->text(), "Illumination Threshold");
+                EXPECT_FALSE(w->Command1(ReturnWithSightLineCommand)->isEnabled());
+                const QString file = path(side ? QStringLiteral("t.pin") : QStringLiteral("t.pia"));
+                chooser->answers = {file};
+                w->Command1_Click(duver3::Duver3Form::SaveCommand);
+                const int thresholdLine = side ? 26 : 27;
+                EXPECT_EQ(LineOf(readFile(QFileInfo(file).fileName()), thresholdLine), " 0 ");
+                auto again = openSide(side);
+                chooser->answers = {file};
+                again->Command1_Click(duver3::Duver3Form::OpenCommand);
+                EXPECT_EQ(again->Case.threshold, 0.0);
+                EXPECT_EQ(again->Label(Threshold)->caption(), "Other");
+                EXPECT_EQ(again->bindings().inputNote(Threshold), "");
+                // Not given reads as the default once the sight line is formed.
+                again->Command1_Click(TwilightCommand);
+                EXPECT_EQ(again->Case.threshold, 0.3);
+                EXPECT_EQ(again->SightResult->text(), formed);
+            }
+}
+
+// A threshold typed not above 0 takes the default and says so while it is in force; a
+// headlight height below 0 forms no sight line, says why, and is saved as typed, so
+// the case opened again says why again.
+TEST_F(PathIntrusionWindowTest, TwilightInputsBelowZeroSayWhatTheyGive) {
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "imperial");
+        currentSettings() = TwilightUnits(metric);
+        auto w = open<frmPathIF>();
+        w->Command1_Click(TwilightCommand);
+        test::TypeIntoInput(*w, HeadlightHeight, QStringLiteral("24"));
+        const QString formed = w->SightResult->text();
+        const QString used = metric ? QStringLiteral("3.3 lux") : QStringLiteral(".3 fc");
+        for (const char* threshold : {"-100", "0"}) {
+            test::TypeOver(*w, Threshold, QString::fromLatin1(threshold));
+            EXPECT_EQ(w->bindings().reasonOnShow(Threshold), "Illumination Threshold: Not above 0, " + used + " used");
+            EXPECT_EQ(w->ThresholdHeading->text(), "Illumination Threshold (" + used + ")");
+            EXPECT_EQ(w->SightResult->text(), formed);
+        }
+        // A threshold chosen is the one in force: the reason goes.
+        w->Thresholds(1)->click();
+        EXPECT_EQ(w->bindings().inputNote(Threshold), "");
+        EXPECT_EQ(w->bindings().noteLineText(), "");
+
+        test::TypeOver(*w, HeadlightHeight, QStringLiteral("-100"));
+        EXPECT_EQ(w->bindings().reasonOnShow(HeadlightHeight), "Headlight Height: Must not be below 0");
+        EXPECT_EQ(w->SightResult->text(), "");
+        EXPECT_EQ(w->Formula->text(), "");
+        EXPECT_EQ(w->LabelFT[8]->text(), "");
+        EXPECT_FALSE(w->Command1(ReturnWithSightLineCommand)->isEnabled());
+        chooser->answers = {path("h.pia")};
+        w->Command1_Click(duver3::Duver3Form::SaveCommand);
+        auto again = open<frmPathIF>();
+        chooser->answers = {path("h.pia")};
+        again->Command1_Click(duver3::Duver3Form::OpenCommand);
+        EXPECT_EQ(again->Label(HeadlightHeight)->caption(), "-100");
+        EXPECT_EQ(again->bindings().reasonOnShow(HeadlightHeight), "Headlight Height: Must not be below 0");
+        // 0 is a lamp on the road: it forms a sight line.
+        test::TypeOver(*w, HeadlightHeight, QStringLiteral("0"));
+        EXPECT_EQ(w->bindings().inputNote(HeadlightHeight), "");
+        EXPECT_FALSE(w->SightResult->text().isEmpty());
+        EXPECT_TRUE(w->Command1(ReturnWithSightLineCommand)->isEnabled());
+    }
 }
 
 TEST_F(PathIntrusionWindowTest, ResourcesAndPickUps) {

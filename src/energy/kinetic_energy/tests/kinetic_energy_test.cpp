@@ -562,15 +562,39 @@ TEST_F(KineticEnergyWindowTest, AValueBeyondAnyCaseSaysWhyAtItsInput) {
 }
 
 // "12,5" as a phase weight, then "Compute", said "Weight of phase 1: Missing; Weight:
-// Not a number (...)" and left the note on phase 2's empty weight: the text that is
-// no number goes with its phase, said once by its phase, and comes back with it.
+// Not a number (...)" and left the note on phase 2's empty weight; then it took the
+// phase in as one of "0 ft*lbf". "Compute" makes no phase of a text that is no number:
+// the block stays, the text says why. Stepped on from, the text goes with its phase,
+// said once by its phase, gives no results while the outputs take that phase, and
+// comes back with it.
 TEST_F(KineticEnergyWindowTest, TextThatIsNoNumberStaysWithItsPhase) {
     const QString comma = QStringLiteral("Not a number (type it without a comma: 12.5 or 1000)");
     auto w = test::OpenWindow<frmKE>();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     EnterPhase(*w, "12,5", ".7", "100");
+    EXPECT_EQ(w->Frame(InputPanel)->title(), "Kinetic Energy - Phase 1");
+    EXPECT_EQ(w->Label(Weight)->caption(), "12,5");
+    EXPECT_EQ(w->bindings().noteLineText(), QStringLiteral("Weight: ") + comma);
+    EXPECT_EQ(w->Labelo(1)->text(), "");
+    EXPECT_EQ(w->Labelo(5)->text(), "");
+    EXPECT_EQ(w->Command(frmKE::Compute)->text(), "Compute");
+    EXPECT_EQ(w->Case.phaseEnd, 0);
+    // "12e" is no number once the click on Compute completes it.
+    test::TypeOver(*w, Weight, QStringLiteral("12e"));
+    Click(*w, frmKE::Compute);
+    EXPECT_EQ(w->Frame(InputPanel)->title(), "Kinetic Energy - Phase 1");
+    EXPECT_EQ(w->Labelo(1)->text(), "");
+    EXPECT_EQ(w->Case.phaseEnd, 0);
+    test::TypeOver(*w, Weight, QStringLiteral("12,5"));
+    // Stepped on to phase 2, the text stays with phase 1 and phase 1 gives no results.
+    w->Command1_Click(1);
+    EXPECT_EQ(w->Frame(InputPanel)->title(), "Kinetic Energy - Phase 2");
     EXPECT_EQ(w->bindings().noteLineText(), QStringLiteral("Weight of phase 1: ") + comma);
     EXPECT_EQ(w->bindings().inputNote(Weight), "");
     EXPECT_EQ(w->Label(Weight)->caption(), "");
+    EXPECT_EQ(w->Labelo(1)->text(), "");
+    EXPECT_EQ(w->Labelo(5)->text(), "");
     // Back on phase 1 the text is there again with its reason.
     w->Command1_Click(0);
     EXPECT_EQ(w->Label(Weight)->caption(), "12,5");

@@ -129,6 +129,22 @@ TEST_F(ReducedMassWindowTest, TypedCaseShowsConvertedInputFormulaeAndBars) {
     EXPECT_EQ(w->Label4(1)->text(), "0  ft*lbf");
 }
 
+// An empty window showed "Sqr(2 * (0 / 1) / 0)" and "Speed1(P): 0 M/H": a window with
+// nothing typed, opened so or emptied again, shows no result and says nothing.
+TEST_F(ReducedMassWindowTest, NothingTypedShowsNoFormulaOfZeros) {
+    auto w = test::OpenWindow<frmERM>();
+    const auto expectNothing = [&w] {
+        for (int i = 1; i <= 5; ++i) EXPECT_EQ(w->Dataout(i)->text(), "") << i;
+        for (int i = 0; i <= 12; ++i) EXPECT_EQ(w->Label4(i)->text(), "") << i;
+        EXPECT_EQ(w->bindings().noteLineText(), "");
+    };
+    expectNothing();
+    test::TypeIntoInput(*w, ClosingSpeed, QStringLiteral("44"));
+    EXPECT_EQ(w->Label4(0)->text(), "0.5*0*0*44^2 / (0+0)");
+    test::TypeIntoInput(*w, ClosingSpeed, QStringLiteral("\b\b"));
+    expectNothing();
+}
+
 // Typed over a case that solves, a negative weight or a separation above the closing
 // leaves no energy, mass or speed on show, and the input says why.
 TEST_F(ReducedMassWindowTest, ImpossibleInputShowsNoEnergiesAndSaysWhy) {

@@ -210,29 +210,50 @@ TEST_F(StiffnessWindowTest, CountsAreBoundedAndCancelRestoresTheAverage) {
     typeCase(*w);
     test::TypeIntoInput(*w, AverageCrush, QStringLiteral("0"));
     test::PressKey(w->TextS, Qt::Key_Tab);
-    // The count is taken once it is complete: "12" typed key by key is 12, as pasted;
-    // 25 is held to 20 and says so, until a count is typed again.
-    test::TypeIntoInput(*w, MeasurementCount, QStringLiteral("12\r"));
-    EXPECT_EQ(w->Case.count, Quantity(12));
-    EXPECT_EQ(w->Label(MeasurementCount)->caption(), "12");
-    test::TypeIntoInput(*w, MeasurementCount, QStringLiteral("25\r"));
-    EXPECT_EQ(w->Label(MeasurementCount)->caption(), "20");
-    EXPECT_EQ(w->bindings().noteLineText(),
-              w->bindings().inputName(MeasurementCount) + QStringLiteral(": Held to its limit, 20 used"));
-    test::TypeIntoInput(*w, MeasurementCount, QStringLiteral("2.5"));
-    EXPECT_EQ(w->bindings().noteLineText(), "");
+    // The count stands as typed and the averaging takes a whole number from 2 to 20:
+    // "12" typed key by key is 12 (its "1" held to 2 on the way), 25 is held to 20, 1
+    // to 2 and 2.5 taken as 2, each said until a count it takes as typed stands.
+    const QString count = w->bindings().inputName(MeasurementCount) + QStringLiteral(": ");
+    const struct {
+        const char* typed;
+        double used;
+        const char* said;
+    } counts[] = {{"12\r", 12, ""},
+                  {"25\r", 20, "Held to its limit, 20 used"},
+                  {"1\r", 2, "Held to its limit, 2 used"},
+                  {"7.5\r", 8, "A whole number, 8 used"},
+                  {"12", 12, ""},
+                  {"2.5", 2, "A whole number, 2 used"}};
+    for (const auto& c : counts) {
+        SCOPED_TRACE(c.typed);
+        test::TypeIntoInput(*w, MeasurementCount, QString::fromLatin1(c.typed));
+        EXPECT_EQ(w->Label(MeasurementCount)->caption(), QString::fromLatin1(c.typed).remove(u'\r'));
+        EXPECT_EQ(w->Case.count, Quantity(c.used));
+        EXPECT_EQ(w->bindings().noteLineText(), *c.said ? count + QString::fromLatin1(c.said) : QString());
+        EXPECT_EQ(w->Label106(EntryPrompt)->text(), "Enter C1");
+    }
     for (const char* v : {"10", "20"}) {
         test::TypeIntoInput(*w, Measurement, QString::fromLatin1(v));
         w->Command_Click(3);
     }
     EXPECT_EQ(w->Case.count, Quantity(2));
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     EXPECT_EQ(w->Case.averageCrush, Quantity(15));
     // A second averaging cancelled after one measurement puts 15 back.
     test::TypeIntoInput(*w, AverageCrush, QStringLiteral("0\r"));
+    EXPECT_EQ(w->Label(MeasurementCount)->caption(), "6");
+    test::TypeIntoInput(*w, MeasurementCount, QStringLiteral("25"));
     test::TypeIntoInput(*w, Measurement, QStringLiteral("40"));
     w->Command_Click(3);
     w->Command_Click(4);
     EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    // The next averaging proposes 6 again, and says nothing of the 25 typed before.
+    test::TypeIntoInput(*w, AverageCrush, QStringLiteral("0\r"));
+    EXPECT_EQ(w->Label(MeasurementCount)->caption(), "6");
+    EXPECT_EQ(w->Case.count, Quantity(6));
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    w->Command_Click(4);
     EXPECT_EQ(w->Case.averageCrush, Quantity(15));
     EXPECT_EQ(w->Label(AverageCrush)->caption(), "15");
 }
@@ -252,6 +273,15 @@ TEST_F(StiffnessWindowTest, AMeasurementBeyondAnyCaseIsRefusedWithItsReason) {
     EXPECT_EQ(w->LabelC(1)->text(), "");
     EXPECT_EQ(w->Label106(EntryPrompt)->text(), "Enter C1");
     EXPECT_EQ(w->bindings().noteLineText(), refused);
+    // "12e" holds no value while it is typed; the click on ACCEPT ENTRY completes it as
+    // no number, and no measurement is taken of it.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    test::TypeOver(*w, Measurement, QStringLiteral("12e"));
+    QTest::mouseClick(w->Command(AcceptCommand), Qt::LeftButton);
+    EXPECT_EQ(w->LabelC(1)->text(), "");
+    EXPECT_EQ(w->Label106(EntryPrompt)->text(), "Enter C1");
+    EXPECT_EQ(w->bindings().noteLineText(), w->bindings().inputName(Measurement) + QStringLiteral(": Not a number"));
     test::TypeOver(*w, Measurement, QStringLiteral("10"));
     EXPECT_EQ(w->bindings().noteLineText(), "");
     w->Command_Click(AcceptCommand);

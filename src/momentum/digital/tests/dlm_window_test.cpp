@@ -168,29 +168,17 @@ TEST_F(DlmWindowTest, BoxesKeepTheirTypedNumberUntilEnterTakesIt) {
     test::TypeKeys(w->TextS, QStringLiteral("\r"));
     EXPECT_DOUBLE_EQ(w->D.VehicleWeight[1], 3000.56789);
     EXPECT_EQ(box(*w, box::W1), "3000.5678");
-    // Text that holds no number is an empty field, taken as 0.
-    test::TypeIntoInput(*w, box::A3, QStringLiteral("abc"));
-    EXPECT_TRUE(w->Case.a3.blank());
-    test::TypeKeys(w->TextS, QStringLiteral("\r"));
-    EXPECT_DOUBLE_EQ(w->D.AngleA3, 0);
-    EXPECT_EQ(box(*w, box::A3), "0");
-    // Its reason stays with the 0 taken in its place, alone: that a value taken as 0
-    // is below what the box takes is of a value the user never typed.
-    EXPECT_EQ(w->bindings().inputNote(box::A3), "Not a number");
-    // So is a number too large to hold.
-    test::TypeIntoInput(*w, box::A3, QStringLiteral("1e999"));
-    EXPECT_EQ(box(*w, box::A3), "1e999");
-    EXPECT_EQ(w->bindings().inputNote(box::A3), Bindings::TooLargeNotTaken());
-    test::TypeKeys(w->TextS, QStringLiteral("\r"));
-    EXPECT_DOUBLE_EQ(w->D.AngleA3, 0);
-    EXPECT_EQ(box(*w, box::A3), "0");
-    EXPECT_EQ(w->bindings().inputNote(box::A3), Bindings::TooLargeNotTaken());
-    // So is "12e" once Enter takes it, though it reads as 12 while it is typed.
+    // Text that holds no number stands as typed with its reason, its field blank, and
+    // Enter takes nothing from it (see ATextThatIsNoNumberStandsAsTyped). "12e" has no
+    // value of its own while it is typed either: the 12 before it is never taken.
     test::TypeIntoInput(*w, box::A3, QStringLiteral("12e"));
-    EXPECT_EQ(w->Case.a3, Quantity(12.0));
+    EXPECT_TRUE(w->bindings().holdsNumberStillBeingTyped(box::A3));
+    const double a3 = w->D.AngleA3;
     test::TypeKeys(w->TextS, QStringLiteral("\r"));
-    EXPECT_DOUBLE_EQ(w->D.AngleA3, 0);
-    EXPECT_EQ(box(*w, box::A3), "0");
+    EXPECT_TRUE(w->Case.a3.blank());
+    EXPECT_DOUBLE_EQ(w->D.AngleA3, a3);
+    EXPECT_EQ(box(*w, box::A3), "12e");
+    EXPECT_EQ(w->bindings().inputNote(box::A3), "Not a number");
     // The DeltaV inputs are fields too: the longitudinal delta-V in the primary unit.
     currentSettings().set(opt::SpeedFps, 0);
     currentSettings().set(opt::SpeedMph);
@@ -199,6 +187,46 @@ TEST_F(DlmWindowTest, BoxesKeepTheirTypedNumberUntilEnterTakesIt) {
     test::TypeOver(*w, box::DeltaVLongitudinal, QStringLiteral("15"));
     EXPECT_NEAR(w->Case.deltaVLongitudinal.or0(), 22, 1e-12);
     EXPECT_NEAR(w->D.DeltaVInput[0], 22, 1e-12);
+}
+
+// A text that holds no number in a box ("12e", "abc", "12,5", "1e400" in V1 X) stands
+// as typed once Enter takes it, with its reason, holds no value and gives no results;
+// the case saved through the window's Save opens in a fresh window with the same text
+// and reason, and a number typed over it gives results again. The box turned into
+// ".0000" holding 0, the reason still beside it, and a reopened "12e" read as 12. In
+// both unit systems.
+TEST_F(DlmWindowTest, ATextThatIsNoNumberStandsAsTyped) {
+    for (const Settings& units : {Settings::imperialDefaults(), test::MetricKphWithMps()}) {
+        currentSettings() = units;
+        for (const char* typed : {"12e", "abc", "12,5", "1e400"}) {
+            SCOPED_TRACE(std::string(typed) + (units.on(opt::Metric) ? ", metric" : ", US"));
+            auto w = open();
+            ASSERT_FALSE(w->Text2(result::ImpactV1)->text().isEmpty());
+            const double x = w->D.V1PointX;
+            const auto noValue = [&](frmDigitalMomentum& window) {
+                EXPECT_EQ(box(window, box::V1X), typed);
+                EXPECT_TRUE(window.Case.v1x.blank());
+                EXPECT_DOUBLE_EQ(window.D.V1PointX, x);
+                EXPECT_FALSE(window.bindings().reasonOnShow(box::V1X).isEmpty());
+                EXPECT_EQ(window.Text2(result::ImpactV1)->text(), "");
+                EXPECT_EQ(window.PdofBox(box::PdofA1)->text(), "");
+            };
+            enter(*w, {{box::V1X, typed}});
+            noValue(*w);
+            chooser->answers.push_back(path(QStringLiteral("typed.dlm")));
+            w->Command2(8)->click();
+            EXPECT_EQ(readFile(QStringLiteral("typed.dlm")).split('\n').value(5).trimmed(), typed);
+            w->close();
+            auto again = open();
+            chooser->answers.push_back(path(QStringLiteral("typed.dlm")));
+            again->Command2(7)->click();
+            noValue(*again);
+            enter(*again, {{box::V1X, "10"}});
+            EXPECT_FALSE(again->Text2(result::ImpactV1)->text().isEmpty());
+            EXPECT_TRUE(again->bindings().reasonOnShow(box::V1X).isEmpty());
+            again->close();
+        }
+    }
 }
 
 // A value typed waits for Enter (or its caption): until then the results on show are

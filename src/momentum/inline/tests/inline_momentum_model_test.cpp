@@ -102,7 +102,6 @@ TEST(InlineMomentumModel, NoSolutionLeavesEveryResultBlank) {
         InlineCase c;
     } cases[] = {
         {"W2 = 0", Case(10, 3000, 0.0, 0, 30)},
-        {"W2 blank", Case(10, 3000, Quantity(), 0, 30)},
         {"e = -1", Case(10, 3000, 3000, -1, 30)},
         {"a negative weight", Case(10, -3000, 3000, 0, 30)},
         {"too large to hold", Case(1e300, 1e300, 1e-300, 0, 30)},
@@ -116,6 +115,28 @@ TEST(InlineMomentumModel, NoSolutionLeavesEveryResultBlank) {
             EXPECT_TRUE(q->blank());
         EXPECT_TRUE(InlineFormulae(r, test::FpsWithFpsSecondary()).symbols[0].isEmpty());
     }
+}
+
+// A delta-V or weight left blank is none, as 0 typed there is: no result, and each
+// one left blank is missing once anything is typed (a blank weight of vehicle 1 solved
+// as 0 lb). A blank restitution or impact speed reads 0, a case of its own.
+TEST(InlineMomentumModel, ABlankDeltaVOrWeightIsMissing) {
+    const Settings s = test::FpsWithFpsSecondary();
+    const InlineCase typed = Case(10, 3000, 3000, 0, 30);
+    for (Quantity InlineCase::*field : {&InlineCase::deltaV1, &InlineCase::weight1, &InlineCase::weight2}) {
+        InlineCase c = typed;
+        c.*field = Quantity();
+        const InlineResult r = SolveInlineMomentum(c, s);
+        EXPECT_EQ(r.status, SolveStatus::NotEnoughInputs);
+        EXPECT_TRUE(r.closingSpeed.blank() && r.impactSpeed2.blank() && r.momentumBefore.blank());
+        ASSERT_EQ(r.notes.size(), 1u);
+        EXPECT_EQ(r.notes[0].field, &(c.*field));
+        EXPECT_EQ(r.notes[0].reason, "Missing");
+    }
+    EXPECT_TRUE(SolveInlineMomentum(InlineCase{}, s).notes.empty());  // nothing typed says nothing
+    const InlineResult zeros = SolveInlineMomentum(Case(10, 3000, 3000, Quantity(), Quantity()), s);
+    ASSERT_TRUE(zeros.solved());
+    EXPECT_EQ(Cut(zeros.closingSpeed), "20.0000");
 }
 
 // Equal momenta head-on with a restitution above 0: nothing moves on after the

@@ -91,6 +91,40 @@ TEST_F(InlineMomentumWindowTest, TypedCasesShowTheirResultsAndNoSolutionClearsTh
     EXPECT_EQ(shown(*w, 17), "");
 }
 
+// Weight V1 emptied is none, as "0" typed there is: no results, no bars, and the
+// input says it is missing; the case saved through the window's Save reopens in a fresh
+// window the same. It computed as 0 lb (a closing speed, a momentum, the bars drawn)
+// with no reason. In both unit systems.
+TEST_F(InlineMomentumWindowTest, AnEmptiedWeightIsMissingAndReopensSo) {
+    for (const Settings& units : {test::FpsWithFpsSecondary(), test::MetricKphWithMps()}) {
+        currentSettings() = units;
+        SCOPED_TRACE(units.on(opt::Metric) ? "metric" : "US");
+        auto w = open();
+        type(*w, {{DeltaV1, "20"}, {Weight1, "3000"}, {Weight2, "3000"}, {Restitution, ".1"}, {ImpactSpeed1, "30"}});
+        ASSERT_FALSE(shown(*w, 5).isEmpty());
+        molvane::test::TypeOver(*w, Weight1, QString());
+        const auto noResults = [](frmVIM& window) {
+            for (int i : window.LabelA.indices()) EXPECT_EQ(shown(window, i), "") << "LabelA(" << i << ")";
+            EXPECT_EQ(window.LabelF1(2)->text(), "");
+            EXPECT_EQ(window.bindings().reasonOnShow(Weight1), "Weight V1: Missing");
+        };
+        noResults(*w);
+        EXPECT_EQ(w->LastDiagram.scale, 0);  // no bars
+        chooser->answers.push_back(path("blank.vim"));
+        w->Command1(1)->click();
+        auto again = open();
+        chooser->answers.push_back(path("blank.vim"));
+        again->Command1(0)->click();
+        EXPECT_EQ(again->Label(Weight1)->caption(), "");
+        EXPECT_EQ(again->Label(Weight2)->caption(), "3000");
+        noResults(*again);
+        // Typed again, the weight gives its results and the reason goes.
+        type(*again, {{Weight1, "3000"}});
+        EXPECT_FALSE(shown(*again, 5).isEmpty());
+        EXPECT_EQ(again->bindings().noteLineText(), "");
+    }
+}
+
 TEST_F(InlineMomentumWindowTest, PanelsStayWhereTheyAreWhenResultsComeAndGo) {
     // The menu's cells stand in the right column: they jumped 100-200 px sideways as the
     // outputs beside them widened and narrowed.

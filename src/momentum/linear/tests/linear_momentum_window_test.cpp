@@ -652,6 +652,70 @@ TEST_F(LinearMomentumWindowTest, OpenAndSaveCommands) {
     EXPECT_NEAR(ImpactSpeed(*other, 1), 54.641, 1e-4);
 }
 
+// An Open that opens nothing changes nothing: the case keeps its spin and crush files
+// through its own Open cancelled with Esc, an Open refused as another window's case
+// and a transfer Open cancelled, and a close with AutoSave saves them. The Open cleared
+// them before it asked, so the last case named "None" for both. In both unit systems.
+TEST_F(LinearMomentumWindowTest, AnOpenThatOpensNothingKeepsTheCasesFiles) {
+    handoverFlags().AutoSaveOn = true;
+    handoverFlags().AutoLoadOn = true;
+    ModuleInfo inline_;
+    inline_.tag = QStringLiteral("VIM");
+    inline_.extensions = {QStringLiteral("vim")};
+    inline_.title = QStringLiteral("Vectors - Inline Momentum");
+    ASSERT_TRUE(currentModules()->add(inline_));
+    writeFile(QStringLiteral("other.vim"), " 2015 \r\n 20 \r\n");
+    const QString spin = QStringLiteral("a, b.spn"), crush = QStringLiteral("Sedan, 1998.crs");
+    for (const Settings& units : {test::FpsWithFpsSecondary(), test::MetricKphWithMps()}) {
+        currentSettings() = units;
+        SCOPED_TRACE(units.on(opt::Metric) ? "metric" : "US");
+        {
+            auto first = open();
+            typePlaneCase(*first);
+            chooser->answers.push_back(path(spin));
+            first->Command1(1)->click();
+            first->data.CrsFileNames[2] = crush;
+            chooser->answers.push_back(path(QStringLiteral("case.lmo")));
+            first->Command(cmd::SaveLmo)->click();
+            first->close();
+        }
+        QFile::remove(path(QStringLiteral("LastFile.lmo")));
+        {
+            auto w = open();
+            chooser->answers.push_back(path(QStringLiteral("case.lmo")));
+            w->Command(cmd::OpenLmo)->click();
+            ASSERT_EQ(w->data.MaFileNames[1], path(spin));
+            ASSERT_EQ(w->data.CrsFileNames[2], crush);
+            const double v1 = ImpactSpeed(*w, 1);
+            ASSERT_FALSE(std::isnan(v1));
+            const QString caption = w->caption();
+            chooser->answers.push_back(QString());  // Esc
+            w->Command(cmd::OpenLmo)->click();
+            prompter->answers.push_back(answer::Ok);
+            chooser->answers.push_back(path(QStringLiteral("other.vim")));
+            w->Command(cmd::OpenLmo)->click();
+            ASSERT_EQ(prompter->shown.size(), 1u);
+            EXPECT_TRUE(prompter->shown.back().text.contains(QStringLiteral("was not opened")));
+            chooser->answers.push_back(QString());
+            w->Command(cmd::OpenCsv)->click();
+            EXPECT_EQ(w->data.MaFileNames[1], path(spin));
+            EXPECT_EQ(w->data.CrsFileNames[2], crush);
+            EXPECT_EQ(w->caption(), caption);
+            EXPECT_NEAR(ImpactSpeed(*w, 1), v1, 1e-9);
+            w->close();
+        }
+        const QStringList last = lines(QStringLiteral("LastFile.lmo"));
+        EXPECT_TRUE(last.contains(path(spin)));
+        EXPECT_TRUE(last.contains(crush));
+        auto reopened = open();
+        EXPECT_EQ(reopened->data.MaFileNames[1], path(spin));
+        EXPECT_EQ(reopened->data.CrsFileNames[2], crush);
+        reopened->close();
+        QFile::remove(path(QStringLiteral("LastFile.lmo")));
+        prompter->shown.clear();
+    }
+}
+
 TEST_F(LinearMomentumWindowTest, KeysWalkTheInputsOnShow) {
     auto w = open();
     // Down unit 1's column, then unit 2's, whose known V2 stands at its top.

@@ -97,6 +97,36 @@ TEST_F(LowSpeedWindowTest, WorkedExamplesTypedFromEitherDeltaV) {
 // Both delta-Vs given, or neither: the results are cleared (never the last case's)
 // and the error panel says why; one again brings the results back. A window with
 // nothing typed yet shows no error.
+
+// A weight that holds no number ("12e" left with Enter) or none at all gives its own
+// reason alone as the case is typed on: "Delta V1: Gives no possible result" stood
+// beside it, of a case the user never typed, and went once the weight was a number.
+TEST_F(LowSpeedWindowTest, AWeightWithoutANumberGivesItsOwnReasonAlone) {
+    auto w = open();
+    typeWorkedInputs(*w);
+    type(*w, DeltaV1, QStringLiteral("6"));
+    const auto results = [&] {
+        QStringList shown;
+        for (const Bindings::BoundOutput& o : w->bindings().boundOutputs()) shown << o.label->text();
+        return shown;
+    };
+    const QStringList solved = results();
+    ASSERT_FALSE(solved.join(QString()).isEmpty());
+    const QString name = w->bindings().inputName(Weight2);
+    for (const auto& [typed, reason] : {std::pair{"12e\r", "Not a number"}, std::pair{"", "Missing"}}) {
+        SCOPED_TRACE(typed);
+        type(*w, Weight2, QString::fromLatin1(typed));
+        if (!*typed) molvane::test::PressKey(w->TextS, Qt::Key_Return);
+        type(*w, DeltaV1, QStringLiteral("6"));  // the case typed on
+        EXPECT_EQ(w->Label(Weight2)->caption(), QString::fromLatin1(typed).trimmed());
+        EXPECT_TRUE(results().join(QString()).trimmed().isEmpty());
+        EXPECT_EQ(w->bindings().noteLineText(), name + ": " + reason);
+        EXPECT_EQ(w->bindings().inputNote(DeltaV1), "");
+        type(*w, Weight2, QStringLiteral("3000"));
+        EXPECT_EQ(results(), solved);
+        EXPECT_EQ(w->bindings().noteLineText(), "");
+    }
+}
 TEST_F(LowSpeedWindowTest, WrongNumberOfDeltaVsShowsTheErrorPanel) {
     auto w = open();
     EXPECT_FALSE(w->Frame1->isVisibleTo(w.get()));  // it showed on the empty window

@@ -528,7 +528,7 @@ TEST_F(PdofWindowTest, CaseFileKeepsTheOffsetAndBadFilesLeaveTheCase) {
          "\"word.pfl\" holds an item that is no number as value 3 of ten"},
         {"mode.pfl", "2000\r\nFalse\r\nmaybe\r\n", "\"mode.pfl\" holds a mode option that is neither"},
         {"marker.pfl", "1e308\r\nFalse\r\nTrue\r\n", "Nothing but its format number could be read from \"marker.pfl\""},
-        {"letters.pfl", "abc\r\n", "\"letters.pfl\" is not a"},
+        {"letters.pfl", "abc\r\n", "\"letters.pfl\" is no case of the"},
     };
     for (const auto& b : bad) {
         SCOPED_TRACE(b.name);

@@ -83,11 +83,12 @@ TEST_F(VectorWindowTest, TypedCaseShowsDeltaVLateralAndSpeeds) {
 }
 
 // A lateral delta-V that cannot be taken gives PDOF1 nothing: typed key by key, the
-// numbers on the way ("1e4", "1e40") leave no PDOF1 of theirs behind.
+// numbers on the way ("1e4", "1e40", the 12 of "12e" still being typed) leave no PDOF1
+// of theirs behind.
 TEST_F(VectorWindowTest, ALateralDeltaVThatCannotBeTakenLeavesPdofAsItWas) {
     auto w = open();
     type(*w, {{Pdof1, "30"}, {DV1Lng, "20"}});
-    for (const char* text : {"1e400", "12,5"}) {
+    for (const char* text : {"1e400", "12,5", "12e"}) {
         type(*w, {{DV1Lat, text}});
         EXPECT_EQ(caption(*w, DV1Lat), text);
         EXPECT_EQ(caption(*w, Pdof1), "30") << text;

@@ -53,11 +53,14 @@ TEST_F(DeckFileTest, LoadReadsADeckAndRefusesAnythingElse) {
     writeFile(QStringLiteral("notes.si5"), "2000\r\n1\r\n2\r\n");
     r = LoadCardDeck(path(QStringLiteral("notes.si5")), c);
     EXPECT_EQ(r.status, DeckLoadStatus::NotADeck);
-    EXPECT_TRUE(r.message.contains(path(QStringLiteral("notes.si5"))));
+    // The user is told which file, not where the program keeps it.
+    EXPECT_EQ(r.message, "\"notes.si5\" is not a SMAC card deck (.si5); nothing was read.");
     EXPECT_EQ(c.CardValues, kept.CardValues);
 
     writeFile(QStringLiteral("empty.si5"), "");
-    EXPECT_EQ(LoadCardDeck(path(QStringLiteral("empty.si5")), c).status, DeckLoadStatus::Missing);
+    r = LoadCardDeck(path(QStringLiteral("empty.si5")), c);
+    EXPECT_EQ(r.status, DeckLoadStatus::Empty);
+    EXPECT_EQ(r.message, "\"empty.si5\" is empty and was not opened.");
     EXPECT_EQ(LoadCardDeck(path(QStringLiteral("none.si5")), c).status, DeckLoadStatus::Missing);
     QDir(folder()).mkdir(QStringLiteral("folder.si5"));
     r = LoadCardDeck(path(QStringLiteral("folder.si5")), c);

@@ -286,8 +286,8 @@ TEST(DeckReaderTest, HalfWidthsAndUnitSystems) {
         Deck({Card({"0.0", "2.0", "0.0", "0.0", "0.0", "0.0", "0.447"}, 1), Card({"3.0", "4.0"}, 2)}, "metric"), c));
     EXPECT_EQ(c.DeckUnits, DeckUnitSystem::Metric);
     EXPECT_EQ(V(c, field::UVMIN), .447);
-    EXPECT_NEAR(c.DeckValues[field::UVMIN], .447 * 2.2369, 1e-12);
-    EXPECT_NEAR(c.DeckValues[field::XCP10], 3 * 3.2808, 1e-12);
+    EXPECT_NEAR(c.DeckValues[field::UVMIN], .447 / .44704, 1e-12);  // m/s in mph
+    EXPECT_NEAR(c.DeckValues[field::XCP10], 3 / .3048, 1e-12);      // m in ft
     ASSERT_TRUE(ReadCardDeck(Deck({Card({"0.0", "2.0"}, 1)}, "SI"), c));
     EXPECT_EQ(c.DeckUnits, DeckUnitSystem::Metric);  // an unknown word changes nothing
 }

@@ -31,9 +31,9 @@ TEST(DeckUnitsTest, FieldsShownInEachSystem) {
     EXPECT_DOUBLE_EQ(Shown(c, field::XCP10), 120);
     EXPECT_DOUBLE_EQ(Shown(c, field::Ydual1), 2);  // spacings stay in feet
     ChangeDeckUnits(c, DeckUnitSystem::Metric);
-    EXPECT_NEAR(Shown(c, field::UVMIN), 0.447, 5e-4);
-    EXPECT_NEAR(Shown(c, 47), 444.82, 1e-9);
-    EXPECT_NEAR(Shown(c, field::Ydual1), 2 / 3.2808, 1e-12);
+    EXPECT_DOUBLE_EQ(Shown(c, field::UVMIN), 0.44704);  // exactly: an inch is 2.54 cm
+    EXPECT_NEAR(Shown(c, 47), 444.8221615, 1e-9);
+    EXPECT_DOUBLE_EQ(Shown(c, field::Ydual1), .6096);
     EXPECT_NEAR(Shown(c, field::A1), 45 * 25.4, 1e-9);
     EXPECT_NEAR(Shown(c, field::CMU), .01 / 2.54, 1e-15);
     EXPECT_NEAR(Shown(c, field::AKV1), 40 * 4.448221615 / (2.54 * 2.54), 1e-9);
@@ -83,13 +83,13 @@ TEST(DeckUnitsTest, EngineFiltersGiveEngineUnitsWithTheDigitsTheFieldHolds) {
         {EngineFilter::Position, U::Default, "-30", "-360"},
         {EngineFilter::Position, U::Metric, "1", "39.37007"},
         {EngineFilter::Dimension, U::Metric, "254", "10"},
-        {EngineFilter::Inertia, U::Metric, "100", "885.1"},
+        {EngineFilter::Inertia, U::Metric, "2259.697", "20000"},  // 20000 lb*s^2*in in kg*m^2
         {EngineFilter::Stiffness, U::Default, "-150", "-8594.36"},
-        {EngineFilter::Stiffness, U::Metric, "444.82", "5729.577"},
+        {EngineFilter::Stiffness, U::Metric, "-667.233", "-8594.36"},   // -150 lb per degree in N
         {EngineFilter::Stiffness, U::Default, "-2000000", "-.1145+9"},  // a whole part of nine digits
         {EngineFilter::DepthCm, U::Metric, "2.54", "1"},
         {EngineFilter::VelocityCm, U::Metric, "25.4", "10"},
-        {EngineFilter::LinearStiffness, U::Metric, "10", "5.710196"},
+        {EngineFilter::LinearStiffness, U::Metric, "8.756342", "5"},  // 5 lb/in in N/cm
         {EngineFilter::AreaStiffness, U::Metric, "27.58", "40.0014"},
         {EngineFilter::AreaStiffness, U::Original, "40.129", "40.129"},
         {EngineFilter::Speed, U::Original, "12abc", "12"},

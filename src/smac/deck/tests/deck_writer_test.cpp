@@ -308,9 +308,9 @@ TEST(DeckWriterTest, DataCheckAndLambdaQuestion) {
     ChangeDeckUnits(c, DeckUnitSystem::Metric);
     q = LambdaRangeQuestion(c, NumberFormat{2});
     ASSERT_TRUE(q.has_value());
-    EXPECT_DOUBLE_EQ(q->maximum, 21.89);  // 12.5 x 1.75126, cut
-    EXPECT_DOUBLE_EQ(q->minimum, 89.31);  // 51 x 1.75126, cut
-    StoreCardField(c, field::ALAMB, 12 * 1.75126);
+    EXPECT_DOUBLE_EQ(q->maximum, 21.89);  // 12.5 x 4.448221615 / 2.54, cut
+    EXPECT_DOUBLE_EQ(q->minimum, 89.31);  // 51 x 4.448221615 / 2.54, cut
+    StoreCardField(c, field::ALAMB, 12 * 4.448221615 / 2.54);
     EXPECT_FALSE(LambdaRangeQuestion(c, NumberFormat{2}).has_value());
     c.TwoVehicles = false;
     StoreCardField(c, field::ALAMB, 100);

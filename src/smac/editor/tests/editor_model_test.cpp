@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/case_file.h"
+#include "core/unit_factors.h"
 #include "smac/deck/deck_units.h"
 #include "smac/editor/calculators.h"
 #include "smac/editor/card_editor.h"
@@ -53,106 +54,25 @@ TEST(CardFieldMap, PanelsAndLabels) {
     for (int i : {109, 114, 115, 116, 128, 129, 164, 169, 174, -1}) EXPECT_FALSE(PanelOfField(i)) << i;
 }
 
-TEST(ApplyCardText, TypedTextsAndWhatTheFieldKeeps) {
-    SmacCase c = NewSmacCase();
-    StoreCardField(c, 2, 7);
-    struct Typed {
+// What a card field's 8 columns carry: its whole part, sign included; the restitution
+// constants, written with a power of ten, up to what a deck reads back.
+TEST(CardFieldHolds, EightColumnsAndTheRestitutionConstants) {
+    const struct {
         int field;
-        QString text, pad;
-        QString caption, box;
-        bool stored;
         double value;
-        bool noNumber = false;  // the edit says the text is no number
+        bool held;
+    } cases[] = {
+        {field::A1, 99999999, true},       {field::A1, 99999999.9, true}, {field::A1, 100000000, false},
+        {field::A1, 1e308, false},         {field::XR1, -9999999, true},  {field::XR1, -10000000, false},
+        {field::C0V1, 1e9, true},          {field::C0V1, 1e300, true},    {field::C0V1, 1e301, false},
+        {field::C0V2 + 2, -2.5e-30, true},
     };
-    const Typed cases[] = {
-        // A text more than a number holds none, as a word holds none: the field keeps
-        // its 7, not 12 or 0, and the text stands as typed.
-        {2, "12abc", "", "12abc", "12abc", false, 7, true},
-        {2, "12,5", "", "12,5", "12,5", false, 7, true},
-        {2, "1.2.3", "", "1.2.3", "1.2.3", false, 7, true},
-        {2, "inf", "", "inf", "inf", false, 7, true},
-        {2, "12", "", "12", "12", true, 12},
-        {2, " ", "", "0", "", true, 0},
-        {2, "-", "", "0", "-", true, 0},  // the start of a number is unfinished, not wrong
-        {2, "3", "", "3", "3", true, 3},
-        {2, "-", "-", "-", "-", false, 3},                   // the pad's lone sign shows, the field keeps 3
-        {2, "1e999", "", "1e999", "1e999", false, 3, true},  // too large: stands as typed
-        {2, "1.23456", "", "1.23456", "1.23456", true, 1.23456},
-    };
-    for (const Typed& t : cases) {
-        SCOPED_TRACE(t.text.toStdString());
-        const CardEdit e = ApplyCardText(c, t.field, t.text, t.pad);
-        EXPECT_EQ(e.caption, t.caption);
-        EXPECT_EQ(e.boxText, t.box);
-        EXPECT_EQ(e.stored, t.stored);
-        EXPECT_DOUBLE_EQ(c.CardValues[std::size_t(t.field)], t.value);
-        EXPECT_EQ(!e.notANumber.isEmpty(), t.noNumber);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.field << " " << c.value);
+        EXPECT_EQ(CardFieldHolds(c.field, c.value), c.held);
     }
-    // A damage code is text; the subtitle is kept as typed.
-    const CardEdit code = ApplyCardText(c, 87, "12FDEW3");
-    EXPECT_EQ(code.caption, "12FDEW3");
-    EXPECT_FALSE(code.stored);
-    EXPECT_EQ(c.CdcCodes[0], "12FDEW3");
-    ApplyCardText(c, 0, " Test 1, 30 mph");
-    EXPECT_EQ(c.Subtitle, " Test 1, 30 mph");
-}
-
-// A number the deck cannot carry stands as typed with its reason and holds no value
-// the window takes: the field keeps what it held for the deck, and the edit says so.
-TEST(ApplyCardText, ANumberItsEightColumnsCannotCarryIsNotTaken) {
-    SmacCase c = NewSmacCase();
-    struct Typed {
-        int field;
-        const char* text;
-        bool taken;
-        double value;  // what the field holds afterwards
-    };
-    const Typed cases[] = {
-        {field::A1, "99999999", true, 99999999},
-        {field::A1, "100000000", false, 99999999},
-        {field::A1, "1e308", false, 99999999},
-        {field::XR1, "-9999999", true, -9999999},
-        {field::XR1, "-10000000", false, -9999999},
-        // The restitution constants are written with a power of ten.
-        {field::C0V1, "1e9", true, 1e9},
-        // ... up to what a deck reads back: a larger one would be a deck that does not
-        // open again.
-        {field::C0V1, "1e300", true, 1e300},
-        {field::C0V1, "1e301", false, 1e300},
-    };
-    for (const Typed& t : cases) {
-        SCOPED_TRACE(t.text);
-        const CardEdit e = ApplyCardText(c, t.field, QString::fromLatin1(t.text));
-        EXPECT_EQ(e.stored, t.taken);
-        EXPECT_EQ(e.refused.isEmpty(), t.taken);
-        EXPECT_EQ(e.notANumber, e.refused);
-        if (!t.taken) {
-            EXPECT_EQ(e.caption, QString::fromLatin1(t.text));
-        }
-        EXPECT_EQ(c.CardValues[std::size_t(t.field)], t.value);
-    }
-}
-
-TEST(ApplyCardText, EntriesAreCappedAtFiftyInTheEntriesStateOnly) {
-    SmacCase c = NewSmacCase();
-    c.table(1).timeInterval = false;
-    c.table(3).timeInterval = true;
-    // A count above 50 stands as typed, held to 50, and says so.
-    CardEdit e = ApplyCardText(c, field::TINCQ1, "75");
-    EXPECT_EQ(e.boxText, "75");
-    EXPECT_EQ(e.caption, "75");
-    EXPECT_EQ(e.held, "Held to its limit, 50 used");
-    EXPECT_EQ(c.CardValues[field::TINCQ1], 50);
-    e = ApplyCardText(c, field::TINCP1, "75");
-    EXPECT_EQ(e.caption, "75");
-    EXPECT_EQ(e.held, "");
-    EXPECT_EQ(c.CardValues[field::TINCP1], 75);
-    // Any edit caps a count above 50 of a table in the "#Entries" state.
-    c.table(3).timeInterval = false;
-    ApplyCardText(c, 1, "2");
-    EXPECT_EQ(c.CardValues[field::TINCP1], 50);
-    // Metric or not, a count is a count and DeckValues follow.
-    EXPECT_EQ(c.DeckValues[field::TINCP1], 50);
+    EXPECT_EQ(CardFieldLimitReason(field::A1), "Too large for its card field (8 columns): from -9999999 to 99999999");
+    EXPECT_EQ(CardFieldLimitReason(field::C0V1), "Too large for a card value: the deck could not be read again");
 }
 
 TEST(Alamb, MarkedOutsideTheRecommendedRange) {
@@ -180,9 +100,9 @@ TEST(Alamb, MarkedOutsideTheRecommendedRange) {
         StoreCardField(c, i, v);
     ChangeDeckUnits(c, DeckUnitSystem::Metric);
     EXPECT_FALSE(CheckAlamb(c).marked) << c.CardValues[field::ALAMB];
-    EXPECT_NEAR(CheckAlamb(c).maximum, 10 * 1.75126, 1e-9);
+    EXPECT_NEAR(CheckAlamb(c).maximum, 10 * 4.448221615 / 2.54, 1e-9);
     StoreCardField(c, field::ALAMB, 20);  // 11.4 lb/in
-    EXPECT_EQ(CheckAlamb(c).tip, "Exceeds Maximum 'Recommended' Differiential (17.5126)");
+    EXPECT_EQ(CheckAlamb(c).tip, "Exceeds Maximum 'Recommended' Differiential (17.512683523622)");
     EXPECT_TRUE(RechecksAlamb(field::ALAMB, 3));
     EXPECT_FALSE(RechecksAlamb(field::ALAMB, 0));
     EXPECT_FALSE(RechecksAlamb(80, 3));
@@ -370,7 +290,7 @@ TEST(VehicleImport, ExchangeFileRules) {
     EXPECT_EQ(value(im, field::FMASS1), 1360.8);
     EXPECT_EQ(value(im, field::B1), 1397);
     EXPECT_EQ(value(im, field::TR1), 1549.4);
-    EXPECT_EQ(value(im, field::FIZ1), TruncatedShown(1700 * 12 / 8.851, {1}));
+    EXPECT_EQ(value(im, field::FIZ1), TruncatedShown(1700 * 12 * unit::NPerLbf * unit::MPerIn, {1}));
     const ImportTarget original{1, DeckUnitSystem::Original, true, {4}};
     im = ImportFromExchange(ReadExchangeDimensions(ExchangeBytes(0, 55, 0)), original);
     EXPECT_EQ(value(im, field::FMASS1), -1);  // a linear momentum deck keeps its masses

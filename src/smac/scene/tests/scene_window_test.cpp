@@ -315,6 +315,38 @@ TEST_F(SmacSceneTest, VehicleDiagramWithItsMarkerAndTheMouse) {
     EXPECT_FALSE(w->SceneFrame->isVisibleTo(w.get()));
 }
 
+// The plan and the vehicle diagram each show a way back to the cards, whole in a
+// laptop's document area; a click on it leaves them.
+TEST_F(SmacSceneTest, ThePlanAndTheDiagramShowTheWayBackToTheCards) {
+    auto w = test::OpenWindow<frmSMAC>(1220, 490);
+    w->activateWindow();
+    Case(*w).DeckValues[field::XF1] = 80;
+    Case(*w).DeckValues[field::XR1] = -100;
+    Case(*w).DeckValues[field::YS1] = 70;
+    ChangeDeckUnits(Case(*w), DeckUnitSystem::Default);
+    auto* scroll = w->findChild<QAbstractScrollArea*>(QStringLiteral("PageScroll"));
+    ASSERT_NE(scroll, nullptr);
+    const auto leave = [&](const char* from) {
+        SCOPED_TRACE(from);
+        w->settleLayout();
+        ASSERT_TRUE(w->SceneFrame->isVisible());
+        ASSERT_TRUE(w->SceneClose->isVisible());
+        EXPECT_EQ(w->SceneClose->text(), "Close");
+        const QRect view(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
+        EXPECT_TRUE(view.contains(QRect(w->SceneClose->mapToGlobal(QPoint(0, 0)), w->SceneClose->size())));
+        QTest::mouseClick(w->SceneClose, Qt::LeftButton);
+        EXPECT_FALSE(w->SceneFrame->isVisible());
+        EXPECT_TRUE(w->Frame(panel::Dimensions)->isVisible());
+        EXPECT_FALSE(w->State.SceneViewOn);
+        EXPECT_FALSE(w->Scene.diagramShown);
+    };
+    QTest::mouseClick(w->Command(cmd::Scene), Qt::LeftButton);
+    leave("the plan");
+    w->Command3(vehicleimport::Diagram1)->click();  // "V 1"
+    ASSERT_TRUE(w->Scene.diagramShown);
+    leave("the diagram");
+}
+
 TEST_F(SmacSceneTest, TableSwitchesDisableTheirTimeFields) {
     auto w = open();
     w->Check2(1)->setChecked(false);

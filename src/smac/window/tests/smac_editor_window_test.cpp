@@ -3,6 +3,7 @@
 // vehicle import.
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -71,10 +72,12 @@ TEST_F(SmacEditorTest, TypedFieldsReachTheCardModelAndTheDeckReadsBack) {
     EXPECT_NE(w->Label(field::A1)->toolTip(), CardFieldLimitReason());
     // The restitution constants carry any number a deck reads back (with a power of
     // ten in the deck), up to 1e300, and show one of 301 digits with its power of ten
-    // too; 1e308 would be a deck that does not open again, so it is not taken.
+    // again; 1e308 would be a deck that does not open again, so it is not taken.
     for (int i = field::C0V1; i <= field::C0V2 + 2; ++i) {
         type(*w, i, QStringLiteral("1e300"));
         EXPECT_EQ(value(*w, i), 1e300);
+        EXPECT_EQ(w->Label(i)->caption(), "1e300") << i;
+        w->refresh();
         EXPECT_EQ(w->Label(i)->caption(), "1e+300") << i;
         type(*w, i, QStringLiteral("1e308"));
         EXPECT_EQ(w->Label(i)->caption(), "1e308") << i;
@@ -166,39 +169,135 @@ TEST_F(SmacEditorTest, AFitTypedWithNoRunKeepsTheViewAndItsKeys) {
     EXPECT_EQ(value(*w, 2), before);
 }
 
-// Vehicle 2's restitution is kept in the deck, but no run uses it: typed, it says so.
+// Vehicle 2's restitution is kept in the deck, but no run uses it: typed, each field
+// says so, itself and no other, also once editing moved on; a deck read says nothing.
 TEST_F(SmacEditorTest, ARestitutionNoRunUsesSaysSoWhileTyped) {
     auto w = open();
     w->Option2(1)->click();
-    for (int i = field::C0V2; i <= field::C0V2 + 2; ++i) {
+    test::TypeIntoInput(*w, field::C0V2, QStringLiteral("-100"));
+    test::PressKey(w->TextS, Qt::Key_Return);
+    ASSERT_EQ(w->editLabelIndex(), field::C0V2 + 1);
+    EXPECT_EQ(w->bindings().inputNote(field::C0V2), V2RestitutionUnusedNote);
+    EXPECT_EQ(w->bindings().inputNote(field::C0V2 + 1), "");
+    EXPECT_EQ(w->bindings().reasonOnShow(field::C0V2).toStdString(),
+              "V2 Restitution - C0: " + V2RestitutionUnusedNote.toStdString());
+    for (int i = field::C0V2 + 1; i <= field::C0V2 + 2; ++i) {
         type(*w, i, QStringLiteral(".05"));
         EXPECT_EQ(w->bindings().inputNote(i), V2RestitutionUnusedNote) << i;
-        EXPECT_FALSE(w->bindings().reasonOnShow(i).isEmpty()) << i;
     }
     type(*w, field::C0V1, QStringLiteral(".05"));
     EXPECT_EQ(w->bindings().inputNote(field::C0V1), "");
+    // A text that holds no number there says that alone.
+    type(*w, field::C0V2, QStringLiteral("12e"));
+    test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->bindings().inputNote(field::C0V2), "Not a number");
+    prompter->answers = {answer::Ok};
+    ASSERT_FALSE(w->saveCase(QStringLiteral("LastFile")));
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown[0].text.startsWith("Nothing was saved")) << prompter->shown[0].text.toStdString();
+    type(*w, field::C0V2, QStringLiteral(".04"));
+    ASSERT_TRUE(w->saveCase(path(QStringLiteral("v2"))));
+    ASSERT_TRUE(w->loadCase(path(QStringLiteral("v2.si5"))));
+    for (int i = field::C0V2; i <= field::C0V2 + 2; ++i) EXPECT_EQ(w->bindings().inputNote(i), "") << i;
+    EXPECT_EQ(w->bindings().noteLineText(), "");
 }
 
-TEST_F(SmacEditorTest, UnitButtonCyclesAndThreePressesRestoreTheValues) {
+// A number too wide for its 8-column card field stands as typed with its reason while
+// it is typed, once left with Enter or Tab, and after a re-display; the field holds no
+// number, and a number typed over it takes the reason away.
+TEST_F(SmacEditorTest, ANumberTooWideForItsCardSaysSoAsLongAsItStands) {
+    const QString reason = CardFieldLimitReason();
+    for (int f : {field::FMASS1, 21, field::A1})
+        for (const char* text : {"1e40", "123456789", "1e9"})
+            for (Qt::Key leave : {Qt::Key_Return, Qt::Key_Tab}) {
+                SCOPED_TRACE(testing::Message() << f << " " << text << " " << leave);
+                auto w = open();
+                type(*w, f, QStringLiteral("40"));
+                test::TypeIntoInput(*w, f, QString::fromLatin1(text));
+                const QString said = w->bindings().inputName(f) + QStringLiteral(": ") + reason;
+                EXPECT_EQ(w->bindings().reasonOnShow(f), said);
+                test::PressKey(w->TextS, leave);
+                EXPECT_NE(w->editLabelIndex(), f);
+                EXPECT_EQ(w->Label(f)->caption(), text);
+                EXPECT_EQ(w->bindings().reasonOnShow(f), said);
+                EXPECT_TRUE(w->bindings().holdsTextThatIsNoNumber(f));
+                EXPECT_EQ(value(*w, f), 40);
+                w->refresh();
+                EXPECT_EQ(w->Label(f)->caption(), text);
+                EXPECT_EQ(w->bindings().reasonOnShow(f), said);
+                type(*w, f, QStringLiteral("45"));
+                EXPECT_TRUE(w->bindings().reasonOnShow(f).isEmpty());
+                EXPECT_FALSE(w->cardHoldsNoNumber());
+            }
+}
+
+// A click on the page beside any control ends the editing: "2", a click on a panel's
+// empty room, "77" leaves the field at 2, and the keys typed after the click go into no
+// input; the next click on a field edits it.
+TEST_F(SmacEditorTest, AClickOnThePageBackgroundEndsTheEdit) {
     auto w = open();
+    QGroupBox* panel = w->Frame(panel::Dimensions);
+    for (QWidget* background : {static_cast<QWidget*>(panel), static_cast<QWidget*>(w->CardColumns)}) {
+        test::TypeIntoInput(*w, field::A1, QStringLiteral("2"));
+        // A point of the panel that no control covers.
+        QPoint empty(panel->width() - 3, panel->height() - 3);
+        if (background == w->CardColumns)
+            empty = w->CardColumns->mapFromGlobal(panel->mapToGlobal(QPoint(0, 0))) - QPoint(0, 2);
+        ASSERT_EQ(background->childAt(empty), nullptr);
+        QTest::mouseClick(background, Qt::LeftButton, {}, empty);
+        test::TypeKeys(test::FocusedControl(*w), QStringLiteral("77"));
+        EXPECT_EQ(value(*w, field::A1), 2);
+        EXPECT_EQ(w->Label(field::A1)->caption(), "2");
+        EXPECT_FALSE(w->TextS->isVisible());
+        for (int i : w->Label.indices())
+            if (i != field::A1 && w->Label(i)->caption().contains(QStringLiteral("77"))) ADD_FAILURE() << i;
+        test::TypeIntoInput(*w, field::B1, QStringLiteral("60"));
+        EXPECT_EQ(value(*w, field::B1), 60);
+        EXPECT_EQ(w->Label8(1)->text(), "62");
+    }
+    // "12e" is complete once the click ends its edit: no number.
+    test::TypeIntoInput(*w, field::A1, QStringLiteral("12e"));
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(panel->width() - 3, panel->height() - 3));
+    EXPECT_EQ(w->bindings().inputNote(field::A1), "Not a number");
+}
+
+// Each press shows the deck in the next system, every field cut to the configured
+// decimals (1.23456 shows 1.2345, 3500 lb some 1587.6 kg, never with 15 digits), the
+// values kept whole: the page stands no wider for it, and three presses bring the
+// values typed back.
+TEST_F(SmacEditorTest, UnitButtonCyclesAndThreePressesRestoreTheValues) {
+    auto w = test::OpenWindow<frmSMAC>(1300, 740);
+    w->activateWindow();
     type(*w, field::XCP10, QStringLiteral("12.5"));
     type(*w, 21, QStringLiteral("30"));
-    type(*w, field::FMASS1, QStringLiteral("3000"));
+    type(*w, field::FMASS1, QStringLiteral("3500"));
     type(*w, 6, QStringLiteral("1.23456"));
+    type(*w, field::A1, QStringLiteral("45.3"));
+    const int wide = w->width();
     w->Command2(1)->click();
     EXPECT_EQ(w->Command2(1)->text(), "Original");
     EXPECT_EQ(w->Command2(2)->text(), "Original");  // whichever button was pressed
     EXPECT_EQ(w->UnitLabel(field::XCP10)->text(), "(in)");
     EXPECT_EQ(w->Label(field::XCP10)->caption(), "150");
-    EXPECT_EQ(w->Label(6)->caption(), "1.23456");  // the digits the field holds, never cut
+    EXPECT_EQ(w->Label(6)->caption(), "1.2345");
+    EXPECT_EQ(value(*w, 6), 1.23456);
     EXPECT_EQ(w->editLabelIndex(), 1);
     w->Command2(1)->click();
     EXPECT_EQ(w->UnitLabel(field::FMASS1)->text(), "(kg)");
+    EXPECT_TRUE(w->Label(field::FMASS1)->caption().startsWith(QStringLiteral("1587.")));
+    for (int i : w->Label.indices()) {
+        if (i <= LastField && !IsCdcField(i) && !IsRestitutionConstant(i)) {
+            EXPECT_LE(w->Label(i)->caption().section(u'.', 1).size(), 4) << i;
+        }
+    }
+    QApplication::processEvents();
+    EXPECT_LE(w->width(), wide);
     w->Command2(1)->click();
     EXPECT_EQ(w->Command2(1)->text(), "Default");
     EXPECT_NEAR(value(*w, field::XCP10), 12.5, 1e-9);
     EXPECT_NEAR(value(*w, 21), 30, 1e-9);
-    EXPECT_NEAR(value(*w, field::FMASS1), 3000, 1e-9);
+    EXPECT_NEAR(value(*w, field::FMASS1), 3500, 1e-9);
+    EXPECT_EQ(w->Label(field::FMASS1)->caption(), "3500");
 }
 
 // Restitution constants far below the shown decimals keep their digits on screen in
@@ -230,9 +329,9 @@ TEST_F(SmacEditorTest, AlambOutsideItsRangeIsMarkedAndReturnsToPlain) {
 }
 
 // In the "#Entries" state a count above 50 stands as typed, held to 50, and says so on
-// the window; once left it shows 50 and still says why. Typed on to "1e400", the last
-// key is the one refused. A count left as "12e" is no number and keeps its text and
-// reason while editing goes on in the next field.
+// the window; once left it shows the 50 it holds. Typed on to "1e400", it stands as
+// typed, too large to take, with its reason. A count left as "12e" is no number and
+// keeps its text and reason while editing goes on in the next field.
 TEST_F(SmacEditorTest, EntriesAreCappedInTheEntriesState) {
     auto w = open();
     ASSERT_FALSE(w->Check2(1)->isChecked());  // "#Entries"
@@ -243,7 +342,8 @@ TEST_F(SmacEditorTest, EntriesAreCappedInTheEntriesState) {
     EXPECT_EQ(w->bindings().reasonOnShow(field::TINCQ1), w->bindings().inputName(field::TINCQ1) + ": " + held);
     test::PressKey(w->TextS, Qt::Key_Return);
     EXPECT_EQ(w->Label(field::TINCQ1)->caption(), "50");
-    EXPECT_EQ(w->bindings().inputNote(field::TINCQ1), held);
+    EXPECT_EQ(w->bindings().inputNote(field::TINCQ1), "");
+    EXPECT_EQ(value(*w, field::TINCQ1), 50);
     type(*w, field::TINCQ1, QStringLiteral("1e400"));
     EXPECT_EQ(w->TextS->text(), "1e400");
     EXPECT_EQ(w->Label(field::TINCQ1)->caption(), "1e400");
@@ -343,6 +443,7 @@ TEST_F(SmacEditorTest, TextThatIsNoNumberInACardFieldShowsNoDerivedResults) {
     const QStringList shown = lengths();
 
     // A field none of the lengths reads blanks them as well: the case is not the typed one.
+    type(*w, 2, QStringLiteral("2"));
     type(*w, 2, QStringLiteral("abc"));
     EXPECT_TRUE(w->cardHoldsNoNumber());
     EXPECT_TRUE(w->bindings().holdsTextThatIsNoNumber());
@@ -355,12 +456,11 @@ TEST_F(SmacEditorTest, TextThatIsNoNumberInACardFieldShowsNoDerivedResults) {
     EXPECT_EQ(value(*w, field::FIZ1), 0);
     w->Command5(3)->click();
 
-    // Nor is a text that only begins with a number. Typed key by key, "12abc" and
-    // "12,5" keep the 12 their first two keys typed ("1.2.3" its 1.2; "inf" is no number
-    // from its first key): what follows stores nothing, and the text stands with its
-    // reason, also after Enter and a click on the field again.
-    const std::pair<const char*, double> held[] = {{"12abc", 12}, {"12,5", 12}, {"1.2.3", 1.2}, {"inf", 1.2}};
-    for (const auto& [text, kept] : held) {
+    // Nor is a text that only begins with a number. Typed key by key, "12abc", "12,5",
+    // "1.2.3" and "inf" hold no number, nor the 12 or 1.2 their first keys typed: the
+    // field keeps the 2 it held before, and the text stands with its reason, also after
+    // Enter and a click on the field again.
+    for (const char* text : {"12abc", "12,5", "1.2.3", "inf"}) {
         type(*w, 2, QString::fromLatin1(text));
         test::PressKey(w->TextS, Qt::Key_Return);
         QTest::mouseClick(w->Label(2), Qt::LeftButton);
@@ -368,7 +468,7 @@ TEST_F(SmacEditorTest, TextThatIsNoNumberInACardFieldShowsNoDerivedResults) {
         EXPECT_EQ(w->Label(2)->caption(), QString::fromLatin1(text));
         EXPECT_TRUE(w->cardHoldsNoNumber()) << text;
         EXPECT_EQ(lengths(), QStringList(4, QString())) << text;
-        EXPECT_EQ(value(*w, 2), kept) << text;
+        EXPECT_EQ(value(*w, 2), 2) << text;
         EXPECT_TRUE(w->bindings().reasonOnShow(2).contains(QStringLiteral("Not a number"))) << text;
     }
     // A run says which field holds the text and starts nothing.
@@ -378,23 +478,6 @@ TEST_F(SmacEditorTest, TextThatIsNoNumberInACardFieldShowsNoDerivedResults) {
     EXPECT_TRUE(prompter->shown[0].text.startsWith(QStringLiteral("Max. Simulation Time: Not a number")))
         << prompter->shown[0].text.toStdString();
     EXPECT_FALSE(w->State.EngineRunning);
-    // Nor does a Save write the 12 it keeps: the field is written as not given, and the
-    // Save says which field holds no number; the last deck is written so too.
-    prompter->shown.clear();
-    prompter->answers.push_back(0);
-    ASSERT_TRUE(w->saveCase(path(QStringLiteral("no number"))));
-    ASSERT_EQ(prompter->shown.size(), 1u);
-    EXPECT_TRUE(prompter->shown[0].text.contains(QStringLiteral("Max. Simulation Time")))
-        << prompter->shown[0].text.toStdString();
-    for (const QString& name : {QStringLiteral("no number.si5"), QStringLiteral("LastFile")}) {
-        if (name == QLatin1String("LastFile")) {
-            ASSERT_TRUE(w->saveCase(name));
-        }
-        auto reopened = open();
-        ASSERT_TRUE(reopened->loadCase(name == QLatin1String("LastFile") ? CaseFilePath(LastDeckName) : path(name)));
-        EXPECT_EQ(value(*reopened, 2), 0) << name.toStdString();
-        EXPECT_EQ(value(*reopened, field::A1), 40) << name.toStdString();
-    }
     type(*w, 2, QStringLiteral("12"));
     EXPECT_FALSE(w->cardHoldsNoNumber());
     EXPECT_TRUE(w->bindings().reasonOnShow(2).isEmpty());
@@ -418,13 +501,16 @@ TEST_F(SmacEditorTest, TextThatIsNoNumberInACardFieldShowsNoDerivedResults) {
     EXPECT_EQ(lengths(), shown);
     EXPECT_TRUE(w->bindings().inputNote(field::B1).isEmpty());
     EXPECT_FALSE(w->bindings().holdsTextThatIsNoNumber());
-    // So does the unit button: the field shows the 60 it kept.
+    // The unit button shows the deck again: the text stands with its reason, the field
+    // holding no number in any unit system.
     type(*w, field::B1, QStringLiteral("abc"));
     EXPECT_EQ(value(*w, field::B1), 60);
     for (int press = 0; press < 3; ++press) w->Command2(1)->click();
-    EXPECT_FALSE(w->cardHoldsNoNumber());
-    EXPECT_TRUE(w->bindings().inputNote(field::B1).isEmpty());
-    EXPECT_EQ(w->Label(field::B1)->caption(), "60");
+    EXPECT_TRUE(w->cardHoldsNoNumber());
+    EXPECT_EQ(w->bindings().inputNote(field::B1), "Not a number");
+    EXPECT_EQ(w->Label(field::B1)->caption(), "abc");
+    EXPECT_EQ(lengths(), QStringList(4, QString()));
+    type(*w, field::B1, QStringLiteral("60"));
     EXPECT_EQ(w->Label8(1)->text(), "100");
     EXPECT_EQ(w->Label8(2)->text(), "170");
 }
@@ -488,6 +574,42 @@ TEST_F(SmacEditorTest, WheelTableFixedIntervalAndStoredCells) {
     EXPECT_EQ(w->Label3(1)->text(), "101");
     EXPECT_EQ(w->Case.table(1).entries[0].rf, -100);  // kept through the resize
     w->Command1(0)->click();
+}
+
+// A cell's reason goes when its cause goes: with the table closed (the cell keeps its
+// entry and says so), with another deck opened over the table, and so in every view
+// after.
+TEST_F(SmacEditorTest, ACellsReasonGoesWithTheTable) {
+    auto w = open();
+    w->Check2(1)->click();  // "T-Intvl"
+    type(*w, 56, QStringLiteral(".2"));
+    type(*w, 57, QStringLiteral(".1"));
+    ASSERT_TRUE(w->saveCase(path(QStringLiteral("table"))));
+    for (const bool byDeck : {false, true}) {
+        SCOPED_TRACE(byDeck ? "another deck opened" : "the table closed");
+        w->Command1(1)->click();
+        ASSERT_EQ(w->editLabelIndex(), TableCellInput(1, 1));
+        test::TypeOverSelection(w->TextS, QStringLiteral("-5"));
+        test::PressKey(w->TextS, Qt::Key_Return);
+        test::TypeOverSelection(w->TextS, QStringLiteral("1,5"));
+        test::PressKey(w->TextS, Qt::Key_Return);
+        EXPECT_TRUE(w->bindings().noteLineText().startsWith(QStringLiteral("Entry 2 RF: Not a number")))
+            << w->bindings().noteLineText().toStdString();
+        prompter->answers = {answer::Ok};
+        if (byDeck)
+            ASSERT_TRUE(w->loadCase(path(QStringLiteral("table.si5"))));
+        else
+            w->Command1(tablecmd::Close)->click();
+        EXPECT_FALSE(w->Frame1->isVisibleTo(w.get()));
+        EXPECT_EQ(w->bindings().noteLineText(), "");
+        EXPECT_TRUE(w->bindings().inputNote(TableCellInput(1, 2)).isEmpty());
+        EXPECT_TRUE(w->noNumberInputs().empty());
+        EXPECT_EQ(w->Case.table(1).entries[1].rf, 0);  // the entry it had
+        w->Command(cmd::Scene)->click();
+        EXPECT_EQ(w->bindings().noteLineText(), "");
+        w->LeaveGraphicsView();
+    }
+    prompter->answers.clear();
 }
 
 TEST_F(SmacEditorTest, ClearingKeysAskFirst) {

@@ -36,6 +36,7 @@
 #include "forms/picture_box.h"
 #include "smac/deck/card_fields.h"
 #include "smac/deck/tests/smac_cases.h"
+#include "smac/editor/card_editor.h"
 #include "smac/results/animation_player.h"
 #include "smac/results/pva_file.h"
 #include "smac/results/result_graphs.h"
@@ -47,6 +48,7 @@
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
+#include "support/settings_presets.h"
 
 namespace molvane::smac {
 namespace {
@@ -392,6 +394,19 @@ TEST_F(SmacResultViewsTest, AnimationPausesAtContactStepsBackAndACloseWaitsForTh
     runner(1)->tick();
     EXPECT_TRUE(w->isUnloaded());
     EXPECT_FALSE(w->State.AnimationRunning);
+}
+
+// Vehicle 2 starts at 20 mph, 29.333333 ft/s as the engine writes it: its vector
+// read-out reads 20 as its forward speed does, not the 19.99 of the file's last digit.
+TEST_F(SmacResultViewsTest, TheVectorReadOutReadsTheSpeedTheForwardReadOutReads) {
+    currentSettings() = test::MphWithFpsSecondary();
+    w->State.DisplayInterval = 6;
+    w->Command_Click(cmd::Animation);
+    ASSERT_NE(w->animationPlayer(), nullptr);
+    play([&] { return !w->Label29(8)->text().isEmpty(); });
+    EXPECT_EQ(w->Label29(2)->text(), "V2 Fwd =     20");
+    EXPECT_TRUE(w->Label29(8)->text().startsWith("V2 = 20  M/H @ ")) << w->Label29(8)->text().toStdString();
+    EXPECT_TRUE(w->Label29(7)->text().startsWith("V1 = 30  M/H @ ")) << w->Label29(7)->text().toStdString();
 }
 
 // In the document area, maximised: a close while the animation plays waits for the

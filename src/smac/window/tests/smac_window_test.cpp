@@ -5,8 +5,10 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QGroupBox>
@@ -129,8 +131,10 @@ TEST_F(SmacWindowTest, RunStartsTheEngineFromTheInstallFolderAndOpensTheResults)
     engine.finish(0, Exited(0));
     EXPECT_FALSE(shown(w->Frame5, w.get()));
     EXPECT_TRUE(shown(w->Frame2, w.get()));
-    EXPECT_FALSE(shown(w->Command(cmd::Run), w.get()));
-    // The run button's room stays: a second click there never lands on "Bitmap".
+    // The run button stays beside the results, ready for another run.
+    EXPECT_TRUE(shown(w->Command(cmd::Run), w.get()));
+    EXPECT_TRUE(w->Command(cmd::Run)->isEnabled());
+    // "Bitmap" stays where it stood.
     EXPECT_EQ(bitmapAt(), bitmapBefore);
     EXPECT_TRUE(w->Command(cmd::Datasets)->isEnabled());
     EXPECT_TRUE(w->State.RunMode);
@@ -182,6 +186,54 @@ TEST_F(SmacWindowTest, RunStartsTheEngineFromTheInstallFolderAndOpensTheResults)
     EXPECT_TRUE(w->Command(cmd::Run)->isEnabled());
     EXPECT_FALSE(w->Command(cmd::Datasets)->isEnabled());
     EXPECT_FALSE(w->State.RunMode);
+}
+
+// After a run the deck runs again from the results, whose views close as the new run
+// replaces their files; another deck opened takes the last run's results away.
+TEST_F(SmacWindowTest, ARunRunsAgainFromItsResultsAndAnotherDeckTakesThemAway) {
+    QDir(folder()).mkdir(QStringLiteral("cases"));
+    ASSERT_TRUE(SaveCardDeck(path(QStringLiteral("cases/other.si5")),
+                             CardDeckLines(cases::FullDefaultCase(), DeckForm::Project, cases::TestHeader()))
+                    .ok);
+    auto w = openWithCase();
+    w->show();
+    const auto ranToResults = [&](std::size_t start) {
+        ASSERT_EQ(engine.starts().size(), start + 1);
+        EXPECT_FALSE(shown(w->Frame2, w.get()));
+        EXPECT_FALSE(w->Command(cmd::Run)->isEnabled());
+        engine.finish(start, Exited(0));
+        EXPECT_TRUE(shown(w->Frame2, w.get()));
+        EXPECT_TRUE(w->Command(cmd::Datasets)->isEnabled());
+        ASSERT_TRUE(shown(w->Command(cmd::Run), w.get()));
+        EXPECT_TRUE(w->Command(cmd::Run)->isEnabled());
+    };
+    QTest::mouseClick(w->Command(cmd::Run), Qt::LeftButton);
+    ranToResults(0);
+    QTest::mouseClick(w->Command(cmd::Datasets), Qt::LeftButton);
+    ASSERT_TRUE(shown(w->Frame3, w.get()));
+    QTest::mouseClick(w->Command(cmd::Run), Qt::LeftButton);
+    EXPECT_FALSE(shown(w->Frame3, w.get()));
+    ranToResults(1);
+    QTest::mouseClick(w->Command(cmd::Graphics), Qt::LeftButton);
+    ASSERT_TRUE(shown(w->ResultFrame, w.get()));
+    QTest::mouseClick(w->Command(cmd::Run), Qt::LeftButton);
+    EXPECT_FALSE(shown(w->ResultFrame, w.get()));
+    ranToResults(2);
+    QTest::mouseClick(w->Command(cmd::Datasets), Qt::LeftButton);
+    QTest::mouseClick(w->Command(cmd::Graphics), Qt::LeftButton);
+    ASSERT_TRUE(shown(w->ResultFrame, w.get()));
+
+    chooser->answers = {path(QStringLiteral("cases/other.si5"))};
+    QTest::mouseClick(w->Command(cmd::Open), Qt::LeftButton);
+    EXPECT_EQ(w->Case.CardValues, asWritten(cases::FullDefaultCase()));
+    for (QWidget* gone : {static_cast<QWidget*>(w->Frame2), static_cast<QWidget*>(w->Frame3),
+                          static_cast<QWidget*>(w->ResultFrame), static_cast<QWidget*>(w->AnimationFrame)})
+        EXPECT_FALSE(shown(gone, w.get())) << gone->objectName().toStdString();
+    EXPECT_FALSE(w->Command(cmd::Datasets)->isEnabled());
+    EXPECT_FALSE(w->Command(cmd::Graphics)->isEnabled());
+    EXPECT_FALSE(w->State.RunMode);
+    EXPECT_TRUE(shown(w->Command(cmd::Run), w.get()));
+    EXPECT_TRUE(shown(w->Frame(panel::Dimensions), w.get()));
 }
 
 // "CSV:  Intvl @ .033 s" needs card 1's intervals at 0.001 s: otherwise it says so and
@@ -350,6 +402,189 @@ TEST_F(SmacWindowTest, ATypedCaseReachesTheEngineAsTypedAndARefusalNamesTheField
     }
 }
 
+// The T-bone again, typed from a drawing in DEFAULT units and from one in METRIC units,
+// each value as its field takes it: masses of 2000 and 4000 kg (4409.171 and 8818.342
+// lb), lengths in metres and millimetres, speeds in m/s, stiffnesses in newtons.
+const std::pair<int, const char*> TBoneUs[] = {
+    {1, "0"},      {2, "2"},         {3, ".001"}, {4, ".001"}, {5, ".001"}, {6, ".01"}, {7, "1"},   {8, ".5"},
+    {17, "-25"},   {21, "30"},       {24, "-10"}, {25, "90"},  {27, "20"},  {29, "45"}, {30, "60"}, {31, "60"},
+    {32, "20000"}, {33, "4409.171"}, {35, "90"},  {36, "105"}, {37, "70"},  {38, "50"}, {39, "55"}, {40, "62"},
+    {41, "25000"}, {42, "8818.342"}, {44, "95"},  {45, "110"}, {46, "74"},  {71, ".7"}, {72, ".7"}, {74, "10"},
+    {75, "1"},     {76, "5"},        {77, "10"},  {78, "40"},  {79, "40"},  {80, ".5"}};
+const std::pair<int, const char*> TBoneMetric[] = {
+    {1, "0"},         {2, "2"},     {3, ".001"},   {4, ".001"},      {5, ".001"},      {6, ".01"},
+    {7, ".44704"},    {8, ".5"},    {17, "-7.62"}, {21, "13.4112"},  {24, "-3.048"},   {25, "90"},
+    {27, "8.9408"},   {29, "1143"}, {30, "1524"},  {31, "1524"},     {32, "2259.697"}, {33, "2000"},
+    {35, "2286"},     {36, "2667"}, {37, "1778"},  {38, "1270"},     {39, "1397"},     {40, "1574.8"},
+    {41, "2824.621"}, {42, "4000"}, {44, "2413"},  {45, "2794"},     {46, "1879.6"},   {71, ".7"},
+    {72, ".7"},       {74, "10"},   {75, "2.54"},  {76, "8.756342"}, {77, "25.4"},     {78, "27.57903"},
+    {79, "27.57903"}, {80, ".5"}};
+
+// A case typed in METRIC reaches the engine as the same case typed in DEFAULT units,
+// byte for byte, and a METRIC deck saved and opened again shows and runs as it did.
+TEST_F(SmacWindowTest, TheSameCaseInMetricGivesTheSameRunFilesAndReopensUnchanged) {
+    const auto runInput = [&](frmSMAC& w) {
+        const std::size_t start = engine.starts().size();
+        w.Command_Click(cmd::Run);
+        EXPECT_EQ(engine.starts().size(), start + 1)
+            << (prompter->shown.empty() ? std::string() : prompter->shown.back().text.toStdString());
+        engine.finish(start, Exited(0));
+        return readFile(QStringLiteral("INPUT.DAT"));
+    };
+    auto us = open();
+    test::TypeOver(*us, TBoneUs);
+    for (int i = 47; i <= 54; ++i) test::TypeOver(*us, i, QStringLiteral("-150"));
+    const QByteArray usInput = runInput(*us);
+    ASSERT_FALSE(usInput.isEmpty());
+
+    auto metric = open();
+    metric->Command2(unitbutton::Input)->click();  // ORIGINAL
+    metric->Command2(unitbutton::Input)->click();  // METRIC
+    ASSERT_EQ(metric->Case.DeckUnits, DeckUnitSystem::Metric);
+    test::TypeOver(*metric, TBoneMetric);
+    for (int i = 47; i <= 54; ++i) test::TypeOver(*metric, i, QStringLiteral("-667.233"));
+    const QByteArray metricInput = runInput(*metric);
+    EXPECT_EQ(metricInput.toStdString(), usInput.toStdString());
+    const auto input = smacmo::read_deck(metricInput.toStdString());
+    ASSERT_FALSE(input.error.has_value());
+    EXPECT_EQ(input.deck.vehicle[0].x, -300);
+    EXPECT_EQ(input.deck.vehicle[0].u, 528);
+    EXPECT_EQ(input.deck.uv_min, 17.6);
+
+    metric->Command_Click(cmd::Close);
+    chooser->answers = {path(QStringLiteral("metric"))};
+    metric->Command_Click(cmd::Save);
+    auto again = open();
+    chooser->answers = {path(QStringLiteral("metric.si5"))};
+    again->Command_Click(cmd::Open);
+    EXPECT_EQ(again->Case.DeckUnits, DeckUnitSystem::Metric);
+    // Each field holds what was typed (shown in the configured decimals once read).
+    for (const auto& [i, text] : TBoneMetric)
+        EXPECT_EQ(again->Case.CardValues[std::size_t(i)], metric->Case.CardValues[std::size_t(i)])
+            << i << " typed " << text;
+    EXPECT_EQ(runInput(*again).toStdString(), usInput.toStdString());
+}
+
+// A run of more steps than the engine takes says what it counted, at the step typed.
+TEST_F(SmacWindowTest, TooManyStepsSaysWhatIsCounted) {
+    auto w = open();
+    test::TypeOver(*w, TBoneUs);
+    for (int i = 47; i <= 54; ++i) test::TypeOver(*w, i, QStringLiteral("-150"));
+    test::TypeOver(*w, field::TF, QStringLiteral("399"));
+    test::TypeOver(*w, field::DTTRAJ, QStringLiteral(".00004"));
+    prompter->answers = {answer::Ok};
+    w->Command_Click(cmd::Run);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    const QString said = QStringLiteral(
+        "9975000 steps of DTTRAJ 4e-05 and 39900 output records of DTPRNO 0.01 from TO to TF: more than 10^7 together");
+    EXPECT_EQ(prompter->shown[0].text, w->bindings().inputName(field::DTTRAJ) + QStringLiteral(": ") + said);
+    EXPECT_TRUE(w->bindings().reasonOnShow(field::DTTRAJ).contains(said));
+    EXPECT_TRUE(engine.starts().empty());
+}
+
+// A card deck has no blank: an empty field reads as 0. So where an input holds text
+// that is no number (a comma, an exponent left unfinished, a number too wide for its 8
+// columns), nothing is written in its place: the window's Save writes nothing over the
+// file and names the input, Run names it with its reason and gives the engine nothing,
+// and a close asks: Yes goes back to the input, No closes keeping the deck last saved,
+// which a fresh window then opens as it was.
+TEST_F(SmacWindowTest, AnInputThatHoldsNoNumberIsNeitherSavedNorRun) {
+    const struct {
+        int field;
+        const char* text;
+        const char* said;  // the Run's refusal
+    } cases[] = {
+        {21, "12,5", "V1 U - Velocity: Not a number (type it without a comma: 12.5 or 1000)"},
+        {21, "33,5", "V1 U - Velocity: Not a number (type it without a comma: 12.5 or 1000)"},
+        {field::C0V2, "12e", "V2 Restitution - C0: Not a number"},
+        {field::A1, "1e9", "V1 CG to Front Axle: Too large for its card field (8 columns): from -9999999 to 99999999"},
+        {field::FMASS1, "123456789",
+         "V1 Mass (Weight): Too large for its card field (8 columns): from -9999999 to 99999999"},
+    };
+    handoverFlags().AutoSaveOn = true;
+    QDir(folder()).mkdir(QStringLiteral("cases"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        prompter->shown.clear();
+        QFile::remove(path(QStringLiteral("LastFile.si5")));
+        auto w = open();
+        TypeTBone(*w);
+        chooser->answers = {path(QStringLiteral("cases/tbone.si5"))};
+        w->Command_Click(cmd::Save);
+        ASSERT_TRUE(w->saveCase(QStringLiteral("LastFile")));
+        const QByteArray saved = readFile(QStringLiteral("cases/tbone.si5"));
+        const QByteArray last = readFile(QStringLiteral("LastFile.si5"));
+        ASSERT_FALSE(saved.isEmpty());
+        const double before = w->Case.CardValues[std::size_t(c.field)];
+
+        test::TypeIntoInput(*w, c.field, QString::fromLatin1(c.text));
+        test::PressKey(w->TextS, Qt::Key_Tab);
+        ASSERT_NE(w->editLabelIndex(), c.field);
+        EXPECT_EQ(w->Label(c.field)->caption(), c.text);
+        EXPECT_EQ(w->bindings().reasonOnShow(c.field).toStdString(), c.said);
+
+        // Save: no file is asked for, and none is written.
+        prompter->answers = {answer::Ok};
+        w->Command_Click(cmd::Save);
+        EXPECT_TRUE(chooser->answers.empty() && chooser->requests.size() == 1u);
+        ASSERT_EQ(prompter->shown.size(), 1u);
+        EXPECT_TRUE(prompter->shown[0].text.startsWith(QStringLiteral("Nothing was saved")));
+        EXPECT_TRUE(prompter->shown[0].text.contains(w->bindings().inputName(c.field)));
+        EXPECT_EQ(readFile(QStringLiteral("cases/tbone.si5")), saved);
+
+        // Run: the engine is given nothing.
+        prompter->answers = {answer::Ok};
+        w->Command_Click(cmd::Run);
+        ASSERT_EQ(prompter->shown.size(), 2u);
+        EXPECT_EQ(prompter->shown[1].text.toStdString(), c.said);
+        EXPECT_TRUE(engine.starts().empty());
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("INPUT.DAT"))));
+
+        // The close asks; Yes goes back to the input.
+        prompter->answers = {answer::Yes};
+        w->close();
+        ASSERT_EQ(prompter->shown.size(), 3u);
+        EXPECT_TRUE(prompter->shown[2].text.contains(w->bindings().inputName(c.field)));
+        EXPECT_FALSE(w->isUnloaded());
+        EXPECT_EQ(w->editLabelIndex(), c.field);
+        prompter->answers = {answer::No};
+        w->close();
+        EXPECT_TRUE(w->isUnloaded());
+        EXPECT_EQ(readFile(QStringLiteral("LastFile.si5")), last);
+        chooser->requests.clear();
+
+        // A fresh window opens the deck last saved, the field as it was.
+        handoverFlags().AutoLoadOn = true;
+        auto again = open();
+        handoverFlags().AutoLoadOn = false;
+        EXPECT_EQ(again->Case.CardValues[std::size_t(c.field)], before);
+        EXPECT_EQ(again->Label(c.field)->caption(), ShownText(again->Case, c.field));
+        EXPECT_TRUE(again->bindings().inputNote(c.field).isEmpty());
+        again->close();
+    }
+}
+
+// A number typed where a text stood before is saved as typed: vehicle 2's C0 typed -100
+// keeps the rest of vehicle 2's card, and V1's coefficients stay V1's.
+TEST_F(SmacWindowTest, VehicleTwosRestitutionTypedIsSavedAsTyped) {
+    auto w = open();
+    TypeTBone(*w);
+    test::TypeOver(*w, field::C0V2, QStringLiteral("12e"));
+    test::PressKey(w->TextS, Qt::Key_Return);
+    test::TypeOver(*w, field::C0V2, QStringLiteral("-100"));
+    test::TypeOver(*w, field::C0V2 + 1, QStringLiteral(".002"));
+    const FieldValues typed = w->Case.CardValues;
+    chooser->answers = {path(QStringLiteral("restitution.si5"))};
+    w->Command_Click(cmd::Save);
+    auto again = open();
+    ASSERT_TRUE(again->loadCase(path(QStringLiteral("restitution.si5"))));
+    EXPECT_EQ(again->Case.CardValues[field::C0V2], -100);
+    EXPECT_EQ(again->Case.CardValues[field::C0V2 + 1], .002);
+    for (int i = field::C0V1; i <= field::C0V2 + 2; ++i)
+        EXPECT_EQ(again->Case.CardValues[std::size_t(i)], typed[std::size_t(i)]) << i;
+    EXPECT_EQ(again->Label(field::C0V2)->caption(), "-100");
+}
+
 TEST_F(SmacWindowTest, TooLittleDataStartsNothing) {
     auto w = open();
     prompter->answers = {answer::Ok};
@@ -495,6 +730,104 @@ TEST_F(SmacWindowTest, OpenAndSaveGoWhereTheUserChose) {
     EXPECT_TRUE(prompter->shown[0].text.contains("notes.si5"));
     EXPECT_EQ(again->Case.CardValues, asWritten(w->Case));
     EXPECT_TRUE(again->caption().endsWith(path(QStringLiteral("cases/mycase.si5"))));
+}
+
+// The second line of a deck's header names the file last chosen in the window.
+QString HeaderNaming(const QString& file) {
+    return QStringLiteral("*") + file +
+           QStringLiteral(" Cardset File (Do not change any cards in this header section)");
+}
+
+// SMAC's own Open that opens nothing (Cancel, another window's case, a file that is no
+// deck, an empty file) changes nothing: the case, the caption and the file the next
+// "LastFile.si5" names in its header stay; each refusal is said, the empty file as
+// every window says it.
+TEST_F(SmacWindowTest, AnOpenThatOpensNothingChangesNothing) {
+    ModuleInfo other;
+    other.tag = QStringLiteral("TDD");
+    other.title = QStringLiteral("Time Distance Deceleration");
+    other.extensions = {QStringLiteral("tdd")};
+    ASSERT_TRUE(currentModules()->add(other));
+    QDir(folder()).mkdir(QStringLiteral("cases"));
+    const QString chosen = path(QStringLiteral("cases/first.si5"));
+    auto w = openWithCase();
+    chooser->answers = {chosen};
+    w->Command_Click(cmd::Save);
+    const FieldValues shown = w->Case.CardValues;
+    const QString caption = w->caption();
+    writeFile(QStringLiteral("cases/speed.tdd"), "2000\r\n30\r\n");
+    writeFile(QStringLiteral("cases/notes.si5"), "Shopping list\r\nmilk\r\n");
+    writeFile(QStringLiteral("cases/empty.si5"), "");
+    const struct {
+        const char* name;
+        QString answer;
+        const char* said;  // empty: nothing
+    } opens[] = {
+        {"cancelled", QString(), ""},
+        {"another window's", path(QStringLiteral("cases/speed.tdd")), "is a case of the Time Distance Deceleration"},
+        {"no deck", path(QStringLiteral("cases/notes.si5")), "is not a SMAC card deck"},
+        {"empty", path(QStringLiteral("cases/empty.si5")), "\"empty.si5\" is empty and was not opened."},
+    };
+    for (const auto& o : opens) {
+        SCOPED_TRACE(o.name);
+        prompter->shown.clear();
+        chooser->answers = {o.answer};
+        if (*o.said) prompter->answers = {answer::Ok};
+        w->Command_Click(cmd::Open);
+        if (*o.said) {
+            ASSERT_EQ(prompter->shown.size(), 1u);
+            EXPECT_TRUE(prompter->shown[0].text.contains(QString::fromUtf8(o.said)))
+                << prompter->shown[0].text.toStdString();
+        } else {
+            EXPECT_TRUE(prompter->shown.empty());
+        }
+        EXPECT_EQ(w->Case.CardValues, shown);
+        EXPECT_EQ(w->caption(), caption);
+    }
+    EXPECT_EQ(readFile(QStringLiteral("cases/empty.si5")), "");
+    // A Save cancelled names no other file either, nor does a background picture's
+    // dialog cancelled.
+    chooser->answers = {QString()};
+    w->Command_Click(cmd::Save);
+    chooser->answers = {QString()};
+    w->Command_Click(cmd::Bitmap);
+    w->close();
+    const QStringList last =
+        QString::fromLatin1(readFile(QStringLiteral("LastFile.si5"))).split(QStringLiteral("\r\n"));
+    ASSERT_GT(last.size(), 2);
+    EXPECT_EQ(last[1], HeaderNaming(chosen));
+}
+
+// An empty deck handed to the window as it opens (Files > Open, the command line) is
+// said as SMAC's own Open says it; the window shows no case of it, its close keeps the
+// last deck as it was, and a run's "LastFile.si5" does not name it.
+TEST_F(SmacWindowTest, AnEmptyDeckHandedToTheWindowIsSaidAndNamedNowhere) {
+    ASSERT_TRUE(SaveCardDeck(path(LastDeckName),
+                             CardDeckLines(cases::IntersectionCase(), DeckForm::Project, cases::TestHeader()))
+                    .ok);
+    const QByteArray lastDeck = readFile(LastDeckName);
+    const QString empty = path(QStringLiteral("empty.si5"));
+    writeFile(QStringLiteral("empty.si5"), "");
+    CaseOpening opening = OpeningWith(empty);
+    opening.byUser = true;
+    prompter->answers = {answer::Ok};
+    {
+        auto w = open(opening);
+        ASSERT_EQ(prompter->shown.size(), 1u);
+        EXPECT_TRUE(prompter->shown[0].text.contains(QStringLiteral("\"empty.si5\" is empty and was not opened.")))
+            << prompter->shown[0].text.toStdString();
+        EXPECT_EQ(w->Case.CardValues, NewSmacCase().CardValues);
+        EXPECT_FALSE(w->caption().contains(QStringLiteral("empty.si5"))) << w->caption().toStdString();
+        w->close();
+    }
+    EXPECT_EQ(readFile(LastDeckName), lastDeck);
+    EXPECT_EQ(readFile(QStringLiteral("empty.si5")), "");
+    prompter->answers = {answer::Ok};
+    auto w = open(opening);
+    w->Case = cases::IntersectionCase();
+    w->Command_Click(cmd::Run);
+    ASSERT_EQ(engine.starts().size(), 1u);
+    EXPECT_FALSE(readFile(LastDeckName).contains("empty.si5"));
 }
 
 TEST_F(SmacWindowTest, AFieldThatIsNoNumberIsNamedAndTheRestOfTheDeckReads) {

@@ -212,6 +212,81 @@ TEST_F(MotionAnalysisWindowTest, SavedCaseReadsBackThroughTheSharedReader) {
     EXPECT_EQ(w->Label(18)->caption(), "0");
 }
 
+// The ".spn" file holds Mu, the rolling resistance, the number of phases and every
+// phase value as a number, an empty input as 0: a text there that holds no number has
+// no place in it. The window's Save then writes nothing over the file and says which
+// inputs hold no number; a value typed in their place saves, and reopens in a fresh
+// window as it was shown, in M/H and in metric. A common value the file keeps blank
+// is saved blank.
+TEST_F(MotionAnalysisWindowTest, SaveWritesNothingWhileAnInputHoldsNoNumberItsFileCannotHold) {
+    const struct {
+        int input;
+        const char *text, *value;
+    } cases[] = {
+        {0, "12e", ".7"}, {23, "12,5", "0"}, {17, "1e400", "1"}, {4, "12e", "100"}, {12, "abc", "100"},
+    };
+    for (const Settings& settings : {test::MphWithFpsSecondary(), test::MetricKphWithMps()}) {
+        currentSettings() = settings;
+        SCOPED_TRACE(settings.on(opt::Metric) ? "metric" : "M/H");
+        auto w = open();
+        typeOnePhase(*w);
+        chooser->answers.push_back(path("one.spn"));
+        w->Command(5)->click();
+        ASSERT_TRUE(prompter->shown.empty());
+        const QByteArray saved = readFile("one.spn");
+        for (const auto& c : cases) {
+            const QString name = w->bindings().inputName(c.input);
+            SCOPED_TRACE(name.toStdString());
+            test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.text) + "\r");
+            chooser->answers.push_back(path("one.spn"));
+            prompter->answers.push_back(answer::Ok);
+            w->Command(5)->click();
+            ASSERT_EQ(prompter->shown.size(), 1u);
+            EXPECT_TRUE(prompter->shown.back().text.startsWith(QStringLiteral("Nothing was saved: \"") + name +
+                                                               "\" holds no number"))
+                << prompter->shown.back().text.toStdString();
+            EXPECT_EQ(readFile("one.spn"), saved);
+            prompter->shown.clear();
+            test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.value) + "\r");
+        }
+        // A Final Speed that holds no number is written as the file's blank.
+        test::TypeIntoInput(*w, 18, "12e\r");
+        chooser->answers.push_back(path("blank.spn"));
+        w->Command(5)->click();
+        EXPECT_TRUE(prompter->shown.empty());
+        EXPECT_EQ(ReadMotionAnalysisFile(readFile("blank.spn")).finalSpeed, BlankMarker);
+
+        auto back = test::OpenWindowWith<frmManalysis>(path("one.spn"), 1300, 800);
+        w->refresh();
+        for (int i : {0, 23, 17, 4, 12, 19})
+            EXPECT_EQ(back->Label(i)->caption().toStdString(), w->Label(i)->caption().toStdString()) << i;
+    }
+}
+
+// Closing with AutoSave while an input holds no number the file can hold asks: Yes goes
+// back to that input with the window open, No closes it and keeps the last case as it
+// was saved.
+TEST_F(MotionAnalysisWindowTest, ACloseWithAutoSaveAsksWhileAnInputHoldsNoNumber) {
+    handoverFlags().AutoSaveOn = true;
+    auto w = open();
+    typeOnePhase(*w);
+    ASSERT_TRUE(w->saveCase(QStringLiteral("LastFile")));
+    const QByteArray last = readFile("LastFile.spn");
+    test::TypeIntoInput(*w, 4, "12e\r");
+    prompter->answers = {answer::Yes};
+    EXPECT_FALSE(w->close());
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown.back().text.startsWith("\"Linear (phase)\" holds no number"))
+        << prompter->shown.back().text.toStdString();
+    EXPECT_EQ(w->editLabelIndex(), 4);
+    EXPECT_EQ(w->Label(4)->caption(), "12e");
+
+    prompter->answers = {answer::No};
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(prompter->shown.size(), 2u);
+    EXPECT_EQ(readFile("LastFile.spn"), last);
+}
+
 TEST_F(MotionAnalysisWindowTest, DataScreenKeepsTheSettingAndSendsOnlyFilledPages) {
     currentSettings().CfgOpt[0] = 4;
     reportChoices().DocLink = QStringLiteral("PDF");

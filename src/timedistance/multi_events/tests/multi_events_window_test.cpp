@@ -20,6 +20,7 @@
 
 #include "core/adf_request.h"
 #include "core/case_file.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"

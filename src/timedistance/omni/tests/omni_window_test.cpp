@@ -27,6 +27,7 @@
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "support/shown_texts.h"
 #include "timedistance/common/tests/result_rules.h"
 
@@ -94,6 +95,45 @@ TEST_F(OmniWindowTest, AValueBelowZeroCountsAsMissing) {
             test::ExpectReasonAt(*typed, c.input, QStringLiteral("Counts as not given: Minimum of 2"), c.typed);
         else
             EXPECT_EQ(typed->bindings().inputNote(c.input), "");
+    }
+}
+
+// A factor, distance or time typed below 0 counts as missing, and the case file holds
+// it as typed: saved through the window's Save and opened in a fresh window, the input
+// shows it again with its reason and the event is the same, in M/H and in metric. The
+// event solved from the others never stands in its place.
+TEST_F(OmniWindowTest, AValueBelowZeroIsSavedAsTypedAndReopensTheSameEvent) {
+    const struct {
+        int input;
+        std::vector<std::pair<int, const char*>> others;
+    } cases[] = {
+        {FactorInput, {{DistanceInput, "100"}, {InitialSpeedInput, "60"}}},
+        {FactorInput, {{InitialSpeedInput, "60"}}},
+        {DistanceInput, {{FactorInput, ".7"}, {InitialSpeedInput, "60"}}},
+        {DistanceInput, {{InitialSpeedInput, "60"}}},
+        {TimeInput, {{FactorInput, ".7"}, {InitialSpeedInput, "60"}}},
+    };
+    for (const Settings& settings : {test::MphWithFpsSecondary(), test::MetricKphWithMps()}) {
+        currentSettings() = settings;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.input) + (settings.on(opt::Metric) ? " metric" : " M/H"));
+            auto w = open();
+            w->Option1_Click(Deceleration);
+            for (const auto& [i, text] : c.others) type(*w, i, (std::string(text) + "\r").c_str());
+            type(*w, c.input, "-100\r");
+            // A re-display keeps it as typed too.
+            w->refresh();
+            EXPECT_EQ(w->Label(c.input)->caption().toStdString(), "-100");
+            const QString shown = test::ShownOutputs(w->Dataout), reason = w->bindings().inputNote(c.input);
+            chooser->answers.push_back(path("below.tcb"));
+            w->Command_Click(SaveCommand);
+            ASSERT_TRUE(prompter->shown.empty());
+
+            auto reopened = test::OpenWindowWith<frmTCB>(path("below.tcb"));
+            EXPECT_EQ(reopened->Label(c.input)->caption().toStdString(), "-100");
+            EXPECT_EQ(test::ShownOutputs(reopened->Dataout).toStdString(), shown.toStdString());
+            EXPECT_EQ(reopened->bindings().inputNote(c.input).toStdString(), reason.toStdString());
+        }
     }
 }
 

@@ -23,14 +23,8 @@ TEST(RecordedSpeedFile, ThreePhasesRoundTrip) {
     c.PhaseCount = 3;
     c.ResizePhaseArrays();
     const double v[4][3] = {{}, {88, 44, 2}, {44, 22, 0}, {22, 0, 4.5}};
-    for (size_t k = 1; k <= 3; ++k) {
-        c.PhaseV1[k] = v[k][0];
-        c.PhaseV2[k] = v[k][1];
-        c.PhaseTimeAtV2[k] = v[k][2];
-        c.PhaseV1Given[k] = true;
-        c.PhaseV2Given[k] = true;
-    }
-    c.PhaseV1Given[2] = false;  // blank V1
+    for (size_t k = 1; k <= 3; ++k) c.Phases[k] = {v[k][0], v[k][1], v[k][2]};
+    c.Phases[2].v1 = Quantity();  // blank V1
     c.PhaseIgnore[2] = 1;
     CaseWriter w;
     RecordedSpeedFile::write(w, c);
@@ -40,26 +34,25 @@ TEST(RecordedSpeedFile, ThreePhasesRoundTrip) {
     RecordedSpeedCase back;
     back.PhaseCount = 2;
     back.ResizePhaseArrays();
-    back.PhaseV1[2] = 7;
-    back.PhaseV1Given[2] = true;
+    back.Phases[2].v1 = 7.0;
     const PhasesFileRead r = ReadText(w.content(), back);
     EXPECT_TRUE(r.complete);
     EXPECT_EQ(back.PhaseCount, 3);
-    EXPECT_EQ(back.PhaseV1[1], 88);
-    EXPECT_TRUE(back.PhaseV1Given[1]);
-    EXPECT_FALSE(back.PhaseV1Given[2]);  // a blank V1 stays blank
-    EXPECT_EQ(back.PhaseV1[2], 0);
-    EXPECT_EQ(back.PhaseTimeAtV2[2], 0);  // saved blank, reads 0
+    EXPECT_EQ(back.Phases[1].v1, Quantity(88.0));
+    EXPECT_TRUE(back.Phases[2].v1.blank());  // a blank V1 stays blank
+    EXPECT_EQ(back.V1(2), 0);
+    EXPECT_TRUE(back.Phases[2].timeAtV2.blank());  // saved blank: a time of 0 for the solution
+    EXPECT_EQ(back.TimeAtV2(2), 0);
     EXPECT_EQ(back.PhaseIgnore[2], 1);
-    EXPECT_EQ(back.PhaseTimeAtV2[3], 4.5);
+    EXPECT_EQ(back.TimeAtV2(3), 4.5);
 }
 
 TEST(RecordedSpeedFile, OlderFilesShortFlagsAndShortFiles) {
     RecordedSpeedCase c;
     PhasesFileRead r = ReadText(Lines({"2000", "2", "20", "15", "15", "10"}), c);
     EXPECT_TRUE(r.complete);
-    EXPECT_EQ(c.PhaseTimeAtV2[1], 1);
-    EXPECT_EQ(c.PhaseTimeAtV2[2], 2);
+    EXPECT_EQ(c.TimeAtV2(1), 1);
+    EXPECT_EQ(c.TimeAtV2(2), 2);
     EXPECT_EQ(c.PhaseIgnore[1], 0);
     EXPECT_EQ(c.PhaseIgnore[2], 0);
 
@@ -71,25 +64,25 @@ TEST(RecordedSpeedFile, OlderFilesShortFlagsAndShortFiles) {
 
     // A file that ends after V2 of phase 2 keeps the rest as it was.
     c = RecordedSpeedCase();
-    c.PhaseTimeAtV2[1] = 9;
+    c.Phases[1].timeAtV2 = 9.0;
     r = ReadText(Lines({"2003", "3", "10", "20", "1.5", "30", "40"}), c);
     EXPECT_TRUE(r.counted);
     EXPECT_FALSE(r.complete);
     EXPECT_EQ(c.PhaseCount, 3);
-    EXPECT_EQ(c.PhaseV2[2], 40);
-    EXPECT_EQ(c.PhaseTimeAtV2[1], 1.5);
-    EXPECT_EQ(c.PhaseTimeAtV2[2], 0);
-    EXPECT_FALSE(c.PhaseV1Given[3]);
+    EXPECT_EQ(c.V2(2), 40);
+    EXPECT_EQ(c.TimeAtV2(1), 1.5);
+    EXPECT_TRUE(c.Phases[2].timeAtV2.blank());
+    EXPECT_TRUE(c.Phases[3].v1.blank());
 
     // A count below 1, or no count, changes nothing.
     for (const QString& bad :
          {Lines({"2003", "0", "5", "5", "5"}), Lines({"2003", "-4"}), Lines({"2003", "abc"}), QString()}) {
         c = RecordedSpeedCase();
-        c.PhaseV1[1] = 5;
+        c.Phases[1].v1 = 5.0;
         r = ReadText(bad, c);
         EXPECT_FALSE(r.counted);
         EXPECT_EQ(c.PhaseCount, 1);
-        EXPECT_EQ(c.PhaseV1[1], 5);
+        EXPECT_EQ(c.V1(1), 5);
     }
 
     // A smaller case brings the current phase within it.
@@ -107,12 +100,11 @@ TEST_F(RecordedSpeedFileOnDisk, SaveGoesThroughTheCaseFileFrame) {
     EXPECT_EQ(PhasesFileSavePath(QStringLiteral("LastFile")), QStringLiteral("LastFile.edm"));
     EXPECT_EQ(PhasesFileSavePath(QStringLiteral("a.edm")), QStringLiteral("a.edm"));
     RecordedSpeedCase c;
-    c.PhaseV1[1] = 30;
-    c.PhaseV1Given[1] = true;
+    c.Phases[1].v1 = 30.0;
     ASSERT_TRUE(SavePhasesFile(QStringLiteral("LastFile.edm"), c).ok);
     RecordedSpeedCase back;
     EXPECT_TRUE(LoadPhasesFile(QStringLiteral("LastFile.edm"), back).complete);
-    EXPECT_EQ(back.PhaseV1[1], 30);
+    EXPECT_EQ(back.V1(1), 30);
     EXPECT_FALSE(LoadPhasesFile(QStringLiteral("missing.edm"), back).counted);
 }
 

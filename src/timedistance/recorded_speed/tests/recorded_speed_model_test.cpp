@@ -23,11 +23,9 @@ RecordedSpeedCase Chain(double v1Mph, std::vector<double> v2Mph, std::vector<dou
     c.ResizePhaseArrays();
     double before = v1Mph;
     for (size_t k = 1; k <= v2Mph.size(); ++k) {
-        c.PhaseV1[k] = before * Mph;
-        c.PhaseV2[k] = v2Mph[k - 1] * Mph;
-        c.PhaseV1Given[k] = true;
-        c.PhaseV2Given[k] = true;
-        c.PhaseTimeAtV2[k] = times.empty() ? double(k) : times[k - 1];
+        c.Phases[k].v1 = before * Mph;
+        c.Phases[k].v2 = v2Mph[k - 1] * Mph;
+        c.Phases[k].timeAtV2 = times.empty() ? double(k) : times[k - 1];
         before = v2Mph[k - 1];
     }
     return c;
@@ -44,7 +42,7 @@ TEST(RecordedSpeedModel, OnePhaseFactorRateAndDistance) {
     EXPECT_TRUE(o.Data[9].startsWith(QStringLiteral(" 15 "))) << o.Data[9].toStdString();
     EXPECT_TRUE(o.Data[1].startsWith(QStringLiteral(" 132 "))) << o.Data[1].toStdString();
     EXPECT_EQ(o.Data[0], QStringLiteral("2  sec"));
-    EXPECT_EQ(o.label2, QStringLiteral("60"));
+    EXPECT_EQ(o.Data[2], QStringLiteral(" 60  M/H"));
     EXPECT_EQ(o.Data[11], QStringLiteral(" .6832"));
     EXPECT_EQ(o.frameCaption, QStringLiteral("Output for Phase 1"));
 
@@ -59,15 +57,17 @@ TEST(RecordedSpeedModel, OnePhaseFactorRateAndDistance) {
 TEST(RecordedSpeedModel, EqualSpeedsAndTheChainStartingSpeed) {
     const Settings s = MilesPerHourAt(4);
     RecordedSpeedCase c = Chain(60, {60, 40}, {1.5, 2.5});
-    c.PhaseV1[2] = 70 * Mph;  // typed V1 that disagrees with the end of phase 1
+    c.Phases[2].v1 = 70 * Mph;  // typed V1 that disagrees with the end of phase 1
     PhaseSolution sol;
     c.CurrentPhase = 2;
     const PhaseOutput o = ComputePhases(c, sol, 1, 2, s);
     EXPECT_EQ(c.PhaseDragFactor[1], 0);
     EXPECT_DOUBLE_EQ(c.PhaseDistance[1], 1.5 * 88);
-    // Phase 2 starts from the end of phase 1, and the V1 input shows that speed.
+    // Phase 2 starts from the end of phase 1, and its output shows that speed; the
+    // V1 typed stays as it was.
     EXPECT_DOUBLE_EQ(c.PhaseDistance[2], (88 + 40 * Mph) / 2);
-    EXPECT_EQ(o.label2, QStringLiteral("60"));
+    EXPECT_EQ(o.Data[2], QStringLiteral(" 60  M/H"));
+    EXPECT_DOUBLE_EQ(c.V1(2), 70 * Mph);
     EXPECT_DOUBLE_EQ(sol.RangeTime, 2.5);
 }
 
@@ -142,13 +142,13 @@ TEST(RecordedSpeedModel, TablePagesRowsAndSums) {
     c.PhaseCount = 20;
     c.ResizePhaseArrays();
     for (int k = 1; k <= 20; ++k) {
-        c.PhaseV1[size_t(k)] = 30;
-        c.PhaseV2[size_t(k)] = 30;
-        c.PhaseTimeAtV2[size_t(k)] = k;
+        c.Phases[size_t(k)].v1 = 30;
+        c.Phases[size_t(k)].v2 = 30;
+        c.Phases[size_t(k)].timeAtV2 = k;
     }
-    c.PhaseV2[1] = 20;  // 30 to 20 ft/s in 1 s
-    c.PhaseV1[2] = 20;
-    c.PhaseV2[2] = 20;
+    c.Phases[1].v2 = 20;  // 30 to 20 ft/s in 1 s
+    c.Phases[2].v1 = 20;
+    c.Phases[2].v2 = 20;
     c.PhaseIgnore[4] = 1;
     PhaseSolution sol = SolvePhases(c, 1, 20, Gravity);
     PhaseTablePage p = ShowPhaseTablePage(c, sol, 0, s);
@@ -181,8 +181,8 @@ TEST(RecordedSpeedModel, TablePagesRowsAndSums) {
     EXPECT_EQ(ShowPhaseTablePage(c, sol, 0, s).PhasePageCount, 2);
 
     // The same logged time twice leaves the factor, rate and distance cells empty.
-    c.PhaseTimeAtV2[6] = c.PhaseTimeAtV2[5];
-    c.PhaseV2[6] = 10;
+    c.Phases[6].timeAtV2 = c.Phases[5].timeAtV2;
+    c.Phases[6].v2 = 10;
     sol = SolvePhases(c, 1, 20, Gravity);
     p = ShowPhaseTablePage(c, sol, 0, s);
     EXPECT_TRUE(p.rows[5].cells[ColFactor].isEmpty());
@@ -193,8 +193,8 @@ TEST(RecordedSpeedModel, AddAndRemovePhases) {
     RecordedSpeedCase c;
     AddResult a = AddPhase(c);
     EXPECT_TRUE(a.appended);
-    EXPECT_EQ(c.PhaseTimeAtV2[1], 1);
-    EXPECT_EQ(c.PhaseTimeAtV2[2], 2);
+    EXPECT_EQ(c.TimeAtV2(1), 1);
+    EXPECT_EQ(c.TimeAtV2(2), 2);
     a = AddPhase(c);
     EXPECT_EQ(a.timeText, QStringLiteral(" 3"));
     EXPECT_EQ(c.PhaseCount, 3);

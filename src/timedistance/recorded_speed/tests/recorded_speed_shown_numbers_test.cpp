@@ -107,7 +107,7 @@ const ShownCase Cases[] = {
      ".3105| 10  f/s/s| 10  f/s/s|Output for Phase 2"},
     {"f/s",
      {{2, "60"}, {3, "-"}, {4, "1"}},
-     "1|1|60|0|1|1  sec| 30  ft| 60  f/s| 60  f/s| 0  f/s| 0  f/s| 30  ft| 1  seconds| 1.8633| 60  f/s/s| 60  f/s/s| "
+     "1|1|60|-|1|1  sec| 30  ft| 60  f/s| 60  f/s| 0  f/s| 0  f/s| 30  ft| 1  seconds| 1.8633| 60  f/s/s| 60  f/s/s| "
      "1.8633| 60  f/s/s| 60  f/s/s|Output for Phase 1"},
     // Other units.
     {"M/H",

@@ -340,6 +340,71 @@ TEST_F(RecordedSpeedWindowTest, GraphMarkersAndAZeroWidthPicture) {
     EXPECT_EQ(w->GraphWidth, 0);
 }
 
+// V1, V2 and the time are rows of the phase's record: a text there that holds no
+// number (typed, pasted, "60e", "12,5", "1e400", left with Enter or Tab) holds no
+// value, the window's Save writes it blank, and a close with AutoSave and a reopen
+// show the input not given with the other inputs as typed, in M/H and in metric.
+TEST_F(RecordedSpeedWindowTest, AnInputThatHoldsNoNumberIsSavedBlankAndReopensNotGiven) {
+    const struct {
+        int input;
+        const char* text;
+        bool pasted;
+        Qt::Key leave;
+    } cases[] = {
+        {2, "12e", false, Qt::Key_Return},  {2, "12e", true, Qt::Key_Return},    {2, "60e", false, Qt::Key_Return},
+        {2, "12,5", false, Qt::Key_Return}, {2, "1e400", false, Qt::Key_Return}, {3, "12e", false, Qt::Key_Tab},
+        {4, "2e", false, Qt::Key_Return},
+    };
+    for (const Settings& settings : {test::MphWithFpsSecondary(), test::MetricKphWithMps()}) {
+        currentSettings() = settings;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.input) +
+                         (settings.on(opt::Metric) ? ", metric" : ", M/H"));
+            handoverFlags().AutoLoadOn = false;
+            handoverFlags().AutoSaveOn = true;
+            auto w = open();
+            for (auto [i, text] : {std::pair{2, "60"}, {3, "30"}, {4, "2"}})
+                test::TypeIntoInput(*w, i, QString::fromLatin1(text) + "\r");
+            test::TypeOver(*w, c.input, QString::fromLatin1(c.text), c.pasted ? 0 : 40);
+            test::PressKey(w->TextS, c.leave);
+            EXPECT_EQ(w->Label(c.input)->caption(), c.text);
+            EXPECT_EQ(w->Data(1)->text(), "");  // no results of a value nobody typed
+            chooser->answers.push_back(path("phases.edm"));
+            w->Command(SaveButton)->click();
+            RecordedSpeedCase saved;
+            ASSERT_TRUE(LoadPhasesFile(path("phases.edm"), saved).complete);
+            const PhaseRecord& p = saved.Phases[1];
+            EXPECT_EQ(std::vector<bool>({p.v1.blank(), p.v2.blank(), p.timeAtV2.blank()}),
+                      std::vector<bool>({c.input == 2, c.input == 3, c.input == 4}));
+            const QStringList shown = {w->Label(2)->caption(), w->Label(3)->caption(), w->Label(4)->caption()};
+            w->close();
+            w.reset();
+
+            handoverFlags().AutoLoadOn = true;
+            auto back = open();
+            for (int i = 2; i <= 4; ++i)
+                EXPECT_EQ(back->Label(i)->caption(), i == c.input ? QString() : shown[i - 2]) << i;
+            EXPECT_EQ(back->bindings().inputNote(c.input), "");
+        }
+    }
+}
+
+// A Start Phase below the first is held to it by its row: it stands as typed and says
+// so while it is typed, phase 1 used, and shows 1 once it is complete.
+TEST_F(RecordedSpeedWindowTest, AStartPhaseBelowTheFirstIsHeldToIt) {
+    auto w = open();
+    phases(*w, "60", {"50", "40"});
+    test::TypeIntoInput(*w, 0, "0");
+    EXPECT_EQ(w->Label(0)->caption(), "0");
+    EXPECT_EQ(w->StartPhase, Quantity(1.0));
+    EXPECT_EQ(w->bindings().reasonOnShow(0), "Start Phase: Held to its limit, 1 used");
+    EXPECT_EQ(w->Data(7)->text(), " 2  seconds");
+    test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->Label(0)->caption(), "1");
+    test::TypeIntoInput(*w, 2, "6");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+}
+
 TEST_F(RecordedSpeedWindowTest, CaseFileSavedAndReloadedOnOpening) {
     {
         auto w = open();

@@ -245,6 +245,46 @@ TEST_F(ThreePhaseWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
 
 // An acceleration or transition factor below 0 is a phase of the other sense: the
 // first phase slows, or the transition speeds up, and the bisection meets the total.
+// While a text stands in the edit box the window shows the results of that text or none:
+// "12e" has no value of its own while it is typed, so the outputs and the graph beside
+// the inputs are those of the input emptied, never of 12, and nothing is said yet; once
+// the box is left (Enter, Tab, a click on a command) "12e" is no number, and the input
+// says why.
+TEST_F(ThreePhaseWindowTest, ATextInTheBoxShowsItsOwnResultsOrNone) {
+    const auto shown = [](frmTDATD& w) {
+        QStringList t;
+        for (int i = 1; i <= OutputCount; ++i) t << w.Data(i)->text();
+        return t.join(u'|');
+    };
+    for (int input = 1; input <= 7; ++input) {
+        for (const char* leave : {"Enter", "Tab", "command"}) {
+            SCOPED_TRACE(std::to_string(input) + " " + leave);
+            auto emptied = open();
+            typeExample(*emptied);
+            test::TypeOver(*emptied, input, "");
+            test::PressKey(emptied->TextS, Qt::Key_Return);
+            auto w = open();
+            typeExample(*w);
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+            test::TypeIntoInput(*w, input, "12e");
+            EXPECT_EQ(shown(*w), shown(*emptied));
+            EXPECT_EQ(w->Picture1->Render(), emptied->Picture1->Render());
+            EXPECT_EQ(w->bindings().inputNote(input), "");
+            if (QLatin1String(leave) == QLatin1String("command"))
+                QTest::mouseClick(w->Command2(GraphicsCommand), Qt::LeftButton);
+            else
+                test::PressKey(w->TextS, QLatin1String(leave) == QLatin1String("Tab") ? Qt::Key_Tab : Qt::Key_Return);
+            EXPECT_EQ(shown(*w), shown(*emptied));
+            EXPECT_EQ(w->Label(input)->caption(), "12e");
+            EXPECT_EQ(w->bindings().inputNote(input), "Not a number");
+            if (QLatin1String(leave) != QLatin1String("command")) {
+                EXPECT_EQ(w->Picture1->Render(), emptied->Picture1->Render());
+            }
+        }
+    }
+}
+
 TEST_F(ThreePhaseWindowTest, AFactorBelowZeroIsAPhaseOfTheOtherSense) {
     auto w = open();
     test::TypeOver(*w, {{7, "150"}, {2, "-.05"}, {3, "1"}, {4, ".1"}, {5, ".7"}, {6, "0"}, {1, "30"}});

@@ -235,6 +235,47 @@ TEST_F(TwoUnitWindowTest, AReasonStandsAtTheInputOfItsUnit) {
     }
 }
 
+// Speeds against a unit's motion close the gate for both units, as the unit's own
+// "ERROR: ..." line says; the message line names the speed of that unit that breaks
+// the order (one below 0 in a braking unit, else the initial speed, whichever was
+// typed last), and the reason goes once the speeds agree with the motion.
+TEST_F(TwoUnitWindowTest, SpeedsAgainstTheMotionNameTheSpeedOfTheirUnit) {
+    const struct {
+        const char *initial, *final;
+        int typedLast, named;
+        const char* reason;
+    } cases[] = {
+        {"-10", "0", SpeedInitialInput, SpeedInitialInput, "Gives no possible result"},
+        {"-20", "0", SpeedFinalInput, SpeedInitialInput, "Gives no possible result"},
+        {"-30", "0", SpeedInitialInput, SpeedInitialInput, "Gives no possible result"},
+        {"30", "45", SpeedFinalInput, SpeedInitialInput, "Must be above the final speed to slow"},
+        {"30", "45", SpeedInitialInput, SpeedInitialInput, "Must be above the final speed to slow"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.initial) + " to " + c.final);
+        auto w = open();
+        movingUnits(*w);
+        ASSERT_TRUE(w->Result.solved());
+        const int other = c.typedLast == SpeedInitialInput ? SpeedFinalInput : SpeedInitialInput;
+        test::TypeIntoInput(*w, UnitLabelIndex(2, other),
+                            QString::fromLatin1(other == SpeedInitialInput ? c.initial : c.final) + "\r");
+        test::TypeIntoInput(*w, UnitLabelIndex(2, c.typedLast),
+                            QString::fromLatin1(c.typedLast == SpeedInitialInput ? c.initial : c.final) + "\r");
+        EXPECT_FALSE(w->Result.solved());
+        EXPECT_EQ(w->SpeedOrderLabel(2)->text(), "ERROR: Speed 1 <= Speed 2");
+        EXPECT_EQ(test::ShownOutputs(w->Data), "");
+        const int named = UnitLabelIndex(2, c.named);
+        test::ExpectReasonAt(*w, named, QString::fromLatin1(c.reason), c.initial);
+        EXPECT_TRUE(w->bindings().noteLineText().startsWith(QStringLiteral("Unit 2 Speed (")))
+            << w->bindings().noteLineText().toStdString();
+        test::TypeIntoInput(*w, UnitLabelIndex(2, SpeedInitialInput), "40\r");
+        test::TypeIntoInput(*w, UnitLabelIndex(2, SpeedFinalInput), "0\r");
+        EXPECT_TRUE(w->Result.solved());
+        EXPECT_EQ(w->SpeedOrderLabel(2)->text(), "");
+        EXPECT_EQ(w->bindings().noteLineText(), "");
+    }
+}
+
 // A panel opened from the command bar while the page is scrolled to its foot opens in
 // view, with its first input edited there; so do the tables, closure and animation
 // panels.

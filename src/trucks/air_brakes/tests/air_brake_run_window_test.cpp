@@ -128,6 +128,41 @@ TEST_F(AirBrakeRunWindowTest, ComputeShowsTheStopOnTheResultPage) {
 // The result page stands alone in the window: the window takes the size of its tables
 // (no band of the input page's height left empty under them), and "Return" gives the
 // input page its size back.
+// A run carries what the cells hold: a cell whose text holds no number runs as the
+// cell emptied, never with the number it held before nor the one typed on the way, and
+// a matrix distance that holds none applies no row.
+TEST_F(AirBrakeRunWindowTest, ARunCarriesWhatTheCellsHoldNeverANumberNobodyTyped) {
+    const auto distance = [](frmScam5& w) {
+        w.Option4_Click(ComputeButton);
+        return w.LastRun ? w.LastRun->state().runDistance : -1;
+    };
+    auto full = twoAxles();
+    const double all = distance(*full);
+    const int psi = GridCellBase + GridCell(PsiBlock, 1);
+    auto emptied = twoAxles();
+    type(*emptied, psi, "\b\b\b\r");
+    ASSERT_EQ(emptied->Label(psi)->caption(), "");
+    const double without = distance(*emptied);
+    ASSERT_GT(without, all) << "one brake less";
+    for (const char* text : {"12e\r", "1e400\r", "10,5\r"}) {
+        SCOPED_TRACE(text);
+        auto w = twoAxles();
+        type(*w, psi, QString::fromLatin1(text));
+        EXPECT_DOUBLE_EQ(distance(*w), without);
+    }
+    // The matrix: a row at a distance that holds no number is no row of the run.
+    auto w = twoAxles();
+    w->Option4_Click(MatrixButton);
+    type(*w, MatrixDistanceBase + 1, "50");
+    type(*w, MatrixLeftBase + 1, ".2");
+    type(*w, MatrixRightBase + 1, ".2");
+    type(*w, MatrixAirBase + 1, "100");
+    type(*w, MatrixDistanceBase + 1, "5O\r");
+    w->Option4_Click(MatrixReturnButton);
+    EXPECT_DOUBLE_EQ(distance(*w), all);
+    EXPECT_FALSE(w->LastRun->state().matrixRowApplied);
+}
+
 TEST_F(AirBrakeRunWindowTest, TheResultPageTakesTheSizeItsTablesNeed) {
     QMdiArea area;
     area.resize(1900, 1000);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "core/angles.h"
 #include "core/settings.h"
@@ -378,19 +379,35 @@ TEST(AirBrakeGrid, CellsStoreOnlyWhatIsTyped) {
     PopulateAllWheels(c, 1, "", s);
     EXPECT_TRUE(c.wheel(4).type.isEmpty());
 
-    StoreGridEntry(c, 2, PsiBlock, "0", true, s);
-    EXPECT_DOUBLE_EQ(c.wheel(2).applicationPressure, 87.45);
-    StoreGridEntry(c, 2, PsiBlock, "0", false, s);
-    EXPECT_DOUBLE_EQ(c.wheel(2).applicationPressure, 0);
-    StoreGridEntry(c, 2, RollingBlock, "-5", false, s);
-    EXPECT_DOUBLE_EQ(c.wheel(2).rollingRadius, 20);
-    StoreGridEntry(c, 2, TypeBlock, "20Q", false, s);
-    EXPECT_EQ(c.wheel(2).type, "20Q");
-    // A cell typed "87,5" holds no number, as a word holds none: not 87.
-    StoreGridEntry(c, 2, RollingBlock, "22,5", false, s);
-    EXPECT_DOUBLE_EQ(c.wheel(2).rollingRadius, 20);
-    StoreGridEntry(c, 3, PsiBlock, "87,5", false, s);
-    EXPECT_DOUBLE_EQ(c.wheel(3).applicationPressure, 87.45);
+    // What a value cell keeps of what its row took, by its column's rule, from the wheel
+    // as the cell's editing began: a value of 0 or below (or none) in a cell that showed
+    // nothing keeps what it held; a rolling radius keeps only a value above 0 and is not
+    // entered while its text holds no number; any other text that holds none keeps what
+    // an empty box keeps, never a part of it ("87" of "87,5").
+    const Wheel start = c.wheel(2);
+    ASSERT_DOUBLE_EQ(start.rollingRadius, 20);
+    const std::optional<double> none;
+    const struct {
+        int block;
+        std::optional<double> typed;
+        bool noNumber, wasEmpty;
+        double kept;
+    } cases[] = {
+        {PsiBlock, 0.0, false, true, 87.45},    {PsiBlock, 0.0, false, false, 0},
+        {PsiBlock, none, false, false, 0},      {PsiBlock, none, true, false, 0},
+        {PsiBlock, none, true, true, 87.45},    {PsiBlock, -5.0, false, false, -5},
+        {RollingBlock, -5.0, false, false, 20}, {RollingBlock, none, false, false, 20},
+        {RollingBlock, none, true, false, 0},   {RollingBlock, 22.5, false, false, 22.5},
+        {LiftBlock, none, true, false, 0},      {LiftBlock, -1.0, false, true, -1},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "block " << k.block << " typed " << k.typed.value_or(-1234) << " noNumber "
+                                        << k.noNumber << " wasEmpty " << k.wasEmpty);
+        c.wheel(2) = start;
+        KeepGridEntry(c, 2, k.block, k.typed, k.noNumber, start, k.wasEmpty);
+        EXPECT_DOUBLE_EQ(c.wheel(2).*GridColumnOf(k.block).field, k.kept);
+    }
+    c.wheel(2) = start;
     PopulateAllWheels(c, 2, "87,5", s);
     for (int w = 1; w <= c.wheelCount; ++w) EXPECT_NE(c.wheel(w).applicationPressure, 87) << w;
 

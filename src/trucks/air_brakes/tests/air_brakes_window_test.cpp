@@ -21,6 +21,7 @@
 #include "core/case_file.h"
 #include "core/current_settings.h"
 #include "core/handover_flags.h"
+#include "core/keypad.h"
 #include "core/program_paths.h"
 #include "core/typed_number.h"
 #include "support/checkout_paths.h"
@@ -351,52 +352,170 @@ TEST_F(AirBrakeWindowTest, GridCellsStoreOnlyWhatIsTyped) {
     for (int k = 1; k <= w->Case.wheelCount; ++k) EXPECT_DOUBLE_EQ(w->Case.wheel(k).applicationPressure, 50);
 }
 
-// Text that is not wholly a number, typed into a grid cell or a matrix cell, keeps the
-// value the cell had, and the message line names the cell and says why while the text
-// stands: a number typed over it takes the reason away, and so does editing moving on,
-// which shows the kept value again.
-TEST_F(AirBrakeWindowTest, TextThatIsNoNumberInACellKeepsItsValueAndSaysWhy) {
+// A text that holds no number, typed into a cell of the brake grid or the matrix, key
+// by key or pasted, stands as typed with its reason and holds no value: the wheel keeps
+// what the cell keeps emptied, and the brake forces follow that. A number typed over it
+// takes the reason away; editing moving on and a re-display leave both. The file has no
+// place for such a text but in a rolling radius or a load, which is saved not entered:
+// elsewhere the window's Save writes nothing and says which cell holds it.
+TEST_F(AirBrakeWindowTest, ATextThatHoldsNoNumberInACellStandsAsTypedAndHoldsNoValue) {
     auto w = open();
     vehicle(*w, "1", "1", "0");
     w->Option4_Click(SetDefaultsButton);
     w->Option7_Click(DefaultsYes);
+    type(*w, SurfaceLeftInput, ".7");
+    type(*w, AirPressureInput, "100");
+    type(*w, GridCellBase + GridCell(StrokeBlock, 1), "1.5");
     const int psi = GridCellBase + GridCell(PsiBlock, 1);
     ASSERT_EQ(w->Label(psi)->caption(), "100");
+    ASSERT_NE(w->Label5(1)->text().toDouble(), 0) << w->Label5(1)->text().toStdString();
+    for (const bool pasted : {false, true}) {
+        for (const char* text : {"12,5", "12e", "1e400", "abc"}) {
+            SCOPED_TRACE(testing::Message() << text << (pasted ? " pasted" : " key by key"));
+            test::TypeOver(*w, psi, QStringLiteral("100"));
+            test::TypeOverSelection(w->TextS, QString::fromLatin1(text), pasted ? 0 : 1000);
+            test::PressKey(w->TextS, Qt::Key_Return);
+            EXPECT_EQ(w->Label(psi)->caption().toStdString(), text);
+            EXPECT_TRUE(w->bindings().reasonOnShow(psi).startsWith("Psi(E) (1L): "))
+                << w->bindings().reasonOnShow(psi).toStdString();
+            EXPECT_DOUBLE_EQ(w->Case.wheel(1).applicationPressure, 0);
+            EXPECT_EQ(w->Label5(1)->text(), "INOP") << "no pressure nobody typed";
+        }
+    }
     type(*w, psi, "12,5");
-    EXPECT_DOUBLE_EQ(w->Case.wheel(1).applicationPressure, 100);
-    EXPECT_EQ(w->Label(psi)->caption(), "12,5");
-    EXPECT_TRUE(w->bindings().reasonOnShow(psi).contains("Psi(E) (1L): Not a number (type it without a comma"))
-        << w->bindings().reasonOnShow(psi).toStdString();
     test::TypeKeys(test::FocusedControl(*w), "\b\b");
     EXPECT_DOUBLE_EQ(w->Case.wheel(1).applicationPressure, 12);
     EXPECT_EQ(w->bindings().reasonOnShow(psi), "");
     type(*w, psi, "abc");
-    EXPECT_DOUBLE_EQ(w->Case.wheel(1).applicationPressure, 12);
-    EXPECT_TRUE(w->bindings().reasonOnShow(psi).contains("Psi(E) (1L): Not a number"));
     test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
-    EXPECT_EQ(w->Label(psi)->caption(), "12");
-    EXPECT_EQ(w->bindings().noteLineText(), "");
-    // Populate-all copies the first row's kept value, never the text typed there.
-    type(*w, psi, "x");
+    w->refresh();
+    EXPECT_EQ(w->Label(psi)->caption(), "abc");
+    EXPECT_TRUE(w->bindings().noteLineText().contains("Psi(E) (1L): Not a number"));
+    // Populate-all copies nothing of a first row whose text holds no number.
     w->Option13_Click(2);
-    EXPECT_DOUBLE_EQ(w->Case.wheel(2).applicationPressure, 12);
+    EXPECT_DOUBLE_EQ(w->Case.wheel(2).applicationPressure, 100);
 
+    prompter->answers.push_back(answer::Ok);
+    chooser->answers.push_back(path("one.trk"));
+    w->Option4_Click(SaveButton);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown.back().text.startsWith("Nothing was saved: \"Psi(E) (1L)\" holds no number"))
+        << prompter->shown.back().text.toStdString();
+    EXPECT_FALSE(QFile::exists(path("one.trk")));
+    prompter->shown.clear();
+
+    // A rolling radius that holds no number is not entered, and saved so.
+    type(*w, psi, "50");
+    const int rolling = GridCellBase + GridCell(RollingBlock, 2);
+    ASSERT_EQ(w->Label(rolling)->caption(), "20");
+    type(*w, rolling, "2O\r");
+    EXPECT_FALSE(w->Case.wheel(2).rollingRadius > 0);
+    chooser->answers.push_back(path("one.trk"));
+    w->Option4_Click(SaveButton);
+    EXPECT_TRUE(prompter->shown.empty());
+    auto back = open();
+    ASSERT_TRUE(back->loadCase(path("one.trk")));
+    EXPECT_EQ(cell(*back, PsiBlock, 1), "50");
+    EXPECT_EQ(cell(*back, RollingBlock, 2), "");
+    EXPECT_EQ(cell(*back, RollingBlock, 1), "20");
+
+    // The matrix: an empty cell holds 0, and so does one whose text holds no number,
+    // which the file has no place for.
+    type(*w, rolling, "20");
     w->Option4_Click(MatrixButton);
     type(*w, MatrixDistanceBase + 1, "100");
     const int left = MatrixLeftBase + 1;
     type(*w, left, ".5");
     type(*w, left, "abc");
-    EXPECT_DOUBLE_EQ(w->Case.matrix[1].frictionLeft, 0.5);
+    EXPECT_DOUBLE_EQ(w->Case.matrix[1].frictionLeft, 0);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+    EXPECT_EQ(w->Label(left)->caption(), "abc");
     EXPECT_TRUE(w->bindings().reasonOnShow(left).contains("Sf(L) (row 1): Not a number"))
         << w->bindings().noteLineText().toStdString();
-    test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
-    EXPECT_EQ(w->Label(left)->caption(), ".5");
-    EXPECT_EQ(w->bindings().noteLineText(), "");
+    prompter->answers.push_back(answer::Ok);
+    chooser->answers.push_back(path("two.trk"));
+    w->Option4_Click(SaveButton);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown.back().text.startsWith("Nothing was saved: \"Sf(L) (row 1)\" holds no number"));
+    EXPECT_FALSE(QFile::exists(path("two.trk")));
+    // Cleared, the cell shows what it holds, and the reason goes.
+    w->Option4_Click(ClearRowsButton);
+    EXPECT_EQ(w->Label(left)->caption(), "");
+    EXPECT_EQ(w->bindings().reasonOnShow(left), "");
     type(*w, MatrixDistanceBase + 1, "1,5");
-    EXPECT_DOUBLE_EQ(w->Case.matrix[1].distance, 100);
+    EXPECT_DOUBLE_EQ(w->Case.matrix[1].distance, 0);
     EXPECT_TRUE(w->bindings()
                     .reasonOnShow(MatrixDistanceBase + 1)
                     .contains("Dist (row 1): Not a number (type it without a comma"));
+}
+
+// A text that holds no number belongs to the value it was typed for: the page of other
+// wheels shows their values, and coming back the cell shows what its wheel kept; a
+// value the window puts in (a default) takes the place of the text and its reason.
+TEST_F(AirBrakeWindowTest, ACellsTextThatHoldsNoNumberGoesWithItsPageOrAValuePutIn) {
+    auto w = open();
+    vehicle(*w, "1", "1", "8");
+    w->Option4_Click(SetDefaultsButton);
+    w->Option7_Click(DefaultsYes);
+    const int psi = GridCellBase + GridCell(PsiBlock, 1);
+    type(*w, psi, "12e");
+    QTest::mouseClick(w->Command1(NextPageButton), Qt::LeftButton);
+    ASSERT_EQ(w->Case.gridPage, 1);
+    EXPECT_EQ(w->Label(psi)->caption(), "100") << "7L's";
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    QTest::mouseClick(w->Command1(PreviousPageButton), Qt::LeftButton);
+    EXPECT_EQ(w->Label(psi)->caption(), "0");
+    EXPECT_DOUBLE_EQ(w->Case.wheel(1).applicationPressure, 0);
+    EXPECT_DOUBLE_EQ(w->Case.wheel(7).applicationPressure, 100);
+
+    const int lining = GridCellBase + GridCell(LiningBlock, 2);
+    type(*w, lining, "12e\r");
+    ASSERT_EQ(w->Label(lining)->caption(), "12e");
+    w->Option4_Click(SetDefaultsButton);
+    w->Option7_Click(DefaultsYes);
+    EXPECT_EQ(w->Label(lining)->caption(), ".35");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+}
+
+// Closing with AutoSave while a cell holds a text the file has no place for asks: Yes
+// goes back to the cell, No closes the window and keeps the last case as it was saved.
+TEST_F(AirBrakeWindowTest, ACloseWithAutoSaveAsksWhileACellHoldsNoNumber) {
+    handoverFlags().AutoSaveOn = true;
+    auto w = open();
+    vehicle(*w, "1", "1", "0");
+    w->Option4_Click(SetDefaultsButton);
+    w->Option7_Click(DefaultsYes);
+    ASSERT_TRUE(w->saveCase(QStringLiteral("LastFile")));
+    const QByteArray last = readFile("LastFile.trk");
+    const int slack = GridCellBase + GridCell(SlackBlock, 2);
+    type(*w, slack, "5,5\r");
+    prompter->answers = {answer::Yes};
+    EXPECT_FALSE(w->close());
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown.back().text.startsWith("\"Sl/Lm (1R)\" holds no number"))
+        << prompter->shown.back().text.toStdString();
+    EXPECT_EQ(w->editLabelIndex(), slack);
+    EXPECT_EQ(w->Label(slack)->caption(), "5,5");
+    prompter->answers = {answer::No};
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(readFile("LastFile.trk"), last);
+}
+
+// A cell keeps the same of a text however it is typed: a rolling radius emptied keeps
+// the one it held as its editing began, on the keys and on the number pad alike.
+TEST_F(AirBrakeWindowTest, ACellKeepsTheSameOnTheKeysAndOnTheNumberPad) {
+    auto w = open();
+    vehicle(*w, "1", "1", "0");
+    w->Option4_Click(SetDefaultsButton);
+    w->Option7_Click(DefaultsYes);
+    const int rolling = GridCellBase + GridCell(RollingBlock, 1);
+    type(*w, rolling, "5\b");
+    EXPECT_DOUBLE_EQ(w->Case.wheel(1).rollingRadius, 20);
+    w->Label_Click(rolling);
+    w->CommandNP_Click(5);
+    ASSERT_DOUBLE_EQ(w->Case.wheel(1).rollingRadius, 5);
+    w->CommandNP_Click(keypad::Clear);
+    EXPECT_DOUBLE_EQ(w->Case.wheel(1).rollingRadius, 20);
 }
 
 // A cell of the brake grid or the matrix typed in metric units keeps what an input of

@@ -90,15 +90,18 @@ TEST_F(AirborneWindowTest, LandingBehindOrAQueryBeforeTakeOffGivesNoResult) {
         int input;
         const char* typed;
         const char* note;
-    } cases[] = {{LandingX, "-1", "Must be above 0"}, {LandingX, "0", "Must be above 0"}};
+    } cases[] = {{LandingX, "-1", "Must be above 0"}, {LandingX, "0", "Must be above 0"}, {LandingX, "", "Missing"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         auto w = openWithCase();
         ASSERT_FALSE(w->Dataout(CopiedOutput)->text().isEmpty());
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
-        for (int i : {OptimumFlightTimeOut, OptimumSpeedPrimaryOut, FlightTimeOut, SpeedPrimaryOut})
+        for (int i : {LandingXOut, OptimumFlightTimeOut, OptimumSpeedPrimaryOut, FlightTimeOut, SpeedPrimaryOut})
             EXPECT_EQ(w->Dataout(i)->text(), "") << i;
         EXPECT_EQ(w->bindings().inputNote(c.input), c.note);
+        // Emptied, the horizontal distance is what is missing, not a flight from 0 ft
+        // that no height can reach.
+        EXPECT_EQ(w->bindings().noteLineText(), w->bindings().inputName(c.input) + ": " + c.note);
     }
 }
 

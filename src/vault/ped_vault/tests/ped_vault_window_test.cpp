@@ -40,6 +40,8 @@ int DarkestDrawn(QWidget* w) {
 
 class PedVaultWindowTest : public test::MolvaneTest {
 protected:
+    // A correction typed below 1 (or cleared), saved and opened, in the units in force.
+    void correctionHeldToOne();
     void SetUp() override {
         MolvaneTest::SetUp();
         currentSettings() = test::UnitSettings(QStringLiteral("f/s"));
@@ -259,11 +261,20 @@ TEST_F(PedVaultWindowTest, KeysWalkTheEighteenInputs) {
     EXPECT_EQ(w->Label(Dt)->caption(), "10");
 }
 
-// A correction typed below 1, or cleared, is 1: every author's result uses 1, and the
-// input shows 1 once the keys move on (and after a re-display or a case file read);
-// while it is typed it shows the keys, so "1.2" typed into a box cleared key by key
-// is 1.2.
-TEST_F(PedVaultWindowTest, ACorrectionBelowOneShowsOne) {
+// A correction typed below 1, or cleared, is 1: every author's result uses 1. One typed
+// below 1 stands as typed and says it is held to 1, through Tab and the window's own
+// Save; a cleared one shows 1 once the keys move on. A fresh window opens the saved
+// case with 1. While it is typed it shows the keys, so "1.2" typed into a box cleared
+// key by key is 1.2.
+TEST_F(PedVaultWindowTest, ACorrectionBelowOneIsHeldToOneAndSaysSo) {
+    for (const char* units : {"f/s", "metric"}) {
+        SCOPED_TRACE(units);
+        currentSettings() = test::UnitSettings(QString::fromLatin1(units));
+        correctionHeldToOne();
+    }
+}
+
+void PedVaultWindowTest::correctionHeldToOne() {
     auto reference = openWithCase();
     test::TypeIntoInput(*reference, A, QStringLiteral("30"));
     test::TypeOver(*reference, Cf2mu, QStringLiteral("1"));
@@ -272,19 +283,30 @@ TEST_F(PedVaultWindowTest, ACorrectionBelowOneShowsOne) {
         for (int a = 1; a <= AuthorCount; ++a) v.push_back(w.Result.speeds[size_t(a)].or0());
         return v;
     };
-    for (const char* typed : {"0", "-3", ".5", ""}) {
+    const QString held = QStringLiteral("Correction (Cf2mu): Held to its limit, 1 used");
+    for (const char* typed : {"0", "-3", ".9", "-100", ""}) {
         SCOPED_TRACE(typed);
+        const bool cleared = !*typed;
         auto w = openWithCase();
         test::TypeIntoInput(*w, A, QStringLiteral("30"));
         test::TypeOver(*w, Cf2mu, QStringLiteral("1.5"));
         test::TypeOver(*w, Cf2mu, QString::fromLatin1(typed));
         EXPECT_EQ(w->Case.input(Cf2mu), Quantity(1.0));
         EXPECT_EQ(speedsOf(*w), speedsOf(*reference));
-        EXPECT_EQ(w->bindings().noteLineText(), "");
+        EXPECT_EQ(w->bindings().noteLineText(), cleared ? QString() : held);
         test::PressKey(w->TextS, Qt::Key_Tab);
         EXPECT_EQ(w->editLabelIndex(), Dlat);
-        EXPECT_EQ(w->Label(Cf2mu)->caption(), "1");
+        EXPECT_EQ(w->Label(Cf2mu)->caption(), cleared ? QStringLiteral("1") : QString::fromLatin1(typed));
+        EXPECT_EQ(w->bindings().noteLineText(), cleared ? QString() : held);
         EXPECT_EQ(speedsOf(*w), speedsOf(*reference));
+        chooser->answers.push_back(path(QStringLiteral("held.p2d")));
+        w->Command_Click(frmPedVault2::Save);
+        auto back = test::OpenWindow<frmPedVault2>(1300, 740);
+        chooser->answers.push_back(path(QStringLiteral("held.p2d")));
+        back->Command_Click(frmPedVault2::Open);
+        EXPECT_EQ(back->Label(Cf2mu)->caption(), "1");
+        EXPECT_EQ(back->bindings().noteLineText(), "");
+        EXPECT_EQ(speedsOf(*back), speedsOf(*reference));
     }
     // Cleared with Backspace and typed again, key by key.
     auto w = openWithCase();

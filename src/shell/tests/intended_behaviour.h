@@ -1,0 +1,272 @@
+#pragma once
+// Behaviour by design that a registry walk would flag: what the window does there is its
+// rule, quoted in the words of its design, not a fault that must go. Each entry names
+// the walk, the window, the walk's try (a way of typing, a case, an input and what was
+// typed there, a view) and exactly what the walk finds there; the walk takes that
+// finding as the window's rule and still flags any other finding of the same try. An
+// entry the walk no longer meets fails nothing (the rule may be reached another way
+// now); whoever changes the window's rule changes or deletes its entry. The lists of
+// known faults (the *_known_faults.h files beside this one) hold faults alone, and they
+// only shrink.
+
+#include <QtCore/QString>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace molvane::test {
+
+struct IntendedBehaviour {
+    // "typing ways", "saved texts", "impossible input", "key walk", "platform key walk",
+    // "save walk" (one fault of a way's list, each on its own)
+    const char* walk;
+    const char* window;  // the window's tag
+    // The walk's try, as its list of known faults names it; "<any>": every try.
+    const char* where;
+    // What the walk finds there, exactly as it would list it, "<any>" standing for any
+    // text (what was typed, where each try types another); null: whatever it finds in
+    // that try, for a finding that differs from run to run.
+    const char* found;
+    const char* rule;  // the window's rule, in the words of its design
+};
+
+// clang-format off
+inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
+    static const std::vector<IntendedBehaviour> v = {
+        // The order of the inputs is the window's rule, so the case typed in reverse is
+        // another case.
+        {"typing ways", "MAN", "in reverse order", "input 22 '0.033' was '1'",
+         "21: `Label(22)` := the value of `Label(21)` times 0.033 as plain text (the time in seconds of that key "
+         "frame, 0.033 s a frame); nothing is stored."},
+        {"typing ways", "CSF", "in reverse order", "input 2 '' was '30'",
+         "if the numeric value of the caption (its leading number) is above 15, or the caption is empty, act as "
+         "\"CLEAR  ALL  ENTRIES\" (below) and stop. [...] \"CLEAR  ALL  ENTRIES\": [...] `Label(1)` and `Label(2)` "
+         "emptied"},
+        {"typing ways", "CSF", "second case, in reverse order", "input 2 '' was '52.5'",
+         "if the numeric value of the caption (its leading number) is above 15, or the caption is empty, act as "
+         "\"CLEAR  ALL  ENTRIES\" (below) and stop. [...] \"CLEAR  ALL  ENTRIES\": [...] `Label(1)` and `Label(2)` "
+         "emptied"},
+        {"typing ways", "KER", "in reverse order", "input 1 '1' was ''; input 2 '' was '1'; input 5 '' was '1'",
+         "Every change of the text of `TextS` first sets `ComputeReady` false and then, by `EditLabelIndex` (the "
+         "input being edited), empties the captions of the other group"},
+        {"typing ways", "KER", "its first input changed after the case",
+         "input 1 '3' was ''; input 2 '' was '1'; input 5 '' was '1'",
+         "Every change of the text of `TextS` first sets `ComputeReady` false and then, by `EditLabelIndex` (the "
+         "input being edited), empties the captions of the other group"},
+        // Editing that reaches one side of the current point empties the other, which the
+        // window works out again and shows in its sign form (" 5"); the Enter that leaves
+        // Photograph Y goes on to Scale Diagram X.
+        {"typing ways", "PGM", "over a first value", "input 17 ' 5' was '5'",
+         "for i = 17 or 18 first blank Label(19) and Label(20); for i = 19 or 20 first blank Label(17) and Label(18) "
+         "[...] Entering the current point on one side therefore erases its other side, which the computation fills "
+         "in again"},
+        {"typing ways", "PGM", "second case, over a first value", "input 17 ' 250' was '250'",
+         "for i = 17 or 18 first blank Label(19) and Label(20); for i = 19 or 20 first blank Label(17) and Label(18) "
+         "[...] Entering the current point on one side therefore erases its other side, which the computation fills "
+         "in again"},
+        {"typing ways", "PGM", "on the number pad", "input 17 ' 5' was '5'; input 18 ' 5' was '5'",
+         "write them into Label(17) and Label(18) in the same way [...] truncated by `FormatDecimals` in sign form "
+         "(\" 12.5\")"},
+        {"typing ways", "PGM", "second case, on the number pad", "input 17 ' 250' was '250'; input 18 ' 200' was '200'",
+         "write them into Label(17) and Label(18) in the same way [...] truncated by `FormatDecimals` in sign form "
+         "(\" 12.5\")"},
+        // A value box is taken by Enter or a click on its caption; a value typed over a
+        // first one without either waits, and the diagram taken with the next Enter shows
+        // the box's value taken before.
+        {"typing ways", "DLM", "over a first value", "Text1_25 '18.4363' was '18.4349'; Text1_26 '-71.5636' was '-71.5650'; Text2_3 '69.9950 f/s' was '35.0000 f/s'; Text2_4 '63.2408 f/s' was '31.6227 f/s'; Text2_5 '23.3344 f/s' was '11.6666 f/s'; Text2_6 '42.1640 f/s' was '21.0818 f/s'",
+         "So the normal way to enter a value is: type into a box, then press Enter (which takes the box typed into "
+         "last) or click its caption."},
+        {"typing ways", "DLM", "second case, over a first value", "Text1_25 '32.5465' was '18.4349'; Text1_26 '-45.1887' was '-71.5650'; Text2_3 '19.7370 f/s' was '35.0000 f/s'; Text2_4 '20.1379 f/s' was '31.6227 f/s'; Text2_5 '24.8686 f/s' was '11.6666 f/s'; Text2_6 '28.1915 f/s' was '21.0818 f/s'; input 3 '347.7352' was '.0000'",
+         "So the normal way to enter a value is: type into a box, then press Enter (which takes the box typed into "
+         "last) or click its caption."},
+        // An End Phase beyond the phases, or a Start Phase above the End, is corrected one
+        // step each time either input is selected, so the End Phase the walk's Start of 12
+        // raised past the one phase differs by how many selections each way made ("abc"
+        // spends one on the Start).
+        {"typing ways", "EDM", "12e", "0: input 1 '8' where 'abc' gives '10'",
+         "Each correction moves one value by one step; the user selects the input again to step further."},
+        {"typing ways", "EDM", "1e400", "0: pasted: input 1 '5' where 'abc' gives '6'; 0: input 1 '1E+40' where 'abc' gives '5'",
+         "Each correction moves one value by one step; the user selects the input again to step further."},
+        {"typing ways", "EDM", "second case, 12e", "0: input 1 '8' where 'abc' gives '10'",
+         "Each correction moves one value by one step; the user selects the input again to step further."},
+        {"typing ways", "EDM", "second case, 1e400",
+         "0: pasted: input 1 '5' where 'abc' gives '6'; 0: input 1 '1E+40' where 'abc' gives '5'",
+         "Each correction moves one value by one step; the user selects the input again to step further."},
+
+        // An empty braking input is the window's full braking: a text that holds no number
+        // there is read again as 100.
+        {"save walk", "TD3", "<any>", "4: saved 4 'Braking': '100' where the window saved showed <any>",
+         "An input whose `EventInputText` is empty is shown empty; an empty braking input is shown as \"100\"."},
+        {"save walk", "TDS", "<any>", "4: saved 4 'Braking': '100' where the window saved showed <any>",
+         "in step 5 [...] an empty braking input is also stored: its text becomes \"100\" and `EventBraking` 100."},
+
+        // An unknown speed is the empty one: a blank speed or weight of the case comes back
+        // as "X", the unknown the solver works out.
+        {"save walk", "COE", "<any>", "<any>: 'X' where the window saved showed ''",
+         "a value equal to -99.9999 marks a blank input, whose caption is emptied (`frmCOE` shows \"X\" in its "
+         "inputs 5 to 16 instead)"},
+        // An angle is kept in the window's frame, from 0 to below 360: -100 comes back as
+        // the same direction, 260.
+        {"save walk", "LMO", "<any>", "<any>: '260' where the window saved showed '-100'",
+         "`AngleSumConvention(offset)`: converts a departure angle R [...] into the internal frame: [...] then 360 "
+         "is added once when R < 0 and subtracted once when R ≥ 360."},
+        {"save walk", "PFL", "<any>", "<any>: '260' where the window saved showed '-100'",
+         "`AngleSumConvention`: (O). When RH, R := 90 − (R − O), else R := R + O; then once + 360 when "
+         "negative, and once − 360 when 360 or more."},
+
+        // The phase number navigates: each number typed on the way names the phase on show
+        // ("12" of "12,5", "1e40" of "1e400" held to 15), a text that holds none leaves
+        // it, and the case keeps the phase on show.
+        {"saved texts", "KER", "first case",
+         "0 'abc': line 2 '1' where emptied '0'; 0 '12,5': line 2 '12' where 'abc' gives '1'; 0 '12e': line 2 '12' "
+         "where 'abc' gives '1'; 0 '1e400': line 2 '15' where 'abc' gives '1'",
+         "Index 0: `CurrentPhase` = the caption's value minus 1, rounded to an integer (halves to even); "
+         "`ComputePhase` runs; the procedure ends here. [...] `PhaseEnd` [...] stored in the case file"},
+        {"saved texts", "KER", "second case",
+         "0 'abc': line 2 '1' where emptied '0'; 0 '12,5': line 2 '12' where 'abc' gives '1'; 0 '12e': line 2 '12' "
+         "where 'abc' gives '1'; 0 '1e400': line 2 '15' where 'abc' gives '1'",
+         "Index 0: `CurrentPhase` = the caption's value minus 1, rounded to an integer (halves to even); "
+         "`ComputePhase` runs; the procedure ends here. [...] `PhaseEnd` [...] stored in the case file"},
+        // A distance typed gives up the speed, the two excluding each other, from its first
+        // key on ("1" of "12,5"), where a word gives up nothing. The window shows the speed
+        // given up, and the case holds what it shows.
+        {"saved texts", "CAM", "first case",
+         "0 '12,5': line 2 '.7 -99.9999 -99.9999 30 12 1.5 -99.99...' where 'abc' gives '.7 -99.9999 -99.9999 30 12 "
+         "1.5 73.333...'; 0 '12e': line 2 '.7 -99.9999 -99.9999 30 12 1.5 -99.99...' where 'abc' gives '.7 -99.9999 "
+         "-99.9999 30 12 1.5 73.333...'; 0 '1e400': line 2 '.7 -99.9999 -99.9999 30 12 1.5 -99.99...' where 'abc' "
+         "gives '.7 -99.9999 -99.9999 30 12 1.5 73.333...'",
+         "Inputs 0 and 4 are alternatives [...]: while Distance (X) holds a value the speed follows from the arc [...] "
+         "a case with Distance (X) entered saves a blank initial speed."},
+        // Alpha that holds no number computes with 0.05 and says so for as long as its text
+        // stands; the case holds the 0.05 it computes with, as an emptied alpha does.
+        {"save walk", "RMC", "12,5", "0: saved 0 'Alpha': '0.05' where the window saved showed '12,5' (no number)",
+         "A Label(0) text that is not a number gives α = 0, so the default 0.05 is put in"},
+        {"save walk", "RMC", "12e", "0: saved 0 'Alpha': '0.05' where the window saved showed '12e' (no number)",
+         "A Label(0) text that is not a number gives α = 0, so the default 0.05 is put in"},
+        {"save walk", "RMC", "pasted 12,5", "0: saved 0 'Alpha': '0.05' where the window saved showed '12,5' (no number)",
+         "A Label(0) text that is not a number gives α = 0, so the default 0.05 is put in"},
+        {"save walk", "RMC", "pasted 12e", "0: saved 0 'Alpha': '0.05' where the window saved showed '12e' (no number)",
+         "A Label(0) text that is not a number gives α = 0, so the default 0.05 is put in"},
+        {"save walk", "RMC", "second case, 12,5", "0: saved 0 'Alpha': '0.05' where the window saved showed '12,5' (no number)",
+         "A Label(0) text that is not a number gives α = 0, so the default 0.05 is put in"},
+        {"save walk", "RMC", "second case, 12e", "0: saved 0 'Alpha': '0.05' where the window saved showed '12e' (no number)",
+         "A Label(0) text that is not a number gives α = 0, so the default 0.05 is put in"},
+        {"save walk", "RMC", "second case, pasted 12,5", "0: saved 0 'Alpha': '0.05' where the window saved showed '12,5' (no number)",
+         "A Label(0) text that is not a number gives α = 0, so the default 0.05 is put in"},
+        {"save walk", "RMC", "second case, pasted 12e", "0: saved 0 'Alpha': '0.05' where the window saved showed '12e' (no number)",
+         "A Label(0) text that is not a number gives α = 0, so the default 0.05 is put in"},
+        // A digital momentum case holds the text of its value boxes as the boxes give them,
+        // and an emptied box is a 0 there: a box holding text that is no number holds no
+        // value and is saved as it stands, which opens again as it stood, with its reason.
+        {"saved texts", "DLM", "first case",
+         "1 '12,5': line 6 '12,5' where 'abc' gives 'abc'; 1 '12e': line 6 '12e' where 'abc' gives 'abc'; 1 '1e400': line 6 '1e400' where 'abc' gives 'abc'; 2 '12,5': line 7 '12,5' where 'abc' gives 'abc'; 2 '12e': line 7 '12e' where 'abc' gives 'abc'; 2 '1e400': line 7 '1e400' where 'abc' gives 'abc'; 3 '12,5': line 8 '12,5' where 'abc' gives 'abc'; 3 '12e': line 8 '12e' where 'abc' gives 'abc'; 3 '1e400': line 8 '1e400' where 'abc' gives 'abc'; 4 '12,5': line 9 '12,5' where 'abc' gives 'abc'; 4 '12e': line 9 '12e' where 'abc' gives 'abc'; 4 '1e400': line 9 '1e400' where 'abc' gives 'abc'; 5 '12,5': line 10 '12,5' where 'abc' gives 'abc'; 5 '12e': line 10 '12e' where 'abc' gives 'abc'; 5 '1e400': line 10 '1e400' where 'abc' gives 'abc'; 6 '12,5': line 11 '12,5' where 'abc' gives 'abc'; 6 '12e': line 11 '12e' where 'abc' gives 'abc'; 6 '1e400': line 11 '1e400' where 'abc' gives 'abc'; 7 '12,5': line 12 '12,5' where 'abc' gives 'abc'; 7 '12e': line 12 '12e' where 'abc' gives 'abc'; 7 '1e400': line 12 '1e400' where 'abc' gives 'abc'; 8 '12,5': line 13 '12,5' where 'abc' gives 'abc'; 8 '12e': line 13 '12e' where 'abc' gives 'abc'; 8 '1e400': line 13 '1e400' where 'abc' gives 'abc'; 9 '12,5': line 14 '12,5' where 'abc' gives 'abc'; 9 '12e': line 14 '12e' where 'abc' gives 'abc'; 9 '1e400': line 14 '1e400' where 'abc' gives 'abc'; 10 '12,5': line 15 '12,5' where 'abc' gives 'abc'; 10 '12e': line 15 '12e' where 'abc' gives 'abc'; 10 '1e400': line 15 '1e400' where 'abc' gives 'abc'; 11 '12,5': line 16 '12,5' where 'abc' gives 'abc'; 11 '12e': line 16 '12e' where 'abc' gives 'abc'; 11 '1e400': line 16 '1e400' where 'abc' gives 'abc'; 12 '12,5': line 17 '12,5' where 'abc' gives 'abc'; 12 '12e': line 17 '12e' where 'abc' gives 'abc'; 12 '1e400': line 17 '1e400' where 'abc' gives 'abc'; 13 '12,5': line 18 '12,5' where 'abc' gives 'abc'; 13 '12e': line 18 '12e' where 'abc' gives 'abc'; 13 '1e400': line 18 '1e400' where 'abc' gives 'abc'; 14 '12,5': line 19 '12,5' where 'abc' gives 'abc'; 14 '12e': line 19 '12e' where 'abc' gives 'abc'; 14 '1e400': line 19 '1e400' where 'abc' gives 'abc'; 15 '12,5': line 20 '12,5' where 'abc' gives 'abc'; 15 '12e': line 20 '12e' where 'abc' gives 'abc'; 15 '1e400': line 20 '1e400' where 'abc' gives 'abc'; 16 '12,5': line 21 '12,5' where 'abc' gives 'abc'; 16 '12e': line 21 '12e' where 'abc' gives 'abc'; 16 '1e400': line 21 '1e400' where 'abc' gives 'abc'; 17 '12,5': line 22 '12,5' where 'abc' gives 'abc'; 17 '12e': line 22 '12e' where 'abc' gives 'abc'; 17 '1e400': line 22 '1e400' where 'abc' gives 'abc'; 18 '12,5': line 23 '12,5' where 'abc' gives 'abc'; 18 '12e': line 23 '12e' where 'abc' gives 'abc'; 18 '1e400': line 23 '1e400' where 'abc' gives 'abc'; 19 '12e': line 24 '12e' where 'abc' gives ''; 20 '12e': line 25 '12e' where 'abc' gives ''",
+         "the other lines hold texts exactly as the boxes and buttons give them"},
+        {"saved texts", "DLM", "second case",
+         "1 '12,5': line 6 '12,5' where 'abc' gives 'abc'; 1 '12e': line 6 '12e' where 'abc' gives 'abc'; 1 '1e400': line 6 '1e400' where 'abc' gives 'abc'; 2 '12,5': line 7 '12,5' where 'abc' gives 'abc'; 2 '12e': line 7 '12e' where 'abc' gives 'abc'; 2 '1e400': line 7 '1e400' where 'abc' gives 'abc'; 3 '12,5': line 8 '12,5' where 'abc' gives 'abc'; 3 '12e': line 8 '12e' where 'abc' gives 'abc'; 3 '1e400': line 8 '1e400' where 'abc' gives 'abc'; 4 '12,5': line 9 '12,5' where 'abc' gives 'abc'; 4 '12e': line 9 '12e' where 'abc' gives 'abc'; 4 '1e400': line 9 '1e400' where 'abc' gives 'abc'; 5 '12,5': line 10 '12,5' where 'abc' gives 'abc'; 5 '12e': line 10 '12e' where 'abc' gives 'abc'; 5 '1e400': line 10 '1e400' where 'abc' gives 'abc'; 6 '12,5': line 11 '12,5' where 'abc' gives 'abc'; 6 '12e': line 11 '12e' where 'abc' gives 'abc'; 6 '1e400': line 11 '1e400' where 'abc' gives 'abc'; 7 '12,5': line 12 '12,5' where 'abc' gives 'abc'; 7 '12e': line 12 '12e' where 'abc' gives 'abc'; 7 '1e400': line 12 '1e400' where 'abc' gives 'abc'; 8 '12,5': line 13 '12,5' where 'abc' gives 'abc'; 8 '12e': line 13 '12e' where 'abc' gives 'abc'; 8 '1e400': line 13 '1e400' where 'abc' gives 'abc'; 9 '12,5': line 14 '12,5' where 'abc' gives 'abc'; 9 '12e': line 14 '12e' where 'abc' gives 'abc'; 9 '1e400': line 14 '1e400' where 'abc' gives 'abc'; 10 '12,5': line 15 '12,5' where 'abc' gives 'abc'; 10 '12e': line 15 '12e' where 'abc' gives 'abc'; 10 '1e400': line 15 '1e400' where 'abc' gives 'abc'; 11 '12,5': line 16 '12,5' where 'abc' gives 'abc'; 11 '12e': line 16 '12e' where 'abc' gives 'abc'; 11 '1e400': line 16 '1e400' where 'abc' gives 'abc'; 12 '12,5': line 17 '12,5' where 'abc' gives 'abc'; 12 '12e': line 17 '12e' where 'abc' gives 'abc'; 12 '1e400': line 17 '1e400' where 'abc' gives 'abc'; 13 '12,5': line 18 '12,5' where 'abc' gives 'abc'; 13 '12e': line 18 '12e' where 'abc' gives 'abc'; 13 '1e400': line 18 '1e400' where 'abc' gives 'abc'; 14 '12,5': line 19 '12,5' where 'abc' gives 'abc'; 14 '12e': line 19 '12e' where 'abc' gives 'abc'; 14 '1e400': line 19 '1e400' where 'abc' gives 'abc'; 15 '12,5': line 20 '12,5' where 'abc' gives 'abc'; 15 '12e': line 20 '12e' where 'abc' gives 'abc'; 15 '1e400': line 20 '1e400' where 'abc' gives 'abc'; 16 '12,5': line 21 '12,5' where 'abc' gives 'abc'; 16 '12e': line 21 '12e' where 'abc' gives 'abc'; 16 '1e400': line 21 '1e400' where 'abc' gives 'abc'; 17 '12,5': line 22 '12,5' where 'abc' gives 'abc'; 17 '12e': line 22 '12e' where 'abc' gives 'abc'; 17 '1e400': line 22 '1e400' where 'abc' gives 'abc'; 18 '12,5': line 23 '12,5' where 'abc' gives 'abc'; 18 '12e': line 23 '12e' where 'abc' gives 'abc'; 18 '1e400': line 23 '1e400' where 'abc' gives 'abc'; 19 '12e': line 24 '12e' where 'abc' gives ''; 20 '12e': line 25 '12e' where 'abc' gives ''",
+         "the other lines hold texts exactly as the boxes and buttons give them"},
+        // The pedestrian vault's correction emptied is 1, a meaning only an empty input has;
+        // a text that holds no number holds none and is saved as not given.
+        {"saved texts", "P2D", "second case",
+         "5 'abc': line 2 '.65 72 3.2 10 -99.9999 -99.9999 -99.9...' where emptied '.65 72 3.2 10 1 -99.9999 "
+         "-99.9999 -99...'; 5 '12,5': line 2 '.65 72 3.2 10 -99.9999 -99.9999 -99.9...' where emptied '.65 72 3.2 "
+         "10 1 -99.9999 -99.9999 -99...'; 5 '12e': line 2 '.65 72 3.2 10 -99.9999 -99.9999 -99.9...' where emptied "
+         "'.65 72 3.2 10 1 -99.9999 -99.9999 -99...'; 5 '1e400': line 2 '.65 72 3.2 10 -99.9999 -99.9999 -99.9...' "
+         "where emptied '.65 72 3.2 10 1 -99.9999 -99.9999 -99...'",
+         "Correction (Cf2mu) [...] as typed; an empty entry or one below 1 becomes 1"},
+
+        // A lateral delta-V typed gives PDOF1 with the longitudinal one, so the lateral typed
+        // back to 0 leaves that PDOF1 (-45 from -1, 90 from 1e308, which gives no delta-V) in
+        // place of the one the case had.
+        {"impossible input", "VEC", "1 -1", "Lat. DeltaV1 (Y): typed back to '0', the case does not solve again: Label1_7 'DV1 = 1.4142 f/s' was 'DV1 = 1 f/s', Label1_8 'DV1 = .9642 M/H' was 'DV1 = .6818 M/H'",
+         "otherwise, index 1, `ComputeReady` set, `InputValues`(0) <> 0 and `InputValues`(1) <> 0: `InputValues`(2) := atan(`InputValues`(1) / `InputValues`(0)) in degrees minus |`InputValues`(6)|, shown in `Label(2)` as display text."},
+        {"impossible input", "VEC", "1 1e308", "Lat. DeltaV1 (Y): typed back to '0', the case does not solve again: Label1_51 '' was 'A1 = 0', Label1_52 '' was 'A2 = 0', Label1_53 '' was 'A3 = 0', Label1_54 '' was 'A4 = 0', Label1_7 '' was 'DV1 = 1 f/s', Label1_8 '' was 'DV1 = .6818 M/H'",
+         "otherwise, index 1, `ComputeReady` set, `InputValues`(0) <> 0 and `InputValues`(1) <> 0: `InputValues`(2) := atan(`InputValues`(1) / `InputValues`(0)) in degrees minus |`InputValues`(6)|, shown in `Label(2)` as display text."},
+
+        // A Distance (X) typed, above 0 or below, solves for the speed and replaces the typed
+        // one, so the distance blanked again leaves that speed in place.
+        {"impossible input", "CAM", "0 -1", "Distance (X): typed back to '', the case does not solve again: Dataout0 '' was '194.7349 ft', Dataout0 '0 ft' was '119.2939 ft', Dataout1 '' was '226.824 ft', Dataout10 '0 ft' was '229.2939 ft', Dataout12 '1.5 seconds' was '4.7534 seconds', Dataout13 '0 f/s' was '73.3333 f/s', Dataout14 '0 M/H' was '49.9999 M/H', Dataout17 '0 seconds' was '3.2534 seconds', Dataout2 '0 ft' was '10.7375 ft', Dataout21 '-12 ft' was '198.7273 ft', Dataout22 '16.9705 ft' was '199.5351 ft', Dataout23 '90.0000 degrees' was '15.4045 degrees', Dataout24 '12 ft' was '334.0231 ft', Dataout25 '18.8495 ft' was '89.8054 ft', Dataout26 '' was '1.2246 seconds', Dataout3 '' was '2.7246 seconds', Dataout31 '-12 ft' was '236.0519 ft', Dataout32 '13.4164 ft' was '236.1946 ft', Dataout33 '67.9756 degrees' was '21.7773 degrees', Dataout34 '12 ft' was '334.0231 ft', Dataout35 '14.2367 ft' was '126.9575 ft', Dataout36 '' was '1.7312 seconds', Dataout4 '' was '3.2312 seconds', Dataout5 '' was '65.0524 f/s', Dataout6 '' was '44.3539 M/H', Dataout7 '' was '61.6266 f/s', Dataout8 '' was '42.0181 M/H', Dataout9 '0 ft' was '109.9999 ft', Dataout9 '0 ft' was '22.0289 ft'",
+         "Inputs 0 and 4 are alternatives [...]: while Distance (X) holds a value the speed follows from the arc [...] When `EditLabelIndex` is 0 or 4 (the user is editing Distance (X) or Speed (Initial)), set `ComputeReady` False and blank the caption of `Label(4)`."},
+        {"impossible input", "CAM", "0 1e308", "Distance (X): typed back to '', the case does not solve again: Dataout0 '' was '194.7349 ft', Dataout0 '0 ft' was '119.2939 ft', Dataout1 '' was '226.824 ft', Dataout10 '0 ft' was '229.2939 ft', Dataout12 '1.5 seconds' was '4.7534 seconds', Dataout13 '0 f/s' was '73.3333 f/s', Dataout14 '0 M/H' was '49.9999 M/H', Dataout17 '0 seconds' was '3.2534 seconds', Dataout2 '0 ft' was '10.7375 ft', Dataout21 '-12 ft' was '198.7273 ft', Dataout22 '16.9705 ft' was '199.5351 ft', Dataout23 '90.0000 degrees' was '15.4045 degrees', Dataout24 '12 ft' was '334.0231 ft', Dataout25 '18.8495 ft' was '89.8054 ft', Dataout26 '' was '1.2246 seconds', Dataout3 '' was '2.7246 seconds', Dataout31 '-12 ft' was '236.0519 ft', Dataout32 '13.4164 ft' was '236.1946 ft', Dataout33 '67.9756 degrees' was '21.7773 degrees', Dataout34 '12 ft' was '334.0231 ft', Dataout35 '14.2367 ft' was '126.9575 ft', Dataout36 '' was '1.7312 seconds', Dataout4 '' was '3.2312 seconds', Dataout5 '' was '65.0524 f/s', Dataout6 '' was '44.3539 M/H', Dataout7 '' was '61.6266 f/s', Dataout8 '' was '42.0181 M/H', Dataout9 '0 ft' was '109.9999 ft', Dataout9 '0 ft' was '22.0289 ft'",
+         "Inputs 0 and 4 are alternatives [...]: while Distance (X) holds a value the speed follows from the arc [...] When `EditLabelIndex` is 0 or 4 (the user is editing Distance (X) or Speed (Initial)), set `ComputeReady` False and blank the caption of `Label(4)`."},
+
+        // A target speed solves and keeps the engine speed it needs (typed key by key, "1e3"
+        // sets it), so the target blanked again leaves that engine speed in place of the typed
+        // one.
+        {"impossible input", "RPM", "5 1e308", "Target Speed: typed back to '', the case does not solve again: Dataout1 '27149.3847' was '2000', Dataout5 '999.9999 f/s' was '73.6664 f/s', Dataout6 '681.8181 M/H' was '50.2271 M/H'",
+         "Direction. The window computes in one of two directions, chosen by whether the target speed caption `Label`(5) is empty [...] Written: [...] the engine speed caption `Label`(1) (by the engine speed for a target speed)"},
+
+        // A third point typed gives up the take-off angle (the two are exclusive), so the
+        // third point blanked again leaves only the optimum.
+        {"impossible input", "FLV", "4 -1", "Third point X: typed back to '', the case does not solve again: Dataout12 '.0000 degrees' was '30.0000 degrees', Dataout13 '' was '6.1514 ft', Dataout14 '' was '21.3091 ft', Dataout15 '' was '.6181 seconds', Dataout16 '' was '1.4503 seconds', Dataout17 '' was '39.8071 f/s', Dataout18 '' was '27.1412 M/H'",
+         "Typing an angle removes a typed third point, and typing either third-point coordinate removes the angle."},
+        {"impossible input", "FLV", "4 0", "Third point X: typed back to '', the case does not solve again: Dataout12 '.0000 degrees' was '30.0000 degrees', Dataout13 '' was '6.1514 ft', Dataout14 '' was '21.3091 ft', Dataout15 '' was '.6181 seconds', Dataout16 '' was '1.4503 seconds', Dataout17 '' was '39.8071 f/s', Dataout18 '' was '27.1412 M/H'",
+         "Typing an angle removes a typed third point, and typing either third-point coordinate removes the angle."},
+        {"impossible input", "FLV", "4 1e308", "Third point X: typed back to '', the case does not solve again: Dataout12 '.0000 degrees' was '30.0000 degrees', Dataout13 '' was '6.1514 ft', Dataout14 '' was '21.3091 ft', Dataout15 '' was '.6181 seconds', Dataout16 '' was '1.4503 seconds', Dataout17 '' was '39.8071 f/s', Dataout18 '' was '27.1412 M/H'",
+         "Typing an angle removes a typed third point, and typing either third-point coordinate removes the angle."},
+        {"impossible input", "FLV", "4 abc", "Third point X: typed back to '', the case does not solve again: Dataout12 '.0000 degrees' was '30.0000 degrees', Dataout13 '' was '6.1514 ft', Dataout14 '' was '21.3091 ft', Dataout15 '' was '.6181 seconds', Dataout16 '' was '1.4503 seconds', Dataout17 '' was '39.8071 f/s', Dataout18 '' was '27.1412 M/H'",
+         "Typing an angle removes a typed third point, and typing either third-point coordinate removes the angle."},
+        {"impossible input", "FLV", "5 -1", "Third point Y: typed back to '', the case does not solve again: Dataout12 '.0000 degrees' was '30.0000 degrees', Dataout13 '' was '6.1514 ft', Dataout14 '' was '21.3091 ft', Dataout15 '' was '.6181 seconds', Dataout16 '' was '1.4503 seconds', Dataout17 '' was '39.8071 f/s', Dataout18 '' was '27.1412 M/H'",
+         "Typing an angle removes a typed third point, and typing either third-point coordinate removes the angle."},
+        {"impossible input", "FLV", "5 0", "Third point Y: typed back to '', the case does not solve again: Dataout12 '.0000 degrees' was '30.0000 degrees', Dataout13 '' was '6.1514 ft', Dataout14 '' was '21.3091 ft', Dataout15 '' was '.6181 seconds', Dataout16 '' was '1.4503 seconds', Dataout17 '' was '39.8071 f/s', Dataout18 '' was '27.1412 M/H'",
+         "Typing an angle removes a typed third point, and typing either third-point coordinate removes the angle."},
+        {"impossible input", "FLV", "5 1e308", "Third point Y: typed back to '', the case does not solve again: Dataout12 '.0000 degrees' was '30.0000 degrees', Dataout13 '' was '6.1514 ft', Dataout14 '' was '21.3091 ft', Dataout15 '' was '.6181 seconds', Dataout16 '' was '1.4503 seconds', Dataout17 '' was '39.8071 f/s', Dataout18 '' was '27.1412 M/H'",
+         "Typing an angle removes a typed third point, and typing either third-point coordinate removes the angle."},
+        {"impossible input", "FLV", "5 abc", "Third point Y: typed back to '', the case does not solve again: Dataout12 '.0000 degrees' was '30.0000 degrees', Dataout13 '' was '6.1514 ft', Dataout14 '' was '21.3091 ft', Dataout15 '' was '.6181 seconds', Dataout16 '' was '1.4503 seconds', Dataout17 '' was '39.8071 f/s', Dataout18 '' was '27.1412 M/H'",
+         "Typing an angle removes a typed third point, and typing either third-point coordinate removes the angle."},
+
+        // A radius typed gives up the chord and middle ordinate (the two are exclusive), so
+        // the radius blanked again leaves no curve to solve.
+        {"impossible input", "YAW", "1 -1", "Radius: typed back to '', the case does not solve again: Dataout1 '' was '200 ft', Dataout10 '' was '15.8072 M/H/s', Dataout11 '' was '2.6441 seconds', Dataout12 '' was '205.2913 ft', Dataout13 '' was '77.6391 f/s', Dataout14 '' was '52.9357 M/H', Dataout2 '' was '20 ft', Dataout3 '' was '0 in', Dataout4 '' was '260 ft', Dataout5 '' was '45.2397 degrees', Dataout6 '' was '.7', Dataout7 '' was '.02', Dataout8 '' was '.72', Dataout9 '' was '23.184 f/s/s'",
+         "if the Radius text is not empty and the edited input is the Radius (1), empty the Chord (2) and Middle Ordinate (3) texts"},
+        {"impossible input", "YAW", "1 0", "Radius: typed back to '', the case does not solve again: Dataout1 '' was '200 ft', Dataout10 '' was '15.8072 M/H/s', Dataout11 '' was '2.6441 seconds', Dataout12 '' was '205.2913 ft', Dataout13 '' was '77.6391 f/s', Dataout14 '' was '52.9357 M/H', Dataout2 '' was '20 ft', Dataout3 '' was '0 in', Dataout4 '' was '260 ft', Dataout5 '' was '45.2397 degrees', Dataout6 '' was '.7', Dataout7 '' was '.02', Dataout8 '' was '.72', Dataout9 '' was '23.184 f/s/s'",
+         "if the Radius text is not empty and the edited input is the Radius (1), empty the Chord (2) and Middle Ordinate (3) texts"},
+        {"impossible input", "YAW", "1 1e308", "Radius: typed back to '', the case does not solve again: Dataout1 '' was '200 ft', Dataout10 '' was '15.8072 M/H/s', Dataout11 '' was '2.6441 seconds', Dataout12 '' was '205.2913 ft', Dataout13 '' was '77.6391 f/s', Dataout14 '' was '52.9357 M/H', Dataout2 '' was '20 ft', Dataout3 '' was '0 in', Dataout4 '' was '260 ft', Dataout5 '' was '45.2397 degrees', Dataout6 '' was '.7', Dataout7 '' was '.02', Dataout8 '' was '.72', Dataout9 '' was '23.184 f/s/s'",
+         "if the Radius text is not empty and the edited input is the Radius (1), empty the Chord (2) and Middle Ordinate (3) texts"},
+        {"impossible input", "YAW", "1 abc", "Radius: typed back to '', the case does not solve again: Dataout1 '' was '200 ft', Dataout10 '' was '15.8072 M/H/s', Dataout11 '' was '2.6441 seconds', Dataout12 '' was '205.2913 ft', Dataout13 '' was '77.6391 f/s', Dataout14 '' was '52.9357 M/H', Dataout2 '' was '20 ft', Dataout3 '' was '0 in', Dataout4 '' was '260 ft', Dataout5 '' was '45.2397 degrees', Dataout6 '' was '.7', Dataout7 '' was '.02', Dataout8 '' was '.72', Dataout9 '' was '23.184 f/s/s'",
+         "if the Radius text is not empty and the edited input is the Radius (1), empty the Chord (2) and Middle Ordinate (3) texts"},
+
+        // While a root is to be chosen the inputs wait for it: none is on show to walk.
+        {"key walk", "TRI", "root chosen", "the declared walk names no input on show",
+         "While the choice is pending, the inputs cannot be clicked (`Frame(1)` disabled) and the root controls stay "
+         "shown until a root button is pressed"},
+        // The solve runs on in slices between the keys (the event loop runs as on a desktop,
+        // where the keys sent to the control alone let no timer run), ends while the keys
+        // walk and shows its result page in the inputs' place; where it ends varies from run
+        // to run.
+        {"platform key walk", "SCAM", "initial-speed solve in progress (offscreen)", nullptr,
+         "Each pass: [...] Show the distance of the latest run [...] and `InitialSpeed` [...] `Label(23)` and `Label(35)` := n as text with a leading blank."},
+        {"platform key walk", "SCAM", "initial-speed solve in progress (xcb)", nullptr,
+         "Each pass: [...] Show the distance of the latest run [...] and `InitialSpeed` [...] `Label(23)` and `Label(35)` := n as text with a leading blank."},
+    };
+    return v;
+}
+// clang-format on
+
+// Whether `text` is what `pattern` says, "<any>" in it standing for any text.
+inline bool MatchesFinding(const QString& text, const QString& pattern) {
+    const QStringList parts = pattern.split(QStringLiteral("<any>"));
+    if (parts.size() == 1) return text == pattern;
+    if (!text.startsWith(parts.front()) || !text.endsWith(parts.back())) return false;
+    qsizetype at = parts.front().size();
+    for (qsizetype k = 1; k + 1 < parts.size(); ++k) {
+        at = text.indexOf(parts[k], at);
+        if (at < 0) return false;
+        at += parts[k].size();
+    }
+    return at <= text.size() - parts.back().size();
+}
+
+// The entry of `walk` for window `window`'s try `where` that takes `found` as the
+// window's rule; null where there is none.
+inline const IntendedBehaviour* IntendedFinding(const char* walk, const std::string& window, const std::string& where,
+                                                const QString& found) {
+    const auto& v = IntendedBehaviours();
+    const auto it = std::find_if(v.begin(), v.end(), [&](const IntendedBehaviour& b) {
+        return std::string(b.walk) == walk && window == b.window &&
+               (where == b.where || std::string(b.where) == "<any>") &&
+               (!b.found || MatchesFinding(found, QString::fromUtf8(b.found)));
+    });
+    return it == v.end() ? nullptr : &*it;
+}
+
+}  // namespace molvane::test
