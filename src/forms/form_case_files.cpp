@@ -1,8 +1,6 @@
 // The window's case files: opening one (the last case, a handed case, a file the user
 // chooses), saving one, and the last case kept when a file cannot be read or the
 // case on show cannot be saved.
-#include "forms/form.h"
-
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStringList>
@@ -21,6 +19,7 @@
 #include "core/module_registry.h"
 #include "core/prompter.h"
 #include "core/save_result.h"
+#include "forms/form.h"
 #include "forms/open_save_dialog.h"
 
 namespace molvane {

@@ -1,13 +1,12 @@
 // Asking the drag factor calculator for an input's factor, and taking the factor it
 // hands back.
-#include "forms/form.h"
-
 #include <QtCore/QPointer>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLineEdit>
 
 #include "core/handover.h"
 #include "core/number_text.h"
+#include "forms/form.h"
 
 namespace molvane {
 

@@ -1,7 +1,5 @@
 // The edit box over an input: moving it from input to input, what is typed into it,
 // and the walk of the keys through the inputs.
-#include "forms/form.h"
-
 #include <QtCore/QScopeGuard>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
@@ -11,6 +9,7 @@
 
 #include "core/compute_flags.h"
 #include "core/handler_failure.h"
+#include "forms/form.h"
 #include "forms/inline_editor.h"
 #include "forms/message_line.h"
 #include "forms/reading_order.h"

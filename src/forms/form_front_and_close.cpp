@@ -1,11 +1,10 @@
 // Bringing the window to the front, what the form does as it comes there, and
 // closing it as its frame would.
-#include "forms/form.h"
-
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 
 #include "core/handler_failure.h"
+#include "forms/form.h"
 
 namespace molvane {
 

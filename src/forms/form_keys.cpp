@@ -1,7 +1,5 @@
 // The keys: what the window does with them before its controls do, and the focus
 // that keeps them in the edit box.
-#include "forms/form.h"
-
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -11,6 +9,7 @@
 #include <QtWidgets/QMdiSubWindow>
 
 #include "core/handler_failure.h"
+#include "forms/form.h"
 #include "forms/inline_editor.h"
 #include "forms/key_codes.h"
 

@@ -1,7 +1,5 @@
 // The window's message line: the form's own or the window's, and what the form says
 // on it.
-#include "forms/form.h"
-
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QGridLayout>
@@ -9,6 +7,7 @@
 #include <QtWidgets/QStyle>
 #include <algorithm>
 
+#include "forms/form.h"
 #include "forms/kept_room.h"
 
 namespace molvane {

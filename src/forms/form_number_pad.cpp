@@ -1,12 +1,11 @@
 // The number pad: where it stands, the room it keeps, and what its buttons type.
-#include "forms/form.h"
-
 #include <QtCore/QScopeGuard>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 
 #include "core/keypad.h"
+#include "forms/form.h"
 #include "forms/key_codes.h"
 #include "forms/number_pad.h"
 

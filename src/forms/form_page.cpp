@@ -1,7 +1,5 @@
 // The window's scrolling page and the flow of its panels into the room the window
 // gives them.
-#include "forms/form.h"
-
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
@@ -11,6 +9,7 @@
 
 #include "core/handler_failure.h"
 #include "forms/column_flow.h"
+#include "forms/form.h"
 #include "forms/number_pad.h"
 #include "forms/window_fit.h"
 
