@@ -18,6 +18,7 @@
 #include "core/typed_number.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
+#include "forms/kept_room.h"
 #include "forms/window_fit.h"
 
 namespace molvane {
@@ -180,27 +181,6 @@ void Bindings::storeBound(int index, double value) {
         if (f.index == index && f.bound()) f.keep(TakenValue::Of(IsBlankMarker(value) ? Quantity() : Quantity(value)));
 }
 
-namespace {
-
-void KeepRoomForATypicalResult(QLabel* label, ShowFormat format) {
-    // A result's column in its grid keeps the room of a typical result of its format from
-    // the start, so the first results of a case widen no panel and move no button beside
-    // it; a larger result still widens it, and the label keeps its own size hints.
-    int at = -1;
-    QLayout* holder = label && format && label->parentWidget() && label->parentWidget()->layout()
-                          ? LayoutHolding(label->parentWidget()->layout(), label, at)
-                          : nullptr;
-    auto* grid = qobject_cast<QGridLayout*>(holder);
-    if (!grid || at < 0) return;
-    int row = 0, column = 0, rows = 0, columns = 0;
-    grid->getItemPosition(at, &row, &column, &rows, &columns);
-    const int typical = label->fontMetrics().horizontalAdvance(format(-888.8888, currentSettings()));
-    // A result that spans columns (its unit with it) has the room in the first of them.
-    grid->setColumnMinimumWidth(column, std::max(grid->columnMinimumWidth(column), typical));
-}
-
-}  // namespace
-
 QLabel* Bindings::addOutput(GridBuilder& g, ControlArray<QLabel>& outputs, int index, const Quantity* result,
                             ShowFormat format, const QString& caption) {
     QLabel* label = g.output(outputs, index, caption);
@@ -211,7 +191,10 @@ QLabel* Bindings::addOutput(GridBuilder& g, ControlArray<QLabel>& outputs, int i
 void Bindings::bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format,
                           const QString& blankText) {
     outputs_.push_back({index, outputs(index), result, format, blankText});
-    KeepRoomForATypicalResult(outputs(index), format);
+    // A result's column in its grid keeps the room of a typical result of its format
+    // from the start, so the first results of a case widen no panel and move no button
+    // beside it; a larger result still widens it, and the label keeps its own size hints.
+    if (format) KeepColumnRoomFor(outputs(index), format(-888.8888, currentSettings()));
 }
 
 QString Bindings::NoPossibleResult() { return rule::GivesNoPossibleResult(); }

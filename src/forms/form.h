@@ -35,6 +35,7 @@ class QLineEdit;
 
 namespace molvane {
 
+class ColumnFlow;
 class NumberPad;
 class CaseReader;
 class CaseWriter;
@@ -89,9 +90,6 @@ public:
     // ---- Caption --------------------------------------------------------------------
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
-    // Shows `path` after the caption's base part (three blanks between); it is then
-    // the window's case file (caseFileName).
-    void setCaptionFileName(const QString& path);
     // The case file this window last read or wrote by name, as its caption shows it;
     // empty before the first.
     const QString& caseFileName() const { return caseFileName_; }
@@ -100,7 +98,6 @@ public:
     // What the window is handed when it opens, given before load() by whoever opens it
     // (the module's factory, the open-file router, a hand-over).
     void setOpening(const CaseOpening& opening);
-    const CaseOpening& opening() const { return *opening_; }
     // The case file the load reads: the one handed over, or (nothing handed, AutoLoad
     // on) the window's last case. Empty when there is none and once the load is over.
     const QString& openingCase() const;
@@ -118,13 +115,6 @@ public:
     QLineEdit* TextS = nullptr;      // the one edit box, laid over the input being edited
     // The number pad and its "N" check box, made on first use; the window places them.
     NumberPad* frameNP();
-    // Places the number pad below the panels of `column`: opening it then moves no
-    // input, nor the cells of an iteration menu on show above it.
-    void placeNumberPadBelow(QBoxLayout* column);
-    // `holder`, whose layout holds the number pad, is as wide from the start as it is
-    // with the pad open: a column that stands before other panels then keeps them where
-    // they are when the pad opens.
-    void keepWidthForNumberPad(QWidget* holder);
     QCheckBox* checkNP();
     bool hasNumberPad() const { return checkNP_ != nullptr; }
 
@@ -176,12 +166,6 @@ public:
     void enterInput(int i, const QString& text);
     // The input this window edits (-1 before the first).
     int editLabelIndex() const { return editLabelIndex_; }
-    // The field of the typed case the input being edited is bound to (null: none), for
-    // a reason a solve says of the value just typed.
-    const Quantity* editedField() const;
-    // True while Label_Click lays the edit box over an input: the edit box then takes the
-    // input's own caption, which reaches inputChanged but is no typing.
-    bool placingEditor() const { return placingEditor_; }
 
     // ---- Case files ---------------------------------------------------------------------
     // The module's case-file extension in lower case ("tdd"); empty: the window keeps
@@ -207,10 +191,6 @@ public:
     // that is no number where the case file has no blank for it (see fileHasBlankFor),
     // nothing is written: the user is told which inputs hold none.
     virtual bool saveCase(const QString& name);
-    // Writes the window's case to the file `path` without naming it in the caption (a
-    // last case of the window's own naming); a failure keeps the old file and tells
-    // the user why. False then.
-    bool writeCaseFile(const QString& path);
     // The Open and Save commands, through the shared Open/Save window. Both return
     // the name the user chose, empty after Cancel.
     QString openCaseCommand();
@@ -224,16 +204,6 @@ public:
     Bindings& bindings() { return bindings_; }
     const Bindings& bindings() const { return bindings_; }
     SolveStatus recompute();
-    // The status a solve's `status` becomes under the table's rules of results that are
-    // none (bindings.h, "Results that are none"), the reason said at the input being
-    // typed; recompute() applies it, a window that computes on its own calls it. With
-    // `field`, the reason is said at the input bound to it.
-    SolveStatus refuseImpossibleResults(SolveStatus status) {
-        return bindings_.refuseImpossibleResults(status, editLabelIndex_);
-    }
-    SolveStatus refuseImpossibleResults(SolveStatus status, const Quantity* field) {
-        return bindings_.refuseImpossibleResults(status, field);
-    }
     // The message line is the window's own label given here (a count line, an error
     // panel's text); a window that gives none gets one from the form at its load,
     // below its page, one line high whether it says something or not, so a reason
@@ -255,19 +225,12 @@ public:
     // Brings the window to the front of the document area (its sub-window shown and
     // made active), or of the desktop when it has no sub-window.
     void bringToFront();
-    // Closes the window with its sub-window, so no empty frame stays in the document
-    // area or in the list of open windows.
-    void closeWindow();
 
     // ---- Drag factor ---------------------------------------------------------------------
     // The "Optional Input Data" pick-up beside a factor input: asks the factor window
     // for a factor for input `index`. The factor is entered at the next refresh, into
     // this window only.
     void requestDragFactor(int index);
-    // The option button that asks for a factor for input `index` when it is checked;
-    // it is cleared when the request ends (see dragFactorDone) and at a re-display. A
-    // window with several factor inputs sets one option for each.
-    void setDragFactorOption(QAbstractButton* option, int index);
 
     // ---- Keys --------------------------------------------------------------------------
     // Classic key codes and shift mask. Returns true when the key was handled (then it
@@ -285,6 +248,47 @@ signals:
     void unloaded();
 
 protected:
+    // ---- What only the window itself calls -------------------------------------------
+    // What the window was handed when it opened (setOpening).
+    const CaseOpening& opening() const { return *opening_; }
+    // Shows `path` after the caption's base part (three blanks between); it is then
+    // the window's case file (caseFileName).
+    void setCaptionFileName(const QString& path);
+    // Places the number pad below the panels of `column`: opening it then moves no
+    // input, nor the cells of an iteration menu on show above it.
+    void placeNumberPadBelow(QBoxLayout* column);
+    // `holder`, whose layout holds the number pad, is as wide from the start as it is
+    // with the pad open: a column that stands before other panels then keeps them where
+    // they are when the pad opens.
+    void keepWidthForNumberPad(QWidget* holder);
+    // The field of the typed case the input being edited is bound to (null: none), for
+    // a reason a solve says of the value just typed.
+    const Quantity* editedField() const;
+    // True while Label_Click lays the edit box over an input: the edit box then takes the
+    // input's own caption, which reaches inputChanged but is no typing.
+    bool placingEditor() const { return placingEditor_; }
+    // Writes the window's case to the file `path` without naming it in the caption (a
+    // last case of the window's own naming); a failure keeps the old file and tells
+    // the user why. False then.
+    bool writeCaseFile(const QString& path);
+    // The status a solve's `status` becomes under the table's rules of results that are
+    // none (bindings.h, "Results that are none"), the reason said at the input being
+    // typed; recompute() applies it, a window that computes on its own calls it. With
+    // `field`, the reason is said at the input bound to it.
+    SolveStatus refuseImpossibleResults(SolveStatus status) {
+        return bindings_.refuseImpossibleResults(status, editLabelIndex_);
+    }
+    SolveStatus refuseImpossibleResults(SolveStatus status, const Quantity* field) {
+        return bindings_.refuseImpossibleResults(status, field);
+    }
+    // The option button that asks for a factor for input `index` when it is checked;
+    // it is cleared when the request ends (see dragFactorDone) and at a re-display. A
+    // window with several factor inputs sets one option for each.
+    void setDragFactorOption(QAbstractButton* option, int index);
+    // Closes the window with its sub-window, so no empty frame stays in the document
+    // area or in the list of open windows.
+    void closeWindow();
+
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     virtual void Form_Resize() {}
@@ -294,12 +298,15 @@ protected:
     // window has grown to show what appeared on its page, where Form_Resize does not
     // run (it puts views back to the inputs and may ask a question, as after the
     // user's resizing). Nothing here resets a view or asks anything. By default it
-    // flows the page's panels into the room, for a window that asked for that.
+    // flows the page's panels into the room, for a window that asked for that
+    // (flowPanelsIntoRoom); an override that draws for the size calls it first.
     virtual void layOutForSize();
     // The page's panels, laid out in columns, flow into the room of a wider window
-    // (FlowColumnsIntoRoom) at every layOutForSize(): maximised, made wider, or opened
-    // wide where its own columns would stand taller than the document area.
-    void flowPanelsIntoRoom() { flowsPanels_ = true; }
+    // (ColumnFlow, column_flow.h) at every layOutForSize(): maximised, made wider, or
+    // opened wide where its own columns would stand taller than the document area.
+    // `groups`, where given, are the panels in the order they flow, a group in one
+    // column; a window names them once its panels are built.
+    void flowPanelsIntoRoom(std::vector<std::vector<QWidget*>> groups = {});
     virtual void Form_Unload(bool& cancel) { (void)cancel; }
 
     // F1 to F9: the help documents and pages of this window's help context.
@@ -463,11 +470,16 @@ private:
     QStringList heldLastCases_;             // unreadable last cases no close saves over
     QString caseFileName_;
     bool loaded_ = false, unloaded_ = false, placingEditor_ = false;
-    bool resizedWhileGrowing_ = false;  // layOutForSize() is due once the growth ends
-    bool flowsPanels_ = false;          // flowPanelsIntoRoom()
+    bool resizedWhileGrowing_ = false;               // layOutForSize() is due once the growth ends
+    bool flowsPanels_ = false;                       // flowPanelsIntoRoom()
+    std::vector<std::vector<QWidget*>> flowGroups_;  // the groups it named
+    QPointer<ColumnFlow> columnFlow_;                // made at the first layOutForSize()
     int editLabelIndex_ = -1;
     QString padCharacter_;
     int textDepth_ = 0, resizeDepth_ = 0, keyDepth_ = 0;
+    // The steps of the user's typing taken, each once handled: keys, typed texts, the
+    // number pad opened or closed (what the column flow tells from a command).
+    unsigned typingSteps_ = 0;
     QWidget* page_ = nullptr;
     QPointer<ValueLabel> editedLabel_;  // the label the edit box lies over
     // The edit box is put away while its input is not on show (a view or a mode hides

@@ -22,4 +22,7 @@ int ClassicKeyCode(int qtKey);
 // The shift mask of Qt modifiers.
 int ClassicShift(Qt::KeyboardModifiers modifiers);
 
+// Whether a Qt key is Tab or Shift+Tab (Backtab), which walk the inputs.
+inline bool IsTabKey(int qtKey) { return qtKey == Qt::Key_Tab || qtKey == Qt::Key_Backtab; }
+
 }  // namespace molvane

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "core/typed_number.h"
+#include "forms/kept_room.h"
 
 namespace molvane {
 

@@ -14,15 +14,15 @@ ValueLabel::ValueLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
 }
 
-namespace {
-// The width of `text` in the label's font, with its frame and indent.
-int WidthOf(const QLabel& l, const QString& text) {
-    const QFontMetrics fm(l.font());
-    const int indent = l.indent() >= 0 ? l.indent() : fm.horizontalAdvance(QLatin1Char('x')) / 2;
-    return fm.horizontalAdvance(text) + 2 * (l.frameWidth() + l.margin()) + indent;
+int ValueLabel::widthFor(const QString& text) const {
+    const QFontMetrics fm(font());
+    const int indentation = indent() >= 0 ? indent() : fm.horizontalAdvance(QLatin1Char('x')) / 2;
+    return fm.horizontalAdvance(text) + 2 * (frameWidth() + margin()) + indentation;
 }
+
+namespace {
 // The width of a typical value.
-int TypicalWidth(const QLabel& l) { return WidthOf(l, QStringLiteral("-888.888")); }
+int TypicalWidth(const ValueLabel& l) { return l.widthFor(QStringLiteral("-888.888")); }
 // The height of one line of digits in the label's font, with its frame: some fonts
 // draw digits taller than their line height.
 int TypicalHeight(const QLabel& l) {
@@ -39,8 +39,6 @@ QSize ValueLabel::sizeHint() const {
     widest_ = std::max({widest_, s.width(), TypicalWidth(*this)});
     return {widest_, std::max(s.height(), TypicalHeight(*this))};
 }
-
-void ValueLabel::keepRoomFor(const QString& widest) { setMinimumWidth(WidthOf(*this, widest)); }
 
 void ValueLabel::setEdited(bool edited) {
     if (edited == edited_) return;

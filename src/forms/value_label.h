@@ -31,9 +31,9 @@ public:
     // types).
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    // Room from the start for the widest text the window may put there (a value it
-    // carries in, a type it chooses), so nothing beside it moves when that text comes.
-    void keepRoomFor(const QString& widest);
+    // The width the label takes for `text`: in its font, with its frame and indent
+    // (KeepRoomFor, kept_room.h, keeps that room from the start).
+    int widthFor(const QString& text) const;
     // Whether the edit box lies over the input (the form says so). Once editing moves
     // on from it, the room a longer text typed there asked for is given back: the input
     // is as wide as its text needs, and never narrower than the widest caption the

@@ -5,6 +5,7 @@
 // squeezed below the size its captions need; and its inputs held in place while what
 // is around them changes.
 
+#include <QtCore/QEvent>
 #include <functional>
 #include <vector>
 
@@ -33,35 +34,12 @@ QScrollArea* NewPageScrollArea(QWidget* parent);
 // columns) that already has a stretch or spacer is left as it is.
 void KeepColumnsInPlace(QWidget* page);
 
-// A page laid out in columns takes the width its window gives it: where the window is
-// wider than the columns need (maximised, or made wider by the user), the panels flow,
-// in their order, into as many more columns as make the page lowest within that width
-// (of pages as low, the one of fewest columns), and the columns share what width is
-// left, so a laptop screen shows the panels without scrolling and a wide one spreads
-// them across; where no more columns fit or none makes the page lower, every panel
-// stands in its own column again. A window runs it from its layOutForSize(): the
-// columns change with the user's resizing only, never as options or typing show and
-// hide panels nor as the window grows by itself to show them. The columns are read
-// the first time, as the window built them. `groups`, where given,
-// are the panels in the order they flow: a group stands in one column and keeps room
-// for its panels that are hidden (a unit's fragments above the outputs its results
-// show in); a panel in none flows on its own after them, in its column's order. A
-// group of which nothing is on show (a panel that shows on request) flows with the
-// panel before it.
-void FlowColumnsIntoRoom(QWidget* page, const std::vector<std::vector<QWidget*>>& groups = {});
-
 // Inputs keep their place and size: each is one line tall however tall its row is (a
 // button or an option beside it), so the edit box laid over it covers it exactly; and
 // an input the window hides keeps its room, with the rest of its row (caption, unit, a
 // pick-up beside it), so when a mode or an option does without some inputs the inputs
 // on show never move under the user's pointer.
 void KeepInputsInPlace(const std::vector<QLabel*>& inputs);
-
-// `w` keeps its room in its layout while it is hidden: a picture that shows on request
-// above or beside the inputs then moves none of them, and the window opens at the size
-// it needs with the picture on show. With `keep` false, it gives its room back when
-// hidden (a row that stands last, below which nothing moves).
-void RetainRoomWhenHidden(QWidget* w, bool keep = true);
 
 // The layout below `l` that holds `w` as an item of its own, with the item's index;
 // null when none does.
@@ -76,6 +54,11 @@ extern const char* const GrowingToContents;
 // GrowingToContents set on `window`, and clears it after; with no window, runs it alone.
 void ResizeToContents(QWidget* window, const std::function<void()>& resize);
 
+// The event a window whose page scrolls gets once what changed on its page is laid
+// out and the window has grown to show it as far as its room lets it (or needed no
+// growth): what waits for the page as it stands now (the column flow) acts then.
+extern const QEvent::Type PageSettled;
+
 // When `window` is the widget of a sub-window of a document area: grows the
 // sub-window to the size its contents ask for (ToContents: sizes it to them, smaller
 // too: a window whose load hid what it was first sized for), shrinks it to the area's
@@ -83,11 +66,5 @@ void ResizeToContents(QWidget* window, const std::function<void()>& resize);
 // sub-window and anything else are left as they are.
 enum class FitWay { Grow, ToContents };
 void FitIntoDocumentArea(QWidget* window, FitWay way = FitWay::Grow);
-
-// A window that opens as tall as its document area and still scrolls, with room across
-// to spare, opens wider where its page's panels (FlowColumnsIntoRoom), flowed into more
-// columns, then stand lower: at 1920x1080 its commands stand beside its inputs, not
-// below the fold. The window then takes the size its flowed page needs, up to the area.
-void OpenWideWhereColumnsFlow(QWidget* window);
 
 }  // namespace molvane

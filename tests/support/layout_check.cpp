@@ -866,6 +866,7 @@ QString OffenceKind(const QString& offence) {
         {"is a stray line", "stray line"},
         {"is out of view", "command out of view"},
         {"scroll bar although", "needless scroll bar"},
+        {"the flowed page is", "flowed page too wide"},
         {"an empty band", "empty band"},
         {"of text that needs", "text cut"},
         {"overlap by", "overlap"},

@@ -107,7 +107,8 @@ inline constexpr int EmptyBandLines = 3;
 // "beyond the work area", "no room", "input moved" (MovedInputs), "opening size"
 // (OpeningSizeOffences), "moved by a reason" (MovedControls with the message line's
 // reason as the cause), "grown by a reason", "reason cut" (a message line that shows
-// only part of a reason) (else "other").
+// only part of a reason), "flowed page too wide" (the layout walk's check of a page of
+// flowed columns) (else "other").
 QString OffenceKind(const QString& offence);
 
 // Fails the running test with one line per offence, each prefixed with the view and

@@ -24,11 +24,11 @@
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
-#include "forms/window_fit.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 #include "vehicles/transfer/motion_analysis_file.h"
 
@@ -305,7 +305,7 @@ void frmTDZSTRIDE::build() {
     QCheckBox* vehicle2Frame = turns.check(Check2, Vehicle2FrameCheck, QStringLiteral("Check for Vehicle 2"));
     // Offered only while vehicle 2 runs along vehicle 1: its row stays, so the panels
     // below never move when it comes and goes.
-    RetainRoomWhenHidden(vehicle2Frame);
+    KeepRoomWhenHidden(vehicle2Frame);
 
     GridBuilder turn2(Frame.add(Turn2Frame, new QGroupBox(QStringLiteral("Vehicle 2 (Turn Only)"), this)));
     // "Swerve" and "None" are the two choices of vehicle 2; they exclude each other
@@ -841,7 +841,7 @@ void frmTDZSTRIDE::ShowInputPanels() {
         Check2_Click(Vehicle2FrameCheck);
     }
     // The window may have been resized while the animation stood in the panels' place.
-    FlowColumnsIntoRoom(page());
+    layOutForSize();
     editAfter(EditBeforeRun - 1);
 }
 

@@ -28,12 +28,12 @@
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
+#include "forms/kept_room.h"
 #include "forms/key_codes.h"
 #include "forms/label_grid.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
-#include "forms/window_fit.h"
 #include "platform/report_output.h"
 
 namespace molvane::caf {
@@ -234,6 +234,13 @@ frmTDcaF::frmTDcaF(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Collision Avoidance - Follow"));
     ApplyModuleInfo(*this, moduleInfo());
     build();
+    // Spread, the error panel stays below the commands, in the room it keeps there, and
+    // the time request shows below the inputs, where the window built it.
+    flowPanelsIntoRoom({{Frame(InputPanel)},
+                        {Frame(TimePanel)},
+                        {Frame(OutputPanel)},
+                        {Frame(ResultPanels)},
+                        {Frame(CommandPanel), Frame3}});
 }
 
 frmTDcaF::~frmTDcaF() = default;
@@ -379,7 +386,7 @@ void frmTDcaF::build() {
     // The error panel below the commands, in the room it keeps while hidden: when it
     // shows, nothing moves and the window needs no more room.
     right->addWidget(Frame3);
-    RetainRoomWhenHidden(Frame3);
+    KeepRoomWhenHidden(Frame3);
     right->addStretch();
 
     // The time-table page.
@@ -749,16 +756,6 @@ bool frmTDcaF::HandOverV2() { return HandOverFollowingV2(Case, Result.motion); }
 void frmTDcaF::Form_Load() {
     // A window that opens wide (beside maximised ones) spreads its panels at once.
     layOutForSize();
-}
-
-void frmTDcaF::layOutForSize() {
-    // Spread, the error panel stays below the commands, in the room it keeps there, and
-    // the time request shows below the inputs, where the window built it.
-    FlowColumnsIntoRoom(page(), {{Frame(InputPanel)},
-                                 {Frame(TimePanel)},
-                                 {Frame(OutputPanel)},
-                                 {Frame(ResultPanels)},
-                                 {Frame(CommandPanel), Frame3}});
 }
 
 void frmTDcaF::Form_Activate() {}

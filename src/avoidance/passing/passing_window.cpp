@@ -17,8 +17,8 @@
 #include "core/shown_formats.h"
 #include "core/surface.h"
 #include "forms/form_builder.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
-#include "forms/window_fit.h"
 
 namespace molvane::psm {
 
@@ -278,7 +278,7 @@ void frmTDPsm::showResultPanels() {
     const bool keepRoom = Result.secondShown || Result.errorShown;
     std::vector<QWidget*> panels{Frame(SecondChangePanel), Frame3};
     for (int k : Frame1.indices()) panels.push_back(Frame1(k));
-    for (QWidget* p : panels) RetainRoomWhenHidden(p, keepRoom);
+    for (QWidget* p : panels) KeepRoomWhenHidden(p, keepRoom);
     Frame(SecondChangePanel)->setVisible(Result.secondShown);
     for (int k : Frame1.indices()) Frame1(k)->setVisible(Result.secondShown);
     Frame3->setVisible(Result.errorShown);

@@ -21,9 +21,9 @@
 #include "core/prompter.h"
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
-#include "forms/window_fit.h"
 
 namespace molvane::conv {
 
@@ -81,14 +81,14 @@ void frmConvert::build() {
         l->setObjectName(QStringLiteral("Label%1").arg(index));
         l->setToolTip(tip);
         l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        RetainRoomWhenHidden(l);
+        KeepRoomWhenHidden(l);
         return l;
     };
     int r = CategoryCount;
     ig->addWidget(valueIn(input, Value, QStringLiteral("Known Value")), r++, 0, 1, 2);
     Label7 = new QLabel(QStringLiteral("Horizontal"), input);
     Label8 = new QLabel(QStringLiteral("Vertical"), input);
-    for (QLabel* l : {Label7, Label8}) RetainRoomWhenHidden(l);
+    for (QLabel* l : {Label7, Label8}) KeepRoomWhenHidden(l);
     ig->addWidget(Label7, r, 0);
     ig->addWidget(Label8, r++, 1);
     ig->addWidget(valueIn(input, First, QStringLiteral("Horizontal, Angle or Rise")), r, 0);
@@ -117,17 +117,17 @@ void frmConvert::build() {
         // Room for the longest text an output shows, so no output grows when it fills.
         out->setMinimumWidth(
             out->fontMetrics().horizontalAdvance(QStringLiteral("       -1234567.8912   :  -1234567.8912")));
-        RetainRoomWhenHidden(out);
+        KeepRoomWhenHidden(out);
         og->addWidget(out, u - 1, 0, 1, 2);
         const int h = std::max(o->sizeHint().height(), out->sizeHint().height());
         kg->setRowMinimumHeight(u - 1, h);
         og->setRowMinimumHeight(u - 1, h);
-        RetainRoomWhenHidden(o);
+        KeepRoomWhenHidden(o);
     }
     Label11 = new QLabel(QStringLiteral("Fraction"), known);
     Label9 = new QLabel(QStringLiteral("Numerator"), known);
     Label10 = new QLabel(QStringLiteral("Denominator"), known);
-    for (QLabel* l : {Label9, Label10, Label11}) RetainRoomWhenHidden(l);
+    for (QLabel* l : {Label9, Label10, Label11}) KeepRoomWhenHidden(l);
     kg->addWidget(Label11, MaxUnits, 0, 1, 2);
     kg->addWidget(Label9, MaxUnits + 1, 0);
     kg->addWidget(Label10, MaxUnits + 1, 1);
@@ -143,7 +143,7 @@ void frmConvert::build() {
     og->addWidget(Command1, MaxUnits, 1);
     og->addWidget(frameNP(), MaxUnits + 1, 0, 1, 2);
     og->setRowStretch(MaxUnits + 2, 1);
-    RetainRoomWhenHidden(output);
+    KeepRoomWhenHidden(output);
     row->addWidget(output, 0, Qt::AlignTop);
     row->addStretch();
 

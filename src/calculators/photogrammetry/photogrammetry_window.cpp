@@ -35,11 +35,11 @@
 #include "forms/calculator_picture.h"
 #include "forms/control_colours.h"
 #include "forms/freehand_marking.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
-#include "forms/window_fit.h"
 
 namespace molvane::pgm {
 
@@ -112,7 +112,7 @@ void frmPhoto::build() {
             // The current point's sides show what a calibration change carries to them:
             // room for a carried value from the start, so no row moves as it comes; the
             // calibration points' columns line up with them.
-            v->keepRoomFor(QStringLiteral(" -8888.8888"));
+            KeepRoomFor(v, QStringLiteral(" -8888.8888"));
             Label.add(i, v);
             grid->addWidget(v, row, i == x ? 1 : 2);
             bindings().nameInput(
@@ -205,7 +205,7 @@ void frmPhoto::build() {
         Label1.add(ComputedCaption + k, c);
         // The computed points keep their rows while hidden: the calibration appearing
         // moves none of the commands below.
-        RetainRoomWhenHidden(c);
+        KeepRoomWhenHidden(c);
         rg->addWidget(c, 3 + k, 0, 1, 2);
         for (int j = 0; j < 2; ++j) {
             auto* o = new QLabel(results);
@@ -214,7 +214,7 @@ void frmPhoto::build() {
             o->setMinimumWidth(o->fontMetrics().horizontalAdvance(QStringLiteral("00000.0000")));
             o->setAutoFillBackground(true);
             Computed.add(index, o);
-            RetainRoomWhenHidden(o);
+            KeepRoomWhenHidden(o);
             rg->addWidget(o, 3 + k, 2 + 2 * j, 1, 2);
         }
     }
@@ -225,7 +225,7 @@ void frmPhoto::build() {
     eg->addWidget(Label7);
     eg->addWidget(Label9);
     rg->addWidget(Frame3, 8, 0, 1, 6);
-    RetainRoomWhenHidden(Frame3);
+    KeepRoomWhenHidden(Frame3);
     Frame3->hide();
     bindings().declareMessageLine(Label7);
     left->addWidget(results);

@@ -12,9 +12,9 @@
 #include "core/settings.h"
 #include "driver_response/following/following_file.h"
 #include "forms/form_builder.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
-#include "forms/window_fit.h"
 #include "statistics/range/range_file.h"
 
 namespace molvane::vfl {
@@ -488,7 +488,7 @@ void frmVehF::showTopography() {
 
 void frmVehF::keepTopographyRoom() {
     for (QWidget* w : loomingControls())
-        if (w) RetainRoomWhenHidden(w);
+        if (w) KeepRoomWhenHidden(w);
 }
 
 void frmVehF::showGrid() {

@@ -22,12 +22,11 @@
 #include "forms/compare_bars.h"
 #include "forms/form_builder.h"
 #include "forms/input_commands.h"
+#include "forms/kept_room.h"
 #include "forms/label_grid.h"
-#include "forms/label_style.h"
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
-#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "statistics/range/range_file.h"
 
@@ -95,7 +94,7 @@ void frmMCCrush::build() {
     in.button(Command, Clear, QStringLiteral("Clear"));
     in.button(Command, RangeMonteCarlo, QStringLiteral("Range - Monte Carlo Analysis"))
         ->setToolTip(QStringLiteral("Send Primary Speed Data to Range - Monte Carlo Analysis"));
-    RetainRoomWhenHidden(Command(RangeMonteCarlo));
+    KeepRoomWhenHidden(Command(RangeMonteCarlo));
     Command(RangeMonteCarlo)->hide();
     left->addWidget(Frame(InputPanel));
 
@@ -109,7 +108,7 @@ void frmMCCrush::build() {
         og->addWidget(Dataout.add(2 * k, new QLabel(output)), k - 1, 3);
         for (int i : {2 * k - 1, 2 * k}) {
             Dataout(i)->setObjectName(QStringLiteral("Dataout%1").arg(i));
-            HoldRoomFor(Dataout(i), QStringLiteral(" 8888.8888  NM/H"));
+            KeepColumnRoomFor(Dataout(i), QStringLiteral(" 8888.8888  NM/H"));
         }
         bindings().bindOutput(Dataout, 2 * k - 1, &Result.speeds[size_t(k)], shows::SpeedPrimary,
                               QStringLiteral("N/A"));

@@ -15,7 +15,7 @@
 #include "core/units.h"
 #include "energy/reduced_mass/reduced_mass_file.h"
 #include "forms/form_builder.h"
-#include "forms/label_style.h"
+#include "forms/kept_room.h"
 
 namespace molvane::erm {
 
@@ -67,7 +67,7 @@ void frmERM::build() {
         if (QLayoutItem* item = conv.grid()->itemAtPosition(conv.row() - 1, 0))
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(converted[i - 1][1]));
     }
-    for (int i = 1; i <= 5; ++i) HoldRoomFor(Dataout(i), QStringLiteral(" 99999.9999  lb/ft/sec^2"));
+    for (int i = 1; i <= 5; ++i) KeepColumnRoomFor(Dataout(i), QStringLiteral(" 99999.9999  lb/ft/sec^2"));
     top->addWidget(Frame(ConvertedPanel));
     left->addLayout(top);
 
@@ -144,7 +144,7 @@ void frmERM::build() {
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(r.tip));
     }
     const QString numbers = QStringLiteral("0.5*9999.9999*9999.9999*999.9999^2 / (9999.9999+9999.9999)");
-    for (int i : {0, 2}) HoldRoomFor(Label4(i), numbers);
+    for (int i : {0, 2}) KeepColumnRoomFor(Label4(i), numbers);
     right->addWidget(Frame(OutputPanel));
     right->addWidget(addCommandFrame(CommandPanel, {{OpenCommand, QStringLiteral("Open .ERM File")},
                                                     {SaveCommand, QStringLiteral("Save .ERM File")}}));

@@ -16,7 +16,7 @@
 #include "core/shown_formats.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
-#include "forms/label_style.h"
+#include "forms/kept_room.h"
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
@@ -49,7 +49,7 @@ public:
         bindings().addInput(in, {3, InputUnit::None, &ordinate}, QStringLiteral("Middle Ordinate"));
         bindings().addInput(in, {4, InputUnit::None, &mu}, QStringLiteral("Mu"));
         note = in.text({});
-        if (lines > 0) HoldLinesFor(note, lines);
+        if (lines > 0) KeepRoomForLines(note, lines);
         note->setToolTip(QStringLiteral("Why no speed shows"));
         setNoteLine(note);
         in.button(Command, 1, QStringLiteral("Open .YAW File"));
@@ -147,7 +147,7 @@ TEST_F(MessageLineTest, ALinesRoomIsTakenForTheWidthItIsFirstShownAt) {
         auto* own = new QLabel(box.get());
         own->setObjectName(QStringLiteral("own"));
         own->setWordWrap(true);
-        HoldLinesFor(own, 2);
+        KeepRoomForLines(own, 2);
         column->addWidget(own);
         KeepMessageLineRoom(line, MessageRoom::LongReason);
         KeepMessageLineRoom(own);

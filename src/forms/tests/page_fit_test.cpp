@@ -13,16 +13,19 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
 #include <map>
 #include <string>
 #include <utility>
 
+#include "forms/column_flow.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "forms/text_fit.h"
 #include "forms/window_fit.h"
+#include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
 
@@ -460,6 +463,7 @@ public:
         for (auto [n, lines] : {std::pair{A, 2}, {F, 30}, {B, 3}, {C, 3}}) left->addWidget(panel(n, lines));
         for (int n : {D, E}) right->addWidget(panel(n, 8));
         Frame(F)->hide();
+        flowPanelsIntoRoom({{Frame(A)}, {Frame(F)}, {Frame(B), Frame(C)}, {Frame(D)}, {Frame(E)}});
     }
     static constexpr int A = 1, F = 2, B = 3, C = 4, D = 5, E = 6;
     // Loaded at its own size, which it gives.
@@ -479,11 +483,6 @@ public:
         return place(upper).left() == place(lower).left() && place(lower).top() > place(upper).bottom();
     }
     bool rightOf(int first, int next) const { return place(next).left() > place(first).right(); }
-
-protected:
-    void layOutForSize() override {
-        FlowColumnsIntoRoom(page(), {{Frame(A)}, {Frame(F)}, {Frame(B), Frame(C)}, {Frame(D)}, {Frame(E)}});
-    }
 };
 
 // Wider than its columns and too low for them, the window spreads its panels, in their
@@ -503,8 +502,12 @@ TEST_F(PageFit, AWiderWindowFlowsItsPanelsIntoItsWidthAndBackWhenNarrower) {
     EXPECT_TRUE(w.rightOf(W::A, W::B) && w.under(W::B, W::C) && w.rightOf(W::C, W::D) && w.rightOf(W::D, W::E));
     EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
-    // The columns take the window's width between them, none left over on the right.
-    EXPECT_GE(w.place(W::E).right(), scroll->viewport()->width() - w.page()->layout()->contentsMargins().right() - 4);
+    // The columns take the window's width between them, none left over on the right but
+    // the room of a scroll bar down the page, which results may bring.
+    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    EXPECT_GE(w.place(W::E).right(),
+              scroll->viewport()->width() - w.page()->layout()->contentsMargins().right() - bar - 4);
+    EXPECT_LE(w.place(W::E).right(), scroll->viewport()->width() - bar);
 
     w.resize(own.width() + 20, own.height() * 2 / 3);
     test::SettleLayouts();
@@ -632,6 +635,99 @@ TEST_F(PageFit, APanelFlowedIntoAnEmptyColumnKeepsItsHeight) {
     test::SettleLayouts();
     ASSERT_GT(w.Frame(2)->x(), w.Frame(1)->x()) << "the panels did not flow";
     EXPECT_EQ(w.Frame(2)->height(), height);
+}
+
+// Two columns of panels with the views a window's commands bring: a menu wider than
+// the column it shows in, and a table that stands in the panels' place; and a tall
+// results panel that typing a value brings. Held to its document area (maximised), the
+// window can grow no wider for any of them.
+class ViewsWindow : public Form {
+public:
+    ViewsWindow() {
+        const auto [root, left, right] = TwoColumns(this);
+        const auto panel = [this](int n, int lines, const QString& line) {
+            GridBuilder g(Frame.add(n, new QGroupBox(QStringLiteral("Panel %1").arg(n), page())));
+            if (n <= 4) g.input(Label, n, QStringLiteral("Input %1").arg(n), QStringLiteral("ft"));
+            for (int i = 0; i < lines; ++i) g.text(line.arg(i));
+            return Frame(n);
+        };
+        for (auto [n, lines] : {std::pair{A, 3}, {B, 4}, {Results, 40}})
+            left->addWidget(panel(n, lines, QStringLiteral("Line %1")));
+        for (auto [n, lines] : {std::pair{C, 3}, {D, 5}}) right->addWidget(panel(n, lines, QStringLiteral("Line %1")));
+        right->addWidget(
+            panel(Menu, 6, QStringLiteral("Iteration and uncertainty choice %1, a menu line that is wide")));
+        right->addWidget(panel(Table, 12, QStringLiteral("Row %1")));
+        Frame(Table)->setMinimumWidth(700);
+        for (int n : {Results, Menu, Table}) Frame(n)->hide();
+        flowPanelsIntoRoom();
+    }
+    static constexpr int A = 1, B = 2, C = 3, D = 4, Results = 5, Menu = 6, Table = 7;
+    // The window's commands: the menu shown beside the panels, the table in their place,
+    // the panels back.
+    void showMenu() { Frame(Menu)->show(); }
+    void showTable() {
+        for (int n : {A, B, C, D, Results, Menu}) Frame(n)->hide();
+        Frame(Table)->show();
+    }
+    void showPanels() {
+        Frame(Table)->hide();
+        for (int n : {A, B, C, D}) Frame(n)->show();
+    }
+    int left(int n) const { return Frame(n)->mapTo(this, QPoint()).x(); }
+
+protected:
+    void inputChanged(int index, const QString& text, double) override {
+        if (index == A) Frame(Results)->setVisible(!text.isEmpty());
+    }
+};
+
+// Its panels flowed across the window, what comes on show never leaves the flowed page
+// wider than the window: results that typing brings make the page scroll down, and the
+// bar that then shows takes room the columns left for it, so nothing moves; a menu too
+// wide for its column and a table in the panels' place flow afresh once they are in,
+// and the panels, back, flow again.
+TEST_F(PageFit, AFlowedPageStandsNoWiderThanItsWindowWhateverComesOnShow) {
+    QMdiArea area;
+    area.resize(1000, 360);
+    area.show();
+    auto* w = new ViewsWindow;
+    QMdiSubWindow* sub = area.addSubWindow(w);
+    w->load();
+    sub->showMaximized();
+    test::SettleLayouts();
+    const auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("PageScroll"));
+    ASSERT_NE(scroll, nullptr);
+    using W = ViewsWindow;
+    ASSERT_TRUE(w->page()->property(FlowedColumns).toBool()) << "the panels did not flow";
+    ASSERT_GT(w->left(W::B), w->left(W::A));
+    const auto fits = [&](const char* step) {
+        EXPECT_LE(w->page()->width(), scroll->viewport()->width()) << step;
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << step;
+    };
+
+    const std::map<QString, QRect> before = test::InputPlaces(w);
+    test::TypeIntoInput(*w, W::A, QStringLiteral("12"));
+    test::SettleLayouts();
+    ASSERT_TRUE(w->Frame(W::Results)->isVisible());
+    ASSERT_TRUE(scroll->verticalScrollBar()->isVisible()) << "the results did not make the page scroll down";
+    fits("with the results typing brought");
+    const QStringList moved = test::MovedInputs(before, test::InputPlaces(w));
+    EXPECT_TRUE(moved.isEmpty()) << moved.join('\n').toStdString();
+
+    w->showMenu();
+    test::SettleLayouts();
+    fits("with the menu");
+    EXPECT_LE(w->Frame(W::Menu)->geometry().right(), scroll->viewport()->width());
+
+    w->showTable();
+    test::SettleLayouts();
+    fits("with the table in the panels' place");
+
+    w->showPanels();
+    test::SettleLayouts();
+    fits("with the panels back");
+    EXPECT_TRUE(w->page()->property(FlowedColumns).toBool()) << "the panels back stand in their own columns";
+    EXPECT_GT(w->left(W::C), w->left(W::A));
 }
 
 TEST_F(PageFit, AValueLabelIsAsWideAsATypicalNumberEmptyOrFilled) {

@@ -29,7 +29,7 @@
 #include "core/vehicle_programs.h"
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
-#include "forms/message_line.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "vehicles/exchange/exchange_file.h"

@@ -26,6 +26,7 @@
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
@@ -33,7 +34,6 @@
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
-#include "forms/window_fit.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/core/momentum_formulae.h"
 #include "momentum/core/momentum_results.h"
@@ -67,6 +67,22 @@ frmLM::frmLM(QWidget* parent) : Form(parent) {
     ApplyModuleInfo(*this, moduleInfo());
     data.GraphicsInputs.fill(BlankMarker);
     build();
+    // A window the user makes wider than its two columns (maximised) spreads its panels
+    // over its width, so they need no scrolling; narrower, they stand in two again.
+    // Spread, each unit's fragments stand above the outputs its results show in; the
+    // panels that show on request follow unit 2, as in the window's own columns, so
+    // showing one moves no unit's inputs.
+    flowPanelsIntoRoom({{Frame(panel::Unit(1))},
+                        {Frame(panel::Unit(2))},
+                        {Frame(panel::Barrier)},
+                        {Frame(panel::Inline)},
+                        {Frame(panel::DeltaV)},
+                        {Frame(panel::EnergyMomentum)},
+                        {Frame2},
+                        {Frame(panel::Fragments(1)), Frame(panel::Output(1))},
+                        {Frame(panel::Fragments(2)), Frame(panel::Output(2))},
+                        {Frame(panel::Warning)},
+                        {Frame(panel::Commands)}});
 }
 
 frmLM::~frmLM() = default;
@@ -235,7 +251,7 @@ void frmLM::build() {
     // show only while the last solve found both units' delta-V and PDOF (it keeps its
     // place in the bar meanwhile).
     Command5(cmd::ToVectors)->setEnabled(vectorModuleRegistered());
-    RetainRoomWhenHidden(Command5(cmd::ToVectors));
+    KeepRoomWhenHidden(Command5(cmd::ToVectors));
     Command5(cmd::ToVectors)->hide();
     send->hide();
 
@@ -403,7 +419,7 @@ void frmLM::buildUnitPanel(int u) {
         if (QLabel* l = Label000(k)) l->setMinimumHeight(l->sizeHint().height());
     // The approach rows go while the collision is inline; their heading keeps its line
     // as the inputs do.
-    for (QLabel* l : {Label000(panel::PromptDeltaV), Label16(u)}) RetainRoomWhenHidden(l);
+    for (QLabel* l : {Label000(panel::PromptDeltaV), Label16(u)}) KeepRoomWhenHidden(l);
     // The pick-up beside "Mu" asks the factor calculator for a factor for that input.
     connect(pick, &QRadioButton::toggled, this, [this, u](bool on) {
         if (on) requestDragFactor(in::Departure(u, Mu));
@@ -641,25 +657,6 @@ void frmLM::Form_Resize() {
             const QSignalBlocker block(Option8(i));
             Option8(i)->setChecked(false);
         }
-}
-
-// ---- Columns ---------------------------------------------------------------------------
-
-void frmLM::layOutForSize() {
-    // Spread, each unit's fragments stand above the outputs its results show in; the
-    // panels that show on request follow unit 2, as in the window's own columns, so
-    // showing one moves no unit's inputs.
-    FlowColumnsIntoRoom(page(), {{Frame(panel::Unit(1))},
-                                 {Frame(panel::Unit(2))},
-                                 {Frame(panel::Barrier)},
-                                 {Frame(panel::Inline)},
-                                 {Frame(panel::DeltaV)},
-                                 {Frame(panel::EnergyMomentum)},
-                                 {Frame2},
-                                 {Frame(panel::Fragments(1)), Frame(panel::Output(1))},
-                                 {Frame(panel::Fragments(2)), Frame(panel::Output(2))},
-                                 {Frame(panel::Warning)},
-                                 {Frame(panel::Commands)}});
 }
 
 // ---- Inputs ----------------------------------------------------------------------------

@@ -227,9 +227,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
-    // A window the user makes wider than its two columns (maximised) spreads its panels
-    // over its width, so they need no scrolling; narrower, they stand in two again.
-    void layOutForSize() override;
     void inputChanged(int index, const QString& text, double value) override;
     SolveStatus solve() override;
     void readCase(CaseReader& reader) override;

@@ -19,11 +19,11 @@
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "forms/form_builder.h"
+#include "forms/kept_room.h"
 #include "forms/label_grid.h"
 #include "forms/label_style.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
-#include "forms/window_fit.h"
 #include "momentum/core/no_result_note.h"
 #include "momentum/lowspeed/low_speed_file.h"
 #include "momentum/lowspeed/low_speed_tables.h"
@@ -232,7 +232,7 @@ void frmLSC::buildData() {
     // It stands in the data panel's foot, where the results it replaces would show.
     out.span(Frame1);
     // It keeps its room while hidden, so showing it moves nothing beside it.
-    RetainRoomWhenHidden(Frame1);
+    KeepRoomWhenHidden(Frame1);
     Frame1->hide();
 }
 

@@ -22,10 +22,9 @@
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
-#include "forms/label_style.h"
+#include "forms/kept_room.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
-#include "forms/window_fit.h"
 #include "momentum/pdof/pdof_diagram.h"
 #include "momentum/pdof/pdof_window.h"
 
@@ -114,7 +113,7 @@ void frmPDOF::buildResults(QHBoxLayout& root, QVBoxLayout& right) {
     }
     // The outputs keep the room of a long result whether they show one or not, so the
     // diagram beside them stays where it is when results come and go.
-    HoldRoomFor(Labelout(ctl::RetainedOutput), QStringLiteral(" -9999.9999  (Vs/Vc)"));
+    KeepColumnRoomFor(Labelout(ctl::RetainedOutput), QStringLiteral(" -9999.9999  (Vs/Vc)"));
     // The results, bound by name; (e) and Vs/Vc carry their own captions (solve()).
     const struct {
         int n;
@@ -235,8 +234,8 @@ void frmPDOF::buildResults(QHBoxLayout& root, QVBoxLayout& right) {
     inFrame->addWidget(Picture1, 0, 0);
     // Hidden, the picture still takes the frame's size: a diagram drawn as it shows
     // again is drawn for the frame it shows in.
-    RetainRoomWhenHidden(Frame1);
-    RetainRoomWhenHidden(Picture1);
+    KeepRoomWhenHidden(Frame1);
+    KeepRoomWhenHidden(Picture1);
     place->resized = [this] {
         if (Picture1->isVisible() && lastStatus_ == SolveStatus::Solved) drawDiagram(Result.work);
     };

@@ -26,8 +26,8 @@
 #include "forms/bar_value.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
+#include "forms/kept_room.h"
 #include "forms/key_codes.h"
-#include "forms/label_style.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
@@ -228,7 +228,7 @@ void frmROT::build() {
     // reason a case gives (the four weights missing of an empty case) read whole.
     Message = new QLabel(page);
     Message->setWordWrap(true);
-    HoldLinesFor(Message, 4);
+    KeepRoomForLines(Message, 4);
     side->addWidget(Message);
     setNoteLine(Message);
     side->addStretch(1);

@@ -17,10 +17,10 @@
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
-#include "forms/window_fit.h"
 #include "roadway/aashto_va/alignment_file.h"
 #include "roadway/aashto_va/alignment_profile.h"
 
@@ -46,7 +46,7 @@ void frmAASHTOva::build() {
     Picture1->setMinimumSize(781, 320);
     // The profile keeps its room when Esc puts it away, so nothing moves; it shows from
     // the start, drawn for the values as they stand.
-    RetainRoomWhenHidden(Picture1);
+    KeepRoomWhenHidden(Picture1);
     ConnectPictureActions(*Picture1, *this, actions_);
     auto* row = new QHBoxLayout;
     column->addLayout(row);
@@ -87,7 +87,7 @@ void frmAASHTOva::build() {
     cmd.button(Command, SaveCommand, QStringLiteral("Save .AVA File"));
     cmd.span(checkNP());
     row->addWidget(Frame(CommandFrame), 0, Qt::AlignTop);
-    RetainRoomWhenHidden(frameNP());
+    KeepRoomWhenHidden(frameNP());
     row->addWidget(frameNP(), 0, Qt::AlignTop);
     row->addStretch();
     // The picture stands below the panels: the window opens with its inputs at the top.

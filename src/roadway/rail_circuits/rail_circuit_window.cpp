@@ -14,10 +14,10 @@
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
-#include "forms/window_fit.h"
 
 namespace molvane::erc {
 
@@ -62,7 +62,7 @@ void frmAASHTO3::build() {
     cmd.button(Command, ResetButton, QStringLiteral("Reset"));
     cmd.span(checkNP());
     row->addWidget(Frame(CommandPanel), 0, Qt::AlignTop);
-    RetainRoomWhenHidden(frameNP());
+    KeepRoomWhenHidden(frameNP());
     row->addWidget(frameNP(), 0, Qt::AlignTop);
     row->addStretch();
     // The picture shows the crossing from the start, below the panels.

@@ -19,11 +19,11 @@
 #include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
+#include "forms/kept_room.h"
 #include "forms/label_grid.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
-#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "roadway/school_bus/school_bus_drawing.h"
 
@@ -153,14 +153,14 @@ void frmSchoolBus::build() {
         SetResultCaption(b, QStringLiteral("Deceleration Factor:  0.0000000000"));  // room to start with
         b->setText(QString());
         b->setToolTip(QString::fromLatin1(tips[i - 1]));
-        RetainRoomWhenHidden(b);
+        KeepRoomWhenHidden(b);
         b->hide();
         results->addWidget(b);
     }
     results->addStretch();
     row->addLayout(results);
 
-    RetainRoomWhenHidden(frameNP());
+    KeepRoomWhenHidden(frameNP());
     row->addWidget(frameNP(), 0, Qt::AlignTop);
     row->addStretch();
     Command.onClick([this](int i) { Command_Click(i); });

@@ -18,10 +18,10 @@
 #include "core/settings.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
-#include "forms/window_fit.h"
 #include "platform/help.h"
 
 namespace molvane::wkz {
@@ -82,7 +82,7 @@ void frmWorkZone::build() {
                  {4, 5, 1, "Sign"}};
     for (const auto& t : texts)
         lg->addWidget(Label2.add(t.index, new QLabel(QString::fromLatin1(t.text))), t.row, t.column);
-    RetainRoomWhenHidden(Label2(FlaggerText));
+    KeepRoomWhenHidden(Label2(FlaggerText));
     row->addWidget(legend, 0, Qt::AlignTop);
 
     // The figure choice and the inputs of figure 6C-2.
@@ -115,13 +115,13 @@ void frmWorkZone::build() {
     Label3.add(WidthUnit, width.unit);
     for (int i : {SpeedCaption, SpeedUnit}) Label3(i)->setToolTip(speedTip);
     for (int i : {WidthCaption, WidthUnit}) Label3(i)->setToolTip(widthTip);
-    for (int i = SpeedCaption; i <= WidthUnit; ++i) RetainRoomWhenHidden(Label3(i));
-    for (int i : {Speed, OffsetWidth}) RetainRoomWhenHidden(Label(i));
+    for (int i = SpeedCaption; i <= WidthUnit; ++i) KeepRoomWhenHidden(Label3(i));
+    for (int i : {Speed, OffsetWidth}) KeepRoomWhenHidden(Label(i));
     auto* note = new QLabel(inputs);
     note->setWordWrap(true);
     in.span(note);
     setNoteLine(note);
-    RetainRoomWhenHidden(note);
+    KeepRoomWhenHidden(note);
     cl->addWidget(inputs);
     row->addWidget(choice, 0, Qt::AlignTop);
 
@@ -134,12 +134,12 @@ void frmWorkZone::build() {
     Tint(cmd.button(Command, ManualPdfCommand, QStringLiteral("MUTCD-PT6ABC  (PDF)")), "rgb(224, 224, 224)");
     Tint(cmd.button(Command, ManualWebCommand, QStringLiteral("MUTCD-PT6  (www)")), "rgb(224, 224, 224)");
     cmd.span(checkNP());
-    RetainRoomWhenHidden(checkNP());
+    KeepRoomWhenHidden(checkNP());
     row->addWidget(Frame(CommandFrame), 0, Qt::AlignTop);
     // The number pad opens beside the commands in room the row keeps for it, as narrow
     // as its keys allow: showing it moves and grows nothing.
     frameNP()->setMaximumWidth(frameNP()->minimumSizeHint().width());
-    RetainRoomWhenHidden(frameNP());
+    KeepRoomWhenHidden(frameNP());
     row->addWidget(frameNP(), 0, Qt::AlignTop);
     row->addStretch();
     Command.onClick([this](int i) { Command_Click(i); });

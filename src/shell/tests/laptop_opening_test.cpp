@@ -15,6 +15,7 @@
 #include "core/case_opening.h"
 #include "core/module_registry.h"
 #include "forms/form.h"
+#include "support/form_access.h"
 #include "support/layout_check.h"
 #include "support/open_window.h"
 
@@ -37,7 +38,7 @@ TEST_P(LaptopOpeningWalk, TheTypicalCaseOpensWholeInALaptopsDocumentArea) {
     typeCase(*m, form);
     ASSERT_TRUE(window) << GetParam() << " closed as its case was typed";
     const QString file = QStringLiteral("typical.") + m->extensions.front();
-    if (!form->writeCaseFile(file)) return;
+    if (!test::WriteCaseFile(*form, file)) return;
     window->close();
 
     QMdiArea area;

@@ -26,6 +26,7 @@
 #include "core/module_registry.h"
 #include "core/prompter.h"
 #include "core/vehicle_programs.h"
+#include "forms/column_flow.h"
 #include "forms/form.h"
 #include "forms/message_line.h"
 #include "layout_known_faults.h"
@@ -385,6 +386,19 @@ void ReportAgainstKnownFaults(const QString& tag, const QString& view, const QSt
     }
 }
 
+// A page whose panels the column flow holds in columns of its own making stands no
+// wider than its window: where a view's panels (a menu, formulae, a table) would not
+// fit across them, they flow afresh, so no scroll bar stands across a flowed page and
+// no key typed there repaints the whole window.
+QStringList FlowedPageWiderThanItsWindow(const QWidget* w) {
+    const auto* scroll = w->findChild<const QScrollArea*>(QStringLiteral("PageScroll"), Qt::FindDirectChildrenOnly);
+    const QWidget* page = scroll ? scroll->widget() : nullptr;
+    if (!page || !page->property(FlowedColumns).toBool() || page->width() <= scroll->viewport()->width()) return {};
+    return {QStringLiteral("the flowed page is %1 px wide in a view %2 px wide: a scroll bar stands across it")
+                .arg(page->width())
+                .arg(scroll->viewport()->width())};
+}
+
 // Checks one view of a registered window against the layout check, with the faults
 // known today (layout_known_faults.h) taken apart: a listed fault is recorded in
 // `known`, every other one fails the test.
@@ -401,7 +415,8 @@ void CheckRegisteredView(const QString& tag, const QString& view, const QWidget*
         name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
         const_cast<QWidget*>(shown)->grab().save(QDir(shots).filePath(name + QStringLiteral(".png")));
     }
-    ReportAgainstKnownFaults(tag, view, test::LayoutOffences(w, test::WorkArea()), known);
+    ReportAgainstKnownFaults(tag, view, test::LayoutOffences(w, test::WorkArea()) + FlowedPageWiderThanItsWindow(w),
+                             known);
 }
 
 void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::function<void()>& configure,

@@ -25,6 +25,7 @@
 #include "registered_windows.h"
 #include "saved_texts_known_faults.h"
 #include "second_cases.h"
+#include "support/form_access.h"
 
 namespace molvane {
 namespace {
@@ -37,7 +38,7 @@ protected:
     QByteArray saved() {
         const QString path = dir.filePath(QStringLiteral("case"));
         QFile::remove(path);
-        if (!form->writeCaseFile(path)) return {};
+        if (!test::WriteCaseFile(*form, path)) return {};
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }

@@ -33,12 +33,12 @@
 #include "core/run_constants.h"
 #include "core/typed_number.h"
 #include "forms/form_builder.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
 #include "forms/text_file_view.h"
-#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "smac/deck/deck_files.h"
 #include "smac/deck/deck_units.h"
@@ -175,7 +175,7 @@ void frmSMAC::buildCommandBar(QWidget* p) {
     run->setToolTip(RunTip);
     // Hidden while the results are open, the run button keeps its room: the strip's
     // other commands stay where a second click on the same spot expects them.
-    RetainRoomWhenHidden(run);
+    KeepRoomWhenHidden(run);
     strip.button(Command, cmd::Bitmap, QStringLiteral("Bitmap"));
     const InputRow subtitle =
         strip.input(Label, SubtitleInput, QStringLiteral("Subtitle"), {}, QStringLiteral("The deck's subtitle"));

@@ -35,7 +35,6 @@
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "forms/text_fit.h"
-#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "statistics/range/monte_carlo.h"
 #include "statistics/range/range_file.h"
@@ -65,6 +64,9 @@ frmRMC::frmRMC(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Range - Monte Carlo"));
     ApplyModuleInfo(*this, moduleInfo());
     build();
+    // A window wider than its two columns need flows its panels into more, so it opens
+    // whole where the screen has room across.
+    flowPanelsIntoRoom();
 }
 
 frmRMC::~frmRMC() { cancelRun(); }
@@ -257,9 +259,7 @@ void frmRMC::Form_Resize() {
 }
 
 void frmRMC::layOutForSize() {
-    // A window wider than its two columns need flows its panels into more, so it
-    // opens whole where the screen has room across.
-    FlowColumnsIntoRoom(page());
+    Form::layOutForSize();
     // The page on show was drawn for its picture's size and its read-outs placed on
     // it: a picture the window's growth made larger or smaller is drawn again to fit.
     // The user's resizing has put the graphics away before this.

@@ -23,13 +23,11 @@
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
-#include "forms/label_style.h"
-#include "forms/message_line.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "forms/text_fit.h"
-#include "forms/window_fit.h"
 #include "statistics/common/number_forms.h"
 #include "statistics/triangle/triangle_drawing.h"
 #include "statistics/triangle/triangle_file.h"
@@ -48,6 +46,10 @@ frmTriangle::frmTriangle(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Triangle Solver"));
     ApplyModuleInfo(*this, moduleInfo());
     build();
+    // A window wider than its two columns need flows its panels into more, so it opens
+    // whole where the screen has room across; the root choice stays below the inputs
+    // it answers for.
+    flowPanelsIntoRoom({{Frame(InputPanel), Label38->parentWidget()}});
 }
 
 frmTriangle::~frmTriangle() = default;
@@ -90,7 +92,7 @@ void frmTriangle::build() {
     // Says why the parts give no triangle; it keeps the room of two lines whatever it
     // says, so an error that comes or goes moves nothing below it.
     Label21 = in.text({});
-    HoldLinesFor(Label21, 2);
+    KeepRoomForLines(Label21, 2);
     KeepMessageLineRoom(Label21);
     bindings().declareMessageLine(Label21);
     // The message line says which part keeps the triangle from being solved.
@@ -160,7 +162,7 @@ void frmTriangle::build() {
     Option1.onClick([this](int) { DrawScaledTriangle(); });
     // Shown only with a solved triangle, they keep their room without one: the panels
     // beside them move nowhere as a triangle comes or goes.
-    for (int i = BaseA; i <= BaseC; ++i) RetainRoomWhenHidden(Option1(i));
+    for (int i = BaseA; i <= BaseC; ++i) KeepRoomWhenHidden(Option1(i));
     left->addWidget(Frame(DataPanel));
 
     // The angle blocks: one column per angle, its five rows bound to the angle.
@@ -435,10 +437,7 @@ void frmTriangle::DrawScaledTriangle() {
 }
 
 void frmTriangle::layOutForSize() {
-    // A window wider than its two columns need flows its panels into more, so it
-    // opens whole where the screen has room across; the root choice stays below the
-    // inputs it answers for.
-    FlowColumnsIntoRoom(page(), {{Frame(InputPanel), Label38->parentWidget()}});
+    Form::layOutForSize();
     // Each drawing fits the picture it was drawn on: a picture the window's growth (a
     // root chosen, the triangle's panels shown) made larger or smaller is drawn again.
     if (Picture1->size() == drawnSize_) return;

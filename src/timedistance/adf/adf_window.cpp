@@ -18,13 +18,12 @@
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "forms/form_builder.h"
+#include "forms/kept_room.h"
 #include "forms/key_codes.h"
-#include "forms/label_style.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/table_menu.h"
 #include "forms/table_workflow.h"
-#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "timedistance/adf/adf_file.h"
 #include "timedistance/adf/adf_uncertainty.h"
@@ -198,10 +197,10 @@ void frmTDADF::buildControls() {
         }
         // The captions come and go with what a run shows: their column keeps the room of
         // each, so the commands beside the outputs never move as they do.
-        for (int i = FactorOutput; i <= Outputs; ++i) HoldRoomFor(LabelD(FactorOutput), caption(i));
+        for (int i = FactorOutput; i <= Outputs; ++i) KeepColumnRoomFor(LabelD(FactorOutput), caption(i));
         for (const char* c :
              {"Speed (vF-Acc):", "Speed (vI-Acc):", "Speed (vF-Dec):", "Speed (vI-Dec):", "Distance (Alt):"})
-            HoldRoomFor(LabelD(FactorOutput), QString::fromLatin1(c));
+            KeepColumnRoomFor(LabelD(FactorOutput), QString::fromLatin1(c));
         Dataout(AltDistanceOutput)->setText(QStringLiteral("Test"));
         Dataout(AltDistanceOutput)->setToolTip(QStringLiteral("Alternate Distance"));
         // The outputs 1 to 3 show the time-distance factor, or the sled factor in the
@@ -358,7 +357,7 @@ void frmTDADF::buildControls() {
     for (QWidget* panel :
          {static_cast<QWidget*>(f0), static_cast<QWidget*>(f1), static_cast<QWidget*>(f2), static_cast<QWidget*>(f3),
           static_cast<QWidget*>(f4), static_cast<QWidget*>(f5), static_cast<QWidget*>(FrameF)})
-        RetainRoomWhenHidden(panel);
+        KeepRoomWhenHidden(panel);
 
     resize(page()->sizeHint().expandedTo(QSize(900, 520)));
 

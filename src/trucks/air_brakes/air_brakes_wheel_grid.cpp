@@ -16,8 +16,8 @@
 
 #include "core/current_settings.h"
 #include "core/number_text.h"
+#include "forms/kept_room.h"
 #include "forms/key_codes.h"
-#include "forms/window_fit.h"
 #include "trucks/air_brakes/air_brakes_window.h"
 #include "trucks/pushrod/pushrod_charts.h"
 
@@ -137,7 +137,7 @@ void frmScam5::bindGridCell(int row, int block) {
 
 void frmScam5::KeepRowRoom(TableRow& row, bool keep) {
     if (row.keepsRoom == keep) return;
-    for (QWidget* c : row.controls) RetainRoomWhenHidden(c, keep);
+    for (QWidget* c : row.controls) KeepRoomWhenHidden(c, keep);
     row.keepsRoom = keep;
 }
 
@@ -285,7 +285,7 @@ void frmScam5::buildGrid(QWidget* parent) {
                 cell->setProperty("freeText", true);
                 // Room for the longest type the chooser puts there, so a type chosen
                 // moves no cell beside it.
-                cell->keepRoomFor(QStringLiteral("20XLS"));
+                KeepRoomFor(cell, QStringLiteral("20XLS"));
             } else {
                 bindGridCell(r, c.block);
             }

@@ -25,7 +25,7 @@
 #include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"
-#include "forms/label_style.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
@@ -137,7 +137,7 @@ void frmScam5::build() {
     auto* note = in.text({});
     note->setWordWrap(true);
     note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    HoldLinesFor(note, 3);
+    KeepRoomForLines(note, 3);
     setNoteLine(note);
     left->addWidget(Frame(InputsFrame));
     // The number pad opens in the room below the inputs, which the other columns make.

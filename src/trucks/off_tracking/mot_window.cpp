@@ -22,10 +22,10 @@
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
-#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "trucks/off_tracking/mot_file.h"
 #include "trucks/off_tracking/mot_window_texts.h"
@@ -266,7 +266,7 @@ void frmMOT::Form_Load() {
     // The rows of the trailers stand last in their frame with no input below them: a
     // count that does without them gives their room back.
     for (int i = Trailer1Wheelbase; i <= Trailer3Wheelbase; ++i)
-        for (QWidget* w : trailerRow(i)) RetainRoomWhenHidden(w, false);
+        for (QWidget* w : trailerRow(i)) KeepRoomWhenHidden(w, false);
     Option2_Click(RotationAt99);
     OptionCopy_Click(6 + (Case.steerRadiusChoice > 0 ? Case.steerRadiusChoice : Inner));
     ShowTrailerRows();

@@ -17,6 +17,7 @@
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
@@ -110,7 +111,7 @@ void frmROLLOVER::build() {
     out.stretch();
     // The frame keeps its room while a case without results hides it, so the column
     // beside it (the calculator's inputs) never moves.
-    RetainRoomWhenHidden(Frame(OutputPanel));
+    KeepRoomWhenHidden(Frame(OutputPanel));
     right->addWidget(Frame(OutputPanel));
     right->addStretch(1);
 

@@ -13,10 +13,10 @@
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "forms/form_builder.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
-#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "trucks/weight_balance/wab_diagram.h"
 #include "trucks/weight_balance/wab_file.h"
@@ -107,7 +107,7 @@ void frmWAB::build() {
     // beside it stay where they are whether results show or not.
     for (int d : Data.indices())
         Data(d)->setMinimumWidth(Data(d)->fontMetrics().horizontalAdvance(QStringLiteral(" 000000.0000  lbs")));
-    RetainRoomWhenHidden(Frame(OutputPanel));
+    KeepRoomWhenHidden(Frame(OutputPanel));
     root->addWidget(Frame(OutputPanel), 0, Qt::AlignTop);
 
     auto* column = new QVBoxLayout;

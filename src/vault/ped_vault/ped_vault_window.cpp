@@ -21,12 +21,11 @@
 #include "forms/compare_bars.h"
 #include "forms/form_builder.h"
 #include "forms/input_commands.h"
+#include "forms/kept_room.h"
 #include "forms/label_grid.h"
-#include "forms/label_style.h"
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
-#include "forms/window_fit.h"
 #include "statistics/range/range_file.h"
 #include "vault/ped_vault/ped_vault_file.h"
 #include "vault/ped_vault/ped_vault_tables.h"
@@ -158,7 +157,7 @@ void frmPedVault2::build() {
     // The results come and go with every keystroke: the message line keeps room for two
     // lines, the speeds and the hand-over keep theirs, so nothing moves when they empty.
     QLabel* note = in.text({});
-    HoldLinesFor(note, 2);
+    KeepRoomForLines(note, 2);
     setNoteLine(note);
     in.button(Command, Clear, QStringLiteral("Clear"));
     left->addWidget(Frame(InputFrame));
@@ -169,7 +168,7 @@ void frmPedVault2::build() {
                                                    {Save, QStringLiteral("Save .PED2 File")},
                                                    {Graphics, QStringLiteral("Graphics")}}));
     Command(RangeMonteCarlo)->setToolTip(QStringLiteral("Send Primary Speed Data to Range - Monte Carlo Analysis"));
-    RetainRoomWhenHidden(Command(RangeMonteCarlo));
+    KeepRoomWhenHidden(Command(RangeMonteCarlo));
     Command(RangeMonteCarlo)->hide();
     left->addStretch();
 
@@ -267,7 +266,7 @@ void frmPedVault2::buildOutput(QWidget* output) {
         og->addWidget(Dataout.add(2 * a, new QLabel(output)), row, 3);
         for (int i : {2 * a - 1, 2 * a}) {
             Dataout(i)->setObjectName(QStringLiteral("Dataout%1").arg(i));
-            HoldRoomFor(Dataout(i), QStringLiteral(" 8888.8888  NM/H"));
+            KeepColumnRoomFor(Dataout(i), QStringLiteral(" 8888.8888  NM/H"));
         }
         bindings().bindOutput(Dataout, 2 * a - 1, &Result.speeds[size_t(a)], shows::SpeedPrimary,
                               QStringLiteral("N/A"));

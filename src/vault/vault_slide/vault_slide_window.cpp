@@ -27,8 +27,7 @@
 #include "forms/calculator_picture.h"
 #include "forms/copy_option.h"
 #include "forms/form_builder.h"
-#include "forms/label_style.h"
-#include "forms/message_line.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
@@ -107,7 +106,7 @@ void frmVSI::build() {
     // width), whether or not it says anything, so no reason moves an input or grows the
     // window.
     MessageLine = in.text({});
-    HoldLinesFor(MessageLine, 3);
+    KeepRoomForLines(MessageLine, 3);
     KeepMessageLineRoom(MessageLine);
     bindings().declareMessageLine(MessageLine);
     NoteLine = in.text({});

@@ -21,10 +21,10 @@
 #include "core/number_text.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
+#include "forms/kept_room.h"
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
-#include "forms/window_fit.h"
 #include "platform/capture.h"
 #include "platform/help.h"
 #include "platform/printer_choice.h"
@@ -257,7 +257,7 @@ void frmDAZ::buildValues(QWidget* frame) {
     Command1 = new QPushButton(QStringLiteral("ZezoVadur® vehicle data search service"), frame);
     buttons->addWidget(Command1, 1, 0);
     buttons->addWidget(Command.add(BackToAskerCommand, new QPushButton(frame)), 1, 1);
-    RetainRoomWhenHidden(Command(BackToAskerCommand));
+    KeepRoomWhenHidden(Command(BackToAskerCommand));
     Command(BackToAskerCommand)->hide();
     g->addLayout(buttons, row++, 0, 1, 6);
     Command.onClick([this](int i) { Command_Click(i); });

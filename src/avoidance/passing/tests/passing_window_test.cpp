@@ -22,6 +22,7 @@
 #include "core/settings.h"
 #include "core/surface.h"
 #include "forms/bindings.h"
+#include "support/form_access.h"
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
@@ -57,7 +58,7 @@ TEST_F(PassWindowTest, OpensWholeInTheDocumentAreaOfALaptopScreen) {
             if (!pass) test::TypeIntoInput(*typed, PassAccelV1Input, QStringLiteral("0"));
             if (!pass) test::TypeIntoInput(*typed, V2SpeedInput, QStringLiteral("100"));
             ASSERT_EQ(typed->Result.errorShown, !pass);
-            ASSERT_TRUE(typed->writeCaseFile(QStringLiteral("pass.psm")));
+            ASSERT_TRUE(test::WriteCaseFile(*typed, QStringLiteral("pass.psm")));
         }
         QMdiArea area;
         test::ShowLaptopDocumentArea(area);

@@ -24,6 +24,7 @@
 #include "energy/kinetic_energy/kinetic_energy_file.h"
 #include "energy/kinetic_energy/kinetic_energy_window.h"
 #include "forms/copy_option.h"
+#include "support/form_access.h"
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
@@ -355,7 +356,7 @@ TEST_F(KineticEnergyWindowTest, OpensWholeInTheDocumentAreaOfALaptopScreen) {
     {
         auto typed = test::OpenWindow<frmKE>();
         test::TypeOver(*typed, {{1, "1000"}, {2, "3000"}, {3, ".7"}, {5, "30"}});
-        ASSERT_TRUE(typed->writeCaseFile(QStringLiteral("phase.ker")));
+        ASSERT_TRUE(test::WriteCaseFile(*typed, QStringLiteral("phase.ker")));
     }
     QMdiArea area;
     test::ShowLaptopDocumentArea(area);

@@ -25,6 +25,7 @@
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "statistics/range/range_file.h"
+#include "support/form_access.h"
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
@@ -92,7 +93,7 @@ TEST_F(RangeWindowTest, OpensWholeInTheDocumentAreaOfALaptopScreen) {
     {
         auto typed = open();
         test::TypeOver(*typed, {{1, "10"}, {2, "20"}, {3, "30"}});
-        ASSERT_TRUE(typed->writeCaseFile(QStringLiteral("three.rmc")));
+        ASSERT_TRUE(test::WriteCaseFile(*typed, QStringLiteral("three.rmc")));
     }
     QMdiArea area;
     test::ShowLaptopDocumentArea(area);

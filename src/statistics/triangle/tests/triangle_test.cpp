@@ -17,6 +17,7 @@
 #include "statistics/triangle/triangle_file.h"
 #include "statistics/triangle/triangle_model.h"
 #include "statistics/triangle/triangle_window.h"
+#include "support/form_access.h"
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
@@ -304,7 +305,7 @@ TEST_F(TriangleWindowTest, ASolvedTriangleOpensWholeInTheDocumentAreaOfALaptopSc
     {
         auto typed = open();
         test::TypeOver(*typed, {{3, "90"}, {4, "3"}, {5, "4"}});
-        ASSERT_TRUE(typed->writeCaseFile(QStringLiteral("right.tri")));
+        ASSERT_TRUE(test::WriteCaseFile(*typed, QStringLiteral("right.tri")));
     }
     QMdiArea area;
     test::ShowLaptopDocumentArea(area);

@@ -33,6 +33,7 @@
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
+#include "support/form_access.h"
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
@@ -346,7 +347,7 @@ TEST_F(TwoUnitWindowTest, OpensWithItsCommandsInView) {
     {
         auto typed = open();
         movingUnits(*typed);
-        ASSERT_TRUE(typed->writeCaseFile(QStringLiteral("two.tdm")));
+        ASSERT_TRUE(test::WriteCaseFile(*typed, QStringLiteral("two.tdm")));
     }
     for (const bool wide : {true, false}) {
         SCOPED_TRACE(wide ? "1920x1080" : "1366x768");

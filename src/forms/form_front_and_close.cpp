@@ -1,0 +1,44 @@
+// Bringing the window to the front, what the form does as it comes there, and
+// closing it as its frame would.
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+
+#include "core/handler_failure.h"
+#include "forms/form.h"
+
+namespace molvane {
+
+void Form::activate() {
+    RunReported([&] { Form_Activate(); });
+    // A factor handed back while another window was in front is entered as soon as
+    // the asking window is in front again, not at its next re-display.
+    if (loaded_ && !unloaded_) RunReported([&] { takeDragFactor(); });
+}
+
+void Form::hookSubWindow() {
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub || sub == hookedSubWindow_) return;
+    hookedSubWindow_ = sub;
+    connect(sub, &QMdiSubWindow::aboutToActivate, this, [this] { activate(); });
+}
+
+void Form::bringToFront() {
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub) {
+        raise();
+        activateWindow();
+        return;
+    }
+    if (sub->isMinimized() || !sub->isVisible()) sub->showNormal();
+    sub->raise();
+    if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+}
+
+void Form::closeWindow() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+}  // namespace molvane

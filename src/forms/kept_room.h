@@ -1,0 +1,59 @@
+#pragma once
+// Room kept for what comes and goes, so nothing beside or below it moves: a control
+// hidden for a while, a result not yet formed, a value the window puts in later, a
+// reason the message line has yet to say.
+
+#include <QtCore/QString>
+
+class QLabel;
+class QWidget;
+
+namespace molvane {
+
+class ValueLabel;
+
+// `w` keeps its room in its layout while it is hidden: a picture that shows on request
+// above or beside the inputs then moves none of them, and the window opens at the size
+// it needs with the picture on show. With `keep` false, it gives its room back when
+// hidden (a row that stands last, below which nothing moves).
+void KeepRoomWhenHidden(QWidget* w, bool keep = true);
+
+// The grid column `l` stands in (in its parent's layout, or a grid within it) keeps the
+// room `widest` takes in the label's font, so a result that comes and goes (a speed
+// shown, then emptied) moves nothing beside or below it. The column holds the room,
+// not the label: a longer text still asks for all it needs. Call it once the label is
+// in its grid; a label in no grid is left as it is. (The binding table keeps a typical
+// result's room for every output it binds.)
+void KeepColumnRoomFor(QLabel* l, const QString& widest);
+
+// `input` is as wide from the start as the widest text the window may put there (a
+// value it carries in, a type it chooses), so nothing beside it moves when that text
+// comes.
+void KeepRoomFor(ValueLabel* input, const QString& widest);
+
+// `l` keeps the height of `lines` lines of its font: a message line that fills and
+// empties moves nothing below it.
+void KeepRoomForLines(QLabel* l, int lines);
+
+// What the room of a message line is made to hold.
+enum class MessageRoom {
+    // The lines of text the window kept for it (its minimum height, at least one line of
+    // its font): a label of the window's own whose sayings the window knows.
+    Kept,
+    // Those and, where it wraps its text (its word wrap on), as many more as a long
+    // reason (an input's caption and the longest reason an input is given) takes at its
+    // width, up to MessageLineMostLines: the line that says why inputs give no result.
+    LongReason,
+};
+
+// Makes `line` a message line with the room `room` (made in message_line.cpp, which
+// knows what a message line says). Its width is what
+// its layout gives it, at least a few words' worth: the text never asks for more. Call
+// it once the line stands where it shows; the room is taken when it is first shown and
+// again when its font changes.
+void KeepMessageLineRoom(QLabel* line, MessageRoom room = MessageRoom::Kept);
+
+// The most lines of text a message line takes for its room of its own accord.
+inline constexpr int MessageLineMostLines = 6;
+
+}  // namespace molvane
