@@ -460,7 +460,7 @@ void frmSMAC::saveDeck() {
 void frmSMAC::showCardFields() {
     // A deck shown anew: no text typed before stands, nor the notes said of it.
     noNumber_.clear();
-    typedKeptInDeckOnly_.clear();
+    typedV2Restitution_.clear();
     for (int i : Label.indices())
         if (i > SubtitleInput && i <= LastField && !IsCdcField(i)) showHeldValue(i);
     if (tableWindowShown()) {
@@ -501,12 +501,10 @@ void frmSMAC::redisplayCardFields() {
 
 SolveStatus frmSMAC::solve() {
     // The card case has no result of its own but the derived lengths; vehicle 2's
-    // restitution and the output interval changes typed are kept in the deck, but the
-    // run file carries neither (the first card 14 alone, no second card 1): the field
-    // says so.
-    for (int i : typedKeptInDeckOnly_)
-        if (!noNumber_.count(i))
-            bindings().noteInput(i, i >= field::C0V2 ? V2RestitutionUnusedNote : IntervalChangeUnusedNote);
+    // restitution typed is kept in the deck, but the run file carries the first card 14
+    // alone: the field says so.
+    for (int i : typedV2Restitution_)
+        if (!noNumber_.count(i)) bindings().noteInput(i, V2RestitutionUnusedNote);
     showDerivedLengths();
     return SolveStatus::NotEnoughInputs;
 }
@@ -523,8 +521,7 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
     // An empty field reads as 0, and shows so once the edit box moves on.
     if (text.trimmed().isEmpty())
         if (ValueLabel* l = Label(index)) l->setCaption(QStringLiteral("0"));
-    if ((index >= field::C0V2 && index <= field::C0V2 + 2) || (index >= field::TChange1 && index <= field::Tint4))
-        typedKeptInDeckOnly_.insert(index);
+    if (index >= field::C0V2 && index <= field::C0V2 + 2) typedV2Restitution_.insert(index);
     // A table in the "#Entries" state never holds more than 50 entries, whichever field
     // was typed (a deck may hold more).
     for (int t = 1; t <= WheelTableCount; ++t) {

@@ -52,10 +52,6 @@ namespace molvane::smac {
 // Why vehicle 2's restitution typed changes no run (the run takes the V1(+V2) ones).
 inline const QString V2RestitutionUnusedNote =
     QStringLiteral("Kept in the deck only: a run takes the V1(+V2) coefficients");
-// Why an output interval change typed (TChange1 to Tint4) changes no run: the engine's
-// input has no second card 1, so a run prints at the one interval throughout.
-inline const QString IntervalChangeUnusedNote =
-    QStringLiteral("Kept in the deck only: a run prints every Output Print Interval");
 
 // The command bar's buttons by index (there is no 16).
 namespace cmd {
@@ -543,7 +539,7 @@ private:
     std::set<int> noNumber_;
     // Vehicle 2's restitution fields typed since the deck was read: each says that no
     // run takes it.
-    std::set<int> typedKeptInDeckOnly_;  // typed fields the deck keeps and no run takes
+    std::set<int> typedV2Restitution_;
     // The input edited and the value it held as its editing began: a text typed there
     // that holds no number leaves it so.
     int editStartInput_ = -1;

@@ -202,23 +202,6 @@ TEST_F(SmacEditorTest, ARestitutionNoRunUsesSaysSoWhileTyped) {
     EXPECT_EQ(w->bindings().noteLineText(), "");
 }
 
-// The output interval changes are kept in the deck, but a run prints at the one
-// interval throughout: typed, each says so by its name; the deck saved keeps them, and a
-// deck read says nothing.
-TEST_F(SmacEditorTest, AnIntervalChangeNoRunUsesSaysSoWhileTyped) {
-    auto w = open();
-    type(*w, field::TChange1 + 2, QStringLiteral("1.5"));
-    EXPECT_EQ(w->bindings().reasonOnShow(field::TChange1 + 2).toStdString(),
-              "TChange2: " + IntervalChangeUnusedNote.toStdString());
-    EXPECT_EQ(w->bindings().inputNote(field::TChange1), "");
-    EXPECT_EQ(w->bindings().inputNote(field::DTPRNO), "");
-    ASSERT_TRUE(w->saveCase(path(QStringLiteral("intervals"))));
-    ASSERT_TRUE(w->loadCase(path(QStringLiteral("intervals.si5"))));
-    EXPECT_EQ(value(*w, field::TChange1 + 2), 1.5);
-    EXPECT_EQ(w->bindings().inputNote(field::TChange1 + 2), "");
-    EXPECT_EQ(w->bindings().noteLineText(), "");
-}
-
 // A number too wide for its 8-column card field stands as typed with its reason while
 // it is typed, once left with Enter or Tab, and after a re-display; the field holds no
 // number, and a number typed over it takes the reason away.
