@@ -6,6 +6,7 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
@@ -37,6 +38,11 @@ public:
         : QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), column_(column), width_(width) {}
     QSize sizeHint() const override { return {holdsPanel() ? width_ : 0, 0}; }
     QSize minimumSize() const override { return sizeHint(); }
+    int width() const { return width_; }
+    void setWidth(int width) {
+        width_ = width;
+        invalidate();
+    }
 
 private:
     bool holdsPanel() const {
@@ -152,9 +158,18 @@ private:
     // came on show. What a command brought (a view's panels: a menu, formulae, a table)
     // leaves the columns as they stand where the page fits across its room, and flows
     // them afresh where it stands wider; once the next view's panels are in, they flow
-    // afresh again. What typing shows never moves them.
+    // afresh again. What typing shows moves no panel while the page fits across its
+    // room; where even with the spare width given back it stands wider (a graph beside
+    // the columns that results bring), the panels on show flow afresh once, rather than
+    // the window scrolling across at every key.
     void settled() {
-        if (!commandedNow()) return;
+        const bool wider = giveBackSpareWidth();
+        if (!commandedNow()) {
+            if (!wider || onShow() == squeezedFor_) return;
+            squeezedFor_ = onShow();
+            flow(true);
+            return;
+        }
         if (!squeezedFor_.empty()) {
             if (onShow() == squeezedFor_) return;  // still the view they flowed afresh for
             // A page still wider for the panels now on show flows afresh at the next
@@ -166,14 +181,92 @@ private:
         if (!standsWiderThanRoom()) return;
         squeezedFor_ = onShow();
         commandedAt_.reset();
-        flow();
+        flow(true);
     }
 
-    // Lays the panels out for the room the page's scroll area has now.
-    void flow() {
+    // A panel that came on show wider than its column (a result typing brought) widens
+    // it; where the page then stands wider than its room, the columns to its right, then
+    // to its left, give back the width beyond their panels' that the flow shared out, so
+    // the page fits again and no panel changes its column. True where the flowed page
+    // stands wider than the room its scroll area shows even so.
+    bool giveBackSpareWidth() {
+        const QScrollArea* area = Area();
+        if (!area || widths_.empty()) return false;
+        std::vector<ColumnWidth*> held;
+        std::vector<int> natural;
+        int total = othersWidth() - across();
+        for (size_t c = 0; c < now_.size() && c < widths_.size(); ++c) {
+            ColumnWidth* kept = heldWidth(c);
+            const int own = naturalWidth(now_[c]);
+            if (own == 0) continue;  // a column with no panel on show holds no width
+            held.push_back(kept);
+            natural.push_back(own);
+            total += std::max(own, kept ? kept->width() : 0) + across();
+        }
+        const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+        const int shown = pageRoom(area->size()).width() - (area->verticalScrollBar()->isVisible() ? bar : 0);
+        int over = total - (pageRoom(area->size()).width() - bar);
+        if (over <= 0) return false;
+        for (size_t i = held.size(); i-- > 0 && over > 0;) {
+            if (!held[i]) continue;
+            const int give = std::min(over, held[i]->width() - natural[i]);
+            if (give <= 0) continue;
+            held[i]->setWidth(held[i]->width() - give);
+            over -= give;
+            total -= give;
+        }
+        for (size_t c = 0; c < widths_.size(); ++c)
+            if (const ColumnWidth* kept = heldWidth(c)) widths_[c] = kept->width();
+        root_->invalidate();
+        root_->activate();
+        return total > shown;
+    }
+    // The width item that holds the column the flow put into place `c`, if it holds one.
+    ColumnWidth* heldWidth(size_t c) const {
+        QBoxLayout* column = c < columns_.size()                   ? columns_[c]
+                             : c - columns_.size() < extra_.size() ? extra_[c - columns_.size()]
+                                                                   : nullptr;
+        if (!column) return nullptr;
+        for (int i = column->count() - 1; i >= 0; --i)
+            if (auto* kept = dynamic_cast<ColumnWidth*>(column->itemAt(i))) return kept;
+        return nullptr;
+    }
+    // The width the panels of `column` on show ask for (or keep while hidden), 0 where
+    // none counts.
+    int naturalWidth(const std::vector<QWidget*>& column) const {
+        // A group keeps room for its hidden panels while one of them is on show.
+        const auto counts = [this](const QWidget* p) {
+            const auto at = std::find(flow_.begin(), flow_.end(), p);
+            if (at == flow_.end()) return Counts(p);
+            const size_t group = group_[size_t(at - flow_.begin())];
+            for (size_t i = 0; i < flow_.size(); ++i)
+                if (group_[i] == group && Counts(flow_[i])) return true;
+            return false;
+        };
+        int w = 0;
+        for (const QWidget* p : column)
+            if (counts(p)) w = std::max(w, FlowedSize(*p).width());
+        if (w > 0)
+            for (const QWidget* p : column)
+                if (const auto kept = widthKept_.find(p); kept != widthKept_.end()) w = std::max(w, kept->second);
+        return w;
+    }
+    // The room the row's other items (besides the columns: a graph, a table) take across.
+    int othersWidth() const {
+        int others = 0;
+        for (int i = 0; i < root_->count(); ++i) {
+            QLayoutItem* item = root_->itemAt(i);
+            if (!item->isEmpty() && !isColumn(item)) others += item->sizeHint().width() + across();
+        }
+        return others;
+    }
+
+    // Lays the panels out for the room the page's scroll area has now; `squeezed`: for
+    // a page that settled wider than that room.
+    void flow(bool squeezed = false) {
         const auto* area = Area();
         if (!area) return;
-        const std::optional<Choice> choice = choose(pageRoom(area->size()));
+        const std::optional<Choice> choice = choose(pageRoom(area->size()), squeezed);
         if (!choice) {
             // A view put the panels away and what stands in their place leaves the page
             // wider than its room: the panels stand in the window's own columns until
@@ -206,7 +299,7 @@ private:
         QSize size;     // the page's width and height with them
         int widthHeld;  // the width the columns share between them
     };
-    std::optional<Choice> choose(const QSize& room) {
+    std::optional<Choice> choose(const QSize& room, bool fewerWhereWider = false) {
         if (columns_.size() < 2) return std::nullopt;
         const std::vector<size_t> starts = startsOnShow();
         if (starts.size() < 2) return std::nullopt;  // the panels are put away (a view stands in their place)
@@ -217,12 +310,7 @@ private:
                 hints_[flow_[i]] = FlowedSize(*flow_[i]);
         const auto* area = Area();
         const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
-        // The room the row's other items (besides the columns) take across.
-        int others = 0;
-        for (int i = 0; i < root_->count(); ++i) {
-            QLayoutItem* item = root_->itemAt(i);
-            if (!item->isEmpty() && !isColumn(item)) others += item->sizeHint().width() + across();
-        }
+        const int others = othersWidth();
         // The width the page has: a page taller than the room scrolls, and its bar takes
         // width.
         const auto widthFor = [&](const QSize& page) {
@@ -230,11 +318,17 @@ private:
         };
         Choice best{own_, measure(own_, others), 0};
         size_t bestColumns = columns_.size();
+        // Where the page settled wider than its room and the window's own columns stand
+        // wider than it too (a view beside them, a panel wider than its column), fewer
+        // columns may fit: the panels then stand in the lowest page that does, rather
+        // than across a scroll bar.
+        const bool ownFits = !fewerWhereWider || best.size.width() <= widthFor(best.size);
+        bool fitting = ownFits;
         // Every way of cutting the groups, in their order, into more columns than the
-        // window's own.
+        // window's own (into any number, where its own do not fit).
         for (unsigned long mask = 0; mask < (1ul << gaps); ++mask) {
             const size_t count = size_t(std::popcount(mask)) + 1;
-            if (count <= columns_.size()) continue;
+            if (ownFits && count <= columns_.size()) continue;
             std::vector<size_t> cuts{0};
             for (size_t g = 0; g < gaps; ++g)
                 if (mask & (1ul << g)) cuts.push_back(starts[g + 1]);
@@ -245,9 +339,11 @@ private:
             }
             const QSize size = measure(flowed, others);
             if (size.width() > widthFor(size)) continue;
-            if (size.height() < best.size.height() || (size.height() == best.size.height() && count < bestColumns)) {
+            if (!fitting || size.height() < best.size.height() ||
+                (size.height() == best.size.height() && count < bestColumns)) {
                 best = {std::move(flowed), size, 0};
                 bestColumns = count;
+                fitting = true;
             }
         }
         // The columns share the width less a scroll bar's down the page, taller with the

@@ -707,6 +707,87 @@ QStringList LongestReasonOffences(const QString& tag, Form* form, QWidget* frame
     return out;
 }
 
+// The views of the windows whose panels flow that stand wider than a window of the
+// keystroke benchmarks' size even so, and why no flow can help.
+struct WidePage {
+    const char* window;
+    const char* view;
+    const char* why;
+};
+const std::vector<WidePage> KnownWidePagesAtBenchmarkSize = {
+    {"MAN", "data screen",
+     "the data screen's table stands in the panels' place with every event's columns across; the panels are put "
+     "away, so there is nothing to flow"},
+};
+
+// Whether the column flow lays out `page`'s panels.
+bool PanelsFlowOn(const QWidget* page) {
+    const QObjectList& children = page->children();
+    return std::any_of(children.begin(), children.end(),
+                       [](const QObject* o) { return dynamic_cast<const ColumnFlow*>(o); });
+}
+
+// The keystroke benchmarks open each registered window at 1100x700, narrower than the
+// screens the walks open theirs on: there too, every view of a window whose panels flow
+// shows its page no wider than the window, so no scroll bar stands across it and no key
+// repaints the whole window. Only the windows whose panels flow are walked through
+// their views.
+TEST_F(LayoutFitTest, EveryFlowedPageStandsWithinTheKeystrokeBenchmarksWindow) {
+    test::UseShippedData();
+    writeExchangeVehicle();
+    RegisterAllModules(*currentModules());
+    const auto settle = [] {
+        for (int round = 0; round < 3; ++round) {
+            QApplication::processEvents();
+            test::SettleLayouts();
+        }
+    };
+    std::set<std::pair<std::string, std::string>> wideAsKnown;
+    for (const ModuleInfo& m : currentModules()->modules()) {
+        if (!m.create) continue;
+        SCOPED_TRACE(m.tag.toStdString());
+        prompter->answers.assign(400, answer::Ok);
+        QPointer<QWidget> w = qobject_cast<QWidget*>(m.create({}));
+        auto* form = qobject_cast<Form*>(w.data());
+        if (form) {
+            form->resize(1100, 700);
+            settle();
+        }
+        const auto* scroll =
+            form ? form->findChild<const QScrollArea*>(QStringLiteral("PageScroll"), Qt::FindDirectChildrenOnly)
+                 : nullptr;
+        const QPointer<const QWidget> page = scroll ? scroll->widget() : nullptr;
+        if (page && PanelsFlowOn(page)) {
+            for (const FormView& v : form->layoutViews()) {
+                if (!w || form->isUnloaded()) break;
+                v.show();
+                settle();
+                if (!w || !page || page->width() <= scroll->viewport()->width()) continue;
+                const auto known = std::find_if(
+                    KnownWidePagesAtBenchmarkSize.begin(), KnownWidePagesAtBenchmarkSize.end(), [&](const WidePage& k) {
+                        return m.tag == QLatin1String(k.window) && v.name == QString::fromUtf8(k.view);
+                    });
+                if (known != KnownWidePagesAtBenchmarkSize.end()) {
+                    wideAsKnown.emplace(known->window, known->view);
+                    continue;
+                }
+                ADD_FAILURE() << m.tag.toStdString() << ", " << v.name.toStdString() << ": the page is "
+                              << page->width() << " px wide in a view " << scroll->viewport()->width()
+                              << " px wide: a scroll bar stands across it";
+            }
+        }
+        if (w) {
+            w->close();
+            delete w.data();
+        }
+        prompter->answers.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    for (const WidePage& k : KnownWidePagesAtBenchmarkSize)
+        EXPECT_TRUE(wideAsKnown.count({k.window, k.view}))
+            << k.window << ", " << k.view << " fits its window now: delete its line from KnownWidePagesAtBenchmarkSize";
+}
+
 TEST_F(LayoutFitTest, EveryRegisteredWindowInEachView) {
     OnLayoutScreens([&] { walkEveryRegisteredWindow({}); });
 }
