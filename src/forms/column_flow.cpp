@@ -6,7 +6,6 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QScrollArea>
-#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
@@ -158,18 +157,11 @@ private:
     // came on show. What a command brought (a view's panels: a menu, formulae, a table)
     // leaves the columns as they stand where the page fits across its room, and flows
     // them afresh where it stands wider; once the next view's panels are in, they flow
-    // afresh again. What typing shows moves no panel while the page fits across its
-    // room; where even with the spare width given back it stands wider (a graph beside
-    // the columns that results bring), the panels on show flow afresh once, rather than
-    // the window scrolling across at every key.
+    // afresh again. What typing shows never moves them: a result that widens a column
+    // takes the spare width of the others first.
     void settled() {
-        const bool wider = giveBackSpareWidth();
-        if (!commandedNow()) {
-            if (!wider || onShow() == squeezedFor_) return;
-            squeezedFor_ = onShow();
-            flow(true);
-            return;
-        }
+        giveBackSpareWidth();
+        if (!commandedNow()) return;
         if (!squeezedFor_.empty()) {
             if (onShow() == squeezedFor_) return;  // still the view they flowed afresh for
             // A page still wider for the panels now on show flows afresh at the next
@@ -187,11 +179,10 @@ private:
     // A panel that came on show wider than its column (a result typing brought) widens
     // it; where the page then stands wider than its room, the columns to its right, then
     // to its left, give back the width beyond their panels' that the flow shared out, so
-    // the page fits again and no panel changes its column. True where the flowed page
-    // stands wider than the room its scroll area shows even so.
-    bool giveBackSpareWidth() {
+    // the page fits again and no panel changes its column.
+    void giveBackSpareWidth() {
         const QScrollArea* area = Area();
-        if (!area || widths_.empty()) return false;
+        if (!area || widths_.empty()) return;
         std::vector<ColumnWidth*> held;
         std::vector<int> natural;
         int total = othersWidth() - across();
@@ -204,22 +195,19 @@ private:
             total += std::max(own, kept ? kept->width() : 0) + across();
         }
         const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
-        const int shown = pageRoom(area->size()).width() - (area->verticalScrollBar()->isVisible() ? bar : 0);
         int over = total - (pageRoom(area->size()).width() - bar);
-        if (over <= 0) return false;
+        if (over <= 0) return;
         for (size_t i = held.size(); i-- > 0 && over > 0;) {
             if (!held[i]) continue;
             const int give = std::min(over, held[i]->width() - natural[i]);
             if (give <= 0) continue;
             held[i]->setWidth(held[i]->width() - give);
             over -= give;
-            total -= give;
         }
         for (size_t c = 0; c < widths_.size(); ++c)
             if (const ColumnWidth* kept = heldWidth(c)) widths_[c] = kept->width();
         root_->invalidate();
         root_->activate();
-        return total > shown;
     }
     // The width item that holds the column the flow put into place `c`, if it holds one.
     ColumnWidth* heldWidth(size_t c) const {

@@ -715,6 +715,15 @@ struct WidePage {
     const char* why;
 };
 const std::vector<WidePage> KnownWidePagesAtBenchmarkSize = {
+    {"ATD", "inputs, outputs and graph",
+     "the graph (641 px) comes on show beside the three columns with the results typing brings, and typing moves "
+     "no panel into another column: they need 1286 px"},
+    {"COE", "rear-end solution",
+     "the solution panel typing brings (453 px) leaves the four columns 10 px wider than the window with no spare "
+     "width left, and typing moves no panel into another column"},
+    {"MCC", "tables menu",
+     "the view types the menu's percentages as soon as it opens the menu, before the page settles, so the menu "
+     "counts as typing's and flows into no fewer columns: the window's own three need 1138 px"},
     {"MAN", "data screen",
      "the data screen's table stands in the panels' place with every event's columns across; the panels are put "
      "away, so there is nothing to flow"},
