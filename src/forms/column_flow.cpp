@@ -177,9 +177,9 @@ private:
     }
 
     // A panel that came on show wider than its column (a result typing brought) widens
-    // it; where the page then stands wider than its room, the columns to its right, then
-    // to its left, give back the width beyond their panels' that the flow shared out, so
-    // the page fits again and no panel changes its column.
+    // it; where the page then stands wider than its room, the columns to its right give
+    // back the width beyond their panels' that the flow shared out, so the page fits
+    // again as far as they can, and no panel changes its column.
     void giveBackSpareWidth() {
         const QScrollArea* area = Area();
         if (!area || widths_.empty()) return;
@@ -197,7 +197,11 @@ private:
         const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
         int over = total - (pageRoom(area->size()).width() - bar);
         if (over <= 0) return;
-        for (size_t i = held.size(); i-- > 0 && over > 0;) {
+        // The columns to the right of the first that widened move with it anyway; those
+        // to its left keep their width, so nothing in them moves.
+        size_t widened = 0;
+        while (widened < held.size() && (!held[widened] || natural[widened] <= held[widened]->width())) ++widened;
+        for (size_t i = held.size(); i-- > widened + 1 && over > 0;) {
             if (!held[i]) continue;
             const int give = std::min(over, held[i]->width() - natural[i]);
             if (give <= 0) continue;
