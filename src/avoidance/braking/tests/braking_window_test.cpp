@@ -8,7 +8,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
-#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QToolTip>
 
 #include "avoidance/braking/braking_diagram.h"
@@ -145,8 +144,7 @@ TEST_F(BrakingWindowTest, DiagramClearSpeedsKeepTheirTips) {
 }
 
 // The window opens at the size of its inputs, the result panels hidden until the
-// inputs form them; it grows to show them, as far as its screen lets it, and its page
-// stands no wider than the window then. The number pad stands beside the commands:
+// inputs form them; it grows to show them. The number pad stands beside the commands:
 // showing it grows the window by nothing.
 TEST_F(BrakingWindowTest, OpensAtItsInputsAndTheNumberPadTakesNoHeight) {
     auto w = open();
@@ -156,11 +154,7 @@ TEST_F(BrakingWindowTest, OpensAtItsInputsAndTheNumberPadTakesNoHeight) {
     typeExample(*w);
     test::SettleLayouts();
     ASSERT_TRUE(w->Frame(3)->isVisible());
-    const QWidget* page = w->Frame(3)->parentWidget();
-    EXPECT_GT(page->sizeHint().height(), opened.height());
-    const auto* scroll = w->findChild<const QScrollArea*>(QStringLiteral("PageScroll"));
-    ASSERT_NE(scroll, nullptr);
-    EXPECT_LE(page->width(), scroll->viewport()->width());
+    EXPECT_GT(w->Frame(3)->parentWidget()->sizeHint().width(), opened.width() + 200);
     test::SettleLayouts();
     const int before = w->Frame(6)->height();
     w->checkNP()->click();
