@@ -258,7 +258,7 @@ bool Bindings::showsImpossibleResult() const {
 
 SolveStatus Bindings::refuseImpossibleResults(SolveStatus status, int typed) {
     // The input says why; a number still being typed says nothing until it is complete.
-    if (holdsTextThatIsNoNumber() || holdsNumberStillBeingTyped()) return SolveStatus::NotEnoughInputs;
+    if (holdsTextWithoutAValue()) return SolveStatus::NotEnoughInputs;
     if (status != SolveStatus::Solved || !showsImpossibleResult()) return status;
     const InputField* edited = inputField(typed);
     noteInput(edited && edited->solves ? typed : WindowNote, NoPossibleResult());
@@ -279,7 +279,7 @@ bool Bindings::noteValuesBeyondAnyCase(int first, int last, const std::function<
 }
 
 SolveStatus Bindings::refuseImpossibleResults(SolveStatus status, const Quantity* field) {
-    if (holdsTextThatIsNoNumber() || holdsNumberStillBeingTyped()) return SolveStatus::NotEnoughInputs;
+    if (holdsTextWithoutAValue()) return SolveStatus::NotEnoughInputs;
     if (status != SolveStatus::Solved || !showsImpossibleResult()) return status;
     const auto bound =
         std::find_if(fields_.begin(), fields_.end(), [&](const InputField& f) { return field && f.field == field; });

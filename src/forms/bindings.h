@@ -300,6 +300,13 @@ public:
     // show (refuseImpossibleResults, showInputNotes).
     bool holdsNumberStillBeingTyped() const;
     bool holdsNumberStillBeingTyped(int index) const;
+    // Whether a main input, or input `index`, holds text with no value of its own: a text
+    // that is no number or a number still being typed. A window shows no results of such
+    // a case and derives nothing from it.
+    bool holdsTextWithoutAValue() const { return holdsTextThatIsNoNumber() || holdsNumberStillBeingTyped(); }
+    bool holdsTextWithoutAValue(int index) const {
+        return holdsTextThatIsNoNumber(index) || holdsNumberStillBeingTyped(index);
+    }
     // Whether a bound result of the last solve breaks the rules above (a window
     // refuses such results with Form::refuseImpossibleResults).
     bool showsImpossibleResult() const;

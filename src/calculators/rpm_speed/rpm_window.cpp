@@ -248,7 +248,7 @@ void frmRPM::inputChanged(int index, const QString&, double) {
     // gives none as a word does: the engine speed is the window's to derive here, where
     // the form's rule does not reach.
     if (index == TargetSpeed && (!Case.targetSpeed.given() || bindings().holdsNumberStillBeingTyped(index))) {
-        const bool noNumber = bindings().holdsTextThatIsNoNumber(index) || bindings().holdsNumberStillBeingTyped(index);
+        const bool noNumber = bindings().holdsTextWithoutAValue(index);
         Case.engineRpm = noNumber ? Quantity() : engineRpmAtTargetEdit_;
         emptyEngineRpmForTarget();
     }
@@ -276,7 +276,7 @@ SolveStatus frmRPM::solve() {
         refused.status = status;
         // So does a number whose exponent is still to be typed ("12e"): the form's refusal
         // does not say its cause, and the tire size texts are the window's own.
-        if (bindings().holdsTextThatIsNoNumber() || bindings().holdsNumberStillBeingTyped()) {
+        if (bindings().holdsTextWithoutAValue()) {
             refused.tireHeight = Result.tireHeight;
             refused.alternateRadius = Result.alternateRadius;
         }

@@ -167,8 +167,7 @@ SolveStatus frmTOFF::solve() {
     const std::vector<FieldNote> notes = refusals();
     bindings().noteFields(notes);
     bindings().noteFields(tableRefusals());
-    const bool refused =
-        !notes.empty() || bindings().holdsTextThatIsNoNumber() || bindings().holdsNumberStillBeingTyped();
+    const bool refused = !notes.empty() || bindings().holdsTextWithoutAValue();
     const bool fromChord = Case.chord.or0() > 0 || Case.middleOrdinate.or0() > 0;
     Quantity r = ChordRadiusOf(Case);
     if (refused) r = Quantity();

@@ -326,7 +326,7 @@ SolveStatus frmCOE::solve() {
     // solution shows anywhere, and the input says why. So while a number's exponent is
     // still to be typed ("12e", no value yet): the solution's title, message and pairs
     // are the window's own, which the form's refusal of results does not empty.
-    if (bindings().holdsTextThatIsNoNumber() || bindings().holdsNumberStillBeingTyped()) {
+    if (bindings().holdsTextWithoutAValue()) {
         Result = CollinearResult{};
         Command(SolutionToggle)->hide();
         Frame(ResultPanel)->setTitle(QString());

@@ -76,7 +76,7 @@ SolveStatus frmCrushLT::solve() {
     // the input's note says why. So while a number's exponent is still to be typed
     // ("12e", no value yet): the speeds and formula lines are the window's own texts,
     // which the form's refusal of results does not empty.
-    if (bindings().holdsTextThatIsNoNumber() || bindings().holdsNumberStillBeingTyped()) {
+    if (bindings().holdsTextWithoutAValue()) {
         for (QLabel* line : lines) line->clear();
         for (int k : {CrushFactorOutput, DepthOutput, Speed21Output, Speed21SecondaryOutput, Speed27Output,
                       Speed27SecondaryOutput})

@@ -185,7 +185,7 @@ SolveStatus frmERM::solve() {
     // why nothing shows. So while a number's exponent is still to be typed ("12e", no
     // value yet): the energies and speeds are the window's own texts, which the form's
     // refusal of results does not empty.
-    if (bindings().holdsTextThatIsNoNumber() || bindings().holdsNumberStillBeingTyped()) {
+    if (bindings().holdsTextWithoutAValue()) {
         clearResults();
         return SolveStatus::NotEnoughInputs;
     }

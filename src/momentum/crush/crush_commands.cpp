@@ -413,7 +413,7 @@ void frmCrush::Option4_Click(int index) {
         // exponent) keeps its text: 100 in its place would give the run a value the user
         // never typed.
         const int cell = GridBase + 2 * CrushPoints + i;
-        if (bindings().holdsTextThatIsNoNumber(cell) || bindings().holdsNumberStillBeingTyped(cell)) continue;
+        if (bindings().holdsTextWithoutAValue(cell)) continue;
         if (rows().segmentPercents[size_t(i)].or0() == 0) showVehicleInput(cell, QStringLiteral("100"), 100);
     }
     Command6->setEnabled(CentroidMethod == 20);

@@ -484,8 +484,7 @@ SolveStatus frmPDOF::solve() {
     // While an input holds text that is no number, or a number whose exponent is still
     // to be typed, the case is not the one typed: the passes are shown (and kept) by the
     // window itself, where the form's refusal of results does not reach.
-    if (!choice.deltaVEntry && (r.reach == PdofReach::ImpossibleInput || bindings().holdsTextThatIsNoNumber() ||
-                                bindings().holdsNumberStillBeingTyped())) {
+    if (!choice.deltaVEntry && (r.reach == PdofReach::ImpossibleInput || bindings().holdsTextWithoutAValue())) {
         if (r.reach == PdofReach::ImpossibleInput) bindings().noteFields(r.notes);
         return refuseImpossibleInputs();
     }

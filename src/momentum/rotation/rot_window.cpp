@@ -269,8 +269,7 @@ SolveStatus frmROT::solve() {
     // The direction and wheel texts are the window's own: none while an input holds
     // text that is no number (the case is not the one typed) or a number whose exponent
     // is still to be typed (no table of it is written either).
-    if (bindings().holdsTextThatIsNoNumber() || bindings().holdsNumberStillBeingTyped())
-        Result.status = SolveStatus::NoSolution;
+    if (bindings().holdsTextWithoutAValue()) Result.status = SolveStatus::NoSolution;
     const bool solved = Result.solved();
     Average = solved ? Quantity(Result.average) : Quantity();
     TotalRotation = solved ? Quantity(Result.totalRotation()) : Quantity();

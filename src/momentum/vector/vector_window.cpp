@@ -485,7 +485,7 @@ void frmVector::inputChanged(int index, const QString&, double) {
         // none: PDOF1 is the window's to derive here, where the form's rule does not
         // reach, and stays as it was when the edit began.
         const double lat = Case.input(DV1Lat).or0();
-        if (bindings().holdsTextThatIsNoNumber(DV1Lat) || bindings().holdsNumberStillBeingTyped(DV1Lat))
+        if (bindings().holdsTextWithoutAValue(DV1Lat))
             bindings().setBound(Pdof1, pdofAtLateralEdit_);
         else if (lng != 0 && lat != 0)
             bindings().setBound(Pdof1, PdofFromComponents(lng, lat, slip));
@@ -504,7 +504,7 @@ SolveStatus frmVector::solve() {
     // that is no number, or a number whose exponent is still to be typed, is none the
     // user typed, and a solve that found no possible result says so at the input that
     // made it.
-    if (bindings().holdsTextThatIsNoNumber() || bindings().holdsNumberStillBeingTyped()) {
+    if (bindings().holdsTextWithoutAValue()) {
         Result = VectorResult{};
         Result.mode = Case.mode;
     } else if (!Result.solved() && Result.notes.empty() && Result.message.isEmpty()) {
