@@ -1,5 +1,6 @@
 #include "forms/window_fit.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QGridLayout>
