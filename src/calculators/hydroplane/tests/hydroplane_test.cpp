@@ -3,6 +3,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QPushButton>
 #include <memory>
 
 #include "calculators/common/tests/calculator_test_support.h"
