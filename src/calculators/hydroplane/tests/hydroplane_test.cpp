@@ -2,8 +2,8 @@
 
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <memory>
 
 #include "calculators/common/tests/calculator_test_support.h"
