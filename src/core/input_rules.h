@@ -26,6 +26,9 @@ inline QString TooLargeNotTaken() { return QStringLiteral("Too large a number: n
 // A value a window holds to its range uses the nearer limit in its place; the reason
 // says which, `used` written as the input shows it ("6 in", "50").
 inline QString HeldToItsLimit(const QString& used) { return QStringLiteral("Held to its limit, %1 used").arg(used); }
+// A count typed between two whole numbers counts as the nearer one; the reason says
+// which ("A whole number, 1 used").
+inline QString AWholeNumberUsed(const QString& used) { return QStringLiteral("A whole number, %1 used").arg(used); }
 
 // Whether none of `fields` (a case's typed fields) holds a value other than 0: a form
 // with nothing typed yet, blank or showing the zeros a new window shows. Nothing is

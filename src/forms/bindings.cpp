@@ -65,6 +65,7 @@ TakenValue InputField::take(const TypedNumber& read, const QString& text, const 
     // The start of a number ("-", ".") is only unfinished.
     if (!read.isNumber()) return {K::Taken, kept, {}, {}};
     if (lowestTyped && typed < *lowestTyped) return TakenValue::Refusal(Bindings::BelowNotTaken(*lowestTyped));
+    if (highestTyped && typed > *highestTyped) return TakenValue::Refusal(Bindings::AboveNotTaken(*highestTyped));
     // A number whose exponent is still to be typed ("12e") is none the check is asked
     // of: it holds no value of its own until it is complete, when it is no number.
     if (check && !read.exponentUnfinished)
@@ -74,6 +75,10 @@ TakenValue InputField::take(const TypedNumber& read, const QString& text, const 
         t = {K::Held, *limit, shownText(Quantity(*limit), s), {}};
     else if (heldAtLeast && kept < *heldAtLeast)
         t = {K::Held, *heldAtLeast, shownText(Quantity(*heldAtLeast), s), {}};
+    else if (const double whole = std::nearbyint(kept); keptWhole && whole != kept) {
+        const QString used = shownText(Quantity(whole), s);
+        t = {K::Held, whole, used, rule::AWholeNumberUsed(used)};
+    }
     if (keptAs) t.value = keptAs(t.value);
     return t;
 }
@@ -462,8 +467,8 @@ void Bindings::showInputNotes() {
     // A value held to its limit says so while its input shows more than is kept.
     for (const auto& [i, held] : heldTexts_)
         if (const ValueLabel* l = inputs_(i);
-            l && l->caption() != held && !solveNotes_.count(i) && !holdsNumberStillBeingTyped(i))
-            solveNotes_[i] = rule::HeldToItsLimit(held);
+            l && l->caption() != held.text && !solveNotes_.count(i) && !holdsNumberStillBeingTyped(i))
+            solveNotes_[i] = held.note.isEmpty() ? rule::HeldToItsLimit(held.text) : held.note;
     // Only an input with a note, or one whose own hint a note replaced, has anything to
     // show or give back: walking those alone keeps a keystroke's cost apart from how
     // many inputs the window has. In input order, as the message line names them.
@@ -536,6 +541,10 @@ QString Bindings::BelowNotTaken(double lowest) {
     return QStringLiteral("Below %1: not taken").arg(NumberText(lowest).trimmed());
 }
 
+QString Bindings::AboveNotTaken(double highest) {
+    return QStringLiteral("Above %1: not taken").arg(NumberText(highest).trimmed());
+}
+
 void Bindings::storeTyped(int i, const QString& text, double& typed, bool reapplied) {
     // An input that takes words (a subtitle, a description) keeps what is typed as it
     // stands: no number is read from it and no note says it is none.
@@ -562,7 +571,7 @@ void Bindings::storeTyped(int i, const QString& text, double& typed, bool reappl
     else
         typingNotes_.erase(i);
     heldTexts_.erase(i);
-    if (taken.kind == TakenValue::Kind::Held) heldTexts_[i] = taken.text;
+    if (taken.kind == TakenValue::Kind::Held) heldTexts_[i] = {taken.text, taken.reason};
     if (ValueLabel* label = inputs_(i)) label->setTypedCaption(text);
     if (f) f->keep(taken);
 }

@@ -42,8 +42,10 @@ struct TakenValue {
     enum class Kind {
         Blank,    // an empty box (or one of blanks): no value
         Taken,    // `value`; a lone sign or point ("-", ".") is a number still to be typed: 0
-        Held,     // `value` is the row's limit, kept in place of the larger number typed;
-                  // `text` is the limit as the input shows it
+        Held,     // `value` is the row's limit, kept in place of the larger number typed,
+                  // or the whole number a count typed between two stands for; `text` is
+                  // it as the input shows it, `reason` what the input says of it (empty:
+                  // held to its limit)
         Word,     // the row's word: `value` is its `wordValue`
         Refused,  // no value: `reason` says why (no number, too large, below the lowest,
                   // the row's own check)
@@ -51,7 +53,7 @@ struct TakenValue {
     Kind kind = Kind::Blank;
     double value = 0;
     QString text;    // Held: the limit's text
-    QString reason;  // Refused: why
+    QString reason;  // Refused: why; Held: what is used, where not the limit
 
     // Whether the text gave a value: taken, held or a word.
     bool holdsValue() const { return kind == Kind::Taken || kind == Kind::Held || kind == Kind::Word; }
@@ -121,6 +123,9 @@ struct InputField {
     // the input shows what was typed, with its reason, and holds no value (the case
     // files' blank marker typed into a speed, for one).
     std::optional<double> lowestTyped;
+    // The same from above: a number typed above this one is none the row takes (a share
+    // in percent above 100).
+    std::optional<double> highestTyped;
     // A number whose kept value is larger than this in size is none the row takes, as
     // one too large to hold is: for a value its window squares (a speed), so that
     // nothing it computes outgrows a number.
@@ -134,6 +139,10 @@ struct InputField {
     // The same from below: a number whose kept value is below this one is kept as this
     // one, said so until the input shows it (a phase number below the first).
     std::optional<double> heldAtLeast;
+    // A count: a number between whole numbers is kept as the nearest whole one (a half
+    // as the even one), and the input shows what was typed and says "A whole number,
+    // <it> used" until it shows it (a Number of Phases typed 1.4 counts 1 phase).
+    bool keptWhole = false;
     // A check of the row's own on a number it would take, given as kept: the reason it
     // is none the row takes (empty: it takes it). The input shows the text as typed
     // with the reason ("Too large for its card field (8 columns)").
@@ -233,6 +242,7 @@ public:
     void showInputsInUnits();
     static QString TooLargeNotTaken();
     static QString BelowNotTaken(double lowest);
+    static QString AboveNotTaken(double highest);
     // Whether input `i` shows a hint, not a value: a caption that is no number over a
     // blank field, not typed so (the window's "See ToolTip" in an empty input). The edit
     // box shows it as its placeholder, so nothing is ever typed into it.
@@ -291,7 +301,8 @@ public:
     bool holdsTextThatIsNoNumber() const;
     bool holdsTextThatIsNoNumber(int index) const { return typingNotes_.count(index) > 0; }
     // Whether input `index` holds a number typed beyond its row's limit, kept as the
-    // limit (heldAtMost, heldAtLeast): the window may show the limit once it is complete.
+    // limit (heldAtMost, heldAtLeast), or between whole numbers, kept as the whole one
+    // (keptWhole): the window may show what is kept once it is complete.
     bool holdsValueHeldToItsLimit(int index) const { return heldTexts_.count(index) > 0; }
     // Whether a main input holds a number whose exponent is still to be typed ("12e"
     // while it is typed), or whether input `index` does: it has no value of its own until
@@ -422,8 +433,13 @@ private:
     std::vector<std::pair<QLabel*, InputUnit>> unitLabels_;
     // Reasons by input: text typed that cannot be taken, and what the last solve said.
     std::map<int, QString> typingNotes_, solveNotes_;
-    std::set<int> besideTyped_;           // see noteInputBesideTyped
-    std::map<int, QString> heldTexts_;    // inputs whose typed value is held: the limit's text
+    std::set<int> besideTyped_;  // see noteInputBesideTyped
+    // Inputs whose typed value is held: what is kept as the input shows it, and what the
+    // input says of it (empty: held to its limit).
+    struct HeldText {
+        QString text, note;
+    };
+    std::map<int, HeldText> heldTexts_;
     std::map<int, QString*> textFields_;  // the free-text inputs bound to a text (bindText)
     // The key of a solve's reason that belongs to no one input.
     static constexpr int WindowNote = std::numeric_limits<int>::min();

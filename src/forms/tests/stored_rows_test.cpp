@@ -54,12 +54,14 @@ public:
                                         speeds[0] = t.holdsValue() ? t.value : 0;
                                     }}};
         speed.lowestTyped = -99;
+        speed.highestTyped = 1000;
         bindings().addInput(in, speed, QStringLiteral("Speed"));
         InputField held{Count, InputUnit::None,
                         ValueStore{[this] { return Quantity(count); },
                                    [this](const TakenValue& t) { count = t.holdsValue() ? t.value : 0; }},
                         InputField::Kind::Typed};
         held.heldAtMost = 50;
+        held.keptWhole = true;
         bindings().addInput(in, held, QStringLiteral("Entries"));
         bindings().addOutput(in, Dataout, 1, &twice, shows::SpeedPrimary, QStringLiteral("Twice:"));
         bindings().declareMagnitudes(Dataout, {});
@@ -117,20 +119,23 @@ protected:
 };
 
 // What the row takes of each text, typed key by key and pasted, while it is typed and
-// once it is left: a value in internal units, the limit held with its note, or the
-// text as typed with its reason and no value.
+// once it is left: a value in internal units, the limit (or the whole count) held with
+// its note, or the text as typed with its reason and no value.
 TEST_F(StoredRowTest, TheRowDecidesWhatATextHoldsForAValueOfTheWindow) {
     const Quantity tenMph = KeptInUnit(InputUnit::Speed, 10, currentSettings());
     const struct {
         int input;
         const char* text;
         const char* reason;  // on the message line once left; empty: none
+        int countUsed = 0;   // the count kept of a text typed into it
     } cases[] = {
         {Speed, "12e", "Speed: Not a number"},
         {Speed, "12,5", "Speed: Not a number (type it without a comma: 12.5 or 1000)"},
         {Speed, "1e400", "Speed: Too large a number: not taken"},
         {Speed, "-100", "Speed: Below -99: not taken"},
-        {Count, "75", "Entries: Held to its limit, 50 used"},
+        {Speed, "2000", "Speed: Above 1000: not taken"},
+        {Count, "75", "Entries: Held to its limit, 50 used", 50},
+        {Count, "7.5", "Entries: A whole number, 8 used", 8},
         {DeckA, "123456789", "Card 1: Too large for its card field (8 columns)"},
         {DeckA, "12e", "Card 1: Not a number"},
     };
@@ -151,7 +156,7 @@ TEST_F(StoredRowTest, TheRowDecidesWhatATextHoldsForAValueOfTheWindow) {
                 EXPECT_FALSE(w->speedGiven[0]);
                 EXPECT_EQ(w->Dataout(1)->text(), "");
             } else if (c.input == Count) {
-                EXPECT_EQ(w->count, 50);
+                EXPECT_EQ(w->count, c.countUsed);
             } else {
                 // The deck keeps its number, but the row holds none: nothing may write it.
                 EXPECT_TRUE(w->bindings().holdsTextThatIsNoNumber(DeckA));
@@ -160,8 +165,8 @@ TEST_F(StoredRowTest, TheRowDecidesWhatATextHoldsForAValueOfTheWindow) {
             // A re-display keeps the text and its reason where the row holds no value,
             // and shows the limit in place of the text where it held one.
             w->refresh();
-            const char* shown = c.input == Count ? "50" : c.text;
-            EXPECT_EQ(w->Label(c.input)->caption().toStdString(), shown);
+            const QString shown = c.input == Count ? QString::number(c.countUsed) : QString::fromLatin1(c.text);
+            EXPECT_EQ(w->Label(c.input)->caption(), shown);
             EXPECT_EQ(w->bindings().noteLineText().toStdString(), c.input == Count ? "" : c.reason);
         }
     }

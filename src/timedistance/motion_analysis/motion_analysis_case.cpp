@@ -90,7 +90,7 @@ MotionAnalysisFile MotionFileOf(const MotionInputs& in, const DataPass& pass) {
     };
     f.finalSpeed = value(in.finalSpeed, false);
     f.frontWeightPercent = value(in.frontWeight, false);
-    f.initialSlipAngle = value(in.initialSlipAngle, true);
+    f.initialSlipAngle = value(in.initialSlipAngle, false);
     f.shownPhase = value(in.shownPhase, true);
     for (int k = 1; k <= n; ++k) {
         PhaseFields ph = k < int(in.phases.size()) ? in.phases[std::size_t(k)] : PhaseFields{};

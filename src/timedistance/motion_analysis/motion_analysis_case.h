@@ -61,9 +61,9 @@ MotionResult SolveMotion(const MotionInputs& in, const Settings& s);
 bool ApplyMotionFile(const MotionAnalysisFile& f, MotionInputs& in);
 
 // The file of the case with the results of the data pass. A blank input is written
-// blank, and so is a negative speed or weight; a negative slip angle is a direction
-// and is written as it stands. A total of the pass that is not a number is written
-// blank.
+// blank, and so is a negative speed, weight share or initial slip angle (the file
+// reads a common value below 0 as none). A total of the pass that is not a number is
+// written blank.
 MotionAnalysisFile MotionFileOf(const MotionInputs& in, const DataPass& pass);
 
 }  // namespace molvane::man

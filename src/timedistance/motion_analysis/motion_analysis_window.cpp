@@ -374,16 +374,22 @@ void frmManalysis::bindInputs() {
         {KeyTimeInput, InputUnit::None, &KeyTime, K::Kept, PlainNumber},
         {TiltInput, InputUnit::None, &Tilt, K::Kept, PlainNumber},
     };
-    // A count is held to 1..99: the limit used while it is typed, shown once it is
-    // complete (inputLeft); the file holds the count of phases in force.
+    // A count is held to 1..99 and taken as the nearest whole number (a half as the even
+    // one): the count used is said while it is typed and shown once it is complete
+    // (inputLeft); the file holds the count of phases in force.
     fields[2].heldAtMost = MaxPhases;
     fields[2].heldAtLeast = 1;
-    // A speed or a weight share below 0 is none the file can hold (it keeps the blank
-    // there), and none the passes could use as typed: the backward pass squares the
-    // speed, so -100 would run as 100 and reopen as not given.
+    fields[2].keptWhole = true;
+    // A speed, a weight share or an initial slip angle below 0 is none the file can hold
+    // (it keeps the blank there, read back as 0), so none the passes may use as typed:
+    // the backward pass squares the speed, so -100 would run as 100 and reopen as not
+    // given. The front axle carries at most the whole weight: above 100 % the rear
+    // wheels would carry less than none.
     fields[3].largestKept = LargestFinalSpeed;
     fields[3].lowestTyped = 0;
     fields[4].lowestTyped = 0;
+    fields[4].highestTyped = 100;
+    fields[5].lowestTyped = 0;
     // The phase inputs, bound to the phase on show by bindPhaseInputs.
     for (int index : PhaseInputIndices) {
         const bool length = index == Linear || index == Offset || index == Height;
@@ -585,15 +591,16 @@ void frmManalysis::storeInput(int index) {
 }
 
 bool frmManalysis::inputLeft(int left, int) {
-    // A count held to 99 (or to 1) shows its limit once it is complete.
-    const TypedNumber count = readInput(PhaseCountInput, Label(PhaseCountInput)->caption());
-    if (left == PhaseCountInput && count.isNumber() && (count.value > MaxPhases || count.value < 1)) {
-        const int limit = count.value > MaxPhases ? MaxPhases : 1;
+    // A count held to 99 (or to 1), or to the whole number it stands for, shows the
+    // count used once it is complete.
+    if (left == PhaseCountInput && bindings().holdsValueHeldToItsLimit(PhaseCountInput) && Case.phaseCount.given() &&
+        readInput(PhaseCountInput, Label(PhaseCountInput)->caption()).isNumber()) {
+        const int used = RoundWhole(Case.phaseCount.or0());
         ComputeHold hold;
-        bindings().setBound(PhaseCountInput, double(limit));
+        bindings().setBound(PhaseCountInput, double(used));
         if (TextS && editLabelIndex() == PhaseCountInput) {
             const QSignalBlocker block(TextS);
-            TextS->setText(QString::number(limit));
+            TextS->setText(QString::number(used));
         }
     }
     return true;

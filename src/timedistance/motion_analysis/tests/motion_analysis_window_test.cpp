@@ -174,7 +174,7 @@ TEST_F(MotionAnalysisWindowTest, ClosingTheWindowStopsTheAnimation) {
 TEST_F(MotionAnalysisWindowTest, SavedCaseReadsBackThroughTheSharedReader) {
     auto w = open();
     typeTwoPhases(*w);
-    test::TypeOver(*w, 20, "-12.5");
+    test::TypeOver(*w, 20, "12.5");
     w->Check1->setChecked(true);  // a save never sends to the document
     ASSERT_TRUE(w->saveCase(path("two.spn")));
     EXPECT_TRUE(w->Check1->isChecked());
@@ -183,7 +183,7 @@ TEST_F(MotionAnalysisWindowTest, SavedCaseReadsBackThroughTheSharedReader) {
     EXPECT_EQ(bytes.count("\r\n"), 10);
     const MotionAnalysisFile f = ReadMotionAnalysisFile(bytes);
     ASSERT_TRUE(f.complete());
-    EXPECT_EQ(f.initialSlipAngle, -12.5);
+    EXPECT_EQ(f.initialSlipAngle, 12.5);
     EXPECT_EQ(f.finalSpeed, 20);
     EXPECT_EQ(f.phases[0].linearDistance(), 50);
     EXPECT_EQ(f.phases[0].values[10], 100);  // braking LR
@@ -196,8 +196,8 @@ TEST_F(MotionAnalysisWindowTest, SavedCaseReadsBackThroughTheSharedReader) {
     auto back = open();
     ASSERT_TRUE(back->loadCase(path("two.spn")));
     back->refresh();
-    EXPECT_EQ(back->Label(20)->caption(), "-12.5");
-    EXPECT_EQ(back->Case.initialSlipAngle, -12.5);
+    EXPECT_EQ(back->Label(20)->caption(), "12.5");
+    EXPECT_EQ(back->Case.initialSlipAngle, 12.5);
     EXPECT_EQ(back->Label(17)->caption(), "2");
     EXPECT_EQ(back->Case.phases[2].linear, 50);
     ASSERT_TRUE(back->saveCase(path("again.spn")));
@@ -263,24 +263,33 @@ TEST_F(MotionAnalysisWindowTest, SaveWritesNothingWhileAnInputHoldsNoNumberItsFi
     }
 }
 
-// A Number of Phases is held to 1..99, and a Final Speed or a Front Weight (%) below 0
-// is none the row takes (the file keeps its blank there, read back as 0): the case the
-// window computes with is the one its file holds, so a fresh window that opens the file
-// computes the same. The ends of each range stay taken, and a reason goes with its
-// cause.
+// A Number of Phases is held to 1..99, and a Final Speed, a Front Weight (%) or an
+// Initial Slip Angle below 0, or a Front Weight above 100, is none the row takes (the
+// file keeps its blank there, read back as 0): the case the window computes with is the
+// one its file holds, so a fresh window that opens the file computes the same. The ends
+// of each range stay taken, and a reason goes with its cause.
 TEST_F(MotionAnalysisWindowTest, ValuesBelowTheirRangeReopenAsTheWindowComputedWithThem) {
     auto w = open();
     typeOnePhase(*w);
-    test::TypeOver(*w, {{12, "0"}, {15, "0"}});  // the front wheels brake alone: their share counts
+    test::TypeOver(*w, {{12, "0"}, {15, "0"}, {7, "20"}});  // the front wheels brake alone, slipping
     test::TypeIntoInput(*w, 17, "-100\r");
     EXPECT_EQ(w->Label(17)->caption(), "1");
     EXPECT_EQ(w->Case.PhaseCount, 1);
     EXPECT_EQ(w->bindings().inputNote(17), "Held to its limit, 1 used");
-    for (int i : {18, 19}) {
-        test::TypeIntoInput(*w, i, "-100\r");
-        EXPECT_EQ(w->Label(i)->caption(), "-100");
-        EXPECT_EQ(w->bindings().inputNote(i), "Below 0: not taken");
-        EXPECT_TRUE(w->bindings().noteLineText().contains(w->bindings().inputName(i) + ": Below 0: not taken"));
+    const struct {
+        int input;
+        const char *typed, *reason;
+    } refused[] = {{18, "-100", "Below 0: not taken"},
+                   {20, "-30", "Below 0: not taken"},
+                   {19, "-100", "Below 0: not taken"},
+                   {19, "150", "Above 100: not taken"}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.typed);
+        test::TypeIntoInput(*w, r.input, QString::fromLatin1(r.typed) + "\r");
+        EXPECT_EQ(w->Label(r.input)->caption(), r.typed);
+        EXPECT_TRUE(w->bindings().inputField(r.input)->kept().blank());
+        EXPECT_EQ(w->bindings().inputNote(r.input), r.reason);
+        EXPECT_TRUE(w->bindings().noteLineText().contains(w->bindings().inputName(r.input) + ": " + r.reason));
     }
     chooser->answers.push_back(path("below.spn"));
     w->Command(5)->click();
@@ -289,6 +298,8 @@ TEST_F(MotionAnalysisWindowTest, ValuesBelowTheirRangeReopenAsTheWindowComputedW
     EXPECT_EQ(back->Label(17)->caption(), "1");
     EXPECT_EQ(back->Label(18)->caption(), "0");
     EXPECT_EQ(back->Label(19)->caption(), "0");
+    EXPECT_EQ(back->Label(20)->caption(), "0");
+    w->RunDataPass();
     back->RunDataPass();
     EXPECT_EQ(back->LastPass.InitialSpeed, w->LastPass.InitialSpeed);
 
@@ -296,7 +307,8 @@ TEST_F(MotionAnalysisWindowTest, ValuesBelowTheirRangeReopenAsTheWindowComputedW
         int input;
         const char* typed;
         double kept;
-    } ends[] = {{17, "99", 99}, {17, "1", 1}, {19, "0", 0}, {19, "100", 100}, {18, "0", 0}, {18, "30", 30}};
+    } ends[] = {{17, "99", 99}, {17, "1", 1},   {19, "0", 0}, {19, "100", 100},
+                {18, "0", 0},   {18, "30", 30}, {20, "0", 0}, {20, "12.5", 12.5}};
     for (const auto& e : ends) {
         SCOPED_TRACE(e.typed);
         test::TypeIntoInput(*w, e.input, QString::fromLatin1(e.typed) + "\r");
@@ -304,6 +316,43 @@ TEST_F(MotionAnalysisWindowTest, ValuesBelowTheirRangeReopenAsTheWindowComputedW
         EXPECT_EQ(w->bindings().inputNote(e.input), "");
         EXPECT_EQ(w->bindings().inputField(e.input)->kept(), e.kept);
     }
+}
+
+// A Number of Phases counts whole phases: one typed between two whole numbers counts
+// the nearest (a half the even one), says so while it stands as typed, and shows the
+// count once it is complete; the data pass, the file and a fresh window that opens it
+// all hold that count.
+TEST_F(MotionAnalysisWindowTest, ACountBetweenWholeNumbersSaysWhichCountIsUsed) {
+    const struct {
+        const char* typed;
+        int used;
+    } counts[] = {{"1.4", 1}, {"1.5", 2}, {"2.5", 2}, {"2.6", 3}, {"98.5", 98}};
+    for (const auto& c : counts) {
+        SCOPED_TRACE(c.typed);
+        auto w = open();
+        typeOnePhase(*w);
+        const QString used = QString::number(c.used);
+        test::TypeOver(*w, 17, QString::fromLatin1(c.typed));
+        EXPECT_EQ(w->Label(17)->caption(), c.typed);
+        EXPECT_EQ(w->Case.PhaseCount, c.used);
+        EXPECT_EQ(w->bindings().reasonOnShow(17),
+                  w->bindings().inputName(17) + QStringLiteral(": A whole number, ") + used + " used");
+        EXPECT_EQ(w->LabelPC5->text(), QStringLiteral("Phase ( 1 of ") + used + " )");
+        test::PressKey(w->TextS, Qt::Key_Return);
+        EXPECT_EQ(w->Label(17)->caption(), used);
+        chooser->answers.push_back(path("count.spn"));
+        w->Command(5)->click();
+        EXPECT_TRUE(prompter->shown.empty());
+        EXPECT_EQ(w->LastPass.rows.size(), std::size_t(c.used) + 1);
+        EXPECT_EQ(ReadMotionAnalysisFile(readFile("count.spn")).phaseCount, c.used);
+        auto back = test::OpenWindowWith<frmManalysis>(path("count.spn"), 1300, 800);
+        EXPECT_EQ(back->Label(17)->caption(), used);
+        EXPECT_EQ(back->Case.PhaseCount, c.used);
+    }
+    // A whole count says nothing.
+    auto w = open();
+    test::TypeOver(*w, 17, "3");
+    EXPECT_EQ(w->bindings().inputNote(17), "");
 }
 
 // Closing with AutoSave while an input holds no number the file can hold asks: Yes goes
