@@ -209,7 +209,7 @@ QString frmABG::countUsed() const {
     const double used = Case.count.or0();
     if (!typed.isNumber() || typed.value == used || typed.value > MaxMeasurements) return {};
     const QString n = QString::number(int(used));
-    return typed.value < MinMeasurements ? rule::HeldToItsLimit(n) : QStringLiteral("A whole number, %1 used").arg(n);
+    return typed.value < MinMeasurements ? rule::HeldToItsLimit(n) : rule::AWholeNumberUsed(n);
 }
 
 bool frmABG::inputLeft(int left, int next) {
