@@ -2,6 +2,8 @@
 // window's starting data, the typed case the window forms from what was read, the
 // window data formed again from that case, and the solve. What was read is written
 // and must read back the same.
+#include <cmath>
+
 #include "core/case_file.h"
 #include "fuzz_support.h"
 #include "momentum/core/momentum_solver.h"
@@ -20,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     ReadLmoFile(reader, d, x);
 
     fuzz::RequireFinite(d.OffsetAngle, "the offset angle is finite");
+    Require(std::fabs(d.OffsetAngle + DefaultFormatMarker) <= 32768, "the frame is one a 16-bit marker holds");
     for (int u = 1; u <= 2; ++u) {
         fuzz::RequireFinite(d.ApproachAngles[size_t(u)], "an approach angle is finite");
         Require(d.FragmentCount[size_t(u)] >= 1 && d.FragmentCount[size_t(u)] <= MaxFragments,

@@ -224,6 +224,14 @@ public:
     // no value, and the window shows no results while it does.
     bool boxHoldsTextThatIsNoNumber(int index) const;
     bool anyBoxHoldsTextThatIsNoNumber() const;
+    // Whether the diagram has a value to draw from for each of these boxes: none while one
+    // holds text that is no number. The diagram draws no point, vector or footprint from
+    // a box that holds none (not the value before it), and draws it again as a number is
+    // taken there.
+    bool drawsFrom(std::initializer_list<int> boxes) const;
+    // Whether point `k` of the coordinate drawing (1 to 6: V1, V2, C1, C2, V3, V4) has a
+    // position to draw at.
+    bool pointPlaced(int k) const;
     // Box `index` shows `text` read from a case file that is no number, as it stood
     // when the case was saved: with its reason and no value.
     void showTextThatIsNoNumber(int index, const QString& text);

@@ -6,7 +6,11 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
 
 #include "core/current_settings.h"
 #include "core/number_text.h"
@@ -57,6 +61,22 @@ bool frmDigitalMomentum::anyBoxHoldsTextThatIsNoNumber() const {
     for (int i = FirstValueBox; i <= LastValueBox; ++i)
         if (boxHoldsTextThatIsNoNumber(i)) return true;
     return false;
+}
+
+bool frmDigitalMomentum::drawsFrom(std::initializer_list<int> boxes) const {
+    return std::none_of(boxes.begin(), boxes.end(), [this](int i) { return boxHoldsTextThatIsNoNumber(i); });
+}
+
+bool frmDigitalMomentum::pointPlaced(int k) const {
+    // The two position boxes of each point, in the order of the labels Label25(1..6).
+    constexpr std::array<std::pair<int, int>, 6> boxes{{{box::V1X, box::V1Y},
+                                                        {box::V2X, box::V2Y},
+                                                        {box::C1X, box::C1Y},
+                                                        {box::C2X, box::C2Y},
+                                                        {box::V3X, box::V3Y},
+                                                        {box::V4X, box::V4Y}}};
+    if (k < 1 || k > 6) return false;
+    return drawsFrom({boxes[size_t(k - 1)].first, boxes[size_t(k - 1)].second});
 }
 
 void frmDigitalMomentum::showTextThatIsNoNumber(int index, const QString& text) {

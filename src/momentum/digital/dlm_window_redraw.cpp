@@ -99,7 +99,7 @@ void frmDigitalMomentum::redrawOnce() {
     drawFrame(canvas);
     if (!D.AnalyticalModeOn) drawCoordinateMode(canvas);
     for (int k = 1; k <= 6; ++k)
-        if (QLabel* l = Label25(k)) l->setVisible(D.AnalyticalMode == 0);
+        if (QLabel* l = Label25(k)) l->setVisible(D.AnalyticalMode == 0 && pointPlaced(k));
 
     // Vectors and position boxes, results.
     bindings().clearInputNotes();
@@ -250,18 +250,23 @@ void frmDigitalMomentum::placeLabels() {
 void frmDigitalMomentum::drawCoordinateMode(DlmCanvas& canvas) {
     placeLabels();
     const double r = D.view.Fixed(twips::PointCircleRadius);
-    const auto vector = [&](const DiagramPoint& from, const DiagramPoint& to, Rgb line, Rgb fromMark, Rgb toMark) {
-        const PicturePoint a = D.view.ToPicture(from), b = D.view.ToPicture(to);
-        canvas.SetWidth(VectorPen);
-        canvas.Line(a, b, line);
-        canvas.SetWidth(ConfiguredLineWidth());
-        canvas.Circle(a, r, fromMark);
-        canvas.Circle(b, r, toMark);
+    const DiagramPoint points[] = {{}, D.V1(), D.V2(), D.C1(), D.C2(), D.V3(), D.V4()};
+    // A point with no position draws no mark, and no vector ends at it.
+    const auto vector = [&](int from, int to, Rgb line, Rgb fromMark, Rgb toMark) {
+        const PicturePoint a = D.view.ToPicture(points[from]), b = D.view.ToPicture(points[to]);
+        const bool hasFrom = pointPlaced(from), hasTo = pointPlaced(to);
+        if (hasFrom && hasTo) {
+            canvas.SetWidth(VectorPen);
+            canvas.Line(a, b, line);
+            canvas.SetWidth(ConfiguredLineWidth());
+        }
+        if (hasFrom) canvas.Circle(a, r, fromMark);
+        if (hasTo) canvas.Circle(b, r, toMark);
     };
-    vector(D.V1(), D.C1(), Qb(qb::Vehicle1Vector), Palette(palette::Vehicle1), Palette(palette::Foreground));
-    vector(D.C1(), D.V3(), Qb(qb::Vehicle1Vector), Palette(palette::Foreground), Palette(palette::Vehicle1));
-    vector(D.V2(), D.C2(), Qb(qb::Vehicle2Vector), Palette(palette::Vehicle2), Palette(palette::Foreground));
-    vector(D.C2(), D.V4(), Qb(qb::Vehicle2Vector), Palette(palette::Foreground), Palette(palette::Vehicle2));
+    vector(1, 3, Qb(qb::Vehicle1Vector), Palette(palette::Vehicle1), Palette(palette::Foreground));
+    vector(3, 5, Qb(qb::Vehicle1Vector), Palette(palette::Foreground), Palette(palette::Vehicle1));
+    vector(2, 4, Qb(qb::Vehicle2Vector), Palette(palette::Vehicle2), Palette(palette::Foreground));
+    vector(4, 6, Qb(qb::Vehicle2Vector), Palette(palette::Foreground), Palette(palette::Vehicle2));
 }
 
 // ---- Analytical vectors --------------------------------------------------------------------------
@@ -271,6 +276,10 @@ void frmDigitalMomentum::drawAnalyticalVectors(DlmCanvas& canvas) {
     const double r = D.view.Fixed(twips::PointCircleRadius);
     for (const VectorMember& m : members) {
         const int i = m.vehicle;
+        // A heading or departure speed whose box holds no number draws no vector.
+        const bool typed = m.approach ? drawsFrom({i == 1 ? box::A1 : box::A2})
+                                      : drawsFrom({i == 1 ? box::A3 : box::A4, i == 1 ? box::S3 : box::S4});
+        if (!typed) continue;
         const DiagramPoint impact = i == 1 ? D.C1() : D.C2();
         const double heading = m.approach ? (i == 1 ? D.AngleA1 : D.AngleA2) : (i == 1 ? D.AngleA3 : D.AngleA4);
         const std::optional<double> speed = m.approach ? (i == 1 ? R.solution.ImpactSpeedV1 : R.solution.ImpactSpeedV2)
@@ -432,7 +441,7 @@ void frmDigitalMomentum::drawOverlays(DlmCanvas& canvas) {
         const size_t v = size_t(i);
         for (double* dim : {&D.FrontToCg[v], &D.CgToRear[v], &D.VehicleWidth[v]})
             if (*dim == 0) *dim = 60;  // inches, for a vehicle without dimensions
-        if (!D.CrsFile[v].isEmpty()) continue;
+        if (!D.CrsFile[v].isEmpty() || !pointPlaced(i == 1 ? 3 : 4)) continue;
         // The impulse arrow from the impact point along the velocity change, as long as
         // the momentum change (1500 lb ft/s a CoordinateScale at zoom 1).
         const double pdof = i == 1 ? R.change.PdofA1 : R.change.PdofA2;
@@ -454,10 +463,15 @@ void frmDigitalMomentum::drawOverlays(DlmCanvas& canvas) {
             const Rgb colour = D.CrsFile[size_t(i)].isEmpty() ? Palette(i == 1 ? palette::Vehicle1 : palette::Vehicle2)
                                                               : Palette(palette::Foreground);
             const FootprintExtents e = footprintOf(i);
-            canvas.Footprint(D.view.ToPicture(i == 1 ? D.V1() : D.V2()), i == 1 ? D.AngleA1 : D.AngleA2, e, colour);
-            canvas.Footprint(D.view.ToPicture(i == 1 ? D.V3() : D.V4()), i == 1 ? D.AngleA3 : D.AngleA4, e, colour);
+            // Each footprint stands at its point, turned by the heading the point and the
+            // impact point give: none where either has no position.
+            const int impact = i == 1 ? 3 : 4, approach = i, departure = i == 1 ? 5 : 6;
+            if (pointPlaced(approach) && pointPlaced(impact))
+                canvas.Footprint(D.view.ToPicture(i == 1 ? D.V1() : D.V2()), i == 1 ? D.AngleA1 : D.AngleA2, e, colour);
+            if (pointPlaced(departure) && pointPlaced(impact))
+                canvas.Footprint(D.view.ToPicture(i == 1 ? D.V3() : D.V4()), i == 1 ? D.AngleA3 : D.AngleA4, e, colour);
         }
-    } else if (D.SpnLoaded[2]) {
+    } else if (D.SpnLoaded[2] && drawsFrom({box::A4, box::S4})) {
         // Vehicle 2's departure as its motion analysis gives it.
         const std::optional<DiagramPoint> head = VectorFreeEnd(D.C2(), D.AngleA4, D.SpeedV4, false);
         if (head) {
@@ -479,7 +493,7 @@ void frmDigitalMomentum::closingStage(DlmCanvas& canvas) {
     if (D.SpnLoaded[1] || D.SpnLoaded[2]) AnimateMotionPaths(canvas);
     for (int k = 1; k <= 2; ++k) {
         const size_t v = size_t(k);
-        if (D.CrsFile[v].isEmpty()) continue;
+        if (D.CrsFile[v].isEmpty() || !pointPlaced(k == 1 ? 3 : 4)) continue;
         D.CrsVehicle = std::int16_t(k);
         D.CurrentVehicle = std::int16_t(k);
         VehicleDrawAngle = k == 1 ? D.AngleA1 : D.AngleA2;

@@ -56,8 +56,12 @@ void WriteLmoFile(CaseWriter& w, const LinearMomentumData& d, const LmoExtras& x
 }
 
 void ReadLmoFile(CaseReader& r, LinearMomentumData& d, LmoExtras& x) {
+    // The frame travels in the marker, a 16-bit whole number: a marker outside that range
+    // is none a window wrote and reads as an unreadable one, in the frame 0, so no angle of
+    // the case is turned by it. Within the range its fraction is kept, every angle exact.
     double marker = 0;
-    d.OffsetAngle = r.read(marker) ? marker - DefaultFormatMarker : 0;
+    const bool held = r.read(marker) && std::nearbyint(marker) >= -32768.0 && std::nearbyint(marker) <= 32767.0;
+    d.OffsetAngle = held ? marker - DefaultFormatMarker : 0;
 
     // The approach angles stand on lines of their own; an empty line is a blank angle.
     for (int u = 1; u <= 2; ++u) {

@@ -38,9 +38,9 @@ void WriteLmoFile(CaseWriter& w, const LinearMomentumData& d, const LmoExtras& x
 
 // Reads into `d` and `x` as the window's loader does. The format marker is read as a
 // number, so a fractional offset angle comes back exactly; a first line that cannot be
-// read gives the offset angle 0. Values of lines 2 to 21 the file lacks keep what `d`
-// held; the grid, bounds and known speed it lacks are blank; an uncertainty range above
-// 100 or blank becomes 5, a step above 200 or blank becomes 1.
+// read, or a marker no 16-bit whole number holds, gives the offset angle 0. Values of lines 2 to 21 the file lacks keep
+// what `d` held; the grid, bounds and known speed it lacks are blank; an uncertainty range above 100 or blank becomes
+// 5, a step above 200 or blank becomes 1.
 void ReadLmoFile(CaseReader& r, LinearMomentumData& d, LmoExtras& x);
 
 // The grid elements in file order (lines 22 to 53).

@@ -304,12 +304,17 @@ void frmLM::build() {
     for (int n = 1; n <= 8; ++n)
         grid.input(Label, in::Bound(n), QString::fromLatin1(bounds[n]), {},
                    QStringLiteral("Not Required for Finite Difference Analysis"));
-    // The grid's cells and the bounds are kept in the case as typed.
+    // The grid's cells and the bounds are kept in the case as typed. An angle's Minimum
+    // and Maximum are angles of the frame as the window's are (the tables turn the frame
+    // by them and take their sines and cosines; the file keeps them in the frame): one
+    // too large for it is not taken.
     for (int col = 1; col <= 8; ++col) {
         const InputUnit unit = gridUnit(col);
-        for (int row = 0; row < 3; ++row)
-            bindings().addInputFields(
-                {{in::Cell(col, row), unit, &Case.grid[size_t(col)][size_t(row)], InputField::Kind::Cell}});
+        for (int row = 0; row < 3; ++row) {
+            InputField cell{in::Cell(col, row), unit, &Case.grid[size_t(col)][size_t(row)], InputField::Kind::Cell};
+            if (col <= column::A4 && row < 2) cell.largestKept = LargestTypedAngle;
+            bindings().addInputFields({cell});
+        }
         bindings().addInputFields(
             {{in::Bound(col), InputUnit::Speed, &Case.bounds[size_t(col)], InputField::Kind::Cell}});
     }

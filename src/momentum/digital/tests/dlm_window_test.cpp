@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -13,6 +14,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
 #include <memory>
+#include <utility>
 
 #include "core/current_settings.h"
 #include "core/handover_flags.h"
@@ -226,6 +228,52 @@ TEST_F(DlmWindowTest, ATextThatIsNoNumberStandsAsTyped) {
             EXPECT_TRUE(again->bindings().reasonOnShow(box::V1X).isEmpty());
             again->close();
         }
+    }
+}
+
+// A box that holds no number gives the diagram nothing to draw from: the point or vector
+// it names is not drawn, neither at the value before the edit, and the drawing comes back
+// as a number is taken there. The diagram kept drawing the point the box held before.
+TEST_F(DlmWindowTest, ABoxThatHoldsNoNumberDrawsNothingOfItsOwnUntilANumberIsTaken) {
+    auto w = open();
+    PictureBox* pic = w->Picture1;
+    // The picture around a point of the diagram, a few marks wide.
+    const auto around = [&](const DiagramPoint& at) {
+        const PicturePoint p = w->D.view.ToPicture(at);
+        const QPoint c(int(pic->TwipsX(p.x) / TwipsPerPixel), int(pic->TwipsY(p.y) / TwipsPerPixel));
+        return pic->Render().copy(QRect(c - QPoint(12, 12), QSize(25, 25)));
+    };
+    const DiagramPoint v1 = w->D.V1(), v2 = w->D.V2();
+    const QImage whole = pic->Render(), atV1 = around(v1), atV2 = around(v2);
+    const QString typed = box(*w, box::V1X);
+    enter(*w, {{box::V1X, "abc"}});
+    EXPECT_FALSE(w->Label25(1)->isVisible());
+    EXPECT_NE(around(v1), atV1);  // V1's mark, vector and footprint are gone
+    EXPECT_EQ(around(v2), atV2);  // vehicle 2 is drawn as it was
+    for (int k = 2; k <= 6; ++k) EXPECT_TRUE(w->Label25(k)->isVisible()) << k;
+    enter(*w, {{box::V1X, typed.toUtf8().constData()}});
+    EXPECT_TRUE(w->Label25(1)->isVisible());
+    EXPECT_EQ(pic->Render(), whole);
+
+    // Analytical mode: a heading or departure speed that holds no number draws no vector
+    // (the drawing files keep what is drawn); the approach vectors need the results.
+    analytical(*w);
+    enter(*w, {{3, "0"}, {6, "90"}, {13, "20"}, {16, "60"}, {19, "30"}, {20, "20"}});
+    const auto records = [&] {
+        QStringList names;
+        const QList<QByteArray> lines = readFile(QStringLiteral("DLMs2CAD.asc")).split('\n');
+        for (qsizetype i = 2; i < lines.size(); ++i)
+            if (!lines[i].trimmed().isEmpty()) names << QString::fromLatin1(lines[i].trimmed()).section(' ', -1);
+        return names;
+    };
+    const QStringList all = records();
+    ASSERT_EQ(all, QStringList({"V1(1)", "V2(1)", "V3(1)", "V3(1)", "V4(1)", "V4(1)"}));
+    for (const auto& [typedInto, kept] : {std::pair{13, "20"}, std::pair{19, "30"}}) {
+        SCOPED_TRACE(typedInto);
+        enter(*w, {{typedInto, "12,5"}});
+        EXPECT_EQ(records(), QStringList({"V4(1)", "V4(1)"}));
+        enter(*w, {{typedInto, kept}});
+        EXPECT_EQ(records(), all);
     }
 }
 

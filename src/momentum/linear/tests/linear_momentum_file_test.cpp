@@ -88,8 +88,16 @@ TEST(LinearMomentumFile, DamagedAndShortFiles) {
         double offset;
         double range, step;
     } cases[] = {
-        {"", 0, 5, 1},                             // empty: offset 0, defaults
-        {"abc\r\n 180 \r\n", 0, 5, 1},             // an unreadable marker resets the frame
+        {"", 0, 5, 1},                  // empty: offset 0, defaults
+        {"abc\r\n 180 \r\n", 0, 5, 1},  // an unreadable marker resets the frame
+        // A marker no 16-bit whole number holds reads as an unreadable one; the range's
+        // ends still hold their frame.
+        {" 99999 \r\n 180 \r\n", 0, 5, 1},
+        {" 1E+40 \r\n 180 \r\n", 0, 5, 1},
+        {"-40000 \r\n 180 \r\n", 0, 5, 1},
+        {" 32767.5 \r\n 180 \r\n", 0, 5, 1},
+        {" 32767 \r\n 180 \r\n", 30767, 5, 1},
+        {"-32768 \r\n 180 \r\n", -34768, 5, 1},
         {" 2030 \r\n", 30, 5, 1},                  // ends after its marker
         {" 2000\r\n\r\n\r\nTrue\r\n", 0, 5, 1},    // ends inside the fragment options
         {" 2010\r\n 1  2e50  300\r\n", 10, 5, 1},  // an angle too large to hold is blank

@@ -104,6 +104,39 @@ TEST_F(LinearMomentumWindowTest, AnAngleTooLargeForTheFrameIsNotTakenAndReopensA
         }
 }
 
+// The grid's angle ends are angles of the same frame: the tables turn the frame by the
+// first one and take sines and cosines of them all, and the file keeps them in the frame.
+// One larger in size than the frame holds is not taken and says so, and the case reopens
+// with it not given. A "1e40" Minimum was taken, filed and tabled, every row's direction
+// lost.
+TEST_F(LinearMomentumWindowTest, AGridAngleTooLargeForTheFrameIsNotTakenAndReopensAsNotGiven) {
+    for (int col = column::A1; col <= column::A4; ++col)
+        for (const int end : {0, 1}) {
+            const int refused = end == 0 ? in::Minimum(col) : in::Maximum(col);
+            const int other = end == 0 ? in::Maximum(col) : in::Minimum(col);
+            const char* typed = end == 0 ? "1e40" : "-30001";
+            SCOPED_TRACE(std::to_string(col) + " " + typed);
+            auto w = open();
+            typePlaneCase(*w);
+            w->Command_Click(cmd::IterationMenu);
+            type(*w, {{refused, typed}, {other, "-30000"}, {in::Interval(col), "10"}});
+            EXPECT_EQ(w->Label(refused)->caption(), QString::fromLatin1(typed));
+            EXPECT_EQ(w->bindings().inputNote(refused), Bindings::TooLargeNotTaken());
+            EXPECT_TRUE(w->bindings().reasonOnShow(refused).startsWith(w->bindings().inputName(refused)));
+            EXPECT_FALSE(w->Case.grid[size_t(col)][size_t(end)].given());
+            EXPECT_TRUE(w->bindings().inputNote(other).isEmpty());
+            EXPECT_TRUE(w->Case.grid[size_t(col)][size_t(1 - end)].given());
+            chooser->answers.push_back(path(QStringLiteral("grid.lmo")));
+            w->Command(cmd::SaveLmo)->click();
+            auto again = open();
+            chooser->answers.push_back(path(QStringLiteral("grid.lmo")));
+            again->Command(cmd::OpenLmo)->click();
+            EXPECT_TRUE(again->Label(refused)->isBlank());
+            EXPECT_FALSE(again->Label(other)->isBlank());
+            EXPECT_EQ(again->Label(in::Interval(col))->caption(), QStringLiteral("10"));
+        }
+}
+
 TEST_F(LinearMomentumWindowTest, FragmentSelectorsChooseTheExitVehicleTheInputsEdit) {
     auto w = open();
     w->Option1(3)->setChecked(true);
