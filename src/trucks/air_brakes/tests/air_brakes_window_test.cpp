@@ -199,6 +199,31 @@ TEST_F(AirBrakeWindowTest, AGridValueBelow0IsNotTakenAndNotSaved) {
     }
 }
 
+// A matrix row's surface friction has no range of its own, and the case file keeps it as
+// typed: one below 0 is taken as it stands (the run reads a friction not above 0 as no
+// braking there), saved, and reopens as it was shown.
+TEST_F(AirBrakeWindowTest, AMatrixFrictionBelow0IsTakenSavedAndReopensAsShown) {
+    auto w = open();
+    vehicle(*w, "1", "1", "0");
+    w->Option4_Click(SetDefaultsButton);
+    w->Option7_Click(DefaultsYes);
+    w->Option4_Click(MatrixButton);
+    type(*w, MatrixDistanceBase + 1, "100");
+    type(*w, MatrixLeftBase + 1, "-.2\r");
+    type(*w, MatrixRightBase + 1, "-.3\r");
+    EXPECT_DOUBLE_EQ(w->Case.matrix[1].frictionLeft, -0.2);
+    EXPECT_DOUBLE_EQ(w->Case.matrix[1].frictionRight, -0.3);
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    chooser->answers.push_back(path("negative.trk"));
+    w->Option4(SaveButton)->click();
+    auto back = open();
+    chooser->answers.push_back(path("negative.trk"));
+    back->Option4_Click(OpenButton);
+    back->Option4_Click(MatrixButton);
+    EXPECT_EQ(back->Label(MatrixLeftBase + 1)->caption(), "-.2");
+    EXPECT_EQ(back->Label(MatrixRightBase + 1)->caption(), "-.3");
+}
+
 TEST_F(AirBrakeWindowTest, ACttdThatIsNotTakenSaysWhichOneStaysInForce) {
     // "0" (or a blank, or one below 0) keeps the C/TTD before: the input says so, a
     // re-display and the case file show the one in force, never a blank that is not.
