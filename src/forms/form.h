@@ -369,6 +369,11 @@ protected:
         (void)index;
         return true;
     }
+    // Brings input `index` on show through the window's own commands where another panel
+    // or page stands in its place, so that going back to it (a close that asked, where
+    // the input holds what the file cannot hold) puts the edit box on it at once. By
+    // default nothing is done: an input the window hides waits for its panel.
+    virtual void bringInputOnShow(int index) { (void)index; }
     // Whether a close writes the last case: by default when AutoSave is on; a window that
     // always keeps its last case (the SMAC deck) says so. Such a close asks first while an
     // input holds what the file cannot hold (fileHasBlankFor).

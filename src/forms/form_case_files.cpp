@@ -258,6 +258,7 @@ bool Form::closeKeepsWhatItCannotSave() {
                    MsgIcon::Question, MsgButtons::YesNo, answer::Yes})
             : answer::No;
     if (answer == answer::Yes) {
+        RunReported([&] { bringInputOnShow(unsaved.front()); });
         Label_Click(unsaved.front());
         return false;
     }

@@ -438,6 +438,20 @@ bool frmScam5::fileHasBlankFor(int index) const {
     return !IsMatrixCell(index) && index != SpringAirInput;
 }
 
+void frmScam5::bringInputOnShow(int index) {
+    const ValueLabel* input = Label(index);
+    if (!input || input->isVisibleTo(this)) return;
+    // Each page standing over the inputs is left by its own command: the graph, the
+    // result page or the report, the analysis menu; then the matrix or the grid,
+    // whichever holds the input.
+    if (GraphPage && !GraphPage->isHidden()) HandleGraphClick(GraphLeave);
+    if (!Frame(ResultFrame)->isHidden() || !Frame(AnalysisReportFrame)->isHidden()) Option5_Click(ResultReturn);
+    if (!Frame(AnalysisMenuFrame)->isHidden() && !Frame(AnalysisMenuFrame)->isAncestorOf(input))
+        Command_Click(AnalysisCancel);
+    const bool inMatrix = Frame(MatrixFrame)->isAncestorOf(input);
+    if (inMatrix == Frame(MatrixFrame)->isHidden()) ShowMatrixPanel(inMatrix);
+}
+
 void frmScam5::writeCase(CaseWriter& writer) { WriteTrkFile(writer, Case, Filler); }
 
 void frmScam5::caseLoaded() {

@@ -299,6 +299,7 @@ protected:
     // matrix value, as a number, an empty cell as 0: a text there that holds no number
     // has no place in it (the form's Save writes nothing then, and its close asks).
     bool fileHasBlankFor(int index) const override;
+    void bringInputOnShow(int index) override;
     // On the graph: Esc or Ctrl+Q back to the inputs, the space bar pauses, resumes or
     // replays (as the middle and the right button do).
     bool Form_KeyPress(int ascii) override;

@@ -421,17 +421,34 @@ void LoadCheckWindow::RelayoutAndDraw() {
     recompute();
 }
 
-void LoadCheckWindow::inputChanged(int index, const QString&, double) {
+void LoadCheckWindow::inputChanged(int index, const QString& text, double) {
     if (index != LoadCountInput) return;
     // A text that holds no count changes no load: it stands with its reason.
     if (bindings().holdsTextThatIsNoNumber(LoadCountInput)) return;
+    // A sign or a point alone ("-") is a count still being typed: the loads wait for the
+    // text the last key leaves ("-3" asks for none, a count typed over it keeps them).
+    if (readInput(LoadCountInput, text).kind == TypedNumber::Kind::Started) return;
+    dropLoadsUnlessCounted();
+}
+
+bool LoadCheckWindow::inputLeft(int left, int) {
+    // A sign left standing alone is complete: it asks for no loads, as a 0 does.
+    if (left == LoadCountInput && !bindings().holdsTextThatIsNoNumber(LoadCountInput))
+        if (const ValueLabel* count = Label(LoadCountInput);
+            count && readInput(LoadCountInput, count->caption()).kind == TypedNumber::Kind::Started) {
+            dropLoadsUnlessCounted();
+            recompute();
+        }
+    return true;
+}
+
+void LoadCheckWindow::dropLoadsUnlessCounted() {
     // No loads asked for (0, below or none): every load goes and one empty load is left,
     // which the load inputs show; the count stands as typed.
-    if (!(Case.inputs[LoadCountInput].or0() > 0)) {
-        ResizeLoads(Case, 0);
-        Case.loads[0] = Load{};
-        showLoad(1, false);
-    }
+    if (Case.inputs[LoadCountInput].or0() > 0) return;
+    ResizeLoads(Case, 0);
+    Case.loads[0] = Load{};
+    showLoad(1, false);
 }
 
 SolveStatus LoadCheckWindow::solve() {

@@ -119,6 +119,7 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     void inputChanged(int index, const QString& text, double value) override;
+    bool inputLeft(int left, int next) override;
     SolveStatus solve() override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;
@@ -130,6 +131,9 @@ private:
     // Shows load n in the load inputs, and the count of loads unless `withCount` is false
     // (the count being typed stands as typed).
     void showLoad(int n, bool withCount = true);
+    // A count of 0, below or none asks for no loads: every load goes and one empty load
+    // is left on show.
+    void dropLoadsUnlessCounted();
     // The overall length and height from the inputs on show; false (and both empty)
     // when one is no possible size.
     bool writeOverallSize(bool shown);

@@ -9,6 +9,7 @@
 #include <QtCore/QStringList>
 #include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -196,6 +197,31 @@ TEST_F(AirBrakeWindowTest, AGridValueBelow0IsNotTakenAndNotSaved) {
         type(*w, index, QStringLiteral("2\r"));
         EXPECT_TRUE(w->bindings().reasonOnShow(index).isEmpty());
     }
+}
+
+// A matrix row's surface friction has no range of its own, and the case file keeps it as
+// typed: one below 0 is taken as it stands (the run reads a friction not above 0 as no
+// braking there), saved, and reopens as it was shown.
+TEST_F(AirBrakeWindowTest, AMatrixFrictionBelow0IsTakenSavedAndReopensAsShown) {
+    auto w = open();
+    vehicle(*w, "1", "1", "0");
+    w->Option4_Click(SetDefaultsButton);
+    w->Option7_Click(DefaultsYes);
+    w->Option4_Click(MatrixButton);
+    type(*w, MatrixDistanceBase + 1, "100");
+    type(*w, MatrixLeftBase + 1, "-.2\r");
+    type(*w, MatrixRightBase + 1, "-.3\r");
+    EXPECT_DOUBLE_EQ(w->Case.matrix[1].frictionLeft, -0.2);
+    EXPECT_DOUBLE_EQ(w->Case.matrix[1].frictionRight, -0.3);
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    chooser->answers.push_back(path("negative.trk"));
+    w->Option4(SaveButton)->click();
+    auto back = open();
+    chooser->answers.push_back(path("negative.trk"));
+    back->Option4_Click(OpenButton);
+    back->Option4_Click(MatrixButton);
+    EXPECT_EQ(back->Label(MatrixLeftBase + 1)->caption(), "-.2");
+    EXPECT_EQ(back->Label(MatrixRightBase + 1)->caption(), "-.3");
 }
 
 TEST_F(AirBrakeWindowTest, ACttdThatIsNotTakenSaysWhichOneStaysInForce) {
@@ -591,6 +617,57 @@ TEST_F(AirBrakeWindowTest, ACloseWithAutoSaveAsksWhileACellHoldsNoNumber) {
     prompter->answers = {answer::No};
     EXPECT_TRUE(w->close());
     EXPECT_EQ(readFile("LastFile.trk"), last);
+}
+
+// A cell whose text the file has no place for may stand on a panel not on show (the
+// matrix put away, or the grid under the matrix): Save says so and writes nothing, and
+// Yes at a close with AutoSave brings the panel back with the edit box on the cell,
+// holding the text, with the focus.
+TEST_F(AirBrakeWindowTest, GoingBackAtACloseShowsTheHiddenCellsPanelWithTheEditBoxOnIt) {
+    handoverFlags().AutoSaveOn = true;
+    const int left = MatrixLeftBase + 1, psi = GridCellBase + GridCell(PsiBlock, 1);
+    for (const bool inMatrix : {true, false}) {
+        SCOPED_TRACE(inMatrix ? "a matrix cell, the matrix put away" : "a grid cell under the matrix");
+        auto w = open();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        vehicle(*w, "1", "1", "0");
+        w->Option4_Click(SetDefaultsButton);
+        w->Option7_Click(DefaultsYes);
+        const int cell = inMatrix ? left : psi;
+        if (inMatrix) {
+            w->Option4_Click(MatrixButton);
+            type(*w, MatrixDistanceBase + 1, "100");
+            type(*w, left, "abc\r");
+            w->Option4_Click(MatrixReturnButton);
+        } else {
+            type(*w, psi, "abc\r");
+            w->Option4_Click(MatrixButton);
+        }
+        QGroupBox* panel = w->Frame(inMatrix ? MatrixFrame : BrakeGridFrame);
+        ASSERT_FALSE(panel->isVisible());
+        prompter->shown.clear();
+        prompter->answers = {answer::Ok};
+        chooser->answers.push_back(path("refused.trk"));
+        QTest::mouseClick(w->Option4(SaveButton), Qt::LeftButton);
+        ASSERT_EQ(prompter->shown.size(), 1u);
+        EXPECT_TRUE(prompter->shown.back().text.startsWith("Nothing was saved"))
+            << prompter->shown.back().text.toStdString();
+        EXPECT_FALSE(QFile::exists(path("refused.trk")));
+        prompter->shown.clear();
+        prompter->answers = {answer::Yes};
+        EXPECT_FALSE(w->close());
+        ASSERT_EQ(prompter->shown.size(), 1u);
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(w->editLabelIndex(), cell);
+        ASSERT_TRUE(w->TextS->isVisible());
+        EXPECT_TRUE(QRect(w->TextS->mapToGlobal(QPoint()), w->TextS->size())
+                        .contains(w->Label(cell)->mapToGlobal(w->Label(cell)->rect().center())));
+        EXPECT_EQ(w->TextS->text(), "abc");
+        EXPECT_EQ(QApplication::focusWidget(), w->TextS);
+        prompter->answers = {answer::No};
+        EXPECT_TRUE(w->close());
+    }
 }
 
 // A cell keeps the same of a text however it is typed: a rolling radius emptied keeps

@@ -244,6 +244,70 @@ TEST_F(LoadCheckWindowTest, ALoadCountOutsideItsRangeSaysWhichIsUsed) {
     EXPECT_EQ(w->bindings().inputNote(LoadCountInput), "");
 }
 
+// A count typed key by key passes through a sign alone ("-"), which is no count yet: the
+// loads wait for what the last key leaves. A count typed over it keeps every load, and
+// the window's own Save writes them for a fresh window; "-3", or the sign left standing,
+// asks for no loads, as a 0 does.
+TEST_F(LoadCheckWindowTest, ALoadCountTypedThroughASignAloneKeepsTheLoadsUntilItAsksForNone) {
+    auto w = open<frmLoadCKa>();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    typeExampleA(*w);
+    test::TypeOver(*w, LoadCountInput, QStringLiteral("3"));
+    w->Command1_Click();
+    ASSERT_EQ(w->Case.loadCount(), 3);
+    const Load first = w->Case.loads[0];
+    ASSERT_EQ(first[Weight], 2000);
+    const auto expectLoadsKept = [&](const char* step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(w->Case.loadCount(), 3);
+        EXPECT_EQ(w->Case.loads[0], first);
+        EXPECT_EQ(w->Label(FirstLoadInput + Weight)->caption(), "2000");
+    };
+    test::TypeOver(*w, LoadCountInput, QStringLiteral("-"));
+    EXPECT_EQ(w->Label(LoadCountInput)->caption(), "-");
+    expectLoadsKept("a sign alone");
+    test::TypeOverSelection(w->TextS, QStringLiteral("3"));
+    expectLoadsKept("3 typed over the sign");
+    test::TypeOverSelection(w->TextS, QStringLiteral("-."));
+    expectLoadsKept("a sign and a point");
+    test::TypeOverSelection(w->TextS, QStringLiteral("3"));
+    expectLoadsKept("3 typed over them");
+    // Erased key by key, the count passes through the empty field, which asks for none.
+    test::TypeKeys(w->TextS, QStringLiteral("\b3"));
+    EXPECT_EQ(w->Case.loadCount(), 1);
+    w = open<frmLoadCKa>();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    typeExampleA(*w);
+    test::TypeOver(*w, LoadCountInput, QStringLiteral("3"));
+    w->Command1_Click();
+    test::TypeOver(*w, LoadCountInput, QStringLiteral("-"));
+    test::TypeOverSelection(w->TextS, QStringLiteral("3"));
+    const QString file = path(QStringLiteral("retyped.lca"));
+    chooser->answers.push_back(file);
+    QTest::mouseClick(w->Command(SaveButton), Qt::LeftButton);
+    expectLoadsKept("saved");
+    auto again = open<frmLoadCKa>();
+    chooser->answers.push_back(file);
+    again->Command_Click(OpenButton);
+    EXPECT_EQ(again->Case.loads, w->Case.loads);
+    EXPECT_EQ(again->Label(LoadCountInput)->caption(), "3");
+    // What the last key leaves decides: a negative count, or the sign left, asks for none.
+    for (const char* typed : {"-3", "-"}) {
+        SCOPED_TRACE(typed);
+        test::TypeOver(*w, LoadCountInput, QStringLiteral("3"));
+        w->Command1_Click();
+        w->Case.loads[0] = first;
+        test::TypeOver(*w, LoadCountInput, QString::fromLatin1(typed));
+        test::PressKey(w->TextS, Qt::Key_Return);
+        EXPECT_EQ(w->Case.loadCount(), 1);
+        EXPECT_EQ(w->Case.loads[0][Weight], 0);
+        EXPECT_EQ(w->Label(LoadCountInput)->caption(), typed);
+        EXPECT_EQ(w->bindings().reasonOnShow(LoadCountInput), "Loads (#): Held to its limit, 1 used");
+    }
+}
+
 TEST_F(LoadCheckWindowTest, NavigationAddsLoadsAndOffersTheDuplicate) {
     auto w = open<frmLoadCKb>();
     for (auto [i, t] : {std::pair{21, "48"}, {22, "96"}, {23, "48"}, {24, "2000"}}) type(*w, i, t);
