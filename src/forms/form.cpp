@@ -138,19 +138,21 @@ void Form::helpKey(int keyCode) { HelpKey(keyCode, HelpPdf, HelpAnchor); }
 SolveStatus Form::recompute() {
     bindings_.clearInputNotes();
     SolveStatus solved = SolveStatus::NotEnoughInputs;
-    {
-        // A number still being typed ("12e") has no value of its own yet: the solve sees
-        // it as it sees a word there, so nothing the window shows is of the 12 before it.
-        const std::vector<std::pair<Quantity*, Quantity>> aside = bindings_.setAsideNumbersStillTyped();
-        const auto giveBack = qScopeGuard([&aside] {
-            for (const auto& [field, value] : aside) *field = value;
-        });
-        solved = solve();
-    }
+    asTheSolveSeesIt([&] { solved = solve(); });
     const SolveStatus status = refuseImpossibleResults(solved);
     bindings_.writeOutputs(status == SolveStatus::Solved);
     bindings_.showInputNotes();
     return status;
+}
+
+void Form::asTheSolveSeesIt(const std::function<void()>& derive) {
+    // A number still being typed ("12e") has no value of its own yet: the solve sees it
+    // as it sees a word there, so nothing the window shows is of the 12 before it.
+    const std::vector<std::pair<Quantity*, Quantity>> aside = bindings_.setAsideNumbersStillTyped();
+    const auto giveBack = qScopeGuard([&aside] {
+        for (const auto& [field, value] : aside) *field = value;
+    });
+    derive();
 }
 
 // ---- Events and the window's size --------------------------------------------------------

@@ -681,9 +681,13 @@ void frmTDZSTRIDE::Option4_Click(int index) {
 }
 
 void frmTDZSTRIDE::inputChanged(int index, const QString&, double) {
-    // The form has kept the value in its field; what a change does besides.
-    if (index == AngleInput2) ShowTurnFrameChoice();
-    if (index == ZoomInput) showCenterChoice();
+    // The form has kept the value in its field; what a change does besides. A number
+    // still being typed offers the choices a word there offers, not those of the number
+    // typed on the way.
+    asTheSolveSeesIt([this, index] {
+        if (index == AngleInput2) ShowTurnFrameChoice();
+        if (index == ZoomInput) showCenterChoice();
+    });
 }
 
 bool frmTDZSTRIDE::animationShown() const { return Picture1 && Picture1->isVisible(); }

@@ -120,12 +120,32 @@ void frmCSF::ResetCopyMark() {
 
 void frmCSF::OptionCopy_Click() { CopyOutputToClipboard(Label1(CombinedRow)); }
 
-void frmCSF::Form_Resize() {
+void frmCSF::hideRows() {
     ResetCopyMark();
     for (int i = CombinedRow; i <= MaxSpeeds; ++i) {
         if (Label0(i)) Label0(i)->hide();
         Label1(i)->hide();
     }
+}
+
+void frmCSF::startOver() {
+    Case.speeds = {};
+    Case.speedCount.clear();
+    Case.entry.clear();
+    Label(SpeedCountInput)->setCaption(QString());
+    Label(EntryInput)->setCaption(QString());
+    // The edit box over the count or the entry shows what it holds: left with the text
+    // it had, the next click would take that text for the count and start over again.
+    if (TextS && (editLabelIndex() == SpeedCountInput || editLabelIndex() == EntryInput)) {
+        const QSignalBlocker block(TextS);
+        TextS->clear();
+    }
+    prompt(1);
+    hideRows();
+}
+
+void frmCSF::Form_Resize() {
+    hideRows();
     Label105(DistanceUnit)
         ->setText(QStringLiteral("(") + LblLengthFt(currentSettings()).trimmed() + QStringLiteral(")"));
     if (sessionFlags().SuppressEvents) return;
@@ -177,7 +197,11 @@ void frmCSF::ApplyInput(int index, const QString& typed) {
             return;
         }
         if (typed.isEmpty()) {
-            Command_Click(ClearAllEntries);
+            // An emptied count starts over. Applied as a click lays the edit box over the
+            // count, that click is already moving the editing there: the list starts over
+            // and nothing more, so one click does one thing.
+            startOver();
+            if (!placingEditor()) refresh();
             return;
         }
         // The rows follow the count, emptied; a number that is no count (above 15, below
@@ -215,12 +239,7 @@ void frmCSF::Command_Click(int index) {
             break;
         }
         case ClearAllEntries:
-            Case.speeds = {};
-            Case.speedCount.clear();
-            Case.entry.clear();
-            Label(SpeedCountInput)->setCaption(QString());
-            Label(EntryInput)->setCaption(QString());
-            prompt(1);
+            startOver();
             refresh();
             break;
         case TransferToEntry:

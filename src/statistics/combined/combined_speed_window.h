@@ -47,6 +47,9 @@ protected:
 
 private:
     void prompt(int entry);
+    void hideRows();
+    // Empties the list, the count and the entry and hides the rows; editing stays.
+    void startOver();
 };
 
 }  // namespace molvane::csf

@@ -17,6 +17,7 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <cmath>
+#include <string>
 
 #include "animation/stride/stride_file.h"
 #include "core/anim_state.h"
@@ -293,6 +294,34 @@ TEST_F(StrideWindowTest, TurnFramesFollowTheChecksAndVehicle2sAngle) {
     w->frameNP()->CommandNP(13)->click();
     w->frameNP()->CommandNP(7)->click();
     EXPECT_EQ(w->Case.TotalTime, 7);
+}
+
+// A number still being typed ("12e", its exponent to come) has no value yet: vehicle
+// 2's turn frame choice and the centring choice show as for a word there, not as for
+// the 12 typed on the way; the number once complete lays them out again.
+TEST_F(StrideWindowTest, ANumberStillTypedOffersTheChoicesAWordOffers) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* complete;  // typed on after it
+    } cases[] = {{AngleInput2, "12e", "1"}, {ZoomInput, "12e", "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const auto offered = [&](const QString& typed) {
+            auto w = open();
+            typeTwoVehicleCase(*w);
+            test::TypeIntoInput(*w, c.input, QString(8, u'\b') + typed);
+            const QList<QWidget*> choices = {w->Check2(Vehicle2FrameCheck), w->Label4, w->Option4(CenterAutoOption),
+                                             w->Option4(CenterCentredOption)};
+            std::string shown;
+            for (QWidget* choice : choices) shown += choice->isVisibleTo(w.get()) ? "shown " : "hidden ";
+            return shown;
+        };
+        EXPECT_EQ(offered(QString::fromLatin1(c.typed)), offered(QStringLiteral("abc")));
+        EXPECT_EQ(offered(QString::fromLatin1(c.typed) + QString::fromLatin1(c.complete)),
+                  offered(QStringLiteral("120")));
+        EXPECT_NE(offered(QStringLiteral("120")), offered(QStringLiteral("abc")));
+    }
 }
 
 TEST_F(StrideWindowTest, TurnOptionsSetTheTypeAndShowItsInputs) {

@@ -16,6 +16,7 @@
 #include "core/module_registry.h"
 #include "core/settings.h"
 #include "core/units.h"
+#include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "forms/value_label.h"
@@ -260,6 +261,54 @@ TEST_F(H2oWindowTest, ARatioTypedWhileTheFootprintGivesOneIsGivenUpAsShownAndSav
         v->Command(frmH2O::OpenButton)->click();
         for (int i = Pressure; i <= DiameterV; ++i) EXPECT_EQ(v->Label(i)->caption(), w->Label(i)->caption()) << i;
         EXPECT_EQ(v->Dataout(frmH2O::AspectRatioOutput)->text(), inUse);
+    }
+}
+
+// A bound of the analysis menu left empty (emptied key by key, by "Clear Table", or
+// holding a word) is saved as blank, never as 0, and a fresh window opens it empty; a
+// range left empty opens as 5. The bounds of the aspect ratio, which AutoFill sets to 0
+// while width and length give the ratio, stand as the 0 they show.
+TEST_F(H2oWindowTest, EmptyBoundsOfTheMenuAreSavedBlankAndOpenEmpty) {
+    const struct {
+        const char* way;
+        bool clearsTheTable;
+        void (*empty)(frmH2O&);
+    } ways[] = {
+        {"emptied key by key", false,
+         [](frmH2O& w) {
+             for (int i = FirstCell; i <= RangePercent; ++i)
+                 if (w.Label(i)->isEnabled() && i != RowCell(AspectRow) && i != RowCell(AspectRow) + 1)
+                     test::TypeIntoInput(w, i, QString(8, u'\b'));
+         }},
+        {"with a word in the first and the rest cleared", true,
+         [](frmH2O& w) {
+             w.menu->clearTableButton()->click();
+             test::TypeIntoInput(w, FirstCell, QStringLiteral("abc"));
+             test::TypeIntoInput(w, RangePercent, QString(8, u'\b'));
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        auto w = open();
+        calc::test::TypeCase(*w, {{Pressure, "30"}, {AspectRatio, ".7"}, {Width, "8"}, {Length, "10"}});
+        w->Command(frmH2O::MenuButton)->click();
+        test::TypeIntoInput(*w, RangePercent, QStringLiteral("10"));
+        w->menu->autoFillButton()->click();
+        ASSERT_EQ(w->Label(RowCell(WidthRow))->caption(), "7.2");
+        way.empty(*w);
+        chooser->answers.push_back(path("case.h2o"));
+        w->Command(frmH2O::SaveButton)->click();
+        auto v = open();
+        chooser->answers.push_back(path("case.h2o"));
+        v->Command(frmH2O::OpenButton)->click();
+        ASSERT_EQ(v->Label(Pressure)->caption(), "30");
+        for (int i = FirstCell; i <= LastCell; ++i) {
+            const bool aspect = i == RowCell(AspectRow) || i == RowCell(AspectRow) + 1;
+            EXPECT_EQ(v->Label(i)->caption(), aspect && !way.clearsTheTable ? "0" : "") << i;
+            EXPECT_EQ(v->Case.cells[size_t((i - FirstCell) / 2 + 1)].minimum.blank(), !(aspect && !way.clearsTheTable))
+                << i;
+        }
+        EXPECT_EQ(v->Label(RangePercent)->caption(), "5");
     }
 }
 

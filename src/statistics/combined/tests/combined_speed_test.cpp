@@ -5,6 +5,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <algorithm>
 #include <memory>
 
 #include "core/adf_request.h"
@@ -244,6 +245,67 @@ TEST_F(CombinedSpeedWindowTest, ACountOfZeroLeftAndClickedAgainStartsTheListOver
         test::TypeKeys(w->TextS, QStringLiteral("\b3"));
         EXPECT_EQ(w->Label(SpeedCountInput)->caption(), "3");
         EXPECT_TRUE(w->Label1(3)->isVisibleTo(w.get()));
+    }
+}
+
+// The window that counts how deep its edits nest: a click that calls back into itself
+// shows as an edit started, or an input applied, inside another.
+class NestingCounted : public frmCSF {
+public:
+    int deepestEdit = 0, deepestApplied = 0;
+
+protected:
+    void prepareEdit(int index) override {
+        nested(edits_, deepestEdit, [&] { frmCSF::prepareEdit(index); });
+    }
+    void inputChanged(int index, const QString& text, double value) override {
+        nested(applied_, deepestApplied, [&] { frmCSF::inputChanged(index, text, value); });
+    }
+
+private:
+    int edits_ = 0, applied_ = 0;
+    template <class F>
+    static void nested(int& depth, int& deepest, F&& f) {
+        deepest = std::max(deepest, ++depth);
+        f();
+        --depth;
+    }
+};
+
+// The count emptied (or "0") with the edit box left holding other text, then clicked,
+// "CLEAR  ALL  ENTRIES" clicked and the count clicked again: each click starts the list
+// over once and puts the editing on an empty count, never calling back into itself.
+TEST_F(CombinedSpeedWindowTest, AnEmptiedCountClickedAndClearedStartsOverOnceAClick) {
+    const struct {
+        const char* way;
+        const char* count;  // typed over "3" in the count, not left
+        const char* entry;  // then typed into the entry, or nothing
+    } ways[] = {{"emptied, an entry typed", "\b", "30"}, {"0 typed", "\b0", nullptr}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        auto w = test::OpenWindow<NestingCounted>(900, 700);
+        test::TypeIntoInput(*w, SpeedCountInput, QStringLiteral("3\r"));
+        test::TypeIntoInput(*w, EntryInput, QStringLiteral("30"));
+        w->Command_Click(AcceptEntry);
+        test::TypeIntoInput(*w, SpeedCountInput, QString::fromLatin1(way.count));
+        if (way.entry) test::TypeIntoInput(*w, EntryInput, QString::fromLatin1(way.entry));
+        for (QWidget* clicked :
+             {static_cast<QWidget*>(w->Label(SpeedCountInput)), static_cast<QWidget*>(w->Command(ClearAllEntries)),
+              static_cast<QWidget*>(w->Label(SpeedCountInput))}) {
+            w->deepestEdit = w->deepestApplied = 0;
+            QTest::mouseClick(clicked, Qt::LeftButton);
+            EXPECT_LE(w->deepestEdit, 1) << clicked->metaObject()->className();
+            EXPECT_LE(w->deepestApplied, 1) << clicked->metaObject()->className();
+        }
+        EXPECT_EQ(w->editLabelIndex(), SpeedCountInput);
+        EXPECT_EQ(w->TextS->text(), "");
+        EXPECT_EQ(w->Label(EntryInput)->caption(), "");
+        EXPECT_EQ(w->Case.speeds.AcceptedCount, 0);
+        EXPECT_FALSE(w->Label1(1)->isVisibleTo(w.get()));
+        // The keys typed next lay out the rows of the count.
+        test::TypeKeys(w->TextS, QStringLiteral("2"));
+        EXPECT_TRUE(w->Label1(2)->isVisibleTo(w.get()));
+        EXPECT_FALSE(w->Label1(3)->isVisibleTo(w.get()));
     }
 }
 
