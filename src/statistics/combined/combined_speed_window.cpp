@@ -205,8 +205,10 @@ void frmCSF::ApplyInput(int index, const QString& typed) {
             return;
         }
         // The rows follow the count, emptied; a number that is no count (above 15, below
-        // 0) shows none and takes no speed until it is one.
-        const std::optional<int> n = SpeedCountFrom(Case.speedCount.or0());
+        // 0) shows none and takes no speed until it is one, nor does a number still being
+        // typed ("12e"), as a word there shows none.
+        std::optional<int> n;
+        asTheSolveSeesIt([&] { n = SpeedCountFrom(Case.speedCount.or0()); });
         Case.speeds.SpeedCount = n.value_or(0);
         for (int i = CombinedRow; i <= MaxSpeeds; ++i) {
             const bool shown = n && i <= *n;
