@@ -50,8 +50,6 @@ inline const std::vector<KnownTypingWaysFault>& KnownTypingWaysFaults() {
         // (readInput), which reads "12e" while it is typed as 12: the wheel's force
         // cells show 'Data' where 'abc' gives 'INOP'.
         {"SCAM", "12e still typed", "1037 to 1040: the wheel's force cells 'Data' where 'abc' gives 'INOP' (as for 12)"},
-        // Off-tracking shows its steer panel from the track typed so far.
-        {"MOT", "12e still typed", "1: QLabel#24 '' where 'abc' gives 'Vehicle Track' (as for 12); 1: QLabel#25 '' where 'abc' gives 'ft' (as for 12); 1: QLabel#26 '' where 'abc' gives 'Steer Angle (O)' (as for 12); 1: QLabel#27 '' where 'abc' gives 'deg' (as for 12); 1: QLabel#28 '' where 'abc' gives 'Steer Angle (I)' (as for 12); 1: QLabel#29 '' where 'abc' gives 'deg' (as for 12); 1: QLabel#30 '' where 'abc' gives 'Select Steer Radius' (as for 12); 1: QRadioButton#3 '' where 'abc' gives 'Unknown' (as for 12); 1: QRadioButton#4 '' where 'abc' gives 'Unknown' (as for 12); 1: QRadioButton#5 '' where 'abc' gives 'Steer Radius (O):' (as for 12); 1: QRadioButton#6 '' where 'abc' gives 'Steer Radius (C):' (as for 12); 1: QRadioButton#7 '' where 'abc' gives 'Steer Radius (I):' (as for 12); 1: input 11 '' where 'abc' gives '23.5781' (as for 12); 1: input 12 '' where 'abc' gives '23.5781' (as for 12)"},
     };
     // clang-format on
     return faults;

@@ -353,7 +353,10 @@ void frmMOT::prepareEdit(int index) {
     Case.unknown = index == SteerAngleOuter ? UnknownAngle::Inner : UnknownAngle::Outer;
 }
 
-void frmMOT::inputChanged(int index, const QString&, double value) {
+void frmMOT::inputChanged(int index, const QString&, double typedValue) {
+    // A number still being typed ("12e") opens and closes the panels as a word there
+    // does: it has no value of its own until it is complete.
+    const double value = bindings().holdsTextWithoutAValue(index) ? 0 : typedValue;
     if (hintsShown_) {
         // Begun: the hints give way to what the inputs hold.
         hintsShown_ = false;
@@ -369,7 +372,7 @@ void frmMOT::inputChanged(int index, const QString&, double value) {
                                 : QString());
         return;
     }
-    if (bindings().holdsTextThatIsNoNumber(index) && index != SteerAngleOuter && index != SteerAngleInner) {
+    if (bindings().holdsTextWithoutAValue(index) && index != SteerAngleOuter && index != SteerAngleInner) {
         bindings().setBound(SteerAngleOuter, outerAtEdit_);
         bindings().setBound(SteerAngleInner, innerAtEdit_);
     }
@@ -385,10 +388,13 @@ void frmMOT::inputChanged(int index, const QString&, double value) {
             DataCaption(j)->hide();
         }
     if (index == TrailerNumber) Check2_Click(NoBox);
-    const bool computeMode =
-        !Check3->isChecked() && ((index == SteerRadius && !(value > 1)) ||
-                                 ((index == SteerAngleOuter || index == SteerAngleInner || index == VehicleTrack) &&
-                                  Case.steerRadius.or0() < FeetOf(1, currentSettings())));
+    bool computeMode = false;
+    asTheSolveSeesIt([&] {
+        computeMode =
+            !Check3->isChecked() && ((index == SteerRadius && !(value > 1)) ||
+                                     ((index == SteerAngleOuter || index == SteerAngleInner || index == VehicleTrack) &&
+                                      Case.steerRadius.or0() < FeetOf(1, currentSettings())));
+    });
     if (index == SteerRadius && value > 1 && !Check3->isChecked() && !Frame(TurnRadiusPanel)->isHidden() &&
         !turnRadiusOpenAtEdit_) {
         // A steer radius typed is none to compute: the frame that the first keystroke
