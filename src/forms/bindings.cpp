@@ -152,12 +152,27 @@ void Bindings::showTypedFields(bool includingKept) {
     }
 }
 
+void Bindings::forgetTypedText(int index) {
+    // The text typed there is gone, and with it what was said of it (its reason, the
+    // limit its number was held to), on the input and on the message line alike.
+    bool said = typingNotes_.erase(index) > 0;
+    if (const auto h = heldTexts_.find(index); h != heldTexts_.end()) {
+        if (const auto n = solveNotes_.find(index);
+            n != solveNotes_.end() && n->second == rule::HeldToItsLimit(h->second))
+            solveNotes_.erase(n);
+        heldTexts_.erase(h);
+        said = true;
+    }
+    if (said) showInputNotes();
+}
+
 void Bindings::setBound(int index, const Quantity& value) {
     const Settings& s = currentSettings();
     for (const InputField& f : fields_) {
         if (f.index != index || !f.bound()) continue;
         f.keep(TakenValue::Of(value));
         if (ValueLabel* l = inputs_(index)) l->setCaption(f.shownText(value, s));
+        forgetTypedText(index);
     }
 }
 
@@ -166,6 +181,7 @@ void Bindings::setBound(int index, const Quantity& value, const QString& shownAs
         if (f.index != index || !f.bound()) continue;
         f.keep(TakenValue::Of(value));
         if (ValueLabel* l = inputs_(index)) l->setCaption(shownAs);
+        forgetTypedText(index);
     }
 }
 
