@@ -394,6 +394,12 @@ public:
     void LoadScenePositions();
     void DrawScenePlan();
     void ApplyScenePositionEdits();
+    // Whether card field `field` holds text with no value of its own (a text that is no
+    // number, or a number whose exponent is still to be typed).
+    bool cardFieldHoldsNoValue(int field) const;
+    // Applies position box `box` (1..12) to its member; false, the member without a
+    // value, when its text is no number.
+    bool applySceneBox(int box);
     void Check5_Click(int box);
     void Text1_Change(int box);
     void Option9_Click(int option);
