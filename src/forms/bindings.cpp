@@ -153,17 +153,10 @@ void Bindings::showTypedFields(bool includingKept) {
 }
 
 void Bindings::forgetTypedText(int index) {
-    // The text typed there is gone, and with it what was said of it (its reason, the
-    // limit its number was held to), on the input and on the message line alike.
-    bool said = typingNotes_.erase(index) > 0;
-    if (const auto h = heldTexts_.find(index); h != heldTexts_.end()) {
-        if (const auto n = solveNotes_.find(index);
-            n != solveNotes_.end() && n->second == rule::HeldToItsLimit(h->second))
-            solveNotes_.erase(n);
-        heldTexts_.erase(h);
-        said = true;
-    }
-    if (said) showInputNotes();
+    // The text typed there that could not be taken is gone, and its reason with it, on
+    // the input and on the message line alike. A limit the value was held to is the
+    // window's to say while its value stands.
+    if (typingNotes_.erase(index) > 0) showInputNotes();
 }
 
 void Bindings::setBound(int index, const Quantity& value) {

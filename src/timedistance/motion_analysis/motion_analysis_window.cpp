@@ -585,9 +585,11 @@ void frmManalysis::storeInput(int index) {
 }
 
 bool frmManalysis::inputLeft(int left, int) {
-    // A count held to 99 (or to 1) shows its limit once it is complete.
+    // A count held to 99 (or to 1) shows its limit once it is complete; a text that
+    // cannot be taken ("1e400") stands as typed.
     const TypedNumber count = readInput(PhaseCountInput, Label(PhaseCountInput)->caption());
-    if (left == PhaseCountInput && count.isNumber() && (count.value > MaxPhases || count.value < 1)) {
+    if (left == PhaseCountInput && count.isNumber() && (count.value > MaxPhases || count.value < 1) &&
+        !bindings().holdsTextThatIsNoNumber(PhaseCountInput)) {
         const int limit = count.value > MaxPhases ? MaxPhases : 1;
         ComputeHold hold;
         bindings().setBound(PhaseCountInput, double(limit));
