@@ -157,12 +157,20 @@ void Bindings::showTypedFields(bool includingKept) {
     }
 }
 
+void Bindings::forgetTypedText(int index) {
+    // The text typed there that could not be taken is gone, and its reason with it, on
+    // the input and on the message line alike. A limit the value was held to is the
+    // window's to say while its value stands.
+    if (typingNotes_.erase(index) > 0) showInputNotes();
+}
+
 void Bindings::setBound(int index, const Quantity& value) {
     const Settings& s = currentSettings();
     for (const InputField& f : fields_) {
         if (f.index != index || !f.bound()) continue;
         f.keep(TakenValue::Of(value));
         if (ValueLabel* l = inputs_(index)) l->setCaption(f.shownText(value, s));
+        forgetTypedText(index);
     }
 }
 
@@ -171,6 +179,7 @@ void Bindings::setBound(int index, const Quantity& value, const QString& shownAs
         if (f.index != index || !f.bound()) continue;
         f.keep(TakenValue::Of(value));
         if (ValueLabel* l = inputs_(index)) l->setCaption(shownAs);
+        forgetTypedText(index);
     }
 }
 

@@ -431,6 +431,8 @@ private:
     std::vector<InputField> fields_;
     std::vector<OutputField> outputs_;
     std::vector<std::pair<QLabel*, InputUnit>> unitLabels_;
+    // Forgets the reason of text typed in input `index` that a value put in replaces.
+    void forgetTypedText(int index);
     // Reasons by input: text typed that cannot be taken, and what the last solve said.
     std::map<int, QString> typingNotes_, solveNotes_;
     std::set<int> besideTyped_;  // see noteInputBesideTyped

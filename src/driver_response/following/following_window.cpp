@@ -438,8 +438,9 @@ SolveStatus frmVehF::solve() {
     const bool within = sizes && inRange;
     noteEccentricity();
     // An empty headway takes the computed one before the run; the window says so
-    // until the headway is typed.
-    if (const std::optional<double> h = ProposedHeadway(Case, s)) {
+    // until the headway is typed. A text there that is no number is neither empty nor
+    // 0: it stands as typed with its reason, and no headway is proposed over it.
+    if (const std::optional<double> h = ProposedHeadway(Case, s); h && !bindings().holdsTextThatIsNoNumber(Headway)) {
         bindings().setBound(Headway, *h);
         HeadwayMessage->setText(ProposedHeadwayMessage(*h, s));
         setHeadwayCaption(QStringLiteral("Headway (Computed)"), true);

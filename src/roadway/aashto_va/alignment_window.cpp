@@ -132,6 +132,8 @@ SolveStatus frmAASHTOva::solve() {
 
 bool frmAASHTOva::inputLeft(int, int next) {
     if (next < 0 || !std::exchange(railShowsTyped_, false) || next == RightRail) return true;
+    // A text that ended as no number ("12e") stands as typed with its reason.
+    if (bindings().holdsTextThatIsNoNumber(RightRail)) return true;
     // The rail input shows the limit now: the note that it was held goes with the
     // value that caused it.
     bindings().setBound(RightRail, Case.rightRail);

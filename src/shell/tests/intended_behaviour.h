@@ -128,6 +128,19 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
         {"save walk", "COE", "<any>", "<any>: 'X' where the window saved showed ''",
          "a value equal to -99.9999 marks a blank input, whose caption is emptied (`frmCOE` shows \"X\" in its "
          "inputs 5 to 16 instead)"},
+        // An empty headway takes the computed one; a text that is no number is neither
+        // empty nor "0", so it is saved as not given, and the window that opens that file
+        // computes the headway for its empty input.
+        {"save walk", "VFL", "<any>", "<any>saved 6 'Headway': '2.3836' where the window saved showed <any> (no number)",
+         "b. The candidate headway is above 0 and the headway caption is exactly \"0\" or empty: [...] The headway "
+         "input's caption becomes the candidate as plain decimal text (\"2.3836\") [...] c. Otherwise `HeadwayTime` "
+         "keeps its stored value"},
+        {"saved texts", "VFL", "second case",
+         "6 'abc': line 17 '-99.9999' where emptied '2.3836'; 6 '12,5': line 17 '-99.9999' where emptied '2.3836'; "
+         "6 '12e': line 17 '-99.9999' where emptied '2.3836'; 6 '1e400': line 17 '-99.9999' where emptied '2.3836'",
+         "b. The candidate headway is above 0 and the headway caption is exactly \"0\" or empty: [...] The headway "
+         "input's caption becomes the candidate as plain decimal text (\"2.3836\") [...] c. Otherwise `HeadwayTime` "
+         "keeps its stored value"},
         // The collision engine's input carries no output interval changes: they stay in the
         // project deck, and its engine input opened again shows none.
         {"save walk", "SI5", "<any>", "given to the run 11 'TChange2': '0' where the window saved showed <any>",

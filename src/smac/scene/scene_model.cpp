@@ -180,9 +180,11 @@ std::optional<QString> NudgedBoxText(const QString& text, double step, bool up) 
     return PlainNumberText(r);
 }
 
-void TransferSceneToDeck(SmacCase& c, const ScenePositionArray& p, double scale) {
+void TransferSceneToDeck(SmacCase& c, const ScenePositionArray& p, double scale,
+                         const SceneMembersWithoutValue& noValue) {
     const bool scaled = scale != 0 && std::isfinite(scale);
     for (int m = 0; m < scene::Count; ++m) {
+        if (noValue[std::size_t(m)]) continue;
         double& deck = c.DeckValues[std::size_t(scene::Field[std::size_t(m)])];
         const double v = p[std::size_t(m)];
         if (scene::IsHeading(m))

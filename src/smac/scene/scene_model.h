@@ -30,6 +30,7 @@ inline constexpr bool IsHeading(int member) { return member < 12 && member % 3 =
 }  // namespace scene
 
 using ScenePositionArray = std::array<double, scene::Count>;
+using SceneMembersWithoutValue = std::array<bool, scene::Count>;
 
 // The position labels "RS", "S1", "S2", "R1", "R2", "B1", "B2" (index 0 is the marker
 // label of the vehicle diagram, never dragged) and the members a label's drop sets
@@ -60,6 +61,10 @@ struct SceneState {
     bool diagramShown = false;  // the last drawing on the picture was the vehicle diagram
     double nudgeStep = 0;       // the nudge buttons' step in the boxes' unit; 0 counts as 1
     int dragLabel = 0;          // the label being dragged (1..6)
+    // The members that hold no value: loaded from a card field that holds no number, or
+    // applied from a box whose text is none. The plan draws nothing of them, their box
+    // keeps what it shows, and "Transfer" writes nothing in their card fields' place.
+    SceneMembersWithoutValue noValue{};
 };
 
 // ---- Scale and positions ----------------------------------------------------------------------
@@ -133,8 +138,10 @@ std::optional<QString> NudgedBoxText(const QString& text, double step, bool up);
 
 // Writes the scene into the deck values (coordinates divided by the scale, headings
 // as they are) and shows the deck anew in its unit system. A scale of 0 (or not finite)
-// leaves the coordinates as the cards held them.
-void TransferSceneToDeck(SmacCase& c, const ScenePositionArray& p, double scale);
+// leaves the coordinates as the cards held them; a member that holds no value
+// (`noValue`) leaves its card field as it was.
+void TransferSceneToDeck(SmacCase& c, const ScenePositionArray& p, double scale,
+                         const SceneMembersWithoutValue& noValue = {});
 // The sixteen card fields the transfer shows again, in order.
 inline constexpr std::array<int, 16> TransferredFields = {17,  18,  19,  23,  24, 25, 105, 106,
                                                           107, 110, 111, 112, 67, 68, 69,  70};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "core/angles.h"
 
@@ -40,6 +41,16 @@ public:
     }
     double caption(int field) const { return in_.deck->CardValues[std::size_t(field)]; }
     double deck(int field) const { return in_.deck->DeckValues[std::size_t(field)]; }
+    // Whether card fields, or scene members, all hold a value.
+    bool given(std::initializer_list<int> fields) const {
+        return !in_.fieldHoldsNoValue ||
+               std::none_of(fields.begin(), fields.end(), [&](int f) { return in_.fieldHoldsNoValue(f); });
+    }
+    bool known(std::initializer_list<int> members) const {
+        return std::none_of(members.begin(), members.end(), [&](int m) { return in_.noValue[std::size_t(m)]; });
+    }
+    // A scene member's value; one without a value counts as 0.
+    double member(int m) const { return in_.noValue[std::size_t(m)] ? 0 : in_.positions[std::size_t(m)]; }
 
     Surface& s_;
     const ScenePlanInput& in_;
@@ -103,43 +114,57 @@ void DrawVehicle(PlanPainter& p, const VehicleFields& f, bool rest, double divis
     const auto& sp = in.positions;
     const auto at = [&](int m) { return sp[std::size_t(m)]; };
 
-    layout.labels[std::size_t(f.startLabel)] = {in.centreH + at(f.member + 1) * z, in.centreV + at(f.member) * z};
-    if (rest)
+    // A place stands where its X and Y are known; its symbol needs the heading too.
+    const bool start = p.known({f.member, f.member + 1}), startHeading = start && p.known({f.member + 2});
+    const bool restShown = rest && p.known({f.restMember, f.restMember + 1});
+    const bool restHeading = restShown && p.known({f.restMember + 2});
+    layout.labelShown[std::size_t(f.startLabel)] = start;
+    layout.labelShown[std::size_t(f.restLabel)] = restShown;
+    if (start)
+        layout.labels[std::size_t(f.startLabel)] = {in.centreH + at(f.member + 1) * z, in.centreV + at(f.member) * z};
+    if (restShown)
         layout.labels[std::size_t(f.restLabel)] = {in.centreH + at(f.restMember + 1) * z,
                                                    in.centreV + at(f.restMember) * z};
 
-    // Dimensions from the captions, in picture units.
+    // Dimensions from the captions, in picture units: without one of them no outline.
+    const bool outline = p.given({f.xf, f.xr, f.ys, f.tr});
     const double lf = std::fabs(p.caption(f.xf)) * k / divisor;
     const double lr = std::fabs(p.caption(f.xr)) * k / divisor;
     const double w = SceneHalfWidth(p.caption(f.ys), p.caption(f.tr)) * k / divisor;
     const auto symbol = [&](Pt at, double psi, Rgb c) {
-        p.segments(SceneVehicleSymbol(at.x, at.y, psi, lf, lr, w), c);
+        if (outline) p.segments(SceneVehicleSymbol(at.x, at.y, psi, lf, lr, w), c);
     };
 
-    // The card image.
-    const Pt cardStart = p.cardPoint(p.deck(f.cardX), p.deck(f.cardX + 1));
-    p.mark(cardStart, cv);
-    symbol(cardStart, p.deck(f.cardX + 2), grey);
-    if (rest) {
+    // The card image: only where the cards hold the position.
+    if (p.given({f.cardX, f.cardX + 1})) {
+        const Pt cardStart = p.cardPoint(p.deck(f.cardX), p.deck(f.cardX + 1));
+        p.mark(cardStart, cv);
+        if (p.given({f.cardX + 2})) symbol(cardStart, p.deck(f.cardX + 2), grey);
+    }
+    if (rest && p.given({f.cardRestX, f.cardRestX + 1})) {
         const Pt cardRest = p.cardPoint(p.deck(f.cardRestX), p.deck(f.cardRestX + 1));
         p.mark(cardRest, cv);
-        symbol(cardRest, p.deck(f.cardRestX + 2), grey);
+        if (p.given({f.cardRestX + 2})) symbol(cardRest, p.deck(f.cardRestX + 2), grey);
     }
 
     // The scene image with its velocity arrow.
-    const double psi = at(f.member + 2);
-    const double delta = VelocityBearing(p.caption(f.u), p.caption(f.v), psi);
-    const Pt P = p.scenePoint(at(f.member), at(f.member + 1));
-    const double length = (p.deck(f.u) + p.deck(f.v)) * 50 * z;
-    const Pt E{P.x + length * SinDeg(delta), P.y + length * CosDeg(delta)};
-    p.line(P, E, cv);
-    p.mark(P, centre);
-    p.segments(SceneArrowhead(E.x, E.y, delta, z), cv);
-    symbol(P, psi, cv);
-    if (rest) {
+    if (start) {
+        const double psi = at(f.member + 2);
+        const Pt P = p.scenePoint(at(f.member), at(f.member + 1));
+        if (startHeading && p.given({f.u, f.v})) {
+            const double delta = VelocityBearing(p.caption(f.u), p.caption(f.v), psi);
+            const double length = (p.deck(f.u) + p.deck(f.v)) * 50 * z;
+            const Pt E{P.x + length * SinDeg(delta), P.y + length * CosDeg(delta)};
+            p.line(P, E, cv);
+            p.segments(SceneArrowhead(E.x, E.y, delta, z), cv);
+        }
+        p.mark(P, centre);
+        if (startHeading) symbol(P, psi, cv);
+    }
+    if (restShown) {
         const Pt R = p.scenePoint(at(f.restMember), at(f.restMember + 1));
         p.mark(R, centre);
-        symbol(R, at(f.restMember + 2), cv);
+        if (restHeading) symbol(R, at(f.restMember + 2), cv);
     }
 }
 
@@ -192,36 +217,37 @@ ScenePlanLayout DrawScenePlan(Surface& s, const ScenePlanInput& in) {
     layout.gridLines = DrawGrid(p, SceneGridStep(units, in.zoom, in.scale));
 
     const auto& sp = in.positions;
-    layout.rest =
-        sp[scene::V1RestX] != 0 || sp[scene::V1RestY] != 0 || sp[scene::V2RestX] != 0 || sp[scene::V2RestY] != 0;
+    layout.rest = p.member(scene::V1RestX) != 0 || p.member(scene::V1RestY) != 0 || p.member(scene::V2RestX) != 0 ||
+                  p.member(scene::V2RestY) != 0;
     const double divisor = SceneDimensionDivisor(units);
     for (const VehicleFields& f : Vehicles) DrawVehicle(p, f, layout.rest, divisor, layout);
-    for (int i = 1; i <= 6; ++i) layout.labelShown[std::size_t(i)] = true;
-    if (!layout.rest) layout.labelShown[3] = layout.labelShown[4] = false;
 
     // The friction boundary of card 12, when a second friction is given.
-    layout.boundary = p.caption(72) != 0;
-    if (!layout.boundary) {
-        layout.labelShown[5] = layout.labelShown[6] = false;
-    } else {
+    layout.boundary = p.given({72}) && p.caption(72) != 0;
+    if (layout.boundary) {
+        const Rgb grey = Standard(in.standard, 7), green = Standard(in.standard, 10);
+        if (p.given({67, 68, 69, 70})) {
+            const Pt c1 = p.cardPoint(p.deck(67), p.deck(68)), c2 = p.cardPoint(p.deck(69), p.deck(70));
+            p.line(c1, c2, grey);
+            p.mark(c1, green);
+            p.mark(c2, green);
+        }
         const Pt b1 = p.scenePoint(sp[scene::B1X], sp[scene::B1Y]), b2 = p.scenePoint(sp[scene::B2X], sp[scene::B2Y]);
         layout.labels[5] = {b1.x, b1.y};
         layout.labels[6] = {b2.x, b2.y};
-        const Rgb grey = Standard(in.standard, 7), green = Standard(in.standard, 10);
-        const Pt c1 = p.cardPoint(p.deck(67), p.deck(68)), c2 = p.cardPoint(p.deck(69), p.deck(70));
-        p.line(c1, c2, grey);
-        p.mark(c1, green);
-        p.mark(c2, green);
-        p.line(b1, b2, green);
-        p.mark(b1, in.palette[13]);
-        p.mark(b2, in.palette[13]);
+        layout.labelShown[5] = p.known({scene::B1X, scene::B1Y});
+        layout.labelShown[6] = p.known({scene::B2X, scene::B2Y});
+        if (layout.labelShown[5] && layout.labelShown[6]) p.line(b1, b2, green);
+        if (layout.labelShown[5]) p.mark(b1, in.palette[13]);
+        if (layout.labelShown[6]) p.mark(b2, in.palette[13]);
     }
 
     // The marker point, fixed on its vehicle's scene start position.
     const double mx = in.marker[0], my = in.marker[1];
-    layout.markerShown = mx != 0 && my != 0;
+    const VehicleFields& markerOn = Vehicles[in.markerVehicle < 2 ? 0 : 1];
+    layout.markerShown = mx != 0 && my != 0 && p.known({markerOn.member, markerOn.member + 1, markerOn.member + 2});
     if (layout.markerShown) {
-        const VehicleFields& f = Vehicles[in.markerVehicle < 2 ? 0 : 1];
+        const VehicleFields& f = markerOn;
         const double psi = sp[std::size_t(f.member + 2)];
         const Pt P = p.scenePoint(sp[std::size_t(f.member)], sp[std::size_t(f.member + 1)]);
         const double k = in.scale * in.zoom;

@@ -13,6 +13,7 @@
 
 #include <QtCore/QString>
 #include <array>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -57,6 +58,10 @@ struct ScenePlanInput {
     int markerVehicle = 1;
     GraphColours palette{};
     StandardColours standard{};  // QbColorTable
+    // What holds no value draws nothing of its own: the scene members without one, and
+    // the card fields that hold text that is no number (none when not given).
+    SceneMembersWithoutValue noValue{};
+    std::function<bool(int field)> fieldHoldsNoValue;
 };
 
 // A position label drawn on the plan: a white box with a black border around its

@@ -252,8 +252,10 @@ void frmSMAC::Check1_Click(int index) {
 }
 
 void frmSMAC::transferScene() {
-    TransferSceneToDeck(Case, State.ScenePositions, State.SceneScale);
-    for (int n : TransferredFields) ShowCardField(n);
+    // A member without a value writes nothing: its card field keeps what it holds.
+    TransferSceneToDeck(Case, State.ScenePositions, State.SceneScale, Scene.noValue);
+    for (int m = 0; m < scene::Count; ++m)
+        if (!Scene.noValue[std::size_t(m)]) ShowCardField(TransferredFields[std::size_t(m)]);
     LeaveGraphicsView();
 }
 
@@ -305,12 +307,33 @@ void frmSMAC::FitSceneScale() {
     };
     const double halfHeight = Picture1->Height() > 0 ? half(Picture1->Height(), labelDown) : SceneFitHalfHeight;
     const double halfWidth = Picture1->Width() > 0 ? half(Picture1->Width(), labelAcross) : SceneFitHalfWidth;
-    State.SceneScale = smac::FitSceneScale(Case.DeckValues, halfHeight, halfWidth,
-                                           {SceneVehicleReach(Case, 1), SceneVehicleReach(Case, 2)});
+    // A card field that holds no number has no place in the fit: it counts as 0, which
+    // the fit passes over.
+    SmacCase given = Case;
+    for (int i = FirstField; i <= LastField; ++i)
+        if (cardFieldHoldsNoValue(i)) given.DeckValues[std::size_t(i)] = given.CardValues[std::size_t(i)] = 0;
+    State.SceneScale = smac::FitSceneScale(given.DeckValues, halfHeight, halfWidth,
+                                           {SceneVehicleReach(given, 1), SceneVehicleReach(given, 2)});
 }
+
+bool frmSMAC::cardFieldHoldsNoValue(int field) const { return bindings().holdsTextWithoutAValue(field); }
 
 void frmSMAC::LoadScenePositions() {
     State.ScenePositions = smac::LoadScenePositions(Case.DeckValues, State.SceneScale);
+    // A position whose card field holds no number is none on the scene either: its box
+    // shows nothing until a number is applied there.
+    for (int m = 0; m < scene::Count; ++m) {
+        const bool none = cardFieldHoldsNoValue(scene::Field[std::size_t(m)]);
+        Scene.noValue[std::size_t(m)] = none;
+        if (none && m < ScenePositionBoxes && Text1(m + 1)) Text1(m + 1)->clear();
+    }
+}
+
+bool frmSMAC::applySceneBox(int box) {
+    // A box's text that is no number holds no value: the member has none while it stands.
+    const bool taken = ApplySceneBox(State.ScenePositions, box, Text1(box)->text(), State.SceneScale, Case.DeckUnits);
+    Scene.noValue[std::size_t(box - 1)] = !taken;
+    return taken;
 }
 
 void frmSMAC::openScene() {
@@ -333,9 +356,11 @@ void frmSMAC::ApplyScenePositionEdits() {
         // A box that still shows its member leaves it alone: reading the cut text back
         // would cut the member.
         const QString text = Text1(i)->text();
-        if (text == SceneBoxText(State.ScenePositions, i - 1, State.SceneScale, Case.DeckUnits, places)) continue;
-        if (!ApplySceneBox(State.ScenePositions, i, text, State.SceneScale, Case.DeckUnits))
-            refused << SceneBoxCaptions[std::size_t(i - 1)];
+        const bool none = Scene.noValue[std::size_t(i - 1)];
+        if (none ? text.isEmpty()
+                 : text == SceneBoxText(State.ScenePositions, i - 1, State.SceneScale, Case.DeckUnits, places))
+            continue;
+        if (!applySceneBox(i)) refused << SceneBoxCaptions[std::size_t(i - 1)];
     }
     if (Scene.diagramShown &&
         !ApplyMarkerBoxes(Scene.marker, Text1(MarkerYBox)->text(), Text1(MarkerXBox)->text(), Case.DeckUnits))
@@ -346,10 +371,12 @@ void frmSMAC::ApplyScenePositionEdits() {
 
 void frmSMAC::Check5_Click(int box) {
     if (box >= 1 && box <= ScenePositionBoxes) {
-        if (ApplySceneBox(State.ScenePositions, box, Text1(box)->text(), State.SceneScale, Case.DeckUnits)) {
+        if (applySceneBox(box)) {
             DrawScenePlan();
             SetStyleIfChanged(Text1(box), White);
         } else {
+            // The position is none now: the plan no longer draws it where it stood.
+            DrawScenePlan();
             tell(SceneBoxCaptions[std::size_t(box - 1)] + QStringLiteral(": Not a number"), 0);
         }
     }
@@ -556,13 +583,17 @@ void frmSMAC::DrawScenePlan() {
     in.markerVehicle = Scene.markerVehicle;
     in.palette = graphicsPalette().GraphPalette;
     in.standard = graphicsPalette().QbColorTable;
+    in.noValue = Scene.noValue;
+    in.fieldHoldsNoValue = [this](int field) { return cardFieldHoldsNoValue(field); };
     Plan = smac::DrawScenePlan(*Picture1, in);
     for (int i : {MarkerYBox, MarkerXBox}) Text1(i)->setVisible(Plan.markerShown);
 
     // The boxes show the positions cut to the configured decimals; the positions keep
-    // every digit. Boxes whose text changes turn pink.
+    // every digit. Boxes whose text changes turn pink; a box whose member has no value
+    // keeps what it shows.
     const int places = NumberFormat::From(currentSettings()).places;
     for (int i = 1; i <= ScenePositionBoxes; ++i) {
+        if (Scene.noValue[std::size_t(i - 1)]) continue;
         const QString text = SceneBoxText(State.ScenePositions, i - 1, State.SceneScale, Case.DeckUnits, places);
         if (Text1(i)->text() != text) Text1(i)->setText(text);
     }
@@ -604,8 +635,10 @@ void frmSMAC::Picture1_DragDrop(double px, double py) {
     const auto point = DropScenePoint(px, py, {dragGrab_[0], dragGrab_[1]}, State.SceneCentre[CentreH],
                                       State.SceneCentre[CentreV], Scene.zoom);
     if (members && point) {
-        State.ScenePositions[std::size_t((*members)[0])] = (*point)[0];
-        State.ScenePositions[std::size_t((*members)[1])] = (*point)[1];
+        for (int k : {0, 1}) {
+            State.ScenePositions[std::size_t((*members)[std::size_t(k)])] = (*point)[std::size_t(k)];
+            Scene.noValue[std::size_t((*members)[std::size_t(k)])] = false;
+        }
     }
     if (State.SceneViewOn) DrawScenePlan();
 }

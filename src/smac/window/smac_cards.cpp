@@ -121,6 +121,8 @@ void frmSMAC::buildCardPanels(QWidget* p) {
         // The second column has no caption of its own: a reason names it as the deck does.
         bindings().nameInput(second, CardField(second).name);
     }
+    // The run's input carries no interval changes: said once, where they stand.
+    IntervalChangesNote = c1.text(IntervalChangesUnusedNote);
     c1.text(QStringLiteral("Input/Output Parameters"));
     // The deck carries no value beside "(In)" and "(Out)": the rows hold the unit buttons.
     for (int k : {1, 2}) {

@@ -53,6 +53,11 @@ namespace molvane::smac {
 inline const QString V2RestitutionUnusedNote =
     QStringLiteral("Kept in the deck only: a run takes the V1(+V2) coefficients");
 
+// Why the second column of C(1) (TChange1 to Tint4) changes no run: the engine's input
+// has no card for them.
+inline const QString IntervalChangesUnusedNote =
+    QStringLiteral("Second column (TChange, Tint): kept in the deck only, not used by the run");
+
 // The command bar's buttons by index (there is no 16).
 namespace cmd {
 inline constexpr int Options = 0, Open = 1, Save = 2, CodesManual = 3, Close = 4, Datasets = 5, Run = 6, Graphics = 7,
@@ -180,35 +185,36 @@ public:
 
     // The card side (Label(n) is card field n; the calculator's inputs and the table
     // window's cells are inputs too, see CalculatorInput and TableCellInput).
-    ControlArray<QRadioButton> Option2;   // "1 Vehicle", "2 Vehicles"
-    ControlArray<QPushButton> Command2;   // 1 input units, 2 output units
-    QPushButton* Command8 = nullptr;      // "smacMO": the deck mode
-    ControlArray<QLabel> Label8;          // 1..4: A1 + B1, XF1 + XR1, A2 + B2, XF2 + XR2
-    ControlArray<QLabel> UnitLabel;       // the unit caption beside card field n
-    ControlArray<QLabel> FieldCaption;    // the row caption of card field n
-    ControlArray<QCheckBox> Check1;       // 1..4: the tables' switches
-    ControlArray<QCheckBox> Check2;       // 1..4: "T-Intvl" (ticked) or "#Entries"
-    ControlArray<QCheckBox> Check13;      // 1..4: collision detect (entry mode 2)
-    ControlArray<QPushButton> Command1;   // 1..4 open a table, 5..8 reset, 0 Close, 10 Previous, 11 Next
-    QGroupBox* Frame1 = nullptr;          // the table window
-    QGroupBox* Frame9 = nullptr;          // "Reset Data Arrays"
-    ControlArray<QLabel> Label5;          // 1..3: the table window's time lines
-    QLabel* Label7 = nullptr;             // the page caption
-    ControlArray<QLabel> Label3;          // 1..25: row numbers
-    QGroupBox* Frame24 = nullptr;         // "Optional Card 24" (page 2)
-    QGroupBox* Frame241 = nullptr;        // "Optional Card 24-1" (page 3)
-    ControlArray<QRadioButton> Option7;   // 1..8: the damaged surfaces of vehicles 1 and 2
-    ControlArray<QRadioButton> Option8;   // 71, 72: the drag-factor pick-ups of XMU1 and XMU2
-    QGroupBox* Frame4 = nullptr;          // the tyre stiffness and static margin calculator
-    ControlArray<QLabel> Label2;          // 71..73: a, b and FMASS in the calculator
-    ControlArray<QPushButton> Command7;   // 0 "V1", 1 "V2", 2 Close, 4 Transfer, 5 static margin, 6 stiffness
-    QGroupBox* FrameYMOI = nullptr;       // "Yaw Moment of Inertia Calculations"
-    ControlArray<QLabel> Label10;         // its values (4/5 mass, 8/9 L, 10/11 W, 16/17 C2CG, 13/14 I)
-    ControlArray<QPushButton> Command5;   // 0 open, 1/2 transfer to V1/V2, 3 Close, 4 Refresh
-    ControlArray<QPushButton> Command3;   // the import buttons of the card 4/5 panel
-    QGroupBox* FrameAS = nullptr;         // the exchange files
-    ControlArray<QPushButton> CommandAS;  // 0 start the program, 1..6 the files, 7 Close
-    ControlArray<QLabel> LabelAS;         // 1..6: the vehicles in the exchange files
+    ControlArray<QRadioButton> Option2;     // "1 Vehicle", "2 Vehicles"
+    ControlArray<QPushButton> Command2;     // 1 input units, 2 output units
+    QPushButton* Command8 = nullptr;        // "smacMO": the deck mode
+    QLabel* IntervalChangesNote = nullptr;  // C(1): the interval changes are kept in the deck only
+    ControlArray<QLabel> Label8;            // 1..4: A1 + B1, XF1 + XR1, A2 + B2, XF2 + XR2
+    ControlArray<QLabel> UnitLabel;         // the unit caption beside card field n
+    ControlArray<QLabel> FieldCaption;      // the row caption of card field n
+    ControlArray<QCheckBox> Check1;         // 1..4: the tables' switches
+    ControlArray<QCheckBox> Check2;         // 1..4: "T-Intvl" (ticked) or "#Entries"
+    ControlArray<QCheckBox> Check13;        // 1..4: collision detect (entry mode 2)
+    ControlArray<QPushButton> Command1;     // 1..4 open a table, 5..8 reset, 0 Close, 10 Previous, 11 Next
+    QGroupBox* Frame1 = nullptr;            // the table window
+    QGroupBox* Frame9 = nullptr;            // "Reset Data Arrays"
+    ControlArray<QLabel> Label5;            // 1..3: the table window's time lines
+    QLabel* Label7 = nullptr;               // the page caption
+    ControlArray<QLabel> Label3;            // 1..25: row numbers
+    QGroupBox* Frame24 = nullptr;           // "Optional Card 24" (page 2)
+    QGroupBox* Frame241 = nullptr;          // "Optional Card 24-1" (page 3)
+    ControlArray<QRadioButton> Option7;     // 1..8: the damaged surfaces of vehicles 1 and 2
+    ControlArray<QRadioButton> Option8;     // 71, 72: the drag-factor pick-ups of XMU1 and XMU2
+    QGroupBox* Frame4 = nullptr;            // the tyre stiffness and static margin calculator
+    ControlArray<QLabel> Label2;            // 71..73: a, b and FMASS in the calculator
+    ControlArray<QPushButton> Command7;     // 0 "V1", 1 "V2", 2 Close, 4 Transfer, 5 static margin, 6 stiffness
+    QGroupBox* FrameYMOI = nullptr;         // "Yaw Moment of Inertia Calculations"
+    ControlArray<QLabel> Label10;           // its values (4/5 mass, 8/9 L, 10/11 W, 16/17 C2CG, 13/14 I)
+    ControlArray<QPushButton> Command5;     // 0 open, 1/2 transfer to V1/V2, 3 Close, 4 Refresh
+    ControlArray<QPushButton> Command3;     // the import buttons of the card 4/5 panel
+    QGroupBox* FrameAS = nullptr;           // the exchange files
+    ControlArray<QPushButton> CommandAS;    // 0 start the program, 1..6 the files, 7 Close
+    ControlArray<QLabel> LabelAS;           // 1..6: the vehicles in the exchange files
 
     // The page on the SMAC input codes "Codes - Manual" opens in the browser.
     QString CodesPageUrl = MakerPage(QStringLiteral("smac-codes/"));
@@ -388,6 +394,12 @@ public:
     void LoadScenePositions();
     void DrawScenePlan();
     void ApplyScenePositionEdits();
+    // Whether card field `field` holds text with no value of its own (a text that is no
+    // number, or a number whose exponent is still to be typed).
+    bool cardFieldHoldsNoValue(int field) const;
+    // Applies position box `box` (1..12) to its member; false, the member without a
+    // value, when its text is no number.
+    bool applySceneBox(int box);
     void Check5_Click(int box);
     void Text1_Change(int box);
     void Option9_Click(int option);

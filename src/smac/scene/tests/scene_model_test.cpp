@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <set>
+#include <utility>
 
 #include "core/colour.h"
 #include "core/drawing_recorder.h"
@@ -257,6 +260,66 @@ TEST_F(ScenePlanDrawing, VelocityLineLengthAndDirection) {
     const Primitive& arrow = v1.front();
     EXPECT_NEAR(arrow.x2 - arrow.x1, 500 * 2, 1e-6);  // to the right, 500 x zoom
     EXPECT_NEAR(arrow.y2 - arrow.y1, 0, 1e-6);
+}
+
+// What holds no value draws nothing of its own, never the value it held before: a card
+// position takes its card mark away, a scene position its label, mark, outline and
+// arrow, a dimension the outlines, a second friction the boundary.
+TEST_F(ScenePlanDrawing, WhatHoldsNoValueDrawsNothingOfItsOwn) {
+    deck.CardValues[72] = 0.5;  // XMU2: the boundary is drawn
+    for (auto [f, v] : {std::pair{field::XF1, 100}, {field::XR1, -92}, {field::YS1, 70}, {field::TR1, 60}})
+        deck.CardValues[std::size_t(f)] = v;
+    const Rgb v1 = in.palette[10], grey = graphicsPalette().QbColorTable[8];  // standard colour 7
+    // V1 starts at 4800, 3400 on the plan's scale, whose y runs up: 3600 down the picture.
+    const auto circlesAtV1Start = [&](Rgb c) {
+        int n = 0;
+        for (const Primitive& p : picture.Of(Primitive::Shape::Circle))
+            if (p.colour == c && p.x1 == 4800 && p.y1 == 7000 - 3400) ++n;
+        return n;
+    };
+    const auto draw = [&](std::initializer_list<int> fields, std::initializer_list<int> members) {
+        const std::set<int> none(fields);
+        in.fieldHoldsNoValue = [none](int f) { return none.count(f) > 0; };
+        in.noValue = {};
+        for (int m : members) in.noValue[std::size_t(m)] = true;
+        picture.Forget();
+        return DrawScenePlan(picture, in);
+    };
+
+    ScenePlanLayout l = draw({}, {});
+    ASSERT_TRUE(l.labelShown[1] && l.boundary);
+    ASSERT_EQ(circlesAtV1Start(v1), 1);  // the card image's mark
+    const std::size_t greyLines = linesIn(grey).size(), v1Lines = linesIn(v1).size();
+    ASSERT_GT(v1Lines, 6u);  // the outline and the arrow
+
+    for (int f : {field::XCP10, field::YCP10}) {
+        l = draw({f}, {});
+        EXPECT_EQ(circlesAtV1Start(v1), 0) << f;
+        EXPECT_TRUE(l.labelShown[1]) << f;  // the scene keeps its own position
+    }
+    l = draw({field::PSI10}, {});
+    EXPECT_EQ(circlesAtV1Start(v1), 1);
+    EXPECT_EQ(linesIn(grey).size(), greyLines - 6);  // no card outline without its heading
+
+    l = draw({}, {scene::V1StartY});
+    EXPECT_FALSE(l.labelShown[1]);
+    EXPECT_TRUE(l.labelShown[2]);
+    EXPECT_EQ(circlesAtV1Start(v1), 1);
+    EXPECT_TRUE(linesIn(v1).empty());
+
+    for (int f : {field::XF1, field::XR1, field::YS1, field::TR1}) {
+        draw({f}, {});
+        EXPECT_EQ(linesIn(grey).size(), greyLines - 6) << f;
+        EXPECT_EQ(linesIn(v1).size(), v1Lines - 6) << f;  // the arrow alone
+    }
+    draw({21}, {});  // U10: no arrow, the outline stays
+    EXPECT_EQ(linesIn(v1).size(), 6u);
+
+    l = draw({72}, {});
+    EXPECT_FALSE(l.boundary || l.labelShown[5] || l.labelShown[6]);
+    l = draw({}, {scene::B2X});
+    EXPECT_TRUE(l.boundary && l.labelShown[5]);
+    EXPECT_FALSE(l.labelShown[6]);
 }
 
 }  // namespace

@@ -172,6 +172,58 @@ TEST_F(SmacSceneTest, AVehicleAtTheEdgeOfTheSceneStandsOnThePlanWithItsLabel) {
         EXPECT_TRUE(onPlan(l.x1, l.y1) && onPlan(l.x2, l.y2)) << l.x1 << ", " << l.y1 << " to " << l.x2 << ", " << l.y2;
 }
 
+// A position that holds no number is none on the plan, never the value it held: a card
+// field left at "12e" draws no vehicle where it stood and its box shows nothing; the
+// vehicle follows the number applied there. A box left at "12e" takes its vehicle
+// away too and keeps its text. "Transfer" writes nothing in the place of either.
+TEST_F(SmacSceneTest, APositionThatHoldsNoNumberDrawsNoVehicleWhereItStood) {
+    auto w = open();  // V1 starts at 20, -10 ft; V2 rests 62 ft back
+    test::TypeOver(*w, field::XCP10, QStringLiteral("12e"));
+    QTest::mouseClick(w->Command(cmd::Scene), Qt::LeftButton);
+    ASSERT_TRUE(w->State.SceneViewOn);
+    EXPECT_FALSE(w->Plan.labelShown[1]);
+    EXPECT_TRUE(w->Plan.labelShown[2]);
+    EXPECT_EQ(w->Text1(1)->text(), "");
+    EXPECT_EQ(w->Text1(2)->text(), "-10");
+    // Enter with the box still empty leaves the position none.
+    test::PressKey(w->Text1(1), Qt::Key_Return);
+    EXPECT_FALSE(w->Plan.labelShown[1]);
+    EXPECT_TRUE(prompter->shown.empty());
+
+    typeBox(*w, 1, QStringLiteral("15"));
+    test::PressKey(w->Text1(1), Qt::Key_Return);
+    ASSERT_TRUE(w->Plan.labelShown[1]);
+    EXPECT_DOUBLE_EQ(w->Plan.labels[1].v, w->State.SceneCentre[0] + 15 * w->State.SceneScale * w->Scene.zoom);
+
+    // A box left at text that is no number: said, its vehicle gone, its text kept.
+    typeBox(*w, 5, QStringLiteral("12e"));
+    prompter->answers.push_back(0);
+    w->Check5(5)->click();
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_FALSE(w->Plan.labelShown[2]);
+    EXPECT_EQ(w->Text1(5)->text(), "12e");
+    w->Check3->click();  // any redraw keeps it
+    EXPECT_EQ(w->Text1(5)->text(), "12e");
+    EXPECT_FALSE(w->Plan.labelShown[2]);
+
+    // "Transfer": the number applied reaches its card; the card field that held no
+    // number and the one whose box holds none keep what they hold.
+    w->Check1(view::Transfer)->click();
+    EXPECT_DOUBLE_EQ(Case(*w).DeckValues[field::XCP10], 15);
+    EXPECT_EQ(w->Label(field::XCP10)->caption().trimmed(), "15");
+    EXPECT_DOUBLE_EQ(Case(*w).DeckValues[field::YCP20], 0);
+    EXPECT_EQ(w->Label(field::YCP20)->caption().trimmed(), "0");
+    EXPECT_DOUBLE_EQ(Case(*w).DeckValues[field::YCP10], -10);
+
+    // A card field that still holds no number after the transfer stays so.
+    test::TypeOver(*w, field::PSI10, QStringLiteral("12e"));
+    QTest::mouseClick(w->Command(cmd::Scene), Qt::LeftButton);
+    EXPECT_EQ(w->Text1(3)->text(), "");
+    w->Check1(view::Transfer)->click();
+    EXPECT_EQ(w->Label(field::PSI10)->caption(), "12e");
+    EXPECT_TRUE(w->bindings().holdsTextThatIsNoNumber(field::PSI10));
+}
+
 TEST_F(SmacSceneTest, NudgeDragAndZoom) {
     auto w = open(DeckUnitSystem::Original);
     w->Command_Click(cmd::Scene);

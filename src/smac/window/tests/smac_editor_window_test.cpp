@@ -12,6 +12,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <algorithm>
 
 #include "core/case_file.h"
 #include "core/handover.h"
@@ -200,6 +201,29 @@ TEST_F(SmacEditorTest, ARestitutionNoRunUsesSaysSoWhileTyped) {
     ASSERT_TRUE(w->loadCase(path(QStringLiteral("v2.si5"))));
     for (int i = field::C0V2; i <= field::C0V2 + 2; ++i) EXPECT_EQ(w->bindings().inputNote(i), "") << i;
     EXPECT_EQ(w->bindings().noteLineText(), "");
+}
+
+// The interval changes of C(1) are kept in the deck, but the run's input has no card for
+// them: one line in their panel says so, within the panel's rows, and nothing on the
+// message line; typed, they are saved and reopen as typed.
+TEST_F(SmacEditorTest, TheIntervalChangesSayOnceInTheirPanelThatNoRunUsesThem) {
+    auto w = open();
+    QWidget* panel = w->Frame(panel::ProgramControl);
+    ASSERT_NE(w->IntervalChangesNote, nullptr);
+    EXPECT_EQ(w->IntervalChangesNote->parentWidget(), panel);
+    EXPECT_TRUE(w->IntervalChangesNote->isVisibleTo(w.get()));
+    EXPECT_EQ(w->IntervalChangesNote->text(), IntervalChangesUnusedNote);
+    int rowsRight = 0;
+    for (int i = 1; i <= 16; ++i) rowsRight = std::max(rowsRight, w->Label(i)->geometry().right());
+    EXPECT_LE(w->IntervalChangesNote->geometry().right(), rowsRight);
+    test::TypeOver(*w, {{9, "1.5"}, {10, ".01"}});
+    for (int i : {9, 10}) EXPECT_EQ(w->bindings().inputNote(i), "") << i;
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    ASSERT_TRUE(w->saveCase(path(QStringLiteral("intervals"))));
+    auto fresh = open();
+    ASSERT_TRUE(fresh->loadCase(path(QStringLiteral("intervals.si5"))));
+    EXPECT_EQ(fresh->Label(9)->caption().trimmed(), "1.5");
+    EXPECT_EQ(fresh->Label(10)->caption().trimmed(), ".01");
 }
 
 // A number too wide for its 8-column card field stands as typed with its reason while

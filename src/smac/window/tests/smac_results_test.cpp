@@ -19,7 +19,9 @@
 #include <QtWidgets/QSlider>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/anim_state.h"
 #include "core/clock.h"
@@ -294,6 +296,25 @@ TEST_F(SmacResultViewsTest, SliderZoomsTheExemplarAndLimitsTheGraph) {
     // The damage view shows the same input: its edit box stays through that redraw too.
     w->Option4(2)->click();
     EXPECT_TRUE(w->TextS->isVisibleTo(w.get()));
+}
+
+// A limit typed that holds no number says so while it stands; the slider dragged, or a
+// new graph, sets the limit, and the reason goes with the text it replaces.
+TEST_F(SmacResultViewsTest, ALimitSetFromTheSliderTakesTheTypingReasonAway) {
+    w->Command_Click(cmd::Graphics);
+    w->Option5(graph::YawVelocity)->click();
+    for (const auto& setFromElsewhere : std::vector<std::function<void()>>{
+             [&] { w->Slider3->setValue(10); }, [&] { w->Option5(graph::Heading)->click(); }}) {
+        test::TypeIntoInput(*w, rin::SliderLimit, QStringLiteral("12e\r"));
+        ASSERT_TRUE(w->bindings().holdsTextThatIsNoNumber(rin::SliderLimit));
+        ASSERT_FALSE(w->bindings().inputNote(rin::SliderLimit).isEmpty());
+        ASSERT_FALSE(w->bindings().reasonOnShow(rin::SliderLimit).isEmpty());
+        setFromElsewhere();
+        EXPECT_NE(w->Label(rin::SliderLimit)->caption().trimmed(), "12e");
+        EXPECT_FALSE(w->bindings().holdsTextThatIsNoNumber(rin::SliderLimit));
+        EXPECT_EQ(w->bindings().inputNote(rin::SliderLimit), "");
+        EXPECT_EQ(w->bindings().reasonOnShow(rin::SliderLimit), "");
+    }
 }
 
 TEST_F(SmacResultViewsTest, CardDamageOverTheExemplar) {
