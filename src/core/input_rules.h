@@ -26,6 +26,14 @@ inline QString TooLargeNotTaken() { return QStringLiteral("Too large a number: n
 // A value a window holds to its range uses the nearer limit in its place; the reason
 // says which, `used` written as the input shows it ("6 in", "50").
 inline QString HeldToItsLimit(const QString& used) { return QStringLiteral("Held to its limit, %1 used").arg(used); }
+// A value typed that a window keeps as another (a whole number of a fraction): the
+// reason says which, as a number ("2").
+inline QString TakenAs(const QString& used) { return QStringLiteral("Taken as %1").arg(used); }
+// An empty input a window computes with as a value (a direction of 0): the reason says
+// which, `used` written as the input shows it.
+inline QString NotGivenTakenAs(const QString& used) { return QStringLiteral("Not given, %1 used").arg(used); }
+// A value typed that a window computes with as none (a size of 0 that is not drawn).
+inline QString CountsAsNotGiven() { return QStringLiteral("Counts as not given"); }
 
 // Whether none of `fields` (a case's typed fields) holds a value other than 0: a form
 // with nothing typed yet, blank or showing the zeros a new window shows. Nothing is

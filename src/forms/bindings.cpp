@@ -53,7 +53,11 @@ TakenValue InputField::take(const TypedNumber& read, const QString& text, const 
     // Text that is not wholly a number ("abc", "12,5") is said so and keeps no value.
     if (read.kind == TypedNumber::Kind::NotNumber) return TakenValue::Refusal(read.reason);
     // Parsed once, at full precision; an empty box (or one of blanks) is blank, not 0.
-    if (read.kind == TypedNumber::Kind::Empty) return {};
+    if (read.kind == TypedNumber::Kind::Empty) {
+        if (!blankTakenAs) return {};
+        const QString used = shownText(Quantity(*blankTakenAs), s);
+        return {K::Held, *blankTakenAs, used, rule::NotGivenTakenAs(used)};
+    }
     const double typed = read.value;
     const double kept = keptOffset + KeptInUnit(unitNow(), typed, s) * keptPerTyped;
     // A number the row cannot take (too large to hold, in its unit or once converted,
@@ -70,11 +74,25 @@ TakenValue InputField::take(const TypedNumber& read, const QString& text, const 
     if (check && !read.exponentUnfinished)
         if (const QString why = check(kept); !why.isEmpty()) return TakenValue::Refusal(why);
     TakenValue t{K::Taken, kept, {}, {}};
+    const auto held = [&](double value) {
+        const QString used = shownText(Quantity(value), s);
+        return TakenValue{K::Held, value, used, rule::HeldToItsLimit(used)};
+    };
     if (const std::optional<double> limit = heldAtMostNow(); limit && kept > *limit)
-        t = {K::Held, *limit, shownText(Quantity(*limit), s), {}};
+        t = held(*limit);
     else if (heldAtLeast && kept < *heldAtLeast)
-        t = {K::Held, *heldAtLeast, shownText(Quantity(*heldAtLeast), s), {}};
-    if (keptAs) t.value = keptAs(t.value);
+        t = held(*heldAtLeast);
+    if (keptAs) {
+        const double before = t.value;
+        t.value = keptAs(t.value);
+        // Said in the row's plain number text: the note names the value, whatever
+        // format the input shows it in.
+        if (saysKeptAs && t.kind == K::Taken && t.value != before && !read.exponentUnfinished)
+            t = {K::Held, t.value, shownText(Quantity(t.value), s),
+                 rule::TakenAs(TrimmedNumberText(ShownInUnit(unitNow(), (t.value - keptOffset) / keptPerTyped, s), s))};
+    }
+    if (zeroCountsAsNotGiven && t.kind == K::Taken && t.value == 0)
+        t = {K::Held, 0, QString(), rule::CountsAsNotGiven()};
     return t;
 }
 
@@ -462,8 +480,8 @@ void Bindings::showInputNotes() {
     // A value held to its limit says so while its input shows more than is kept.
     for (const auto& [i, held] : heldTexts_)
         if (const ValueLabel* l = inputs_(i);
-            l && l->caption() != held && !solveNotes_.count(i) && !holdsNumberStillBeingTyped(i))
-            solveNotes_[i] = rule::HeldToItsLimit(held);
+            l && l->caption() != held.first && !solveNotes_.count(i) && !holdsNumberStillBeingTyped(i))
+            solveNotes_[i] = held.second;
     // Only an input with a note, or one whose own hint a note replaced, has anything to
     // show or give back: walking those alone keeps a keystroke's cost apart from how
     // many inputs the window has. In input order, as the message line names them.
@@ -562,7 +580,7 @@ void Bindings::storeTyped(int i, const QString& text, double& typed, bool reappl
     else
         typingNotes_.erase(i);
     heldTexts_.erase(i);
-    if (taken.kind == TakenValue::Kind::Held) heldTexts_[i] = taken.text;
+    if (taken.kind == TakenValue::Kind::Held) heldTexts_[i] = {taken.text, taken.reason};
     if (ValueLabel* label = inputs_(i)) label->setTypedCaption(text);
     if (f) f->keep(taken);
 }

@@ -42,16 +42,18 @@ struct TakenValue {
     enum class Kind {
         Blank,    // an empty box (or one of blanks): no value
         Taken,    // `value`; a lone sign or point ("-", ".") is a number still to be typed: 0
-        Held,     // `value` is the row's limit, kept in place of the larger number typed;
-                  // `text` is the limit as the input shows it
+        Held,     // `value` is kept in place of what was typed (the row's limit for a larger
+                  // number, a whole number for a fraction, the value an empty box stands
+                  // for) or is a value the row counts as not given; `text` is that value as
+                  // the input shows it, and `reason` what the input says until it does
         Word,     // the row's word: `value` is its `wordValue`
         Refused,  // no value: `reason` says why (no number, too large, below the lowest,
                   // the row's own check)
     };
     Kind kind = Kind::Blank;
     double value = 0;
-    QString text;    // Held: the limit's text
-    QString reason;  // Refused: why
+    QString text;    // Held: the value's text
+    QString reason;  // Refused: why; Held: what the input says until it shows `text`
 
     // Whether the text gave a value: taken, held or a word.
     bool holdsValue() const { return kind == Kind::Taken || kind == Kind::Held || kind == Kind::Word; }
@@ -142,6 +144,17 @@ struct InputField {
     // than the number typed (a factor kept as it shows, cut to the configured
     // decimals). The input shows what was typed.
     std::function<double(double)> keptAs;
+    // Whether the input says which value it keeps where `keptAs` keeps another than the
+    // number typed ("Taken as 2" of a whole number typed 2.4), until it shows that value.
+    bool saysKeptAs = false;
+    // The value an empty box stands for, where the window computes with it and its file
+    // writes it (a direction whose file has no blank reads an empty box as 0): the row
+    // keeps it and the input says "Not given, 0 used" until it shows it.
+    std::optional<double> blankTakenAs;
+    // Whether a 0 typed counts as not given (a size the window computes with as none at
+    // 0, whose file writes 0 as not given): the row keeps the 0 and the input says
+    // "Counts as not given" while it shows it.
+    bool zeroCountsAsNotGiven = false;
     // The kept value per unit typed, after the unit's own conversion: 100 for a grade
     // typed as a tangent and kept in percent, .001 for milliseconds kept in seconds.
     // The input shows the kept value divided by it again.
@@ -290,8 +303,9 @@ public:
     // that cannot be taken ("abc", "1e400"), or whether input `index` does (any row).
     bool holdsTextThatIsNoNumber() const;
     bool holdsTextThatIsNoNumber(int index) const { return typingNotes_.count(index) > 0; }
-    // Whether input `index` holds a number typed beyond its row's limit, kept as the
-    // limit (heldAtMost, heldAtLeast): the window may show the limit once it is complete.
+    // Whether input `index` holds a value kept in place of what was typed (a number beyond
+    // its row's limit kept as the limit, heldAtMost, heldAtLeast; see TakenValue::Held):
+    // the window may show it once it is complete.
     bool holdsValueHeldToItsLimit(int index) const { return heldTexts_.count(index) > 0; }
     // Whether a main input holds a number whose exponent is still to be typed ("12e"
     // while it is typed), or whether input `index` does: it has no value of its own until
@@ -422,8 +436,10 @@ private:
     std::vector<std::pair<QLabel*, InputUnit>> unitLabels_;
     // Reasons by input: text typed that cannot be taken, and what the last solve said.
     std::map<int, QString> typingNotes_, solveNotes_;
-    std::set<int> besideTyped_;           // see noteInputBesideTyped
-    std::map<int, QString> heldTexts_;    // inputs whose typed value is held: the limit's text
+    std::set<int> besideTyped_;  // see noteInputBesideTyped
+    // Inputs whose typed value is held (TakenValue::Held): the value's text and what the
+    // input says until it shows it.
+    std::map<int, std::pair<QString, QString>> heldTexts_;
     std::map<int, QString*> textFields_;  // the free-text inputs bound to a text (bindText)
     // The key of a solve's reason that belongs to no one input.
     static constexpr int WindowNote = std::numeric_limits<int>::min();
