@@ -118,6 +118,7 @@ void Bindings::rebindInput(int index, Quantity* field) {
         // Text typed that is no number belonged to the record left: it goes with its
         // reason, and the input shows the new record's field.
         typingNotes_.erase(index);
+        heldTexts_.erase(index);
         f.field = field;
     }
 }
@@ -478,10 +479,14 @@ void Bindings::showInputNotes() {
     // typing: what a solve says of it waits until the number is complete.
     if (holdsNumberStillBeingTyped()) solveNotes_.clear();
     // A value held to its limit says so while its input shows more than is kept.
-    for (const auto& [i, held] : heldTexts_)
-        if (const ValueLabel* l = inputs_(i);
-            l && l->caption() != held.first && !solveNotes_.count(i) && !holdsNumberStillBeingTyped(i))
-            solveNotes_[i] = held.second;
+    // A value the window has since put in (a default, another record's) is no longer
+    // the one held.
+    for (const auto& [i, held] : heldTexts_) {
+        const InputField* f = inputField(i);
+        if (const ValueLabel* l = inputs_(i); l && l->caption() != held.text && (!f || f->kept() == held.value) &&
+                                              !solveNotes_.count(i) && !holdsNumberStillBeingTyped(i))
+            solveNotes_[i] = held.reason;
+    }
     // Only an input with a note, or one whose own hint a note replaced, has anything to
     // show or give back: walking those alone keeps a keystroke's cost apart from how
     // many inputs the window has. In input order, as the message line names them.
@@ -580,7 +585,7 @@ void Bindings::storeTyped(int i, const QString& text, double& typed, bool reappl
     else
         typingNotes_.erase(i);
     heldTexts_.erase(i);
-    if (taken.kind == TakenValue::Kind::Held) heldTexts_[i] = {taken.text, taken.reason};
+    if (taken.kind == TakenValue::Kind::Held) heldTexts_[i] = {taken.quantity(), taken.text, taken.reason};
     if (ValueLabel* label = inputs_(i)) label->setTypedCaption(text);
     if (f) f->keep(taken);
 }

@@ -437,9 +437,13 @@ private:
     // Reasons by input: text typed that cannot be taken, and what the last solve said.
     std::map<int, QString> typingNotes_, solveNotes_;
     std::set<int> besideTyped_;  // see noteInputBesideTyped
-    // Inputs whose typed value is held (TakenValue::Held): the value's text and what the
-    // input says until it shows it.
-    std::map<int, std::pair<QString, QString>> heldTexts_;
+    // Inputs whose typed value is held (TakenValue::Held): what the row kept, its text and
+    // what the input says until it shows it, or until the window puts in another value.
+    struct Held {
+        Quantity value;
+        QString text, reason;
+    };
+    std::map<int, Held> heldTexts_;
     std::map<int, QString*> textFields_;  // the free-text inputs bound to a text (bindText)
     // The key of a solve's reason that belongs to no one input.
     static constexpr int WindowNote = std::numeric_limits<int>::min();

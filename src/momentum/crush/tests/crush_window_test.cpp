@@ -893,6 +893,28 @@ TEST_F(CrushCaseTest, WhatAnInputIsUsedAsItSaysAndOpensAgainAsThat) {
     click(fresh->Command(cmd::Open));
     EXPECT_EQ(fresh->Label(GridBase + 41)->caption(), "100");
     EXPECT_EQ(fresh->Out(out::Energy1)->text(), straightAhead);
+
+    // What an input said of its own text goes once the window puts in another value:
+    // a category's defaults, the other vehicle's.
+    auto d = open();
+    click(d->Vehicle(2));
+    type(*d, in::Pdof, QStringLiteral("10"));
+    click(d->Vehicle(1));
+    type(*d, in::Category, QStringLiteral("1"));
+    type(*d, in::Wheelbase, QStringLiteral("0"));
+    type(*d, in::Pdof, {});
+    EXPECT_EQ(d->bindings().inputNote(in::Wheelbase), "Counts as not given");
+    prompter->answers.push_back(answer::Ok);
+    click(d->Command3(cmd::Defaults));
+    EXPECT_EQ(d->Label(in::Wheelbase)->caption(), "93.2000");
+    EXPECT_EQ(d->bindings().inputNote(in::Wheelbase), "");
+    EXPECT_EQ(d->Label(in::Pdof)->caption(), "0");  // the display shows the PDOF used
+    EXPECT_EQ(d->bindings().inputNote(in::Pdof), "");
+    type(*d, in::Pdof, {});
+    EXPECT_EQ(d->bindings().inputNote(in::Pdof), "Not given, 0 used");
+    click(d->Vehicle(2));
+    EXPECT_EQ(d->Label(in::Pdof)->caption(), "10");
+    EXPECT_EQ(d->bindings().inputNote(in::Pdof), "");
 }
 
 TEST_F(CrushCaseTest, LayoutFitsWithResultsAndTheirPanels) {
