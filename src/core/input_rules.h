@@ -29,6 +29,11 @@ inline QString HeldToItsLimit(const QString& used) { return QStringLiteral("Held
 // A count typed between two whole numbers counts as the nearer one; the reason says
 // which ("A whole number, 1 used").
 inline QString AWholeNumberUsed(const QString& used) { return QStringLiteral("A whole number, %1 used").arg(used); }
+// An empty input a window computes with as a value (a direction of 0): the reason says
+// which, `used` written as the input shows it.
+inline QString NotGivenTakenAs(const QString& used) { return QStringLiteral("Not given, %1 used").arg(used); }
+// A value typed that a window computes with as none (a size of 0 that is not drawn).
+inline QString CountsAsNotGiven() { return QStringLiteral("Counts as not given"); }
 
 // Whether none of `fields` (a case's typed fields) holds a value other than 0: a form
 // with nothing typed yet, blank or showing the zeros a new window shows. Nothing is

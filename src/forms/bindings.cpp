@@ -53,7 +53,11 @@ TakenValue InputField::take(const TypedNumber& read, const QString& text, const 
     // Text that is not wholly a number ("abc", "12,5") is said so and keeps no value.
     if (read.kind == TypedNumber::Kind::NotNumber) return TakenValue::Refusal(read.reason);
     // Parsed once, at full precision; an empty box (or one of blanks) is blank, not 0.
-    if (read.kind == TypedNumber::Kind::Empty) return {};
+    if (read.kind == TypedNumber::Kind::Empty) {
+        if (!blankTakenAs) return {};
+        const QString used = shownText(Quantity(*blankTakenAs), s);
+        return {K::Held, *blankTakenAs, used, rule::NotGivenTakenAs(used)};
+    }
     const double typed = read.value;
     const double kept = keptOffset + KeptInUnit(unitNow(), typed, s) * keptPerTyped;
     // A number the row cannot take (too large to hold, in its unit or once converted,
@@ -71,15 +75,22 @@ TakenValue InputField::take(const TypedNumber& read, const QString& text, const 
     if (check && !read.exponentUnfinished)
         if (const QString why = check(kept); !why.isEmpty()) return TakenValue::Refusal(why);
     TakenValue t{K::Taken, kept, {}, {}};
+    const auto held = [&](double value) {
+        const QString used = shownText(Quantity(value), s);
+        return TakenValue{K::Held, value, used, rule::HeldToItsLimit(used)};
+    };
     if (const std::optional<double> limit = heldAtMostNow(); limit && kept > *limit)
-        t = {K::Held, *limit, shownText(Quantity(*limit), s), {}};
+        t = held(*limit);
     else if (heldAtLeast && kept < *heldAtLeast)
-        t = {K::Held, *heldAtLeast, shownText(Quantity(*heldAtLeast), s), {}};
-    else if (const double whole = std::nearbyint(kept); keptWhole && whole != kept) {
-        const QString used = shownText(Quantity(whole), s);
-        t = {K::Held, whole, used, rule::AWholeNumberUsed(used)};
-    }
+        t = held(*heldAtLeast);
+    else if (const double whole = std::nearbyint(kept); keptWhole && whole != kept)
+        // Said as a plain number, whatever format the input shows it in ("2.0000").
+        t = {K::Held, whole, shownText(Quantity(whole), s),
+             rule::AWholeNumberUsed(
+                 TrimmedNumberText(ShownInUnit(unitNow(), (whole - keptOffset) / keptPerTyped, s), s))};
     if (keptAs) t.value = keptAs(t.value);
+    if (zeroCountsAsNotGiven && t.kind == K::Taken && t.value == 0)
+        t = {K::Held, 0, QString(), rule::CountsAsNotGiven()};
     return t;
 }
 
@@ -105,6 +116,7 @@ void Bindings::rebindInput(int index, Quantity* field) {
         // Text typed that is no number belonged to the record left: it goes with its
         // reason, and the input shows the new record's field.
         typingNotes_.erase(index);
+        heldTexts_.erase(index);
         f.field = field;
     }
 }
@@ -474,10 +486,14 @@ void Bindings::showInputNotes() {
     // typing: what a solve says of it waits until the number is complete.
     if (holdsNumberStillBeingTyped()) solveNotes_.clear();
     // A value held to its limit says so while its input shows more than is kept.
-    for (const auto& [i, held] : heldTexts_)
-        if (const ValueLabel* l = inputs_(i);
-            l && l->caption() != held.text && !solveNotes_.count(i) && !holdsNumberStillBeingTyped(i))
-            solveNotes_[i] = held.note.isEmpty() ? rule::HeldToItsLimit(held.text) : held.note;
+    // A value the window has since put in (a default, another record's) is no longer
+    // the one held.
+    for (const auto& [i, held] : heldTexts_) {
+        const InputField* f = inputField(i);
+        if (const ValueLabel* l = inputs_(i); l && l->caption() != held.text && (!f || f->kept() == held.value) &&
+                                              !solveNotes_.count(i) && !holdsNumberStillBeingTyped(i))
+            solveNotes_[i] = held.reason;
+    }
     // Only an input with a note, or one whose own hint a note replaced, has anything to
     // show or give back: walking those alone keeps a keystroke's cost apart from how
     // many inputs the window has. In input order, as the message line names them.
@@ -580,7 +596,7 @@ void Bindings::storeTyped(int i, const QString& text, double& typed, bool reappl
     else
         typingNotes_.erase(i);
     heldTexts_.erase(i);
-    if (taken.kind == TakenValue::Kind::Held) heldTexts_[i] = {taken.text, taken.reason};
+    if (taken.kind == TakenValue::Kind::Held) heldTexts_[i] = {taken.quantity(), taken.text, taken.reason};
     if (ValueLabel* label = inputs_(i)) label->setTypedCaption(text);
     if (f) f->keep(taken);
 }

@@ -42,18 +42,19 @@ struct TakenValue {
     enum class Kind {
         Blank,    // an empty box (or one of blanks): no value
         Taken,    // `value`; a lone sign or point ("-", ".") is a number still to be typed: 0
-        Held,     // `value` is the row's limit, kept in place of the larger number typed,
-                  // or the whole number a count typed between two stands for; `text` is
-                  // it as the input shows it, `reason` what the input says of it (empty:
-                  // held to its limit)
+        Held,     // `value` is kept in place of what was typed (the row's limit for a larger
+                  // number, the whole number a count typed between two stands for, the
+                  // value an empty box stands for) or is a value the row counts as not
+                  // given; `text` is that value as the input shows it, and `reason` what
+                  // the input says until it does
         Word,     // the row's word: `value` is its `wordValue`
         Refused,  // no value: `reason` says why (no number, too large, below the lowest,
                   // the row's own check)
     };
     Kind kind = Kind::Blank;
     double value = 0;
-    QString text;    // Held: the limit's text
-    QString reason;  // Refused: why; Held: what is used, where not the limit
+    QString text;    // Held: the value's text
+    QString reason;  // Refused: why; Held: what the input says until it shows `text`
 
     // Whether the text gave a value: taken, held or a word.
     bool holdsValue() const { return kind == Kind::Taken || kind == Kind::Held || kind == Kind::Word; }
@@ -151,6 +152,14 @@ struct InputField {
     // than the number typed (a factor kept as it shows, cut to the configured
     // decimals). The input shows what was typed.
     std::function<double(double)> keptAs;
+    // The value an empty box stands for, where the window computes with it and its file
+    // writes it (a direction whose file has no blank reads an empty box as 0): the row
+    // keeps it and the input says "Not given, 0 used" until it shows it.
+    std::optional<double> blankTakenAs;
+    // Whether a 0 typed counts as not given (a size the window computes with as none at
+    // 0, whose file writes 0 as not given): the row keeps the 0 and the input says
+    // "Counts as not given" while it shows it.
+    bool zeroCountsAsNotGiven = false;
     // The kept value per unit typed, after the unit's own conversion: 100 for a grade
     // typed as a tangent and kept in percent, .001 for milliseconds kept in seconds.
     // The input shows the kept value divided by it again.
@@ -300,9 +309,10 @@ public:
     // that cannot be taken ("abc", "1e400"), or whether input `index` does (any row).
     bool holdsTextThatIsNoNumber() const;
     bool holdsTextThatIsNoNumber(int index) const { return typingNotes_.count(index) > 0; }
-    // Whether input `index` holds a number typed beyond its row's limit, kept as the
-    // limit (heldAtMost, heldAtLeast), or between whole numbers, kept as the whole one
-    // (keptWhole): the window may show what is kept once it is complete.
+    // Whether input `index` holds a value kept in place of what was typed (a number beyond
+    // its row's limit kept as the limit, heldAtMost, heldAtLeast; a count between whole
+    // numbers kept as the whole one, keptWhole; see TakenValue::Held): the window may show
+    // it once it is complete.
     bool holdsValueHeldToItsLimit(int index) const { return heldTexts_.count(index) > 0; }
     // Whether a main input holds a number whose exponent is still to be typed ("12e"
     // while it is typed), or whether input `index` does: it has no value of its own until
@@ -436,12 +446,13 @@ private:
     // Reasons by input: text typed that cannot be taken, and what the last solve said.
     std::map<int, QString> typingNotes_, solveNotes_;
     std::set<int> besideTyped_;  // see noteInputBesideTyped
-    // Inputs whose typed value is held: what is kept as the input shows it, and what the
-    // input says of it (empty: held to its limit).
-    struct HeldText {
-        QString text, note;
+    // Inputs whose typed value is held (TakenValue::Held): what the row kept, its text and
+    // what the input says until it shows it, or until the window puts in another value.
+    struct Held {
+        Quantity value;
+        QString text, reason;
     };
-    std::map<int, HeldText> heldTexts_;
+    std::map<int, Held> heldTexts_;
     std::map<int, QString*> textFields_;  // the free-text inputs bound to a text (bindText)
     // The key of a solve's reason that belongs to no one input.
     static constexpr int WindowNote = std::numeric_limits<int>::min();

@@ -12,11 +12,13 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+#include <cmath>
 #include <map>
 
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/keypad.h"
+#include "core/number_format.h"
 #include "core/quantity.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
@@ -548,6 +550,48 @@ TEST_F(BindingTest, ANumberBeyondTheFieldsLargestIsNotTaken) {
     }
     type(5, "-1e6");
     EXPECT_EQ(w->Case.load, Quantity(-1e6));
+}
+
+// A row that keeps another value than the text gives (a whole number of a fraction, a
+// value for an empty box) or counts a 0 as not given takes the text as held: the value
+// it keeps, the text the input shows it by and what the input says until it does. A
+// number it keeps as typed is taken plainly; a count still being typed is held as it
+// stands, its note waiting until the number is complete.
+TEST(InputFieldTakeTest, WhatARowKeepsInPlaceOfTheTextItSays) {
+    const Settings s = Settings::imperialDefaults();
+    Quantity q;
+    InputField whole{1, InputUnit::None, &q, InputField::Kind::Kept};
+    whole.keptWhole = true;
+    whole.format = [](double v, const Settings& st) { return FormatDecimals(v, st).trimmed(); };
+    InputField empty{2, InputUnit::None, &q};
+    empty.blankTakenAs = 0;
+    InputField size{3, InputUnit::Inches, &q};
+    size.zeroCountsAsNotGiven = true;
+    using K = TakenValue::Kind;
+    const struct {
+        const InputField* row;
+        const char* typed;
+        K kind;
+        double value;
+        const char *text, *reason;
+    } cases[] = {{&whole, "2.4", K::Held, 2, "2.0000", "A whole number, 2 used"},
+                 {&whole, "3", K::Taken, 3, "", ""},
+                 {&whole, "2.6e", K::Held, 3, "3.0000", "A whole number, 3 used"},  // said once complete
+                 {&empty, "", K::Held, 0, "0", "Not given, 0 used"},
+                 {&empty, "0", K::Taken, 0, "", ""},
+                 {&size, "0", K::Held, 0, "", "Counts as not given"},
+                 {&size, "-0.0", K::Held, 0, "", "Counts as not given"},
+                 {&size, ".", K::Taken, 0, "", ""},  // a number begun
+                 {&size, "", K::Blank, 0, "", ""},
+                 {&size, "12", K::Taken, 12, "", ""}};
+    for (const auto& c : cases) {
+        const QString text = QString::fromLatin1(c.typed);
+        const TakenValue t = c.row->take(ReadTypedNumber(text), text, s);
+        EXPECT_EQ(t.kind, c.kind) << c.row->index << " '" << c.typed << "'";
+        EXPECT_DOUBLE_EQ(t.value, c.value) << c.row->index << " '" << c.typed << "'";
+        EXPECT_EQ(t.text, c.text) << c.row->index << " '" << c.typed << "'";
+        EXPECT_EQ(t.reason, c.reason) << c.row->index << " '" << c.typed << "'";
+    }
 }
 
 // A number whose exponent is still to be typed ("12e", "1e-") has no value of its own

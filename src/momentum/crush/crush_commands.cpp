@@ -358,7 +358,7 @@ void frmCrush::ShowBalancePanel() {
         if (Rows[size_t(CurrentVehicle)].depths[size_t(i)].given()) ++filled;
     if (filled < 2) need(3);
     if (!(d.damageWidth > 0)) need(4);
-    if (!rows().pdof.given()) need(5);
+    if (Label(in::Pdof)->isBlank()) need(5);  // an empty PDOF computes as 0, but was never given
     if (!(d.weight > 0)) need(6);
     Text2->setFocus();
     Text2->selectAll();

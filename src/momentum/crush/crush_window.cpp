@@ -109,14 +109,27 @@ void frmCrush::build() {
     // shows them anew.
     std::vector<InputField> vehicleFields = FieldsOf(VehicleRows, rows(), InputField::Kind::Kept);
     for (InputField& f : vehicleFields) {
-        if (f.index != in::Category) continue;
-        // A category is one of the eleven rows of the defaults, taken whole (halves to
-        // even); the file holds no other, so the input says so of any other number.
-        f.keptAs = [](double typed) { return std::nearbyint(typed); };
-        f.check = [](double kept) {
-            const double category = std::nearbyint(kept);
-            return category >= 1 && category <= 11 ? QString() : QStringLiteral("Must be from 1 to 11");
-        };
+        if (f.index == in::Category) {
+            // A category is one of the eleven rows of the defaults, taken whole (halves
+            // to even); the file holds no other, so the input says so of any other
+            // number, and of a fraction which category is used ("A whole number, 2 used")
+            // until it shows it as the window does ("2.0000").
+            f.keptWhole = true;
+            f.format = [](double v, const Settings& s) { return FormatDecimals(v, s).trimmed(); };
+            f.check = [](double kept) {
+                const double category = std::nearbyint(kept);
+                return category >= 1 && category <= 11 ? QString() : QStringLiteral("Must be from 1 to 11");
+            };
+        } else if (f.index == in::Pdof) {
+            // An empty PDOF is a force straight ahead: the run computes with 0, the file
+            // (which has no blank for it) holds 0 and the window shows it at its next
+            // display; until then the input says so.
+            f.blankTakenAs = 0;
+        } else if (f.index != in::TestAverageCrush) {
+            // A size of 0 is none: the run computes with it as with an empty input, and
+            // the file keeps it as not given, so it opens again empty.
+            f.zeroCountsAsNotGiven = true;
+        }
     }
     for (const auto& [index, unit] : cellInputs()) {
         InputField& f = vehicleFields.emplace_back(index, unit, rowField(index), InputField::Kind::Kept);

@@ -74,12 +74,12 @@ std::vector<MeaningfulInputCase> MeaningfulInputsMomentum() {
          {},
          {{16, "Missing"}}},
         // Crush: a size of the vehicle below 0 has no meaning (0 has one: a yaw radius of
-        // 0 is the rectangle's).
+        // 0 is the rectangle's, one not given, as the input says and the file keeps it).
         {"CRS",
          "a yaw radius below 0 is refused, one of 0 is the rectangle's",
          {{3, "3000"}, {4, "60"}, {6, "10"}, {7, "300"}, {8, "50"}, {101, "10"}, {102, "12"}, {9, "0"}, {10, "-1"}},
          {},
-         {{10, "Must not be below 0"}}},
+         {{9, "Counts as not given"}, {10, "Must not be below 0"}}},
         // Crush: "0" as the test's average crush, once the input is left, asks for the C
         // measurements; "0.0" is a crush of 0.
         {"CRS",

@@ -804,12 +804,13 @@ TEST_F(CrushCaseTest, ImpossibleInputsLeaveNoResultTextAndSayWhy) {
         EXPECT_TRUE(w->Frame(4)->isVisibleTo(w.get())) << k.input << " " << k.restore;
         EXPECT_EQ(w->bindings().inputNote(k.input), "") << k.input;
     }
-    // At 0 each of those sizes keeps its meaning (the yaw radius of a rectangle, the
-    // length from the centre of gravity, a size not drawn): the results stay.
+    // At 0 each of those sizes is one not given (the yaw radius of a rectangle, the
+    // length from the centre of gravity, a size not drawn): the results stay, and the
+    // input says so, as the file keeps it as not given.
     for (int i : {in::YawRadius, in::Wheelbase, in::Length, in::FrontTrack, in::TireRadiusFront, in::TireWidthRear}) {
         type(*w, i, QStringLiteral("0"));
         EXPECT_TRUE(w->Frame(4)->isVisibleTo(w.get())) << i;
-        EXPECT_EQ(w->bindings().inputNote(i), "") << i;
+        EXPECT_EQ(w->bindings().inputNote(i), "Counts as not given") << i;
     }
 }
 
@@ -826,6 +827,94 @@ TEST_F(CrushCaseTest, BalanceRefusesAVehicleWithoutWeightAndKeepsItsStiffness) {
     EXPECT_DOUBLE_EQ(w->V[2].stiffnessA, 200);
     EXPECT_DOUBLE_EQ(w->V[2].stiffnessB, 30);
     EXPECT_TRUE(w->Frame3->isVisibleTo(w.get()));
+}
+
+// What the window computes with it shows, saves and opens again: an empty PDOF is a
+// force straight ahead (0, which the file holds, as it has no blank for the PDOF); a
+// size of 0 is one not given (the file keeps it so); a category is taken whole; a
+// segment's share of 0 is the whole segment. Each input says what is used until it
+// shows it, and a fresh window opening the saved file shows what the first one used.
+TEST_F(CrushCaseTest, WhatAnInputIsUsedAsItSaysAndOpensAgainAsThat) {
+    auto w = open();
+    typeVehicle(*w, 1, "300", "50", "0");
+    const QString straightAhead = w->Out(out::Energy1)->text();
+    ASSERT_FALSE(straightAhead.isEmpty());
+    const struct {
+        int input;
+        const char *typed, *note, *reopened;
+    } used[] = {{in::Pdof, "", "Not given, 0 used", "0"},
+                {in::Category, "2.4", "A whole number, 2 used", "2.0000"},
+                {in::Category, "2.5", "A whole number, 2 used", "2.0000"},  // halves to even
+                {in::Wheelbase, "0", "Counts as not given", ""},
+                {in::CgToFrontAxle, "0.0", "Counts as not given", ""},
+                {in::DamageOffset, "0", "Counts as not given", ""},
+                {in::YawRadius, "0", "Counts as not given", ""},
+                {in::TireRadiusRear, "0", "Counts as not given", ""}};
+    for (const auto& u : used) {
+        type(*w, u.input, QString::fromLatin1(u.typed));
+        test::PressKey(w->TextS, Qt::Key_Return);
+        EXPECT_EQ(w->Label(u.input)->caption(), u.typed) << u.input;
+        EXPECT_EQ(w->bindings().inputNote(u.input), u.note) << u.input << " " << u.typed;
+        EXPECT_TRUE(w->bindings().noteLineText().contains(w->bindings().inputName(u.input) + ": " + u.note))
+            << w->bindings().noteLineText().toStdString();
+        EXPECT_EQ(w->Out(out::Energy1)->text(), straightAhead) << u.input << " " << u.typed;
+        chooser->answers.push_back(path(QStringLiteral("used.crs")));
+        click(w->Command(cmd::Save));
+        EXPECT_TRUE(prompter->shown.empty()) << u.input;
+        auto fresh = open();
+        chooser->answers.push_back(path(QStringLiteral("used.crs")));
+        click(fresh->Command(cmd::Open));
+        EXPECT_EQ(fresh->Label(u.input)->caption(), u.reopened) << u.input << " " << u.typed;
+        EXPECT_EQ(fresh->bindings().inputNote(u.input), "") << u.input;
+        EXPECT_EQ(fresh->Out(out::Energy1)->text(), straightAhead) << u.input << " " << u.typed;
+    }
+    // The first window shows the category used at its next display, and says no more.
+    click(w->Vehicle(2));
+    click(w->Vehicle(1));
+    EXPECT_EQ(w->Label(in::Category)->caption(), "2.0000");
+    EXPECT_EQ(w->bindings().inputNote(in::Category), "");
+    EXPECT_EQ(w->Label(in::Pdof)->caption(), "0");
+    EXPECT_EQ(w->bindings().inputNote(in::Pdof), "");
+    // An empty PDOF is still one the balance of forces lists as not given.
+    type(*w, in::Pdof, {});
+    w->Command7_Click(1);
+    EXPECT_TRUE(w->Label132(5)->isVisibleTo(w.get()));  // "PDOF"
+
+    // A share of 0 is the whole segment, as the window shows at once, and opens again so.
+    auto s = open();
+    typeVehicle(*s, 1, "300", "50", "0");
+    type(*s, GridBase + 41, QStringLiteral("0"));
+    EXPECT_EQ(s->Label(GridBase + 41)->caption(), "100");
+    EXPECT_EQ(s->Out(out::Energy1)->text(), straightAhead);
+    chooser->answers.push_back(path(QStringLiteral("share.crs")));
+    click(s->Command(cmd::Save));
+    auto fresh = open();
+    chooser->answers.push_back(path(QStringLiteral("share.crs")));
+    click(fresh->Command(cmd::Open));
+    EXPECT_EQ(fresh->Label(GridBase + 41)->caption(), "100");
+    EXPECT_EQ(fresh->Out(out::Energy1)->text(), straightAhead);
+
+    // What an input said of its own text goes once the window puts in another value:
+    // a category's defaults, the other vehicle's.
+    auto d = open();
+    click(d->Vehicle(2));
+    type(*d, in::Pdof, QStringLiteral("10"));
+    click(d->Vehicle(1));
+    type(*d, in::Category, QStringLiteral("1"));
+    type(*d, in::Wheelbase, QStringLiteral("0"));
+    type(*d, in::Pdof, {});
+    EXPECT_EQ(d->bindings().inputNote(in::Wheelbase), "Counts as not given");
+    prompter->answers.push_back(answer::Ok);
+    click(d->Command3(cmd::Defaults));
+    EXPECT_EQ(d->Label(in::Wheelbase)->caption(), "93.2000");
+    EXPECT_EQ(d->bindings().inputNote(in::Wheelbase), "");
+    EXPECT_EQ(d->Label(in::Pdof)->caption(), "0");  // the display shows the PDOF used
+    EXPECT_EQ(d->bindings().inputNote(in::Pdof), "");
+    type(*d, in::Pdof, {});
+    EXPECT_EQ(d->bindings().inputNote(in::Pdof), "Not given, 0 used");
+    click(d->Vehicle(2));
+    EXPECT_EQ(d->Label(in::Pdof)->caption(), "10");
+    EXPECT_EQ(d->bindings().inputNote(in::Pdof), "");
 }
 
 TEST_F(CrushCaseTest, LayoutFitsWithResultsAndTheirPanels) {
