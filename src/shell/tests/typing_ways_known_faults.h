@@ -46,10 +46,6 @@ inline const std::vector<KnownTypingWaysFault>& KnownTypingWaysFaults() {
         // The range's values are cells that solve from inputChanged, which the form's
         // silence while a number is typed passes over: the blank cell's note is said.
         {"RMC", "12e still typed", "1, 2: says 'Empty: the values after it are not counted' while it is typed"},
-        // The brake grid stores what the window reads of a cell's text itself
-        // (readInput), which reads "12e" while it is typed as 12: the wheel's force
-        // cells show 'Data' where 'abc' gives 'INOP'.
-        {"SCAM", "12e still typed", "1037 to 1040: the wheel's force cells 'Data' where 'abc' gives 'INOP' (as for 12)"},
     };
     // clang-format on
     return faults;

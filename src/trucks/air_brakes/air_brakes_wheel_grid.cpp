@@ -386,16 +386,18 @@ void frmScam5::keepCell(int index, const TakenValue& taken) {
         noNumber_.erase(index);
         return;
     }
-    const bool refused = taken.kind == TakenValue::Kind::Refused;
-    const std::optional<double> typed = taken.holdsValue() ? std::optional<double>(taken.value) : std::nullopt;
+    // A number still being typed ("12e") has no value of its own: the cell keeps what it
+    // keeps for a word there until the number is complete.
+    const bool refused = taken.kind == TakenValue::Kind::Refused || bindings().holdsNumberStillBeingTyped(index);
+    const std::optional<double> typed =
+        taken.holdsValue() && !refused ? std::optional<double>(taken.value) : std::nullopt;
     if (IsGridCell(index)) {
         const int cell = index - GridCellBase;
         const int w = WheelOfRow(RowOfCell(cell));
         // What the cell held as its editing began decides, so the text keeps the same
         // however it was typed.
         const bool atStart = cellAtStart_.index == index && cellAtStart_.wheel == w;
-        KeepGridEntry(Case, w, BlockOfCell(cell), typed, refused || bindings().holdsNumberStillBeingTyped(index),
-                      atStart ? cellAtStart_.values : Case.wheel(w),
+        KeepGridEntry(Case, w, BlockOfCell(cell), typed, refused, atStart ? cellAtStart_.values : Case.wheel(w),
                       atStart ? cellAtStart_.wasEmpty : shown_[std::size_t(cell)].isEmpty());
     } else {
         // An empty matrix cell holds 0 and is applied as 0; so is one whose text holds

@@ -536,15 +536,20 @@ void frmScam5::inputChanged(int index, const QString& text, double) {
                 ->setText(MatrixActive(Case) ? QStringLiteral("Matrix Active") : QStringLiteral("Matrix Empty"));
         return;
     }
-    StoreMainInput(Case, index);
     if (index == GradeActualInput) gradePutBack_ = false;
-    // A C/TTD that cannot be taken ("12e" left) leaves the one in force as its editing
-    // began, not the "12" typed on the way.
-    if (index == TireDifferentialInput && bindings().holdsTextThatIsNoNumber(index))
-        Case.tireDifferential = cellAtStart_.tireDifferential;
-    // The right friction takes the typed left one while it is empty or 0.
-    if (index == SurfaceLeftInput && FillRightFriction(Case))
-        bindings().setBound(SurfaceRightInput, Case.surfaceFrictionRight);
+    // The axle counts, the frictions and the C/TTD in force follow the input as the solve
+    // sees it: a number still being typed ("12e") lays out no wheels and fills no right
+    // friction, as a word there.
+    asTheSolveSeesIt([&] {
+        StoreMainInput(Case, index);
+        // A C/TTD that holds no value ("12e" left or still typed) leaves the one in force
+        // as its editing began, not the "12" typed on the way.
+        if (index == TireDifferentialInput && bindings().holdsTextWithoutAValue(index))
+            Case.tireDifferential = cellAtStart_.tireDifferential;
+        // The right friction takes the typed left one while it is empty or 0.
+        if (index == SurfaceLeftInput && FillRightFriction(Case))
+            bindings().setBound(SurfaceRightInput, Case.surfaceFrictionRight);
+    });
 }
 
 SolveStatus frmScam5::solve() {

@@ -567,6 +567,43 @@ TEST_F(AirBrakeWindowTest, ATextThatHoldsNoNumberInACellStandsAsTypedAndHoldsNoV
                     .contains("Dist (row 1): Not a number (type it without a comma"));
 }
 
+// A number whose exponent is still to come ("12e" while it is typed) has no value of its
+// own: the wheel's pressure, an axle count and the C/TTD are used as for a word there
+// until the number is complete.
+TEST_F(AirBrakeWindowTest, ANumberStillBeingTypedIsUsedAsAWordThereUntilItIsComplete) {
+    auto w = open();
+    vehicle(*w, "1", "1", "0");
+    w->Option4_Click(SetDefaultsButton);
+    w->Option7_Click(DefaultsYes);
+    type(*w, SurfaceLeftInput, ".7");
+    type(*w, AirPressureInput, "100");
+    type(*w, TireDifferentialInput, "70");
+    type(*w, GridCellBase + GridCell(StrokeBlock, 1), "1.5");
+    const int psi = GridCellBase + GridCell(PsiBlock, 1);
+    test::TypeOver(*w, psi, QStringLiteral("12e"));
+    EXPECT_DOUBLE_EQ(w->Case.wheel(1).applicationPressure, 0);
+    EXPECT_EQ(w->Label5(1)->text(), "INOP") << "the force of the 12 typed on the way";
+    EXPECT_EQ(w->bindings().reasonOnShow(psi), "");
+    test::TypeKeys(w->TextS, QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(w->Case.wheel(1).applicationPressure, 120);
+    EXPECT_NE(w->Label5(1)->text(), "INOP");
+
+    // The steer axles lay out no wheels of the 2 typed on the way: the drive axle's alone.
+    test::TypeOver(*w, SteerAxlesInput, QStringLiteral("2e"));
+    EXPECT_EQ(w->Case.wheelCount, 2);
+    test::TypeKeys(w->TextS, QStringLiteral("\b"));
+    EXPECT_EQ(w->Case.wheelCount, 6);
+
+    // The C/TTD in force stays the one as the editing began, not the 90 typed on the way,
+    // and stays so once the text is complete as no number.
+    test::TypeOver(*w, TireDifferentialInput, QStringLiteral("90e"));
+    EXPECT_DOUBLE_EQ(w->Case.tireDifferential.or0(), 0.7);
+    EXPECT_EQ(w->bindings().reasonOnShow(TireDifferentialInput), "");
+    test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(w->Case.tireDifferential.or0(), 0.7);
+    EXPECT_EQ(w->bindings().reasonOnShow(TireDifferentialInput), "C/TTD (100): Not a number, 70 kept");
+}
+
 // A text that holds no number belongs to the value it was typed for: the page of other
 // wheels shows their values, and coming back the cell shows what its wheel kept; a
 // value the window puts in (a default) takes the place of the text and its reason.
