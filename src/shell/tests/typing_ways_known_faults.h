@@ -32,14 +32,6 @@ inline const std::vector<KnownTypingWaysFault>& KnownTypingWaysFaults() {
         // and the form refuses the results of the rows that solve through it; these
         // windows compute or derive on their own from the number typed so far, where that
         // rule does not reach, and are mended in their own areas.
-        // The multiple-events windows solve the event in inputChanged: the blank "12e"
-        // holds is the unknown an event solves for, so the event solves where a word
-        // leaves none.
-        {"TD3", "12e still typed", "2: Dataout1 '.7' where 'abc' gives '' and every output of the event, inputs 2, 3, 5 and 6 alike"},
-        {"TDS", "12e still typed", "2: Dataout1 '.7' where 'abc' gives '' and every output of the event, inputs 2, 3, 5 and 6 alike"},
-        // Recorded speed computes the range itself and refuses it for a word alone; the
-        // End Phase follows the Start of 12 typed on the way.
-        {"EDM", "12e still typed", "0: input 1 '12' where 'abc' gives '1' (as for 12); 2 to 7: the range's outputs where 'abc' gives none, and 'End Phase: Beyond the last phase (1)' said while it is typed"},
         // Following puts the heads and titles a run reached back as they were when the
         // edit began for a word alone: those of the 12 typed on the way stand.
         {"CAF", "12e still typed", "7: 'V1 Dist@SpdM:', 'V2 Dist@SpdM:' where 'abc' gives '... Dist@Contact:' (as for 12); 11: 'Critical Turnaway (12)' twice where 'abc' gives '(.7)' (as for 12)"},

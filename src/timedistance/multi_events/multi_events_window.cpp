@@ -597,16 +597,21 @@ void MultipleEventsWindow::SolveEvents() {
     solving_ = true;
     Panel.selectedMode = selectedMode();
     bindings().clearInputNotes();
-    // An input holding text that is no number (its own note says so) leaves an event
-    // that is not the one typed: nothing of it is shown.
+    // An input holding text that is no number (its own note says so), or a number still
+    // being typed ("12e", no value of its own until it is complete), leaves an event
+    // that is not the one typed: nothing of it is shown. The blank such an input holds
+    // for the solve is not the unknown the event solves for.
     bool textNoNumber = false;
-    for (int k = 1; k <= InputCount; ++k) textNoNumber = textNoNumber || !bindings().inputNote(k).isEmpty();
+    for (int k = 1; k <= InputCount; ++k)
+        textNoNumber = textNoNumber || !bindings().inputNote(k).isEmpty() || bindings().holdsTextWithoutAValue(k);
     // The start of a number ("-", ".") is no value yet: the event is solved as if the
     // input were empty, so a keystroke on the way to ".7" empties nothing for good.
+    // A number still being typed is solved as a word there is, not from the 12 before it.
     EventPanel typed = Panel;
     static const QRegularExpression unfinished(QStringLiteral("^\\s*[+-]?\\.?\\s*$"));
     for (int k = 1; k <= InputCount; ++k)
-        if (unfinished.match(Label(k)->caption()).hasMatch()) typed.inputs[size_t(k)] = Quantity();
+        if (unfinished.match(Label(k)->caption()).hasMatch() || bindings().holdsNumberStillBeingTyped(k))
+            typed.inputs[size_t(k)] = Quantity();
     EventsSolution r = tdme::SolveEvents(Case, typed, policy_, currentSettings());
     if (textNoNumber && r.status == SolveStatus::Solved) r = {};
     for (FieldNote& n : r.notes) n.field = &Panel.inputs[size_t(n.field - typed.inputs.data())];

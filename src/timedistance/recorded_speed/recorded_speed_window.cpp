@@ -1,5 +1,6 @@
 #include "timedistance/recorded_speed/recorded_speed_window.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
@@ -326,7 +327,10 @@ void frmTDEDM::inputChanged(int index, const QString& text, double) {
             endTyped_ = !placingEditor();
             break;
         case StartInput:
-            if (editLabelIndex() == StartInput && readInput(index, text).kind == TypedNumber::Kind::NotNumber)
+            // A number still being typed ("12e") has no value of its own: the End Phase
+            // stays as it stood, as for a word there.
+            if (editLabelIndex() == StartInput && (readInput(index, text).kind == TypedNumber::Kind::NotNumber ||
+                                                   bindings().holdsNumberStillBeingTyped(index)))
                 showInput(EndInput, endBeforeStart_, endValueBeforeStart_);
             break;
         default:
@@ -377,6 +381,18 @@ void frmTDEDM::bindPhaseInputs() {
 void frmTDEDM::ComputePhases() {
     const Settings& s = currentSettings();
     bindPhaseInputs();
+    // A number still being typed ("12e") has no value of its own until it is complete:
+    // the range and the phase are computed, and said of, as for a word there, never
+    // from the 12 typed on the way; what it held is given back after.
+    std::vector<std::pair<Quantity*, Quantity>> aside;
+    for (int i = StartInput; i <= TimeInput; ++i)
+        if (const InputField* f = bindings().inputField(i); f && f->field && bindings().holdsNumberStillBeingTyped(i)) {
+            aside.emplace_back(f->field, *f->field);
+            *f->field = Quantity();
+        }
+    const auto giveBack = qScopeGuard([&aside] {
+        for (const auto& [field, value] : aside) *field = value;
+    });
     const PhaseOutput o = edm::ComputePhases(Case, Solution, StartPhase.or0(), EndPhase.or0(), s);
     // The phase on show as typed: no speed below 0, no time of 0 or below, nothing
     // that cannot be written plainly; and results that can be. Otherwise nothing is
@@ -410,12 +426,14 @@ void frmTDEDM::ComputePhases() {
             possible = false;
         }
     possible = possible && !bindings().holdsTextThatIsNoNumber();
+    // A phase input still being typed leaves no phase of its own: no results, as a word.
+    for (int input : {V1Input, V2Input, TimeInput}) possible = possible && !bindings().holdsTextWithoutAValue(input);
     // A phase put back into the range shows the phase used (an End Phase below the
     // Start Phase follows it, an emptied Start Phase is the first); the one being typed
     // says so. A text that holds no phase stands as typed with its own reason.
     for (const auto& [input, label, phase] : {std::tuple{StartInput, Solution.startLabel, Solution.StartPhase},
                                               std::tuple{EndInput, Solution.endLabel, Solution.EndPhase}}) {
-        if (!label || bindings().holdsTextThatIsNoNumber(input)) continue;
+        if (!label || bindings().holdsTextWithoutAValue(input)) continue;
         if (input == editLabelIndex() && ReadCompleteNumber(Label(input)->caption()).isNumber() &&
             Label(input)->caption() != *label)
             bindings().noteInput(input, rule::HeldToItsLimit(*label));

@@ -145,6 +145,44 @@ TEST_F(MultiEventsWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
     ExpectImpossibleInputSaysWhy<frmTDMS>();
 }
 
+// A number still being typed ("6e" of "6e1") has no value of its own: the event is no
+// more solved for the blank it holds (a distance the stop would work out) than for a
+// word there, nothing is said of it, and the number completed is the event's again.
+template <class W>
+void ExpectANumberStillTypedToLeaveNoResults() {
+    const struct {
+        int input;
+        const char* onTheWay;
+        const char* rest;
+    } cases[] = {
+        {MuInput, "7e", "-1"},
+        {GradeTestInput, "0e", "0"},
+        {BrakingInput, "1e", "2"},
+        {SpeedInitialInput, "6e", "1"},
+    };
+    std::vector<int> outputs(16);
+    std::iota(outputs.begin(), outputs.end(), 1);
+    auto w = test::OpenWindow<W>(1300, 800);
+    w->Option1(ModeDeceleration)->click();
+    test::TypeOver(*w, {{MuInput, ".7"}, {BrakingInput, "100"}, {SpeedInitialInput, "60"}, {SpeedFinalInput, "0"}});
+    ASSERT_EQ(w->Data(9)->text(), " 79.858  ft");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.onTheWay);
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.onTheWay));
+        EXPECT_EQ(test::ShownOutputs(w->Data, outputs), "");
+        EXPECT_EQ(w->Label18->text(), "");
+        EXPECT_EQ(w->bindings().reasonOnShow(c.input), "");
+        EXPECT_EQ(w->bindings().noteLineText(), "");
+        test::TypeKeys(w->TextS, QString::fromLatin1(c.rest));
+        EXPECT_EQ(w->Data(9)->text(), " 79.858  ft");
+    }
+}
+
+TEST_F(MultiEventsWindowTest, ANumberStillTypedLeavesNoResultsAsAWordDoes) {
+    ExpectANumberStillTypedToLeaveNoResults<frmTDME>();
+    ExpectANumberStillTypedToLeaveNoResults<frmTDMS>();
+}
+
 // The reason for results no event can have stays at the input they come from when the
 // window shows itself again in other units (which starts editing at Mu) and when
 // another input is typed.

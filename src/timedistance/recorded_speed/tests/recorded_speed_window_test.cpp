@@ -168,8 +168,9 @@ TEST_F(RecordedSpeedWindowTest, AStartPhaseThatIsNoNumberLeavesTheEndPhaseAsItWa
     phases(*w, "60", {"55", "50", "45", "40", "35"});
     ASSERT_EQ(w->Case.PhaseCount, 5);
     test::TypeOver(*w, 1, QStringLiteral("3"));
+    // "4e" while it is typed has no value of its own: the End stays, as for a word.
     test::TypeOver(*w, 0, QStringLiteral("4e"));
-    EXPECT_EQ(w->Label(1)->caption(), "4");
+    EXPECT_EQ(w->Label(1)->caption(), "3");
     test::PressKey(w->TextS, Qt::Key_Return);
     EXPECT_EQ(w->Label(1)->caption(), "3");
     EXPECT_EQ(w->EndPhase, Quantity(3.0));
@@ -189,6 +190,30 @@ TEST_F(RecordedSpeedWindowTest, AnEndPhaseBeyondTheLastPhaseIsSaid) {
     EXPECT_EQ(w->bindings().reasonOnShow(1), "End Phase: Beyond the last phase (1): the range ends there");
     test::TypeOver(*w, 1, QStringLiteral("1"));
     EXPECT_EQ(w->bindings().reasonOnShow(1), "");
+}
+
+// A number still being typed ("3e" of "3e1") has no value of its own: a phase input
+// leaves no results, and an End Phase says nothing of the phases there are, as for a
+// word there; the number completed counts.
+TEST_F(RecordedSpeedWindowTest, ANumberStillTypedLeavesNoResultsAndSaysNothing) {
+    std::vector<int> outputs(14);
+    std::iota(outputs.begin(), outputs.end(), 0);
+    auto w = open();
+    test::TypeOver(*w, {{2, "60"}, {3, "30"}, {4, "2"}});
+    for (const auto& [input, back] : {std::pair{2, "60"}, {3, "30"}, {4, "2"}}) {
+        SCOPED_TRACE(input);
+        test::TypeOver(*w, input, QStringLiteral("3e"));
+        EXPECT_EQ(test::ShownOutputs(w->Data, outputs), "");
+        EXPECT_EQ(w->bindings().reasonOnShow(input), "");
+        test::TypeKeys(w->TextS, QStringLiteral("1"));
+        EXPECT_NE(w->Data(1)->text(), "");
+        test::TypeOver(*w, input, QString::fromLatin1(back));
+    }
+    test::TypeOver(*w, 1, QStringLiteral("5e"));
+    EXPECT_EQ(w->bindings().reasonOnShow(1), "");
+    EXPECT_NE(w->Data(1)->text(), "");
+    test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->bindings().reasonOnShow(1), "End Phase: Not a number");
 }
 
 TEST_F(RecordedSpeedWindowTest, DataTableIgnoreTicksAndRemoveLastPhase) {
