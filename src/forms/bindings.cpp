@@ -260,10 +260,11 @@ bool Bindings::holdsNumberStillBeingTyped(int index) const {
            ReadTypedNumber(l->caption()).exponentUnfinished;
 }
 
-std::vector<std::pair<Quantity*, Quantity>> Bindings::setAsideNumbersStillTyped() {
+std::vector<std::pair<Quantity*, Quantity>> Bindings::setAsideNumbersStillTyped(
+    const std::function<bool(const InputField&)>& rows) {
     std::vector<std::pair<Quantity*, Quantity>> aside;
     for (const InputField& f : fields_) {
-        if (!f.solves || !f.field || !holdsNumberStillBeingTyped(f.index)) continue;
+        if (!(rows ? rows(f) : f.solves) || !f.field || !holdsNumberStillBeingTyped(f.index)) continue;
         aside.emplace_back(f.field, *f.field);
         *f.field = Quantity();
     }

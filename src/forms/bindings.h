@@ -425,11 +425,13 @@ private:
     // finds out of range, where the one being typed need not be (the window's note
     // where no input holds it).
     SolveStatus refuseImpossibleResults(SolveStatus status, const Quantity* field);
-    // Sets blank the field of each solving row that holds a number still being typed
-    // ("12e"), for a solve to see it as it sees a word there, and gives back what they
-    // held for the form to put back after the solve: the row keeps the shorter number
-    // typed on the way for what a window derives as the keys come (a count's rows).
-    std::vector<std::pair<Quantity*, Quantity>> setAsideNumbersStillTyped();
+    // Sets blank the field of each solving row (or each row `rows` picks) that holds a
+    // number still being typed ("12e"), for a solve to see it as it sees a word there,
+    // and gives back what they held for the form to put back after the solve: the row
+    // keeps the shorter number typed on the way for what a window derives as the keys
+    // come (a count's rows).
+    std::vector<std::pair<Quantity*, Quantity>> setAsideNumbersStillTyped(
+        const std::function<bool(const InputField&)>& rows = {});
     // Forgets what was typed that could not be taken (a case read anew).
     void clearTypingNotes() {
         typingNotes_.clear();

@@ -145,10 +145,10 @@ SolveStatus Form::recompute() {
     return status;
 }
 
-void Form::asTheSolveSeesIt(const std::function<void()>& derive) {
+void Form::asTheSolveSeesIt(const std::function<void()>& derive, const std::function<bool(const InputField&)>& rows) {
     // A number still being typed ("12e") has no value of its own yet: the solve sees it
     // as it sees a word there, so nothing the window shows is of the 12 before it.
-    const std::vector<std::pair<Quantity*, Quantity>> aside = bindings_.setAsideNumbersStillTyped();
+    const std::vector<std::pair<Quantity*, Quantity>> aside = bindings_.setAsideNumbersStillTyped(rows);
     const auto giveBack = qScopeGuard([&aside] {
         for (const auto& [field, value] : aside) *field = value;
     });

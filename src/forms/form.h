@@ -207,7 +207,9 @@ public:
     // Runs `derive` on the case as the solve sees it: each number still being typed
     // ("12e") set aside as a word there, and given back after. What a window lays out
     // from a value as it is typed (a choice it offers, rows it shows) follows this rule.
-    void asTheSolveSeesIt(const std::function<void()>& derive);
+    // `rows` picks the rows set aside where a window computes from rows that do not
+    // solve through the form (default: the solving rows).
+    void asTheSolveSeesIt(const std::function<void()>& derive, const std::function<bool(const InputField&)>& rows = {});
     // The message line is the window's own label given here (a count line, an error
     // panel's text); a window that gives none gets one from the form at its load,
     // below its page, one line high whether it says something or not, so a reason

@@ -1,6 +1,5 @@
 #include "timedistance/recorded_speed/recorded_speed_window.h"
 
-#include <QtCore/QScopeGuard>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
@@ -379,20 +378,17 @@ void frmTDEDM::bindPhaseInputs() {
 }
 
 void frmTDEDM::ComputePhases() {
-    const Settings& s = currentSettings();
     bindPhaseInputs();
     // A number still being typed ("12e") has no value of its own until it is complete:
     // the range and the phase are computed, and said of, as for a word there, never
-    // from the 12 typed on the way; what it held is given back after.
-    std::vector<std::pair<Quantity*, Quantity>> aside;
-    for (int i = StartInput; i <= TimeInput; ++i)
-        if (const InputField* f = bindings().inputField(i); f && f->field && bindings().holdsNumberStillBeingTyped(i)) {
-            aside.emplace_back(f->field, *f->field);
-            *f->field = Quantity();
-        }
-    const auto giveBack = qScopeGuard([&aside] {
-        for (const auto& [field, value] : aside) *field = value;
-    });
+    // from the 12 typed on the way. None of these inputs solves through the form, so
+    // the window names them.
+    asTheSolveSeesIt([this] { showPhases(); },
+                     [](const InputField& f) { return f.index >= StartInput && f.index <= TimeInput; });
+}
+
+void frmTDEDM::showPhases() {
+    const Settings& s = currentSettings();
     const PhaseOutput o = edm::ComputePhases(Case, Solution, StartPhase.or0(), EndPhase.or0(), s);
     // The phase on show as typed: no speed below 0, no time of 0 or below, nothing
     // that cannot be written plainly; and results that can be. Otherwise nothing is

@@ -88,6 +88,8 @@ public:
 
     // ---- Procedures -----------------------------------------------------------------
     void ComputePhases();
+    // The phase on show and its range, from the case as ComputePhases hands it over.
+    void showPhases();
     void CheckPhaseRange();
     void ShowPhaseFrames();
     void HidePhaseFrames();
