@@ -40,9 +40,6 @@ inline const std::vector<KnownTypingWaysFault>& KnownTypingWaysFaults() {
         // Recorded speed computes the range itself and refuses it for a word alone; the
         // End Phase follows the Start of 12 typed on the way.
         {"EDM", "12e still typed", "0: input 1 '12' where 'abc' gives '1' (as for 12); 2 to 7: the range's outputs where 'abc' gives none, and 'End Phase: Beyond the last phase (1)' said while it is typed"},
-        // Following puts the heads and titles a run reached back as they were when the
-        // edit began for a word alone: those of the 12 typed on the way stand.
-        {"CAF", "12e still typed", "7: 'V1 Dist@SpdM:', 'V2 Dist@SpdM:' where 'abc' gives '... Dist@Contact:' (as for 12); 11: 'Critical Turnaway (12)' twice where 'abc' gives '(.7)' (as for 12)"},
         // The range's values are cells that solve from inputChanged, which the form's
         // silence while a number is typed passes over: the blank cell's note is said.
         {"RMC", "12e still typed", "1, 2: says 'Empty: the values after it are not counted' while it is typed"},
