@@ -40,9 +40,6 @@ inline const std::vector<KnownTypingWaysFault>& KnownTypingWaysFaults() {
         // Recorded speed computes the range itself and refuses it for a word alone; the
         // End Phase follows the Start of 12 typed on the way.
         {"EDM", "12e still typed", "0: input 1 '12' where 'abc' gives '1' (as for 12); 2 to 7: the range's outputs where 'abc' gives none, and 'End Phase: Beyond the last phase (1)' said while it is typed"},
-        // The range's values are cells that solve from inputChanged, which the form's
-        // silence while a number is typed passes over: the blank cell's note is said.
-        {"RMC", "12e still typed", "1, 2: says 'Empty: the values after it are not counted' while it is typed"},
         // The brake grid stores what the window reads of a cell's text itself
         // (readInput), which reads "12e" while it is typed as 12: the wheel's force
         // cells show 'Data' where 'abc' gives 'INOP'.
