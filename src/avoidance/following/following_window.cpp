@@ -453,7 +453,7 @@ void frmTDcaF::prepareEdit(int index) {
 
 void frmTDcaF::inputChanged(int index, const QString&, double value) {
     if (index != V1LateralInput && index != V1MaxDecelInput) return;
-    if (value < 0 && !bindings().holdsTextThatIsNoNumber(index))
+    if (value < 0 && !bindings().holdsTextWithoutAValue(index))
         sizedFactors_.insert(index);
     else
         sizedFactors_.erase(index);
@@ -480,12 +480,14 @@ SolveStatus frmTDcaF::solve() {
                                              edited >= V1SpeedInput && edited <= LastInput)
         bindings().noteInput(edited, Bindings::NoPossibleResult());
     if (Result.status != SolveStatus::Solved) {
-        // Nor do the heads and titles take its numbers: they keep what they showed.
+        // Nor do the heads and titles take its numbers: they keep what they showed, and a
+        // text with no value of its own (a word, or a number still being typed: "12e")
+        // puts back those the edit began with, not those of the 12 typed on the way.
         Result.noSolution = true;
         Result.matchHeads = false;
         Result.stopTitle.clear();
         if (const int edited = editLabelIndex();
-            bindings().holdsTextThatIsNoNumber(edited) && headsAtEdit_.size() == qsizetype(headControls().size())) {
+            bindings().holdsTextWithoutAValue(edited) && headsAtEdit_.size() == qsizetype(headControls().size())) {
             const std::vector<QWidget*> heads = headControls();
             for (size_t k = 0; k < heads.size(); ++k) {
                 if (auto* l = qobject_cast<QLabel*>(heads[k])) l->setText(headsAtEdit_[qsizetype(k)]);

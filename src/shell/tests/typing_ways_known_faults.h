@@ -29,15 +29,9 @@ inline const std::vector<KnownTypingWaysFault>& KnownTypingWaysFaults() {
     // clang-format off
     static const std::vector<KnownTypingWaysFault> faults = {
         // "12e" still being typed has no value of its own: the solve sees its field blank
-        // and the form refuses the results of the rows that solve through it; these
-        // windows compute or derive on their own from the number typed so far, where that
-        // rule does not reach, and are mended in their own areas.
-        // Following puts the heads and titles a run reached back as they were when the
-        // edit began for a word alone: those of the 12 typed on the way stand.
-        {"CAF", "12e still typed", "7: 'V1 Dist@SpdM:', 'V2 Dist@SpdM:' where 'abc' gives '... Dist@Contact:' (as for 12); 11: 'Critical Turnaway (12)' twice where 'abc' gives '(.7)' (as for 12)"},
-        // The range's values are cells that solve from inputChanged, which the form's
-        // silence while a number is typed passes over: the blank cell's note is said.
-        {"RMC", "12e still typed", "1, 2: says 'Empty: the values after it are not counted' while it is typed"},
+        // and the form refuses the results of the rows that solve through it. A window
+        // that computes or derives on its own from the number typed so far, where that
+        // rule does not reach, is listed here with why; none is today.
     };
     // clang-format on
     return faults;

@@ -289,26 +289,43 @@ void frmRMC::inputChanged(int index, const QString&, double) {
     // window put in for one typed (".0" on the way to ".05") equals the next one typed:
     // the significance solves again all the same, so its note goes with its cause.
     const bool same = Case.values == solvedValues_ && Case.significance == solvedSignificance_;
-    if (same && index != SignificanceInput) return;
+    // A number still being typed ("12e") keeps the value typed on the way in its slot,
+    // but is solved as none: the keystroke that begins its exponent solves again.
+    if (same && index != SignificanceInput && !bindings().holdsNumberStillBeingTyped(index)) return;
     if (!same) discardSamples();
     recompute();
 }
 
 SolveStatus frmRMC::solve() {
+    // A number still being typed ("12e") has no value of its own yet: the statistics see
+    // its slot, or the alpha, empty as for a word there, and what they say of the case
+    // waits until the number is complete. The values are cells and the alpha a kept row,
+    // which the form does not set aside for a solve: the window names them.
+    SolveStatus status = SolveStatus::NotEnoughInputs;
+    asTheSolveSeesIt([&] { status = solveAsTyped(); },
+                     [](const InputField& f) { return f.index >= SignificanceInput && f.index <= LastValueInput; });
+    return status;
+}
+
+SolveStatus frmRMC::solveAsTyped() {
+    bool stillTyped = false;
+    for (int i = SignificanceInput; i <= LastValueInput; ++i)
+        stillTyped = stillTyped || bindings().holdsNumberStillBeingTyped(i);
     Result = SolveRange(Case, currentSettings());
     bindings().noteFields(Result.notes);
     // Statistics too large to show grew from the value furthest from 0: it says so.
     Result.status = refuseImpossibleResults(Result.status, LargestValue(Case));
+    if (stillTyped) bindings().clearInputNotes();
     // An alpha typed that cannot be one is replaced by the usual 0.05: said, never silent.
     if (Result.significanceTaken) {
         const QString taken = SignificanceShown(*Result.significanceTaken, currentSettings());
-        if (Case.significance.given())
+        if (!stillTyped && Case.significance.given())
             bindings().noteInput(SignificanceInput, tr("Must be above 0, %1 taken").arg(taken));
-        else if (!bindings().inputNote(SignificanceInput).isEmpty())  // typed, but no number
+        else if (!stillTyped && !bindings().inputNote(SignificanceInput).isEmpty())  // typed, but no number
             bindings().noteInputBesideTyped(SignificanceInput, tr("%1 taken").arg(taken));
         // The input shows the significance taken, but a text typed there that holds no
         // number stands, its reason and what is taken said with it, until it is left.
-        if (!bindings().holdsTextThatIsNoNumber(SignificanceInput)) {
+        if (!bindings().holdsTextWithoutAValue(SignificanceInput)) {
             ComputeHold hold;
             bindings().setBound(SignificanceInput, *Result.significanceTaken);
         }

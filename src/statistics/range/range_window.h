@@ -103,6 +103,8 @@ protected:
     KeyWalk keyWalk() const override { return {SignificanceInput, LastValueInput, {}}; }
 
 private:
+    // The solve on the case as the statistics see it (see solve()).
+    SolveStatus solveAsTyped();
     struct Run;
     void build();
     void discardSamples();

@@ -94,6 +94,40 @@ TEST_F(FollowingWindowTest, AFactorTypedBelowZeroSaysItIsTakenByItsSize) {
     EXPECT_EQ(w->bindings().inputNote(V1MaxDecelInput), "");
 }
 
+// A number still being typed ("12e") has no value of its own: the heads and titles the
+// solve of the 12 typed on the way wrote go back to those the edit began with, as for a
+// word, and stay so once it is left; the 12 itself, typed again, writes them.
+TEST_F(FollowingWindowTest, ANumberStillBeingTypedLeavesTheHeadsAsTheEditFoundThem) {
+    const struct {
+        int input;
+        QLabel* (*head)(frmTDcaF&);
+        const char* before;
+        const char* ofTwelve;
+    } cases[] = {
+        {SafeDistanceInput, [](frmTDcaF& w) { return w.Labelsnr(0); }, "V1 Dist@Contact:", "V1 Dist@SpdM:"},
+        {SafeDistanceInput, [](frmTDcaF& w) { return w.Labelsnr(12); }, "V2 Dist@Contact:", "V2 Dist@SpdM:"},
+        {V1MaxDecelInput, [](frmTDcaF& w) { return w.Labelsnr2; }, "Critical Turnaway (.7)", "Critical Turnaway (12)"},
+        {V1MaxDecelInput, [](frmTDcaF& w) { return w.Labelsar2; }, "Critical Turnaway (.7)", "Critical Turnaway (12)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ofTwelve);
+        auto w = open();
+        typeExample(*w);
+        test::TypeIntoInput(*w, V1SpeedInput, QString());  // the edit begins anew on the input
+        QLabel* head = c.head(*w);
+        ASSERT_EQ(head->text(), c.before);
+        test::TypeOver(*w, c.input, QStringLiteral("12e"));
+        QWidget* box = w->TextS;
+        EXPECT_EQ(head->text(), c.before);
+        EXPECT_TRUE(w->bindings().reasonOnShow(c.input).isEmpty());
+        test::TypeKeys(box, QStringLiteral("\b"));
+        EXPECT_EQ(head->text(), c.ofTwelve);
+        test::TypeKeys(box, QStringLiteral("e\r"));
+        EXPECT_EQ(w->Label(c.input)->caption(), "12e");
+        EXPECT_EQ(head->text(), c.before);
+        EXPECT_FALSE(w->bindings().reasonOnShow(c.input).isEmpty());
+    }
+}
+
 TEST_F(FollowingWindowTest, TypedExampleShowsTheSpeedMatch) {
     auto w = open();
     typeExample(*w);

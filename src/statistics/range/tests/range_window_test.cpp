@@ -11,6 +11,7 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <numeric>
 
@@ -89,6 +90,32 @@ TEST_F(RangeWindowTest, TypedValuesShowTheStatistics) {
 // message line.
 // Opened with its case in the document area of a 1366x768 screen, the window stands
 // whole: its panels flow into more columns across the room beside them.
+// A value still being typed ("12e") ends the data as a word there does, but says nothing
+// of the values after it until it is complete; the 12 typed again counts, and once the
+// text is left it is no number and says so.
+TEST_F(RangeWindowTest, AValueStillBeingTypedSaysNothingUntilItIsComplete) {
+    for (const int input : {1, 2}) {
+        SCOPED_TRACE(input);
+        auto w = open();
+        typeTenTwentyThirty(*w);
+        type(*w, input, QStringLiteral("abc"));
+        std::map<int, QString> ofWord;
+        for (int i : w->Data.indices()) ofWord[i] = w->Data(i)->text();
+        type(*w, input, QStringLiteral("10"));
+        QWidget* box = test::TypeIntoInput(*w, input, QStringLiteral("\b\b12e"));
+        ASSERT_EQ(w->Label(input)->caption(), "12e");
+        for (int i : w->Data.indices()) EXPECT_EQ(w->Data(i)->text(), ofWord[i]) << i;
+        EXPECT_EQ(w->bindings().inputNote(input), "");
+        EXPECT_EQ(w->bindings().noteLineText(), "");
+        test::TypeKeys(box, QStringLiteral("\b"));
+        EXPECT_EQ(w->Data(1)->text(), " 3");
+        test::TypeKeys(box, QStringLiteral("e\r"));
+        EXPECT_EQ(w->Label(input)->caption(), "12e");
+        EXPECT_EQ(w->bindings().inputNote(input), "Not a number");
+        for (int i : w->Data.indices()) EXPECT_EQ(w->Data(i)->text(), ofWord[i]) << i;
+    }
+}
+
 TEST_F(RangeWindowTest, OpensWholeInTheDocumentAreaOfALaptopScreen) {
     {
         auto typed = open();
@@ -169,6 +196,8 @@ TEST_F(RangeWindowTest, AnAlphaNotTakenIsSaidSo) {
 // A text typed into alpha that holds no number stands as typed with its reason and the
 // 0.05 taken in its place, at every key that follows, in the alpha or in a value, and
 // once it is left; the window computes with 0.05 and saves it as an emptied alpha is.
+// "12e" while it is typed has no value of its own: 0.05 is computed with, as for a word,
+// and nothing is said until it is left.
 TEST_F(RangeWindowTest, AnAlphaThatIsNoNumberSaysWhatIsTakenForAsLongAsItStands) {
     const struct {
         const char* typed;
@@ -176,7 +205,7 @@ TEST_F(RangeWindowTest, AnAlphaThatIsNoNumberSaysWhatIsTakenForAsLongAsItStands)
         const char* confidence;
     } cases[] = {{"abc", "Alpha: Not a number, 0.05 taken", "95%"},
                  {"12,5", "Alpha: Not a number (type it without a comma: 12.5 or 1000), 0.05 taken", "95%"},
-                 {"12e", "Alpha: Must be below 1", ""}};
+                 {"12e", "", "95%"}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.typed);
         auto w = open();
