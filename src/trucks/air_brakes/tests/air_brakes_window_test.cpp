@@ -57,6 +57,14 @@ protected:
         type(w, DriveAxlesInput, QString::fromLatin1(drive));
         type(w, TrailerAxlesInput, QString::fromLatin1(trailer));
     }
+    // A steer and a drive axle with their defaults, a surface of .7 and 100 psi of air.
+    static void typeTwoAxlesWithAir(frmScam5& w) {
+        vehicle(w, "1", "1", "0");
+        w.Option4_Click(SetDefaultsButton);
+        w.Option7_Click(DefaultsYes);
+        type(w, SurfaceLeftInput, ".7");
+        type(w, AirPressureInput, "100");
+    }
 };
 
 TEST_F(AirBrakeWindowTest, AxleCountsAndSetDefaults) {
@@ -478,11 +486,7 @@ TEST_F(AirBrakeWindowTest, GridCellsStoreOnlyWhatIsTyped) {
 // elsewhere the window's Save writes nothing and says which cell holds it.
 TEST_F(AirBrakeWindowTest, ATextThatHoldsNoNumberInACellStandsAsTypedAndHoldsNoValue) {
     auto w = open();
-    vehicle(*w, "1", "1", "0");
-    w->Option4_Click(SetDefaultsButton);
-    w->Option7_Click(DefaultsYes);
-    type(*w, SurfaceLeftInput, ".7");
-    type(*w, AirPressureInput, "100");
+    typeTwoAxlesWithAir(*w);
     type(*w, GridCellBase + GridCell(StrokeBlock, 1), "1.5");
     const int psi = GridCellBase + GridCell(PsiBlock, 1);
     ASSERT_EQ(w->Label(psi)->caption(), "100");
@@ -572,11 +576,7 @@ TEST_F(AirBrakeWindowTest, ATextThatHoldsNoNumberInACellStandsAsTypedAndHoldsNoV
 // until the number is complete.
 TEST_F(AirBrakeWindowTest, ANumberStillBeingTypedIsUsedAsAWordThereUntilItIsComplete) {
     auto w = open();
-    vehicle(*w, "1", "1", "0");
-    w->Option4_Click(SetDefaultsButton);
-    w->Option7_Click(DefaultsYes);
-    type(*w, SurfaceLeftInput, ".7");
-    type(*w, AirPressureInput, "100");
+    typeTwoAxlesWithAir(*w);
     type(*w, TireDifferentialInput, "70");
     type(*w, GridCellBase + GridCell(StrokeBlock, 1), "1.5");
     const int psi = GridCellBase + GridCell(PsiBlock, 1);
