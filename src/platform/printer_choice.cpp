@@ -11,13 +11,12 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
-#include <cmath>
-#include <limits>
 
 #include "core/program_paths.h"
 #include "core/prompter.h"
 #include "core/report_choices.h"
 #include "core/typed_number.h"
+#include "core/whole_number.h"
 
 namespace molvane {
 
@@ -42,10 +41,7 @@ QString PrinterInUse() {
 std::optional<std::int16_t> CopiesFromText(const QString& text) {
     const TypedNumber typed = ReadTypedNumber(text);
     if (typed.kind == TypedNumber::Kind::NotNumber) return std::nullopt;
-    const double rounded = std::nearbyint(typed.value);  // the default rounding: halves to even
-    if (!(rounded >= std::numeric_limits<std::int16_t>::min() && rounded <= std::numeric_limits<std::int16_t>::max()))
-        return std::nullopt;
-    return static_cast<std::int16_t>(rounded);
+    return WholeSixteenBit(typed.value);
 }
 
 // ---- cSetDfltPrinter ---------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "core/case_file.h"
 #include "core/number_text.h"
+#include "core/whole_number.h"
 
 namespace molvane::lm {
 
@@ -60,7 +61,7 @@ void ReadLmoFile(CaseReader& r, LinearMomentumData& d, LmoExtras& x) {
     // is none a window wrote and reads as an unreadable one, in the frame 0, so no angle of
     // the case is turned by it. Within the range its fraction is kept, every angle exact.
     double marker = 0;
-    const bool held = r.read(marker) && std::nearbyint(marker) >= -32768.0 && std::nearbyint(marker) <= 32767.0;
+    const bool held = r.read(marker) && WholeSixteenBit(marker);
     d.OffsetAngle = held ? marker - DefaultFormatMarker : 0;
 
     // The approach angles stand on lines of their own; an empty line is a blank angle.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/whole_number.h"
 #include "momentum/pdof/pdof_model.h"
 
 namespace molvane::pdof {
@@ -32,8 +33,7 @@ void WritePdofFile(CaseWriter& w, const PdofFile& f) {
 PdofRead ReadPdofFile(CaseReader& r) {
     PdofRead out;
     double marker = 0;
-    if (!r.read(marker) || !std::isfinite(marker) || std::nearbyint(marker) < -32768 || std::nearbyint(marker) > 32767)
-        return out;
+    if (!r.read(marker) || !WholeSixteenBit(marker)) return out;
     out.status = PdofReadStatus::Short;
     out.file.offset = marker - FormatBase;
     for (bool* mode : {&out.file.lite, &out.file.omni}) {

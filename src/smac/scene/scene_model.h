@@ -139,11 +139,8 @@ std::optional<QString> NudgedBoxText(const QString& text, double step, bool up);
 // Writes the scene into the deck values (coordinates divided by the scale, headings
 // as they are) and shows the deck anew in its unit system. A scale of 0 (or not finite)
 // leaves the coordinates as the cards held them; a member that holds no value
-// (`noValue`) leaves its card field as it was.
+// (`noValue`) leaves its card field (scene::Field) as it was.
 void TransferSceneToDeck(SmacCase& c, const ScenePositionArray& p, double scale,
                          const SceneMembersWithoutValue& noValue = {});
-// The sixteen card fields the transfer shows again, in order.
-inline constexpr std::array<int, 16> TransferredFields = {17,  18,  19,  23,  24, 25, 105, 106,
-                                                          107, 110, 111, 112, 67, 68, 69,  70};
 
 }  // namespace molvane::smac

@@ -255,7 +255,7 @@ void frmSMAC::transferScene() {
     // A member without a value writes nothing: its card field keeps what it holds.
     TransferSceneToDeck(Case, State.ScenePositions, State.SceneScale, Scene.noValue);
     for (int m = 0; m < scene::Count; ++m)
-        if (!Scene.noValue[std::size_t(m)]) ShowCardField(TransferredFields[std::size_t(m)]);
+        if (!Scene.noValue[std::size_t(m)]) ShowCardField(scene::Field[std::size_t(m)]);
     LeaveGraphicsView();
 }
 

@@ -1,10 +1,10 @@
 #include "momentum/digital/motion/dlm_animation.h"
 
 #include <cmath>
-#include <limits>
 
 #include "core/angles.h"
 #include "core/anim_state.h"
+#include "core/whole_number.h"
 #include "forms/animation_runner.h"
 
 namespace molvane::dlm {
@@ -18,11 +18,8 @@ QString SpnName(int v) { return Numbered("Spn(", v); }
 // A whole number of degrees, halves to the even neighbour; none outside 16 bits or
 // for a value that is not finite (the turn then keeps its previous value).
 std::optional<int> WholeDegrees(double v) {
-    const double r = std::nearbyint(v);
-    if (!std::isfinite(r) || r < std::numeric_limits<std::int16_t>::min() ||
-        r > std::numeric_limits<std::int16_t>::max())
-        return std::nullopt;
-    return int(r);
+    if (const std::optional<std::int16_t> whole = WholeSixteenBit(v)) return int(*whole);
+    return std::nullopt;
 }
 
 }  // namespace
