@@ -346,6 +346,9 @@ bool EndReportDocument() {
 
 void CreateReportDocuments() {
     ReportSession& session = reportSession();
+    // Every link ends here, the PDF spooler with it.
+    const bool spooling = reportChoices().DocLink == QLatin1String("PDF");
+    reportChoices().DocLink.clear();
     QStringList written;
     bool told = false;  // a document that could not be written, said by its own message
     if (session.pdfOpen()) {
@@ -368,7 +371,11 @@ void CreateReportDocuments() {
         else
             written << DocumentNotOpenedText(path);
     }
-    if (written.isEmpty() && !told)
+    if (written.isEmpty() && !told && spooling)
+        written << QStringLiteral(
+            "The PDF spooler was on, but no picture had been sent to it, so nothing was written. "
+            "Turn it on again and send a picture with \"Copy Image to Report\" first.");
+    else if (written.isEmpty() && !told)
         written << QStringLiteral(
             "No report document was open, so nothing was written. Open a document link or "
             "the PDF spooler on the Report Form button first.");

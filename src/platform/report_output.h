@@ -133,8 +133,10 @@ bool EndReportDocument();
 // document and tells the user, in one message, what was written and where: the PDF
 // document with its pages, the report document, which then opens in the word processor
 // (the message says so when none could open it, and how to name one). With nothing
-// open the message says nothing was written. A document that could not be written has
-// been said so by then and is not claimed.
+// open the message says nothing was written (and, where the PDF spooler was on, that no
+// picture had been sent to it). A document that could not be written has been said so
+// by then and is not claimed. Every link is off afterwards (reportChoices().DocLink
+// empty).
 void CreateReportDocuments();
 
 // The file in the program folder with that name, or, when it already exists, the first

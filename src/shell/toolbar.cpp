@@ -267,10 +267,9 @@ void frmMain::Toolbar_ButtonMenuClick(const QString& key) {
         OpenWordPadLink();
     else if (key == QLatin1String("ARTF"))
         OpenPdfLink();
-    else if (key == QLatin1String("EndDoc")) {
-        reportChoices().DocLink.clear();
+    else if (key == QLatin1String("EndDoc"))
         CreateReportDocuments();
-    } else if (key == QLatin1String("AddImage"))
+    else if (key == QLatin1String("AddImage"))
         AddImageToDocument();
     else if (key == QLatin1String("bgBlue")) {
         currentSettings().CfgOpt[27] = std::int16_t(std::abs(currentSettings().CfgOpt[27] - 1));
@@ -531,12 +530,16 @@ void frmMain::AddImageToDocument() {
             frmDocument form(this);
             choice = form.exec();
         }
-        if (choice == 1)
+        // Each link chosen takes the picture captured: the word-processor links through
+        // their own new AddImageToDocument, the PDF spooler here, as its first page.
+        if (choice == 1) {
             OpenWordLink();
-        else if (choice == 2)
+        } else if (choice == 2) {
             OpenWordPadLink();
-        else if (choice == 3)
+        } else if (choice == 3) {
             OpenPdfLink();
+            if (!picture.isNull()) AddPictureToPdfDocument(picture);
+        }
     }
     ClearCaptureArea();
 }

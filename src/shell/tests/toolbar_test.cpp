@@ -229,8 +229,10 @@ TEST_F(ToolbarTest, ActiveFormCaptureTakesThatWindowAndSaysSo) {
 }
 
 // The picture the user captured is the one "Copy Image to Report" puts into the report,
-// not the program window around it: the PDF the report becomes holds that window's
-// picture, at its size. Without a picture captured, the program window goes in.
+// not the program window around it, on every route: with no link open, the PDF spooler
+// chosen in "Report Options" takes it as its first page. The PDF the report becomes
+// holds that window's picture, at its size. Without a picture captured, the program
+// window goes in.
 TEST_F(ToolbarTest, TheReportTakesThePictureCaptured) {
     w->resize(1000, 700);
     w->show();
@@ -240,27 +242,41 @@ TEST_F(ToolbarTest, TheReportTakesThePictureCaptured) {
     sub->resize(320, 240);
     sub->show();
     w->mdiArea()->setActiveSubWindow(sub);
-    w->askDocumentChoice = [] { return 3; };  // "Activate PDF Document Spooler"
-    w->Toolbar_ButtonClick(tb::Image);
-    ASSERT_EQ(context().DocLink, QStringLiteral("PDF"));
-
     w->Toolbar_ButtonMenuClick(QStringLiteral("MOF"));
     ASSERT_TRUE(w->CapturePanel()->holdsPicture());
     const QSize captured = w->CapturePanel()->picture().size();
-    w->Toolbar_ButtonMenuClick(QStringLiteral("AddImage"));
+    int asked = 0;
+    w->askDocumentChoice = [&] {
+        ++asked;
+        return 3;  // "Activate PDF Document Spooler"
+    };
+    w->Toolbar_ButtonClick(tb::Image);
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(context().DocLink, QStringLiteral("PDF"));
+    EXPECT_EQ(reportSession().pdfPages, 1);
     EXPECT_FALSE(w->CapturePanel()->holdsPicture());  // the capture went into the report
+
+    // Captured again, through the link now open.
+    w->Toolbar_ButtonMenuClick(QStringLiteral("MOF"));
+    w->Toolbar_ButtonMenuClick(QStringLiteral("AddImage"));
+    EXPECT_FALSE(w->CapturePanel()->holdsPicture());
     // With nothing captured, the program window (the test's 40 x 30 stand-in).
     w->Toolbar_ButtonMenuClick(QStringLiteral("AddImage"));
-    EXPECT_EQ(reportSession().pdfPages, 2);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(reportSession().pdfPages, 3);
     const QString pdf = reportSession().pdfPath;
     prompter->answers = {answer::Ok};  // where the PDF document went
     w->Toolbar_ButtonMenuClick(QStringLiteral("EndDoc"));
-    EXPECT_EQ(test::PdfPageCount(pdf), 2);
+    ASSERT_FALSE(prompter->shown.empty());
+    EXPECT_TRUE(prompter->shown.back().text.contains(QStringLiteral("(3 pages)")))
+        << prompter->shown.back().text.toStdString();
+    EXPECT_EQ(test::PdfPageCount(pdf), 3);
     const std::vector<QSize> pictures = test::PdfPictureSizes(pdf);
-    ASSERT_EQ(pictures.size(), 2u);
+    ASSERT_EQ(pictures.size(), 3u);
     EXPECT_EQ(pictures[0], captured);
     EXPECT_EQ(pictures[0], sub->size());
-    EXPECT_EQ(pictures[1], QSize(40, 30));
+    EXPECT_EQ(pictures[1], captured);
+    EXPECT_EQ(pictures[2], QSize(40, 30));
 }
 
 TEST_F(ToolbarTest, ReportFormChoosesALinkAndAddsThePicture) {
@@ -273,21 +289,40 @@ TEST_F(ToolbarTest, ReportFormChoosesALinkAndAddsThePicture) {
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(context().DocLink.isEmpty());
     EXPECT_FALSE(reportSession().documentOpen());
+    EXPECT_FALSE(reportSession().pdfOpen());
 
     w->askDocumentChoice = [] { return 3; };
     w->Toolbar_ButtonClick(tb::Image);
     EXPECT_EQ(context().DocLink, QStringLiteral("PDF"));
     EXPECT_TRUE(w->StatusBar->currentMessage().contains(QDir::toNativeSeparators(folder())))
         << w->StatusBar->currentMessage().toStdString();
-    w->Toolbar_ButtonClick(tb::Image);
     EXPECT_TRUE(reportSession().pdfOpen());
     EXPECT_EQ(reportSession().pdfPages, 1);
+    w->Toolbar_ButtonClick(tb::Image);
+    EXPECT_EQ(reportSession().pdfPages, 2);
     prompter->answers = {answer::Ok};  // where the PDF document went
     w->Toolbar_ButtonMenuClick(QStringLiteral("EndDoc"));
     ASSERT_FALSE(prompter->shown.empty());
     EXPECT_TRUE(prompter->shown.back().text.contains(QDir::toNativeSeparators(reportSession().pdfPath)));
     EXPECT_TRUE(context().DocLink.isEmpty());
     EXPECT_FALSE(reportSession().pdfOpen());
+}
+
+// The spooler turned on from the menu and ended before any picture went to it writes
+// nothing, and says so of the spooler, not that no document was open; it is off after.
+TEST_F(ToolbarTest, CreateDocumentWithTheSpoolerOnAndNoPictureSaysSo) {
+    w->Toolbar_ButtonMenuClick(QStringLiteral("ARTF"));
+    ASSERT_EQ(context().DocLink, QStringLiteral("PDF"));
+    prompter->answers = {answer::Ok, answer::Ok};
+    w->Toolbar_ButtonMenuClick(QStringLiteral("EndDoc"));
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown[0].text.startsWith(QStringLiteral("The PDF spooler was on, but no picture")))
+        << prompter->shown[0].text.toStdString();
+    EXPECT_TRUE(context().DocLink.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder()).filePath(kReportPdfName)));
+    w->Toolbar_ButtonMenuClick(QStringLiteral("EndDoc"));
+    ASSERT_EQ(prompter->shown.size(), 2u);
+    EXPECT_TRUE(prompter->shown[1].text.startsWith(QStringLiteral("No report document was open")));
 }
 
 // "Initiate Document Link": the user's click opens the link with its header lines and
