@@ -22,6 +22,7 @@
 #include "edit_box_known_faults.h"
 #include "edit_box_landing.h"
 #include "forms/form.h"
+#include "intended_behaviour.h"
 #include "registered_windows.h"
 #include "shell/program_wiring.h"
 #include "shipped_data.h"
@@ -47,34 +48,33 @@ std::map<int, QString> InputsOnShow(const Form& form) {
 
 std::string Text(const QString& s) { return '"' + s.toStdString() + '"'; }
 
-// Whether the window computes or clears input `changed` from input `typed` by its rule.
-bool Coupled(const std::string& tag, int typed, int changed) {
-    for (const auto& c : test::KnownEditBoxCouplings)
-        if (tag == c.window && (c.typed == typed || c.typed == test::AnyInput) &&
-            (c.changed == changed || c.changed == test::AnyInput))
-            return true;
-    return false;
-}
-
 // Types `keys` one by one into input `i`, which the box is on, and says what the first
-// key that goes wrong did: the box moved off the input, or another input changed.
+// key that goes wrong did: the box moved off the input, or another input changed. An
+// input the window computes or clears from input `i` by its rule (intended_behaviour.h,
+// walk "edit box", the try the input typed) is its rule, and is compared no more.
 std::string TypeKeyByKey(const std::string& tag, Form& form, int i,
                          const std::vector<std::pair<std::string, std::function<void()>>>& keys) {
     std::map<int, QString> before = InputsOnShow(form);
     before.erase(i);
-    std::erase_if(before, [&](const auto& input) { return Coupled(tag, i, input.first); });
     for (const auto& [name, press] : keys) {
         press();
         test::SettleLayouts();
         if (form.isUnloaded()) return "key " + name + " closes the window";
         const int at = Landing(form);
         if (at != i) return "key " + name + " moves the box to " + Named(at);
-        for (const auto& [j, caption] : before) {
-            if (!Shown(form, j)) continue;  // a panel the typing hides is the window's layout
+        for (auto input = before.begin(); input != before.end();) {
+            const auto& [j, caption] = *input;
             const QString now = form.Label(j)->caption();
-            if (now != caption)
-                return "key " + name + " changes " + std::to_string(j) + " (" +
-                       form.bindings().inputName(j).toStdString() + ") " + Text(caption) + " to " + Text(now);
+            // A panel the typing hides is the window's layout.
+            if (!Shown(form, j) || now == caption) {
+                ++input;
+                continue;
+            }
+            const std::string fault = "key " + name + " changes " + std::to_string(j) + " (" +
+                                      form.bindings().inputName(j).toStdString() + ") " + Text(caption) + " to " +
+                                      Text(now);
+            if (!test::IntendedFinding("edit box", tag, std::to_string(i), QString::fromStdString(fault))) return fault;
+            input = before.erase(input);
         }
     }
     return {};

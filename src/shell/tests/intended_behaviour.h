@@ -18,7 +18,8 @@ namespace molvane::test {
 
 struct IntendedBehaviour {
     // "typing ways", "saved texts", "impossible input", "key walk", "platform key walk",
-    // "save walk" (one fault of a way's list, each on its own)
+    // "save walk" (one fault of a way's list, each on its own), "edit box" (what a key
+    // changes in another input), "layout" (one offence of a view, on any screen)
     const char* walk;
     const char* window;  // the window's tag
     // The walk's try, as its list of known faults names it; "<any>": every try.
@@ -35,6 +36,37 @@ inline constexpr const char* MotionAnalysisBlankCommonValue =
     "values (2) to (4) of line 2 are written as -99.9999 when the caption of their input label (`Label(18)` to "
     "`Label(20)`) is empty or its value is negative [...] The caller refreshes the window afterwards "
     "(`Form_Resize`), which shows the values, turns blank common inputs into 0";
+
+// The inputs a window computes or clears from the input typed, in the words of its design.
+inline constexpr const char* SlowMotionDefaults =
+    "For index 13, 14 or 15, fill the empty slow-motion inputs with defaults: an empty `Label(10)` gets "
+    "`frmTDDec.EventTime` and an empty `Label(11)` gets `SolvedResults.StopDistance` expressed in the configured "
+    "length unit";
+inline constexpr const char* LateralDeltaVFollows =
+    "with t = |`SlipAngle`| + `InputValues`(2) degrees (`SlipAngle` as the last solution run left it), "
+    "`InputValues`(1) := |`InputValues`(0) / cos t| x sin |t|, and `Label(1)` shows it in the primary speed unit";
+inline constexpr const char* LoadCountEmptied =
+    "When index is 20 and the value of `Label(20)` is 0 or less (blank counts as 0): set `LoadCount` to 0 and run "
+    "`ResizeLoadArrays` [...], which leaves one empty load, shows \"1\" as the current load and makes load 1 of 1 "
+    "current.";
+inline constexpr const char* OtherGroupEmptied =
+    "Every change of the text of `TextS` first sets `ComputeReady` false and then, by `EditLabelIndex` (the input "
+    "being edited), empties the captions of the other group";
+inline constexpr const char* CurrentPointCarried =
+    "for i = 17 or 18 first blank Label(19) and Label(20); for i = 19 or 20 first blank Label(17) and Label(18) [...] "
+    "Entering the current point on one side therefore erases its other side, which the computation fills in again";
+inline constexpr const char* RadiusOrChord =
+    "if the Radius text is not empty and the edited input is the Radius (1), empty the Chord (2) and Middle Ordinate "
+    "(3) texts; then, if the edited input is the Middle Ordinate and its text is not empty, or the edited input is "
+    "the Chord and its text is not empty, empty the Radius text.";
+inline constexpr const char* SteerAngleSolved =
+    "`SteerRadiusChoice` 1: set `Option1`(2) (the inner angle becomes the one to solve), `SAO` := `ResultValue`, "
+    "`Label`(11) := its text.";
+inline constexpr const char* ThirdPointGivesAngle =
+    "Typing an angle removes a typed third point, and typing either third-point coordinate removes the angle.";
+inline constexpr const char* FootprintLength =
+    "Element 4 := the length (full precision); `Label(4)` := the length through `FmtLengthIn`, the truncated display "
+    "value as text without leading blanks.";
 
 // clang-format off
 inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
@@ -288,6 +320,69 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
          "Each pass: [...] Show the distance of the latest run [...] and `InitialSpeed` [...] `Label(23)` and `Label(35)` := n as text with a leading blank."},
         {"platform key walk", "SCAM", "initial-speed solve in progress (xcb)", nullptr,
          "Each pass: [...] Show the distance of the latest run [...] and `InitialSpeed` [...] `Label(23)` and `Label(35)` := n as text with a leading blank."},
+        // A key typed into one input changes another the window computes or clears from
+        // it by its rule: the edit box stays, and the other input shows what the rule
+        // gives. The try is the input typed ("<any>": every input).
+        {"edit box", "TDD", "<any>", "key <any> changes 10 (<any>", SlowMotionDefaults},
+        {"edit box", "TDD", "<any>", "key <any> changes 11 (<any>", SlowMotionDefaults},
+        {"edit box", "EDM", "0", "key <any> changes 1 (<any>",
+         "every solution corrects a Start Phase below 1 and an End Phase below the Start Phase itself"},
+        {"edit box", "MAN", "21", "key <any> changes 22 (<any>",
+         "21: `Label(22)` := the value of `Label(21)` times 0.033 as plain text (the time in seconds of that key "
+         "frame, 0.033 s a frame); nothing is stored."},
+        {"edit box", "LMO", "39", "key <any> changes 38 (<any>", "\"Energy (D)\" | caption; entering it empties 38"},
+        {"edit box", "VEC", "0", "key <any> changes 1 (<any>", LateralDeltaVFollows},
+        {"edit box", "VEC", "1", "key <any> changes 2 (<any>",
+         "otherwise, index 1, `ComputeReady` set, `InputValues`(0) <> 0 and `InputValues`(1) <> 0: `InputValues`(2) "
+         ":= atan(`InputValues`(1) / `InputValues`(0)) in degrees minus |`InputValues`(6)|, shown in `Label(2)` as "
+         "display text."},
+        {"edit box", "VEC", "2", "key <any> changes 1 (<any>", LateralDeltaVFollows},
+        {"edit box", "VEC", "6", "key <any> changes 1 (<any>", LateralDeltaVFollows},
+        {"edit box", "CSF", "1", "key <any> changes 2 (<any>",
+         "Index 1 with the caption \"0\" exactly: [...] `Label(2)` is emptied [...] if the numeric value of the "
+         "caption (its leading number) is above 15, or the caption is empty, act as \"CLEAR  ALL  ENTRIES\""},
+        {"edit box", "SCAM", "9", "key <any> changes <any>",
+         "`frmScam5.LastGridPage` | Integer 0..3 | index of the last page of the brake grid and of the result tables, "
+         "from `AxleCount`: 0 below 7 axles, 1 below 13, 2 below 19, else 3"},
+        {"edit box", "LCA", "20", "key <any> changes <any>", LoadCountEmptied},
+        {"edit box", "LCB", "20", "key <any> changes <any>", LoadCountEmptied},
+        {"edit box", "MOT", "2", "key <any> changes 11 (<any>", SteerAngleSolved},
+        {"edit box", "MOT", "13", "key <any> changes 11 (<any>", SteerAngleSolved},
+        {"edit box", "MOT", "11", "key <any> changes 12 (<any>", "Solve one steer angle from the other."},
+        {"edit box", "MOT", "12", "key <any> changes 11 (<any>", "Solve one steer angle from the other."},
+        {"edit box", "KER", "0", "key <any> changes <any>",
+         "Index 0: `CurrentPhase` = the caption's value minus 1, rounded to an integer (halves to even); "
+         "`ComputePhase` runs; the procedure ends here."},
+        {"edit box", "KER", "<any>", "key <any> changes 1 (<any>", OtherGroupEmptied},
+        {"edit box", "KER", "<any>", "key <any> changes 2 (<any>", OtherGroupEmptied},
+        {"edit box", "KER", "<any>", "key <any> changes 3 (<any>", OtherGroupEmptied},
+        {"edit box", "KER", "<any>", "key <any> changes 4 (<any>", OtherGroupEmptied},
+        {"edit box", "FLV", "4", "key <any> changes 3 (<any>", ThirdPointGivesAngle},
+        {"edit box", "FLV", "5", "key <any> changes 3 (<any>", ThirdPointGivesAngle},
+        {"edit box", "PGM", "<any>", "key <any> changes 17 (<any>", CurrentPointCarried},
+        {"edit box", "PGM", "<any>", "key <any> changes 18 (<any>", CurrentPointCarried},
+        {"edit box", "PGM", "<any>", "key <any> changes 19 (<any>", CurrentPointCarried},
+        {"edit box", "PGM", "<any>", "key <any> changes 20 (<any>", CurrentPointCarried},
+        {"edit box", "RPM", "5", "key <any> changes 1 (<any>",
+         "Written: [...] the engine speed caption `Label`(1) (by the engine speed for a target speed)"},
+        {"edit box", "H2O", "<any>", "key <any> changes 2 (<any>",
+         "element 2 := W / L, and `Label(2)` := \"\" (the typed aspect ratio is hidden while width and length are in "
+         "use; the ratio in use shows in `Dataout(2)`)."},
+        {"edit box", "H2O", "5", "key <any> changes 4 (<any>", FootprintLength},
+        {"edit box", "H2O", "6", "key <any> changes 4 (<any>", FootprintLength},
+        {"edit box", "YAW", "1", "key <any> changes 2 (<any>", RadiusOrChord},
+        {"edit box", "YAW", "1", "key <any> changes 3 (<any>", RadiusOrChord},
+        {"edit box", "YAW", "2", "key <any> changes 1 (<any>", RadiusOrChord},
+        {"edit box", "YAW", "3", "key <any> changes 1 (<any>", RadiusOrChord},
+
+        // The factor window's command bar stands in the right column below the room of the
+        // menu and formula panels, which share one place and never show together, with
+        // nothing above it while neither shows: drawn up into the empty room, the bar and
+        // its number pad would jump each time the menu or the formula panel opens or closes.
+        {"layout", "ADF", "<any>", "an empty band <any> px high lies above QGroupBox in QWidget Page, below nothing (at most <any>)",
+         "Two pairs of panels share one place each: [...] the menu and the formula panel are never shown together. "
+         "[...] `Frame(0)` | \"Finite Difference Analysis Menu\" | 6300, 60, 5295, 5475 [...] `FrameF` | \"Formula\" "
+         "| the place of `Frame(0)` [...] `Frame(3)` | none | 6300, 5640, 5295, 1755 | the command bar"},
     };
     return v;
 }

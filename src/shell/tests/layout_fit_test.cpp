@@ -29,6 +29,7 @@
 #include "forms/column_flow.h"
 #include "forms/form.h"
 #include "forms/message_line.h"
+#include "intended_behaviour.h"
 #include "layout_known_faults.h"
 #include "platform/printer_choice.h"
 #include "platform/report_forms.h"
@@ -367,6 +368,13 @@ void ReportAgainstKnownFaults(const QString& tag, const QString& view, const QSt
     const bool report = qEnvironmentVariableIsSet("MOLVANE_LAYOUT_REPORT");
     std::set<std::string> reported;
     for (const QString& o : offences) {
+        // A finding the window's design makes is its rule, not a fault.
+        if (const test::IntendedBehaviour* b =
+                test::IntendedFinding("layout", tag.toStdString(), view.toStdString(), o)) {
+            std::cout << "intended layout finding " << tag.toStdString() << ", " << view.toStdString() << ": "
+                      << o.toStdString() << " (" << b->rule << ")\n";
+            continue;
+        }
         const std::string kind = test::OffenceKind(o).toStdString();
         const auto listed = std::find_if(test::KnownLayoutFaults.begin(), test::KnownLayoutFaults.end(), [&](auto& f) {
             return tag == QLatin1String(f.window) && view == QString::fromUtf8(f.view) &&

@@ -7,7 +7,8 @@
 // vanishing" for the walk that keeps the inputs in place), the screen's name and the kind of offence
 // (test::OffenceKind). The layout walk fails on a fault not listed here and on a line whose window now passes on that
 // screen, so the list only ever shrinks: whoever mends a layout deletes its line. The walk run with
-// MOLVANE_LAYOUT_REPORT=1 prints every fault as such a line.
+// MOLVANE_LAYOUT_REPORT=1 prints every fault as such a line. A finding that is the
+// window's design is no fault: it stands in intended_behaviour.h (walk "layout").
 
 #include <vector>
 
@@ -22,72 +23,6 @@ struct KnownLayoutFault {
 
 // clang-format off
 inline const std::vector<KnownLayoutFault> KnownLayoutFaults = {
-    // Intended, kept: the factor window's command bar stands in the right column below
-    // the room of the menu and formula panels, with nothing above it while neither
-    // shows. Its design places it so: the menu panel sits at 6300, 60, 5295, 5475, the
-    // formula panel at the same place, and the command bar under them at 6300, 5640;
-    // drawn up into the empty room, the bar and its number pad would jump each time the
-    // menu or the formula panel opens or closes.
-    {"ADF", "longest reason", "1366x768 at 100%", "empty band"},
-    {"ADF", "longest reason", "1920x1080 at 100%", "empty band"},
-    {"ADF", "longest reason", "2560x1600 at 200%", "empty band"},
-    {"ADF", "larger font, longest reason", "1366x768 at 100%", "empty band"},
-    {"ADF", "larger font, longest reason", "1920x1080 at 100%", "empty band"},
-    {"ADF", "larger font, longest reason", "2560x1600 at 200%", "empty band"},
-    {"ADF", "asked for a factor, inputs and outputs", "1366x768 at 100%", "empty band"},
-    {"ADF", "asked for a factor, inputs and outputs", "1920x1080 at 100%", "empty band"},
-    {"ADF", "asked for a factor, inputs and outputs", "2560x1600 at 200%", "empty band"},
-    {"ADF", "asked for a factor, inputs, empty", "1366x768 at 100%", "empty band"},
-    {"ADF", "asked for a factor, inputs, empty", "1920x1080 at 100%", "empty band"},
-    {"ADF", "asked for a factor, inputs, empty", "2560x1600 at 200%", "empty band"},
-    {"ADF", "every input typed", "1366x768 at 100%", "empty band"},
-    {"ADF", "every input typed", "1920x1080 at 100%", "empty band"},
-    {"ADF", "every input typed", "2560x1600 at 200%", "empty band"},
-    {"ADF", "inputs and outputs", "1366x768 at 100%", "empty band"},
-    {"ADF", "inputs and outputs", "1920x1080 at 100%", "empty band"},
-    {"ADF", "inputs and outputs", "2560x1600 at 200%", "empty band"},
-    {"ADF", "inputs and outputs, number pad", "1366x768 at 100%", "empty band"},
-    {"ADF", "inputs and outputs, number pad", "1920x1080 at 100%", "empty band"},
-    {"ADF", "inputs and outputs, number pad", "2560x1600 at 200%", "empty band"},
-    {"ADF", "inputs, empty", "1366x768 at 100%", "empty band"},
-    {"ADF", "inputs, empty", "1920x1080 at 100%", "empty band"},
-    {"ADF", "inputs, empty", "2560x1600 at 200%", "empty band"},
-    {"ADF", "inputs, empty, number pad", "1366x768 at 100%", "empty band"},
-    {"ADF", "inputs, empty, number pad", "1920x1080 at 100%", "empty band"},
-    {"ADF", "inputs, empty, number pad", "2560x1600 at 200%", "empty band"},
-    {"ADF", "larger font, inputs and outputs", "1366x768 at 100%", "empty band"},
-    {"ADF", "larger font, inputs and outputs", "1920x1080 at 100%", "empty band"},
-    {"ADF", "larger font, inputs and outputs", "2560x1600 at 200%", "empty band"},
-    {"ADF", "larger font, inputs and outputs, number pad", "1366x768 at 100%", "empty band"},
-    {"ADF", "larger font, inputs and outputs, number pad", "1920x1080 at 100%", "empty band"},
-    {"ADF", "larger font, inputs and outputs, number pad", "2560x1600 at 200%", "empty band"},
-    {"ADF", "larger font, inputs, empty", "1366x768 at 100%", "empty band"},
-    {"ADF", "larger font, inputs, empty", "1920x1080 at 100%", "empty band"},
-    {"ADF", "larger font, inputs, empty", "2560x1600 at 200%", "empty band"},
-    {"ADF", "larger font, inputs, empty, number pad", "1366x768 at 100%", "empty band"},
-    {"ADF", "larger font, inputs, empty, number pad", "1920x1080 at 100%", "empty band"},
-    {"ADF", "larger font, inputs, empty, number pad", "2560x1600 at 200%", "empty band"},
-    {"ADF", "larger font, typical case", "1366x768 at 100%", "empty band"},
-    {"ADF", "larger font, typical case", "1920x1080 at 100%", "empty band"},
-    {"ADF", "larger font, typical case", "2560x1600 at 200%", "empty band"},
-    {"ADF", "metric and rates, inputs and outputs", "1366x768 at 100%", "empty band"},
-    {"ADF", "metric and rates, inputs and outputs", "1920x1080 at 100%", "empty band"},
-    {"ADF", "metric and rates, inputs and outputs", "2560x1600 at 200%", "empty band"},
-    {"ADF", "metric and rates, inputs and outputs, number pad", "1366x768 at 100%", "empty band"},
-    {"ADF", "metric and rates, inputs and outputs, number pad", "1920x1080 at 100%", "empty band"},
-    {"ADF", "metric and rates, inputs and outputs, number pad", "2560x1600 at 200%", "empty band"},
-    {"ADF", "metric and rates, inputs, empty", "1366x768 at 100%", "empty band"},
-    {"ADF", "metric and rates, inputs, empty", "1920x1080 at 100%", "empty band"},
-    {"ADF", "metric and rates, inputs, empty", "2560x1600 at 200%", "empty band"},
-    {"ADF", "metric and rates, inputs, empty, number pad", "1366x768 at 100%", "empty band"},
-    {"ADF", "metric and rates, inputs, empty, number pad", "1920x1080 at 100%", "empty band"},
-    {"ADF", "metric and rates, inputs, empty, number pad", "2560x1600 at 200%", "empty band"},
-    {"ADF", "metric and rates, typical case", "1366x768 at 100%", "empty band"},
-    {"ADF", "metric and rates, typical case", "1920x1080 at 100%", "empty band"},
-    {"ADF", "metric and rates, typical case", "2560x1600 at 200%", "empty band"},
-    {"ADF", "typical case", "1366x768 at 100%", "empty band"},
-    {"ADF", "typical case", "1920x1080 at 100%", "empty band"},
-    {"ADF", "typical case", "2560x1600 at 200%", "empty band"},
     // Typing shows more than the flowed columns hold across, where the window can grow
     // no wider: three-phase's graph beside the columns with the first results, a result
     // or a caption with the typed value wider than its column (the larger font), the
