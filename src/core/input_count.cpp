@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/input_rules.h"
 #include "core/solver_support.h"
 
 namespace molvane {
@@ -27,7 +28,7 @@ std::vector<FieldNote> GivenValueCount::passedOverNotes(int wanted) const {
     std::vector<FieldNote> out;
     if (given_ >= wanted) return out;
     const QString count = message(wanted);
-    for (const Quantity* q : passedOver_) out.push_back({q, QStringLiteral("Counts as not given: ") + count});
+    for (const Quantity* q : passedOver_) out.push_back({q, rule::CountsAsNotGiven() + QStringLiteral(": ") + count});
     return out;
 }
 

@@ -32,7 +32,8 @@ Bindings::Bindings(const QWidget& window, ControlArray<ValueLabel>& inputs) : wi
 QString InputField::shownText(const Quantity& q, const Settings& s) const {
     if (q.blank()) return QString();
     return format ? format(q.or0(), s)
-                  : TrimmedNumberText(ShownInUnit(unitNow(), (q.or0() - keptOffset) / keptPerTyped, s), s);
+                  : TrimmedNumberText(
+                        ShownInUnit(unitNow(), (q.or0() - conversion.keptOffset) / conversion.keptPerTyped, s), s);
 }
 
 Quantity InputField::kept() const {
@@ -49,31 +50,34 @@ void InputField::keep(const TakenValue& taken) const {
 
 TakenValue InputField::take(const TypedNumber& read, const QString& text, const Settings& s) const {
     using K = TakenValue::Kind;
-    if (!word.isEmpty() && text.trimmed().compare(word, Qt::CaseInsensitive) == 0) return {K::Word, wordValue, {}, {}};
+    if (!meaning.word.isEmpty() && text.trimmed().compare(meaning.word, Qt::CaseInsensitive) == 0)
+        return {K::Word, meaning.wordValue, {}, {}};
     // Text that is not wholly a number ("abc", "12,5") is said so and keeps no value.
     if (read.kind == TypedNumber::Kind::NotNumber) return TakenValue::Refusal(read.reason);
     // Parsed once, at full precision; an empty box (or one of blanks) is blank, not 0.
     if (read.kind == TypedNumber::Kind::Empty) {
-        if (!blankTakenAs) return {};
-        const QString used = shownText(Quantity(*blankTakenAs), s);
-        return {K::Held, *blankTakenAs, used, rule::NotGivenTakenAs(used)};
+        if (!meaning.blankTakenAs) return {};
+        const QString used = shownText(Quantity(*meaning.blankTakenAs), s);
+        return {K::Held, *meaning.blankTakenAs, used, rule::NotGivenTakenAs(used)};
     }
     const double typed = read.value;
-    const double kept = keptOffset + KeptInUnit(unitNow(), typed, s) * keptPerTyped;
+    const double kept = conversion.keptOffset + KeptInUnit(unitNow(), typed, s) * conversion.keptPerTyped;
     // A number the row cannot take (too large to hold, in its unit or once converted,
     // or beyond its limits) stands as typed with its reason, as text that is no number
     // does: the input holds no value while it stands, so no window computes with, or
     // shows, an infinite value or the value of a shorter text typed before it.
-    if (!std::isfinite(typed) || !std::isfinite(kept) || (largestKept && std::fabs(kept) > *largestKept))
+    if (!std::isfinite(typed) || !std::isfinite(kept) || (limits.largestKept && std::fabs(kept) > *limits.largestKept))
         return TakenValue::Refusal(Bindings::TooLargeNotTaken());
     // The start of a number ("-", ".") is only unfinished.
     if (!read.isNumber()) return {K::Taken, kept, {}, {}};
-    if (lowestTyped && typed < *lowestTyped) return TakenValue::Refusal(Bindings::BelowNotTaken(*lowestTyped));
-    if (highestTyped && typed > *highestTyped) return TakenValue::Refusal(Bindings::AboveNotTaken(*highestTyped));
+    if (limits.lowestTyped && typed < *limits.lowestTyped)
+        return TakenValue::Refusal(Bindings::BelowNotTaken(*limits.lowestTyped));
+    if (limits.highestTyped && typed > *limits.highestTyped)
+        return TakenValue::Refusal(Bindings::AboveNotTaken(*limits.highestTyped));
     // A number whose exponent is still to be typed ("12e") is none the check is asked
     // of: it holds no value of its own until it is complete, when it is no number.
-    if (check && !read.exponentUnfinished)
-        if (const QString why = check(kept); !why.isEmpty()) return TakenValue::Refusal(why);
+    if (limits.check && !read.exponentUnfinished)
+        if (const QString why = limits.check(kept); !why.isEmpty()) return TakenValue::Refusal(why);
     TakenValue t{K::Taken, kept, {}, {}};
     const auto held = [&](double value) {
         const QString used = shownText(Quantity(value), s);
@@ -81,15 +85,15 @@ TakenValue InputField::take(const TypedNumber& read, const QString& text, const 
     };
     if (const std::optional<double> limit = heldAtMostNow(); limit && kept > *limit)
         t = held(*limit);
-    else if (heldAtLeast && kept < *heldAtLeast)
-        t = held(*heldAtLeast);
-    else if (const double whole = std::nearbyint(kept); keptWhole && whole != kept)
+    else if (limits.heldAtLeast && kept < *limits.heldAtLeast)
+        t = held(*limits.heldAtLeast);
+    else if (const double whole = std::nearbyint(kept); limits.keptWhole && whole != kept)
         // Said as a plain number, whatever format the input shows it in ("2.0000").
         t = {K::Held, whole, shownText(Quantity(whole), s),
-             rule::AWholeNumberUsed(
-                 TrimmedNumberText(ShownInUnit(unitNow(), (whole - keptOffset) / keptPerTyped, s), s))};
-    if (keptAs) t.value = keptAs(t.value);
-    if (zeroCountsAsNotGiven && t.kind == K::Taken && t.value == 0)
+             rule::AWholeNumberUsed(TrimmedNumberText(
+                 ShownInUnit(unitNow(), (whole - conversion.keptOffset) / conversion.keptPerTyped, s), s))};
+    if (conversion.keptAs) t.value = conversion.keptAs(t.value);
+    if (meaning.zeroCountsAsNotGiven && t.kind == K::Taken && t.value == 0)
         t = {K::Held, 0, QString(), rule::CountsAsNotGiven()};
     return t;
 }
@@ -161,8 +165,8 @@ void Bindings::showTypedFields(bool includingKept) {
         }
         // A typed case shows its values in the configured decimals; the value keeps
         // every digit (a re-display or a change of units never changes it).
-        if (f.zeroShowsAs && q.given() && q.or0() == 0) {
-            q = *f.zeroShowsAs;
+        if (f.meaning.zeroShowsAs && q.given() && q.or0() == 0) {
+            q = *f.meaning.zeroShowsAs;
             f.keep(TakenValue::Of(q));
         }
         l->setCaption(f.shownText(q, s));
@@ -249,20 +253,26 @@ bool Bindings::holdsTextThatIsNoNumber() const {
 }
 
 bool Bindings::holdsNumberStillBeingTyped() const {
-    return std::any_of(fields_.begin(), fields_.end(),
-                       [this](const InputField& f) { return f.solves && holdsNumberStillBeingTyped(f.index); });
+    for (const auto& [index, text] : stillTyped_) {
+        const InputField* f = inputField(index);
+        if (f && f->solves && holdsNumberStillBeingTyped(index)) return true;
+    }
+    return false;
 }
 
 bool Bindings::holdsNumberStillBeingTyped(int index) const {
-    // Complete, such a number is no number and noted so (completeTyped).
+    // Complete, such a number is no number and noted so (completeTyped); a text the
+    // window has put there since is the input's text now.
+    const auto typed = stillTyped_.find(index);
+    if (typed == stillTyped_.end() || typingNotes_.count(index)) return false;
     const ValueLabel* l = inputs_(index);
-    return l && !l->property("freeText").toBool() && !typingNotes_.count(index) &&
-           ReadTypedNumber(l->caption()).exponentUnfinished;
+    return l && l->caption() == typed->second;
 }
 
 std::vector<std::pair<Quantity*, Quantity>> Bindings::setAsideNumbersStillTyped(
     const std::function<bool(const InputField&)>& rows) {
     std::vector<std::pair<Quantity*, Quantity>> aside;
+    if (stillTyped_.empty()) return aside;
     for (const InputField& f : fields_) {
         if (!(rows ? rows(f) : f.solves) || !f.field || !holdsNumberStillBeingTyped(f.index)) continue;
         aside.emplace_back(f.field, *f.field);
@@ -578,6 +588,7 @@ void Bindings::storeTyped(int i, const QString& text, double& typed, bool reappl
     if (freeText && freeText->property("freeText").toBool()) {
         typed = 0;
         typingNotes_.erase(i);
+        stillTyped_.erase(i);
         freeText->setTypedCaption(text);
         if (const auto bound = textFields_.find(i); bound != textFields_.end()) *bound->second = text;
         return;
@@ -598,7 +609,15 @@ void Bindings::storeTyped(int i, const QString& text, double& typed, bool reappl
         typingNotes_.erase(i);
     heldTexts_.erase(i);
     if (taken.kind == TakenValue::Kind::Held) heldTexts_[i] = {taken.quantity(), taken.text, taken.reason};
-    if (ValueLabel* label = inputs_(i)) label->setTypedCaption(text);
+    ValueLabel* const label = inputs_(i);
+    // A number whose exponent is still to be typed has no value of its own until it is
+    // complete; an input that takes words holds no number at all.
+    if (read.exponentUnfinished && taken.kind != TakenValue::Kind::Refused && label &&
+        !label->property("freeText").toBool())
+        stillTyped_[i] = text;
+    else
+        stillTyped_.erase(i);
+    if (label) label->setTypedCaption(text);
     if (f) f->keep(taken);
 }
 
@@ -618,6 +637,7 @@ Bindings::Completed Bindings::completeTyped(int i, const QString& typed) {
     const QString reason = ReadCompleteNumber(typed).reason;
     typingNotes_[i] = reason;
     heldTexts_.erase(i);
+    stillTyped_.erase(i);
     label->setTypedCaption(typed);
     if (f) f->keep(TakenValue::Refusal(reason));
     return Completed::NoNumber;

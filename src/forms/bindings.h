@@ -91,15 +91,92 @@ struct ValueStore {
 //  - `shownAgain`: a re-display shows the value again in the configured decimals (a
 //    blank: empty), never changing it; otherwise the input keeps what was typed until
 //    a case read shows the value.
-// The outputs are rows of their own (OutputField).
+// Its members are grouped by what they are for: the value (which control, which value,
+// its unit and format, the two properties), its limits (Limits: what the row refuses
+// or holds to a limit), its meaning (Meaning: texts and values that stand for another)
+// and its conversion (Conversion: the kept value against the number typed). `take` says
+// the order in which they apply. The outputs are rows of their own (OutputField).
 struct InputField {
-    // The usual rows, each a pair of the properties above.
+    // The rows the windows use, each a pair of the properties above.
     enum class Kind {
-        Input,  // a main input: solves, shown again
-        Cell,   // a table or menu cell: stored when typed, never solved; shown again
-        Typed,  // as a cell: a value the window reads when it acts (a count, an entry)
-        Kept,   // stored when typed, never solved, shown as typed (percentages, replay choices)
+        Input,      // a main input: solves, shown again
+        Cell,       // stored when typed, never solved; shown again (a table or menu cell, a
+                    // value the window reads when it acts: a count, an entry)
+        Kept,       // stored when typed, never solved, shown as typed (percentages, replay choices)
+        KeptInput,  // a main input shown as typed: solves, never shown again (a part of a
+                    // triangle, a count of speeds and its entry)
     };
+
+    // What the row refuses of a number typed, and what it holds to a limit.
+    struct Limits {
+        // A number typed below this one (in the unit it is typed in) is none the row
+        // takes: the input shows what was typed, with its reason, and holds no value (the
+        // case files' blank marker typed into a speed, for one).
+        std::optional<double> lowestTyped;
+        // The same from above: a number typed above this one is none the row takes (a
+        // share in percent above 100).
+        std::optional<double> highestTyped;
+        // A number whose kept value is larger than this in size is none the row takes, as
+        // one too large to hold is: for a value its window squares (a speed), so that
+        // nothing it computes outgrows a number.
+        std::optional<double> largestKept;
+        // A check of the row's own on a number it would take, given as kept: the reason
+        // it is none the row takes (empty: it takes it). The input shows the text as
+        // typed with the reason ("Too large for its card field (8 columns)").
+        std::function<QString(double kept)> check;
+        // A number whose kept value is above this one is kept as this one: the input
+        // shows what was typed and says "Held to its limit, <it> used" until it shows the
+        // limit (a count of trailers typed 45 computes with 3). `heldAtMostOf`, where
+        // given, gives the limit in force (none: no limit now), as the window's state
+        // decides it.
+        std::optional<double> heldAtMost;
+        std::function<std::optional<double>()> heldAtMostOf;
+        // The same from below: a number whose kept value is below this one is kept as
+        // this one, said so until the input shows it (a phase number below the first).
+        std::optional<double> heldAtLeast;
+        // A count: a number between whole numbers is kept as the nearest whole one (a
+        // half as the even one), and the input shows what was typed and says "A whole
+        // number, <it> used" until it shows it (a Number of Phases typed 1.4 counts 1
+        // phase).
+        bool keptWhole = false;
+    };
+
+    // Texts and values that stand for another.
+    struct Meaning {
+        // A word the input takes in place of a number, in any letter case ("X" for an
+        // unknown the window works out): the row keeps `wordValue`, and no note says the
+        // text is no number. The row's format shows the word again.
+        QString word;
+        double wordValue = 0;
+        // The value an empty box stands for, where the window computes with it and its
+        // file writes it (a direction whose file has no blank reads an empty box as 0):
+        // the row keeps it and the input says "Not given, 0 used" until it shows it.
+        std::optional<double> blankTakenAs;
+        // Whether a 0 typed counts as not given (a size the window computes with as none
+        // at 0, whose file writes 0 as not given): the row keeps the 0 and the input says
+        // "Counts as not given" while it shows it.
+        bool zeroCountsAsNotGiven = false;
+        // A value of 0 shows (and keeps) this value instead, when the value is shown
+        // again (a braking of 0 is full braking).
+        std::optional<double> zeroShowsAs;
+    };
+
+    // The kept value against the number typed, past the unit's own conversion.
+    struct Conversion {
+        // The kept value per unit typed, after the unit's own conversion: 100 for a grade
+        // typed as a tangent and kept in percent, .001 for milliseconds kept in seconds.
+        // The input shows the kept value divided by it again.
+        double keptPerTyped = 1;
+        // Added to the kept value after `keptPerTyped`: a direction typed as an angle and
+        // kept as 360 minus it (offset 360, keptPerTyped -1). The input shows the kept
+        // value less it, divided by `keptPerTyped`, again.
+        double keptOffset = 0;
+        // The value the row keeps of a number it takes, where the window keeps another
+        // than the number typed (a factor kept as it shows, cut to the configured
+        // decimals). The input shows what was typed.
+        std::function<double(double)> keptAs;
+    };
+
     InputField(int index, InputUnit unit, Quantity* field, Kind kind = Kind::Input, ShowFormat format = nullptr)
         : index(index), unit(unit), field(field), format(format) {
         setKind(kind);
@@ -109,86 +186,56 @@ struct InputField {
         setKind(kind);
     }
 
+    // ---- The value -------------------------------------------------------------------
     int index = 0;
     InputUnit unit = InputUnit::None;
-    Quantity* field = nullptr;  // an input, cell or kept value of the typed case
-    ValueStore store;           // or a value the window keeps elsewhere
-    bool solves = true;
-    bool shownAgain = true;
-    // A value of 0 shows (and keeps) this value instead (a braking of 0 is full braking).
-    std::optional<double> zeroShowsAs;
-    // The text of the value; by default an input shows its number cut to the configured
-    // decimals in its unit (".75", "30").
-    ShowFormat format = nullptr;
-    // A number typed below this one (in the unit it is typed in) is none the row takes:
-    // the input shows what was typed, with its reason, and holds no value (the case
-    // files' blank marker typed into a speed, for one).
-    std::optional<double> lowestTyped;
-    // The same from above: a number typed above this one is none the row takes (a share
-    // in percent above 100).
-    std::optional<double> highestTyped;
-    // A number whose kept value is larger than this in size is none the row takes, as
-    // one too large to hold is: for a value its window squares (a speed), so that
-    // nothing it computes outgrows a number.
-    std::optional<double> largestKept;
-    // A number whose kept value is above this one is kept as this one: the input shows
-    // what was typed and says "Held to its limit, <it> used" until it shows the limit
-    // (a count of trailers typed 45 computes with 3). `heldAtMostOf`, where given, gives
-    // the limit in force (none: no limit now), as the window's state decides it.
-    std::optional<double> heldAtMost;
-    std::function<std::optional<double>()> heldAtMostOf;
-    // The same from below: a number whose kept value is below this one is kept as this
-    // one, said so until the input shows it (a phase number below the first).
-    std::optional<double> heldAtLeast;
-    // A count: a number between whole numbers is kept as the nearest whole one (a half
-    // as the even one), and the input shows what was typed and says "A whole number,
-    // <it> used" until it shows it (a Number of Phases typed 1.4 counts 1 phase).
-    bool keptWhole = false;
-    // A check of the row's own on a number it would take, given as kept: the reason it
-    // is none the row takes (empty: it takes it). The input shows the text as typed
-    // with the reason ("Too large for its card field (8 columns)").
-    std::function<QString(double kept)> check;
-    // The value the row keeps of a number it takes, where the window keeps another
-    // than the number typed (a factor kept as it shows, cut to the configured
-    // decimals). The input shows what was typed.
-    std::function<double(double)> keptAs;
-    // The value an empty box stands for, where the window computes with it and its file
-    // writes it (a direction whose file has no blank reads an empty box as 0): the row
-    // keeps it and the input says "Not given, 0 used" until it shows it.
-    std::optional<double> blankTakenAs;
-    // Whether a 0 typed counts as not given (a size the window computes with as none at
-    // 0, whose file writes 0 as not given): the row keeps the 0 and the input says
-    // "Counts as not given" while it shows it.
-    bool zeroCountsAsNotGiven = false;
-    // The kept value per unit typed, after the unit's own conversion: 100 for a grade
-    // typed as a tangent and kept in percent, .001 for milliseconds kept in seconds.
-    // The input shows the kept value divided by it again.
-    double keptPerTyped = 1;
-    // Added to the kept value after `keptPerTyped`: a direction typed as an angle and
-    // kept as 360 minus it (offset 360, keptPerTyped -1). The input shows the kept
-    // value less it, divided by `keptPerTyped`, again.
-    double keptOffset = 0;
-    // A word the input takes in place of a number, in any letter case ("X" for an
-    // unknown the window works out): the row keeps `wordValue`, and no note says the
-    // text is no number. The row's format shows the word again.
-    QString word;
-    double wordValue = 0;
     // The unit as the window's present state chooses it (a total typed as a time or
     // as a distance, by the choice in force); empty: always `unit`. A keystroke
     // stores in the unit chosen then, a re-display shows in the unit chosen then.
     std::function<InputUnit()> unitOf;
+    Quantity* field = nullptr;  // an input, cell or kept value of the typed case
+    ValueStore store;           // or a value the window keeps elsewhere
+    // The text of the value; by default an input shows its number cut to the configured
+    // decimals in its unit (".75", "30").
+    ShowFormat format = nullptr;
+    bool solves = true;
+    bool shownAgain = true;
+
+    Limits limits;
+    Meaning meaning;
+    Conversion conversion;
 
     void setKind(Kind kind) {
-        solves = kind == Kind::Input;
-        shownAgain = kind != Kind::Kept;
+        solves = kind == Kind::Input || kind == Kind::KeptInput;
+        shownAgain = kind == Kind::Input || kind == Kind::Cell;
     }
     // Whether the row is bound to a value (a field or a store).
     bool bound() const { return field != nullptr || static_cast<bool>(store.keep); }
     InputUnit unitNow() const { return unitOf ? unitOf() : unit; }
-    std::optional<double> heldAtMostNow() const { return heldAtMostOf ? heldAtMostOf() : heldAtMost; }
+    std::optional<double> heldAtMostNow() const {
+        return limits.heldAtMostOf ? limits.heldAtMostOf() : limits.heldAtMost;
+    }
     // What the row takes of `text`, typed into its input, which reads as `read` (in
     // internal units; see TakenValue): a number only as a whole, within the row's
-    // limits and check, in the unit in force.
+    // limits and check, in the unit in force. In this order, the first that decides
+    // giving the answer:
+    //  1. the row's word (meaning.word, any letter case): Word, its wordValue;
+    //  2. text that is not wholly a number ("abc", "12,5"): Refused;
+    //  3. an empty box: blank, or held as meaning.blankTakenAs;
+    //  4. the number converted: in the unit in force (unitNow), times
+    //     conversion.keptPerTyped, plus conversion.keptOffset: the kept value;
+    //  5. too large a number, typed or kept (not finite, or above limits.largestKept in
+    //     size): Refused;
+    //  6. the start of a number ("-", "."): taken as it stands;
+    //  7. the number typed below limits.lowestTyped or above limits.highestTyped:
+    //     Refused;
+    //  8. limits.check on the kept value (not asked of a number whose exponent is
+    //     still to be typed): Refused with its reason;
+    //  9. the kept value held: to heldAtMostNow() above it, else to limits.heldAtLeast
+    //     below it, else (limits.keptWhole) to the nearest whole number;
+    // 10. conversion.keptAs on the value kept;
+    // 11. a 0 taken that counts as not given (meaning.zeroCountsAsNotGiven): held, said so.
+    // (meaning.zeroShowsAs applies when the value is shown again, not here.)
     TakenValue take(const TypedNumber& read, const QString& text, const Settings& s) const;
     // The value the row keeps now (blank: none), and keeping one.
     Quantity kept() const;
@@ -436,6 +483,7 @@ private:
     void clearTypingNotes() {
         typingNotes_.clear();
         heldTexts_.clear();
+        stillTyped_.clear();
     }
 
     const QWidget& window_;
@@ -455,6 +503,11 @@ private:
         QString text, reason;
     };
     std::map<int, Held> heldTexts_;
+    // Inputs whose text, when it was taken, was a number still being typed ("12e"), each
+    // with that text: the input still holds one while it shows that text and no note
+    // says it completed as no number. Known as the text is taken, so a keystroke asks
+    // nothing of the other inputs.
+    std::map<int, QString> stillTyped_;
     std::map<int, QString*> textFields_;  // the free-text inputs bound to a text (bindText)
     // The key of a solve's reason that belongs to no one input.
     static constexpr int WindowNote = std::numeric_limits<int>::min();

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "forms/form.h"
-#include "forms/kept_room.h"
+#include "forms/message_line.h"
 
 namespace molvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Room kept for what comes and goes, so nothing beside or below it moves: a control
-// hidden for a while, a result not yet formed, a value the window puts in later, a
-// reason the message line has yet to say.
+// hidden for a while, a result not yet formed, a value the window puts in later. (A
+// message line's room, for the reasons it has yet to say, is message_line.h's.)
 
 #include <QtCore/QString>
 
@@ -34,26 +34,5 @@ void KeepRoomFor(ValueLabel* input, const QString& widest);
 // `l` keeps the height of `lines` lines of its font: a message line that fills and
 // empties moves nothing below it.
 void KeepRoomForLines(QLabel* l, int lines);
-
-// What the room of a message line is made to hold.
-enum class MessageRoom {
-    // The lines of text the window kept for it (its minimum height, at least one line of
-    // its font): a label of the window's own whose sayings the window knows.
-    Kept,
-    // Those and, where it wraps its text (its word wrap on), as many more as a long
-    // reason (an input's caption and the longest reason an input is given) takes at its
-    // width, up to MessageLineMostLines: the line that says why inputs give no result.
-    LongReason,
-};
-
-// Makes `line` a message line with the room `room` (made in message_line.cpp, which
-// knows what a message line says). Its width is what
-// its layout gives it, at least a few words' worth: the text never asks for more. Call
-// it once the line stands where it shows; the room is taken when it is first shown and
-// again when its font changes.
-void KeepMessageLineRoom(QLabel* line, MessageRoom room = MessageRoom::Kept);
-
-// The most lines of text a message line takes for its room of its own accord.
-inline constexpr int MessageLineMostLines = 6;
 
 }  // namespace molvane

@@ -12,8 +12,8 @@
 #include <QtWidgets/QToolTip>
 #include <algorithm>
 
+#include "core/input_rules.h"
 #include "core/typed_number.h"
-#include "forms/kept_room.h"
 
 namespace molvane {
 
@@ -73,7 +73,7 @@ QString MoreReasons(qsizetype n) {
 // given) and a second note on it.
 QString LongReason() {
     return QStringLiteral("Initial Speed of the Leading Vehicle: ") + ReadTypedNumber(u"12,5").reason +
-           QStringLiteral(", Counts as not given");
+           QStringLiteral(", ") + rule::CountsAsNotGiven();
 }
 
 // The narrowest a message line is: room for a few words a line, so a long reason takes

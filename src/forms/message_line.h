@@ -1,6 +1,6 @@
 #pragma once
 // The message line: the label on a window that says why nothing is shown, made one by
-// KeepMessageLineRoom (kept_room.h). The line that names the inputs holds a long
+// KeepMessageLineRoom. The line that names the inputs holds a long
 // reason whole at the width its layout gives it: it takes as many lines of text as such
 // a reason needs at the width it is first shown at (at least the lines the window kept
 // for it), so its height follows its window's width for it and never its text.
@@ -15,6 +15,26 @@
 class QLabel;
 
 namespace molvane {
+
+// What the room of a message line is made to hold.
+enum class MessageRoom {
+    // The lines of text the window kept for it (its minimum height, at least one line of
+    // its font): a label of the window's own whose sayings the window knows.
+    Kept,
+    // Those and, where it wraps its text (its word wrap on), as many more as a long
+    // reason (an input's caption and the longest reason an input is given) takes at its
+    // width, up to MessageLineMostLines: the line that says why inputs give no result.
+    LongReason,
+};
+
+// Makes `line` a message line with the room `room`. Its width is what its layout gives
+// it, at least a few words' worth: the text never asks for more. Call it once the line
+// stands where it shows; the room is taken when it is first shown and again when its
+// font changes.
+void KeepMessageLineRoom(QLabel* line, MessageRoom room = MessageRoom::Kept);
+
+// The most lines of text a message line takes for its room of its own accord.
+inline constexpr int MessageLineMostLines = 6;
 
 // Whether `line` is a message line (KeepMessageLineRoom).
 bool IsMessageLine(const QLabel* line);

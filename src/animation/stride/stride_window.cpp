@@ -410,8 +410,8 @@ void frmTDZSTRIDE::bindInputs() {
             // The direction is kept as 360 less the angle typed.
             InputField angle(AngleInput(v), InputUnit::None, &c.ApproachDirection[v], InputField::Kind::Input,
                              PlainAngle);
-            angle.keptPerTyped = -1;
-            angle.keptOffset = 360;
+            angle.conversion.keptPerTyped = -1;
+            angle.conversion.keptOffset = 360;
             fields.push_back(angle);
         }
         if (v <= 2) {
@@ -434,7 +434,7 @@ void frmTDZSTRIDE::bindInputs() {
     // A total time is a time: 0 runs without a limit, and the file keeps no time below
     // it (it reads one as the default), so a total time below 0 stands with its reason.
     InputField total(TotalTimeInput, InputUnit::None, &c.TotalTime, InputField::Kind::Input, PlainNumber);
-    total.check = [](double kept) { return kept < 0 ? rule::MustNotBeBelowZero() : QString(); };
+    total.limits.check = [](double kept) { return kept < 0 ? rule::MustNotBeBelowZero() : QString(); };
     fields.push_back(total);
     for (int u = 1; u <= 2; ++u) {
         // The factor is typed as a factor of g whatever the acceleration unit.

@@ -122,7 +122,7 @@ void frmTDCAA::build() {
         auto* cv = Option3.add(u, new QRadioButton(QStringLiteral("Constant Velocity")));
         for (QRadioButton* o : {dec, acc, cv}) motion.span(o);
         // Stored when typed and shown again on a re-display; typing runs nothing.
-        const auto typed = InputField::Kind::Typed;
+        const auto typed = InputField::Kind::Cell;
         const struct {
             int index;
             InputUnit unit;

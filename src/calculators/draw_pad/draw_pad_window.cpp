@@ -222,7 +222,7 @@ void frmDrawPad::build() {
     sg->setColumnStretch(col, 1);
     column->addWidget(strip);
 
-    InputField aspect{AspectRatio, InputUnit::None, &Case.aspect, InputField::Kind::Typed};
+    InputField aspect{AspectRatio, InputUnit::None, &Case.aspect, InputField::Kind::Cell};
     InputField rotation{Rotation, InputUnit::None, &Case.rotation};
     bindings().addInputFields({aspect, rotation});
     bindings().nameInput(AspectRatio, QStringLiteral("Aspect Ratio"));

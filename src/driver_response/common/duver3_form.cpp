@@ -189,8 +189,8 @@ void Duver3Form::noteEccentricity() {
 
 InputField Duver3Form::EccentricityRow(int index, Quantity* field) {
     InputField row{index, InputUnit::None, field};
-    row.heldAtLeast = 0;
-    row.heldAtMost = MaxEccentricity;
+    row.limits.heldAtLeast = 0;
+    row.limits.heldAtMost = MaxEccentricity;
     return row;
 }
 

@@ -45,7 +45,7 @@ void frmYSR::build() {
     const auto input = [this, &g](int n, InputUnit unit, const char* caption, const char* tip,
                                   double keptPerTyped = 1) {
         InputField f{n, unit, &Case.in(n)};
-        f.keptPerTyped = keptPerTyped;
+        f.conversion.keptPerTyped = keptPerTyped;
         InputRow r = bindings().addInput(g, f, QString::fromLatin1(caption), QString::fromLatin1(tip));
         r.caption->setToolTip(QString::fromLatin1(tip));
         return r;

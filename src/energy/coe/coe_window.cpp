@@ -89,7 +89,7 @@ void frmCOE::build() {
         in.input(Label, a.index, QString::fromLatin1(a.caption), QStringLiteral("Deg"));
         InputField angle{a.index, InputUnit::None, &Case.angles[std::size_t(a.index)], InputField::Kind::Input, format};
         // An angle is typed in the user's convention and kept in the window's frame.
-        angle.keptAs = [this, i = a.index](double typed) { return angleInFrame(i, typed); };
+        angle.conversion.keptAs = [this, i = a.index](double typed) { return angleInFrame(i, typed); };
         bindings().addInputFields({angle});
         bindings().nameInput(a.index, QString::fromLatin1(a.caption));
         if (QLayoutItem* item = in.grid()->itemAtPosition(in.row() - 1, 0))
@@ -104,8 +104,8 @@ void frmCOE::build() {
     for (int i = SpeedV1; i <= BarrierSpeed2; ++i) {
         if (i == BarrierSpeed1) in.text(QStringLiteral("Use 00 to Compute"));
         InputField f{i, InputUnit::Speed, InputOf(Case, i), InputField::Kind::Input, SpeedOrX};
-        f.word = QStringLiteral("X");
-        f.wordValue = UnknownValue;
+        f.meaning.word = QStringLiteral("X");
+        f.meaning.wordValue = UnknownValue;
         bindings().addInput(in, f, QString::fromLatin1(speeds[i - SpeedV1]));
     }
     left->addWidget(Frame(InputPanel));
@@ -121,7 +121,7 @@ void frmCOE::build() {
                  {TestCrush, InputUnit::Inches, "Crush (Test)", "Average Crush of Test Vehicle"},
                  {CaseCrush, InputUnit::Inches, "Crush (Crash)", "Average Crush of Crash Vehicle"}};
     for (const auto& p : panel) {
-        bindings().addInput(eb, {p.index, p.unit, InputOf(Case, p.index), InputField::Kind::Typed},
+        bindings().addInput(eb, {p.index, p.unit, InputOf(Case, p.index), InputField::Kind::Cell},
                             QString::fromLatin1(p.caption));
         if (QLayoutItem* item = eb.grid()->itemAtPosition(eb.row() - 1, 0))
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(p.tip));

@@ -29,7 +29,7 @@ void frmCrushLT::build() {
     GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Crush (Vomhof)"), this)));
     // The factor is kept as it is shown, cut to the configured decimals.
     InputField factor{CrushFactor, InputUnit::None, &Case.crushFactor};
-    factor.keptAs = [](double typed) { return KeptCrushFactor(typed, currentSettings()); };
+    factor.conversion.keptAs = [](double typed) { return KeptCrushFactor(typed, currentSettings()); };
     bindings().addInput(in, factor, QStringLiteral("Crush Factor (CF)"));
     bindings().addInput(in, {Depth, InputUnit::Depth, &Case.depth}, QStringLiteral("Max. Ind. Dpth."));
     in.text(QStringLiteral("Crush Factor Default Values"));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/formula_text.h"
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/settings.h"
 #include "core/units.h"
@@ -133,11 +134,9 @@ double PhaseEnergyOf(const Phase& p, const Settings& s) {
     return 0;
 }
 
-QString CountsAsNotGiven() { return QStringLiteral("Counts as not given"); }
-
 void NoteValuesNotCounted(std::vector<FieldNote>& notes, const Phase& p) {
     for (const Quantity* q : {&p.energy, &p.weight, &p.dragFactor, &p.distance, &p.speed})
-        if (q->given() && !(q->or0() > 0)) notes.push_back({q, CountsAsNotGiven()});
+        if (q->given() && !(q->or0() > 0)) notes.push_back({q, rule::CountsAsNotGiven()});
 }
 
 void NotePhase(std::vector<FieldNote>& notes, const Phase& p, const Settings& s) {
@@ -163,7 +162,7 @@ KineticEnergyResult ComputePhase(const KineticEnergyCase& c, int phase, const Se
     // read as not given, as the method reads it, and says so.
     for (int i = 1; i <= r.phase; ++i) NotePhase(r.notes, c.phases[size_t(i)], s);
     if (c.criticalWeight.given() && !(c.criticalWeight.or0() > 0))
-        r.notes.push_back({&c.criticalWeight, CountsAsNotGiven()});
+        r.notes.push_back({&c.criticalWeight, rule::CountsAsNotGiven()});
     for (int i = 1; i <= MaxPhases; ++i) r.phaseEnergies[size_t(i)] = PhaseEnergyOf(c.phases[size_t(i)], s);
     double total = 0;
     for (int i = 1; i <= r.phase; ++i) total += r.phaseEnergies[size_t(i)];

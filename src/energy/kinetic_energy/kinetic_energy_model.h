@@ -67,8 +67,8 @@ void ApplySingleEntryRule(Phase& p, int index);
 double PhaseEnergyOf(const Phase& p, const Settings& s);
 
 // A value given that is not above 0 counts as not given, as a blank does (a weight of
-// -3000 is no weight): the notes say so of each such value of the phase.
-QString CountsAsNotGiven();
+// -3000 is no weight): the notes say so of each such value of the phase
+// (rule::CountsAsNotGiven).
 void NoteValuesNotCounted(std::vector<FieldNote>& notes, const Phase& p);
 // The notes of a phase computed: its values not counted, and where its energy is 0
 // because a weight form is begun but not complete (a drag factor and a distance

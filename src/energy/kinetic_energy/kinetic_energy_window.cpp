@@ -88,14 +88,14 @@ void frmKE::build() {
     }
     Command1.onClick([this](int k) { Command1_Click(k); });
     in.span(steps);
-    bindings().addInput(in, {Energy, InputUnit::Energy, &Case.phases[1].energy, InputField::Kind::Typed},
+    bindings().addInput(in, {Energy, InputUnit::Energy, &Case.phases[1].energy, InputField::Kind::Cell},
                         QStringLiteral("Energy"));
     in.text(QStringLiteral("- - - - - (Single Entry) -- OR - - - - - "));
-    bindings().addInput(in, {Weight, InputUnit::Weight, &Case.phases[1].weight, InputField::Kind::Typed},
+    bindings().addInput(in, {Weight, InputUnit::Weight, &Case.phases[1].weight, InputField::Kind::Cell},
                         QStringLiteral("Weight"));
     in.text(QStringLiteral("Plus"));
     bindings().addInput(in,
-                        {DragFactor, InputUnit::None, &Case.phases[1].dragFactor, InputField::Kind::Typed, FactorText},
+                        {DragFactor, InputUnit::None, &Case.phases[1].dragFactor, InputField::Kind::Cell, FactorText},
                         QStringLiteral("Drag Factor (f)"));
     Option4 = new QRadioButton(QStringLiteral("fa"));
     Option4->setToolTip(QStringLiteral("Drag Factor Calculator"));
@@ -103,13 +103,13 @@ void frmKE::build() {
     in.span(Option4);
     setDragFactorOption(Option4, DragFactor);
     in.text(QStringLiteral("+"));
-    bindings().addInput(in, {Distance, InputUnit::Length, &Case.phases[1].distance, InputField::Kind::Typed},
+    bindings().addInput(in, {Distance, InputUnit::Length, &Case.phases[1].distance, InputField::Kind::Cell},
                         QStringLiteral("Distance"));
     in.text(QStringLiteral("or"));
-    bindings().addInput(in, {Speed, InputUnit::Speed, &Case.phases[1].speed, InputField::Kind::Typed},
+    bindings().addInput(in, {Speed, InputUnit::Speed, &Case.phases[1].speed, InputField::Kind::Cell},
                         QStringLiteral("Speed"));
     in.text(QStringLiteral("Critical Vehicle:"));
-    bindings().addInput(in, {CriticalWeight, InputUnit::Weight, &Case.criticalWeight, InputField::Kind::Typed},
+    bindings().addInput(in, {CriticalWeight, InputUnit::Weight, &Case.criticalWeight, InputField::Kind::Cell},
                         QStringLiteral("Weight"));
     // Two inputs read "Weight": a reason names this one by its vehicle.
     bindings().nameInput(CriticalWeight, QStringLiteral("Weight (Critical Vehicle)"));

@@ -87,8 +87,8 @@ void frmABG::build() {
     // is held to 20 by the row, one below 2 or between whole numbers is kept as the
     // whole number it stands for; the input shows what was typed and says what is used.
     InputField count{MeasurementCount, InputUnit::None, &Case.count, InputField::Kind::Kept};
-    count.heldAtMost = double(MaxMeasurements);
-    count.keptAs = [](double typed) { return double(TakeMeasurementCount(typed).count); };
+    count.limits.heldAtMost = double(MaxMeasurements);
+    count.conversion.keptAs = [](double typed) { return double(TakeMeasurementCount(typed).count); };
     bindings()
         .addInput(avg, count, QStringLiteral("Number of \"C\" measurements"))
         .caption->setToolTip(QStringLiteral("Total Number of Measurements (Minimum = 2 / Maximum = 20)"));

@@ -67,18 +67,18 @@ public:
         bindings().addInput(in, {2, InputUnit::None, &Case.time}, QStringLiteral("Time"));
         bindings().addInput(in, {3, InputUnit::Speed, &Case.cell, InputField::Kind::Cell}, QStringLiteral("Cell"));
         bindings().addInput(in, {4, InputUnit::None, &Case.percent, InputField::Kind::Kept}, QStringLiteral("Range"));
-        InputField load{5, InputUnit::Weight, &Case.load, InputField::Kind::Typed};
-        load.largestKept = 1e6;  // lb
+        InputField load{5, InputUnit::Weight, &Case.load, InputField::Kind::Cell};
+        load.limits.largestKept = 1e6;  // lb
         bindings().addInput(in, load, QStringLiteral("Load"));
         InputField total{6, InputUnit::None, &Case.total, InputField::Kind::Cell};
         total.unitOf = [this] { return distanceTotal ? InputUnit::Length : InputUnit::None; };
         bindings().addInput(in, total, QStringLiteral("Total"));
         InputField direction{7, InputUnit::None, &Case.direction, InputField::Kind::Cell};
-        direction.keptPerTyped = -1;
-        direction.keptOffset = 360;
+        direction.conversion.keptPerTyped = -1;
+        direction.conversion.keptOffset = 360;
         bindings().addInput(in, direction, QStringLiteral("Angle"));
         InputField start{8, InputUnit::None, &Case.start};
-        start.lowestTyped = -99;
+        start.limits.lowestTyped = -99;
         bindings().addInput(in, start, QStringLiteral("Start"));
         bindings().addOutput(in, Dataout, 1, &Result.distance, shows::Length, QStringLiteral("Distance:"));
         bindings().addOutput(in, Dataout, 2, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"));
@@ -561,12 +561,12 @@ TEST(InputFieldTakeTest, WhatARowKeepsInPlaceOfTheTextItSays) {
     const Settings s = Settings::imperialDefaults();
     Quantity q;
     InputField whole{1, InputUnit::None, &q, InputField::Kind::Kept};
-    whole.keptWhole = true;
+    whole.limits.keptWhole = true;
     whole.format = [](double v, const Settings& st) { return FormatDecimals(v, st).trimmed(); };
     InputField empty{2, InputUnit::None, &q};
-    empty.blankTakenAs = 0;
+    empty.meaning.blankTakenAs = 0;
     InputField size{3, InputUnit::Inches, &q};
-    size.zeroCountsAsNotGiven = true;
+    size.meaning.zeroCountsAsNotGiven = true;
     using K = TakenValue::Kind;
     const struct {
         const InputField* row;
@@ -1056,8 +1056,8 @@ public:
     WordWindow() {
         GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Inputs"), this)));
         InputField f{1, InputUnit::Speed, &speed};
-        f.word = QStringLiteral("X");
-        f.wordValue = -99.9999;
+        f.meaning.word = QStringLiteral("X");
+        f.meaning.wordValue = -99.9999;
         bindings().addInput(in, f, QStringLiteral("Speed"));
         bindings().addInput(in, {2, InputUnit::StiffnessPerLength, &stiffnessA}, QStringLiteral("A"));
         bindings().addInput(in, {3, InputUnit::StiffnessPerArea, &stiffnessB}, QStringLiteral("B"));

@@ -41,8 +41,8 @@ public:
     GridWindow() {
         GridBuilder in(this);
         for (int i : {DeckA, DeckB}) {
-            InputField f{i, InputUnit::None, deckField(i), InputField::Kind::Typed};
-            f.check = [](double v) {
+            InputField f{i, InputUnit::None, deckField(i), InputField::Kind::Cell};
+            f.limits.check = [](double v) {
                 return v < 1e8 && v > -1e7 ? QString() : QStringLiteral("Too large for its card field (8 columns)");
             };
             bindings().addInput(in, f, QStringLiteral("Card %1").arg(i));
@@ -53,15 +53,15 @@ public:
                                         speedGiven[0] = t.holdsValue();
                                         speeds[0] = t.holdsValue() ? t.value : 0;
                                     }}};
-        speed.lowestTyped = -99;
-        speed.highestTyped = 1000;
+        speed.limits.lowestTyped = -99;
+        speed.limits.highestTyped = 1000;
         bindings().addInput(in, speed, QStringLiteral("Speed"));
         InputField held{Count, InputUnit::None,
                         ValueStore{[this] { return Quantity(count); },
                                    [this](const TakenValue& t) { count = t.holdsValue() ? t.value : 0; }},
-                        InputField::Kind::Typed};
-        held.heldAtMost = 50;
-        held.keptWhole = true;
+                        InputField::Kind::Cell};
+        held.limits.heldAtMost = 50;
+        held.limits.keptWhole = true;
         bindings().addInput(in, held, QStringLiteral("Entries"));
         bindings().addOutput(in, Dataout, 1, &twice, shows::SpeedPrimary, QStringLiteral("Twice:"));
         bindings().declareMagnitudes(Dataout, {});

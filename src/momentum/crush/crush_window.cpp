@@ -29,7 +29,7 @@
 #include "core/vehicle_programs.h"
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
-#include "forms/kept_room.h"
+#include "forms/message_line.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "vehicles/exchange/exchange_file.h"
@@ -114,9 +114,9 @@ void frmCrush::build() {
             // to even); the file holds no other, so the input says so of any other
             // number, and of a fraction which category is used ("A whole number, 2 used")
             // until it shows it as the window does ("2.0000").
-            f.keptWhole = true;
+            f.limits.keptWhole = true;
             f.format = [](double v, const Settings& s) { return FormatDecimals(v, s).trimmed(); };
-            f.check = [](double kept) {
+            f.limits.check = [](double kept) {
                 const double category = std::nearbyint(kept);
                 return category >= 1 && category <= 11 ? QString() : QStringLiteral("Must be from 1 to 11");
             };
@@ -124,11 +124,11 @@ void frmCrush::build() {
             // An empty PDOF is a force straight ahead: the run computes with 0, the file
             // (which has no blank for it) holds 0 and the window shows it at its next
             // display; until then the input says so.
-            f.blankTakenAs = 0;
+            f.meaning.blankTakenAs = 0;
         } else if (f.index != in::TestAverageCrush) {
             // A size of 0 is none: the run computes with it as with an empty input, and
             // the file keeps it as not given, so it opens again empty.
-            f.zeroCountsAsNotGiven = true;
+            f.meaning.zeroCountsAsNotGiven = true;
         }
     }
     for (const auto& [index, unit] : cellInputs()) {
@@ -136,7 +136,7 @@ void frmCrush::build() {
         // A segment's share below 0 is none, and the file has no place for it: it
         // reads any share not above 0 as the whole segment.
         if (IsSegmentCell(index))
-            f.check = [](double kept) { return kept < 0 ? rule::MustNotBeBelowZero() : QString(); };
+            f.limits.check = [](double kept) { return kept < 0 ? rule::MustNotBeBelowZero() : QString(); };
     }
     vehicleFields.emplace_back(MultiplierInput, InputUnit::None, &MultiplierTyped, InputField::Kind::Kept);
     vehicleFields.emplace_back(in::AverageCount, InputUnit::None, &AverageCountTyped, InputField::Kind::Kept);

@@ -119,7 +119,7 @@ namespace {
 // "X" typed as unit 1's departure speed opens the delta-V inputs, and as the delta-V
 // closes them again: a word of the input, no text that is no number.
 InputField ModeWord(InputField f) {
-    f.word = QStringLiteral("X");
+    f.meaning.word = QStringLiteral("X");
     return f;
 }
 
@@ -182,8 +182,8 @@ void frmLM::build() {
                                ModeWord({in::DeltaV, InputUnit::Speed, &Case.deltaV}),
                                {in::Pdof, InputUnit::None, &Case.pdof},
                                {in::SlipAngle, InputUnit::None, &Case.slipAngle},
-                               {in::EnergyEbs1, InputUnit::Speed, &Case.energyEbs1, InputField::Kind::Typed},
-                               {in::EnergyEbs2, InputUnit::Speed, &Case.energyEbs2, InputField::Kind::Typed}});
+                               {in::EnergyEbs1, InputUnit::Speed, &Case.energyEbs1, InputField::Kind::Cell},
+                               {in::EnergyEbs2, InputUnit::Speed, &Case.energyEbs2, InputField::Kind::Cell}});
     buildEnergyMomentumPanel(left);
     buildStiffnessPanel(left);
     left->addStretch(1);
@@ -312,7 +312,7 @@ void frmLM::build() {
         const InputUnit unit = gridUnit(col);
         for (int row = 0; row < 3; ++row) {
             InputField cell{in::Cell(col, row), unit, &Case.grid[size_t(col)][size_t(row)], InputField::Kind::Cell};
-            if (col <= column::A4 && row < 2) cell.largestKept = LargestTypedAngle;
+            if (col <= column::A4 && row < 2) cell.limits.largestKept = LargestTypedAngle;
             bindings().addInputFields({cell});
         }
         bindings().addInputFields(
@@ -402,13 +402,13 @@ void frmLM::buildUnitPanel(int u) {
     if (u == 2) bindings().addInputFields({{in::KnownV2, InputUnit::Speed, &Case.knownV2}});
     // The angles turn the frame the case keeps: one too large for it is not taken.
     InputField approach{in::Approach(u), InputUnit::None, &Case.approach[size_t(u)]};
-    approach.largestKept = LargestTypedAngle;
+    approach.limits.largestKept = LargestTypedAngle;
     bindings().addInputFields({approach});
     const InputUnit units[] = {InputUnit::None, InputUnit::Weight, InputUnit::Speed, InputUnit::Factor,
                                InputUnit::None, InputUnit::None,   InputUnit::None,  InputUnit::Length};
     for (int item = 0; item < DepartureItemCount; ++item) {
         InputField f{in::Departure(u, item), units[item], &Case.exit[size_t(item)][size_t(u)]};
-        if (item == Angle) f.largestKept = LargestTypedAngle;
+        if (item == Angle) f.limits.largestKept = LargestTypedAngle;
         bindings().addInputFields({item == Speed && u == 1 ? ModeWord(f) : f});
     }
     g.button(Command1, u, u == 1 ? QStringLiteral("M/A File") : QStringLiteral("M/A File "))

@@ -14,6 +14,7 @@
 
 #include "core/case_file.h"
 #include "core/current_settings.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/session_flags.h"
@@ -373,7 +374,7 @@ void frmLSC::noteDeltaVCount() {
     if (Result.given == GivenDeltaV::Neither) {
         for (int k = 0; k < 2; ++k)
             if (typed[k]->given() && !(typed[k]->or0() > 0))
-                bindings().noteInput(k == 0 ? DeltaV1 : DeltaV2, QStringLiteral("Counts as not given"));
+                bindings().noteInput(k == 0 ? DeltaV1 : DeltaV2, rule::CountsAsNotGiven());
     } else if (Result.given == GivenDeltaV::Both) {
         const int at = editLabelIndex() == DeltaV1 ? DeltaV1 : DeltaV2;
         bindings().noteInput(at, bindings().inputName(at == DeltaV1 ? DeltaV2 : DeltaV1) +

@@ -60,9 +60,9 @@ void frmPDOF::buildInputs(QVBoxLayout& left) {
         InputField f{k, UnitOf(k), &Case.input(k)};
         // "X" as V3 asks for the delta-V entry (inputChanged): a command, not text
         // that is no number. In ZADA Didi it is none, and the solve says so.
-        if (k == V3) f.word = DeltaVWord;
+        if (k == V3) f.meaning.word = DeltaVWord;
         // The angles turn the frame the case keeps: one too large for it is not taken.
-        if (IsAngle(k)) f.largestKept = LargestTypedAngle;
+        if (IsAngle(k)) f.limits.largestKept = LargestTypedAngle;
         bindings().addInputFields({f});
     }
     Label(V3)->setToolTip(QStringLiteral(

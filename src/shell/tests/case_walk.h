@@ -191,7 +191,8 @@ inline QString ComputedWithText(const Form& form, int i) {
     const Settings& s = currentSettings();
     const double kept = f->kept().or0();
     if (f->format) return f->format(kept, s).trimmed();
-    return QString::number(ShownInUnit(f->unitNow(), (kept - f->keptOffset) / f->keptPerTyped, s), 'g', 12);
+    return QString::number(ShownInUnit(f->unitNow(), (kept - f->conversion.keptOffset) / f->conversion.keptPerTyped, s),
+                           'g', 12);
 }
 
 class CaseWalk : public RegisteredWindowTest {

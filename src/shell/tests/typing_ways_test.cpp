@@ -120,8 +120,9 @@ protected:
             const QString text = caption.trimmed();
             const TypedNumber read = ReadTypedNumber(text), computed = ReadTypedNumber(asShown);
             bool holds = text.compare(asShown, Qt::CaseInsensitive) == 0;
-            if (!holds && !blank && !f->word.isEmpty() && text.compare(f->word, Qt::CaseInsensitive) == 0)
-                holds = kept == f->wordValue;
+            if (!holds && !blank && !f->meaning.word.isEmpty() &&
+                text.compare(f->meaning.word, Qt::CaseInsensitive) == 0)
+                holds = kept == f->meaning.wordValue;
             if (!holds && read.isNumber() && computed.isNumber()) {
                 const double within =
                     std::pow(10.0, -std::min(DecimalsOf(text), DecimalsOf(asShown))) + 1e-9 * std::fabs(computed.value);

@@ -187,7 +187,7 @@ void frmSMAC::buildAnimationView(QWidget* p) {
                                                {rin::FitShiftV, "Shift V"}, {rin::FitRotation, "Rotation"}};
     for (const auto& [index, caption] : fit)
         bindings().addInput(
-            a, {index, InputUnit::None, &results_->fit[std::size_t(index - rin::FitScale)], InputField::Kind::Typed},
+            a, {index, InputUnit::None, &results_->fit[std::size_t(index - rin::FitScale)], InputField::Kind::Cell},
             QString::fromLatin1(caption));
     a.stretch();
     Option6.onClick([this](int i) { Option6_Click(i); });

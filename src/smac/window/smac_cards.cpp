@@ -560,9 +560,9 @@ void frmSMAC::bindCardFields() {
         if (i < FirstField || i > LastField || IsCdcField(i)) continue;
         InputField f{i, InputUnit::None, cardStore(i), InputField::Kind::Input,
                      IsRestitutionConstant(i) ? &RestitutionText : nullptr};
-        f.check = [i](double kept) { return CardFieldHolds(i, kept) ? QString() : CardFieldLimitReason(i); };
+        f.limits.check = [i](double kept) { return CardFieldHolds(i, kept) ? QString() : CardFieldLimitReason(i); };
         if (const int t = TableOfThirdField(i))
-            f.heldAtMostOf = [this, t]() -> std::optional<double> {
+            f.limits.heldAtMostOf = [this, t]() -> std::optional<double> {
                 if (showingHeldValue_ || Case.table(t).timeInterval) return std::nullopt;
                 return MaxTableEntries;
             };

@@ -100,7 +100,7 @@ void frmSMAC::buildGraphView(QWidget* p) {
                         {graph::DeltaV, GraphCaption(graph::DeltaV)}});
     Check7 = new QCheckBox(QStringLiteral("Timed"), ResultFrame);
     g.span(Check7);
-    bindings().addInput(g, {rin::SliderLimit, InputUnit::None, &results_->sliderLimit, InputField::Kind::Typed},
+    bindings().addInput(g, {rin::SliderLimit, InputUnit::None, &results_->sliderLimit, InputField::Kind::Cell},
                         QStringLiteral("Time limit (intervals)"),
                         QStringLiteral("The graph ends at this output interval"));
     // The switch of the damage of cards 80 and 85 stands with the damage views it

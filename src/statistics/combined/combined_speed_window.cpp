@@ -27,11 +27,8 @@ frmCSF::frmCSF(QWidget* parent) : Form(parent) {
     // number of speeds and the entry are commands more than values: each solves and is
     // kept as typed, acts at once (inputChanged), and acts again where a click lays the
     // edit box over other text (prepareEdit).
-    InputField countRow{SpeedCountInput, InputUnit::None, &Case.speedCount, InputField::Kind::Kept};
-    InputField entryRow{EntryInput, InputUnit::None, &Case.entry, InputField::Kind::Kept};
-    countRow.solves = entryRow.solves = true;
-    bindings().addInputFields({countRow,
-                               entryRow,
+    bindings().addInputFields({{SpeedCountInput, InputUnit::None, &Case.speedCount, InputField::Kind::KeptInput},
+                               {EntryInput, InputUnit::None, &Case.entry, InputField::Kind::KeptInput},
                                {DragFactorInput, InputUnit::None, &Case.dragFactor},
                                {DistanceInput, InputUnit::Length, &Case.distance}});
     GridBuilder g(Frame.add(SpeedsPanel, new QGroupBox(QStringLiteral("Combined Speed Formula"), this)));

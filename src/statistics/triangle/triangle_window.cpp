@@ -16,6 +16,7 @@
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/session_flags.h"
 #include "core/settings.h"
@@ -24,6 +25,7 @@
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/kept_room.h"
+#include "forms/message_line.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
@@ -85,9 +87,8 @@ void frmTriangle::build() {
     // decimals. A text that holds no number holds no part, as an empty input does, and
     // is saved so.
     for (int i = AngleAInput; i <= SideCInput; ++i) {
-        InputField part{i, InputUnit::None, &PartOf(Case, i), InputField::Kind::Kept, PartShown};
-        part.solves = true;
-        bindings().addInput(in, part, QString::fromLatin1(captions[i]));
+        bindings().addInput(in, {i, InputUnit::None, &PartOf(Case, i), InputField::Kind::KeptInput, PartShown},
+                            QString::fromLatin1(captions[i]));
     }
     // Says why the parts give no triangle; it keeps the room of two lines whatever it
     // says, so an error that comes or goes moves nothing below it.
@@ -240,7 +241,7 @@ SolveStatus frmTriangle::solveParts() {
     // A part typed as 0 is one not given: said, so a triangle that goes with it is
     // never a riddle.
     for (int i = AngleAInput; i <= SideCInput; ++i)
-        if (PartOf(Case, i).given() && PartOf(Case, i).or0() == 0) bindings().noteInput(i, tr("Counts as not given"));
+        if (PartOf(Case, i).given() && PartOf(Case, i).or0() == 0) bindings().noteInput(i, rule::CountsAsNotGiven());
     const bool partHoldsNoNumber = bindings().holdsTextThatIsNoNumber();
     if (!impossible.empty() || partHoldsNoNumber) {
         // The count's message spoke of parts one of which holds no value now.

@@ -99,7 +99,7 @@ void frmTDDec::build() {
     };
     for (const auto& r : rows) {
         InputField f(r.i, r.unit, r.field);
-        if (r.i == BrakingInput) f.zeroShowsAs = 100;  // a braking of 0 is full braking
+        if (r.i == BrakingInput) f.meaning.zeroShowsAs = 100;  // a braking of 0 is full braking
         const InputRow row = bindings().addInput(in, f, QString::fromLatin1(r.caption));
         LabelZ.add(InputCaptions + r.i, row.caption);
         if (r.unitText) row.unit->setText(QString::fromLatin1(r.unitText));

@@ -362,13 +362,13 @@ void frmManalysis::bindInputs() {
     // the value; the data pass, the animation and a save read the case.
     using K = InputField::Kind;
     std::vector<InputField> fields = {
-        {MuInput, InputUnit::None, &Case.mu, K::Typed, PlainNumber},
-        {RollingResistanceInput, InputUnit::None, &Case.rollingResistance, K::Typed, PlainNumber},
-        {PhaseCountInput, InputUnit::None, &Case.phaseCount, K::Typed, PlainNumber},
-        {FinalSpeedInput, InputUnit::Speed, &Case.finalSpeed, K::Typed, PlainSpeed},
-        {FrontWeightInput, InputUnit::None, &Case.frontWeight, K::Typed, PlainNumber},
-        {InitialSlipInput, InputUnit::None, &Case.initialSlipAngle, K::Typed, PlainNumber},
-        {PhaseNumber, InputUnit::None, &Case.shownPhase, K::Typed, PlainNumber},
+        {MuInput, InputUnit::None, &Case.mu, K::Cell, PlainNumber},
+        {RollingResistanceInput, InputUnit::None, &Case.rollingResistance, K::Cell, PlainNumber},
+        {PhaseCountInput, InputUnit::None, &Case.phaseCount, K::Cell, PlainNumber},
+        {FinalSpeedInput, InputUnit::Speed, &Case.finalSpeed, K::Cell, PlainSpeed},
+        {FrontWeightInput, InputUnit::None, &Case.frontWeight, K::Cell, PlainNumber},
+        {InitialSlipInput, InputUnit::None, &Case.initialSlipAngle, K::Cell, PlainNumber},
+        {PhaseNumber, InputUnit::None, &Case.shownPhase, K::Cell, PlainNumber},
         // The key-frame inputs and the tilt keep what was typed as it stands.
         {KeyFrameInput, InputUnit::None, &KeyFrame, K::Kept, PlainNumber},
         {KeyTimeInput, InputUnit::None, &KeyTime, K::Kept, PlainNumber},
@@ -377,23 +377,23 @@ void frmManalysis::bindInputs() {
     // A count is held to 1..99 and taken as the nearest whole number (a half as the even
     // one): the count used is said while it is typed and shown once it is complete
     // (inputLeft); the file holds the count of phases in force.
-    fields[2].heldAtMost = MaxPhases;
-    fields[2].heldAtLeast = 1;
-    fields[2].keptWhole = true;
+    fields[2].limits.heldAtMost = MaxPhases;
+    fields[2].limits.heldAtLeast = 1;
+    fields[2].limits.keptWhole = true;
     // A speed, a weight share or an initial slip angle below 0 is none the file can hold
     // (it keeps the blank there, read back as 0), so none the passes may use as typed:
     // the backward pass squares the speed, so -100 would run as 100 and reopen as not
     // given. The front axle carries at most the whole weight: above 100 % the rear
     // wheels would carry less than none.
-    fields[3].largestKept = LargestFinalSpeed;
-    fields[3].lowestTyped = 0;
-    fields[4].lowestTyped = 0;
-    fields[4].highestTyped = 100;
-    fields[5].lowestTyped = 0;
+    fields[3].limits.largestKept = LargestFinalSpeed;
+    fields[3].limits.lowestTyped = 0;
+    fields[4].limits.lowestTyped = 0;
+    fields[4].limits.highestTyped = 100;
+    fields[5].limits.lowestTyped = 0;
     // The phase inputs, bound to the phase on show by bindPhaseInputs.
     for (int index : PhaseInputIndices) {
         const bool length = index == Linear || index == Offset || index == Height;
-        InputField f(index, length ? InputUnit::Length : InputUnit::None, &noPhase_.muAdjust, K::Typed,
+        InputField f(index, length ? InputUnit::Length : InputUnit::None, &noPhase_.muAdjust, K::Cell,
                      length ? PlainLength : PlainNumber);
         if (index == MuAdjust) {
             // A factor handed back by the factor calculator is a factor already; typed

@@ -170,7 +170,7 @@ void MultipleEventsWindow::buildInputs() {
         // A grade may fall as steeply as the case file can hold: it reads any value
         // below -99 as blank, so a grade below that stands as typed with its reason
         // and holds none, as it would after a save.
-        if (r.index == GradeTestInput || r.index == GradeSceneInput) f.lowestTyped = -99;
+        if (r.index == GradeTestInput || r.index == GradeSceneInput) f.limits.lowestTyped = -99;
         fields.push_back(f);
     }
     bindings().addInputFields(fields);

@@ -16,6 +16,7 @@
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/handover_flags.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
@@ -103,12 +104,12 @@ void frmTCB::build() {
         const char *caption, *tip;
     } rows[] = {
         {{FactorInput, InputUnit::None, &Typed.factor, K::Kept}, "Factor (f)", "Drag or acceleration factor (g)"},
-        {{DistanceInput, InputUnit::Length, &Typed.distance, K::Typed}, "Distance", "Distance of the event"},
-        {{TimeInput, InputUnit::None, &Typed.time, K::Typed}, "Time", "Time of the event"},
-        {{InitialSpeedInput, InputUnit::Speed, &Typed.initial, K::Typed},
+        {{DistanceInput, InputUnit::Length, &Typed.distance, K::Cell}, "Distance", "Distance of the event"},
+        {{TimeInput, InputUnit::None, &Typed.time, K::Cell}, "Time", "Time of the event"},
+        {{InitialSpeedInput, InputUnit::Speed, &Typed.initial, K::Cell},
          "Initial Speed",
          "Speed at the start of the event"},
-        {{FinalSpeedInput, InputUnit::Speed, &Typed.final, K::Typed}, "Final Speed", "Speed at the end of the event"}};
+        {{FinalSpeedInput, InputUnit::Speed, &Typed.final, K::Cell}, "Final Speed", "Speed at the end of the event"}};
     for (const auto& r : rows) {
         const InputRow row =
             bindings().addInput(in, r.field, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
@@ -408,7 +409,7 @@ SolveStatus frmTCB::solve() {
         formedNone = formedNone && !q->given();
     if (formedNone && !textNoNumber)
         for (int i : solution.passedOver)
-            bindings().noteInput(i, QStringLiteral("Counts as not given: ") + solution.knownsHint);
+            bindings().noteInput(i, rule::CountsAsNotGiven() + QStringLiteral(": ") + solution.knownsHint);
     // A result the form will not show is no event: neither its formulae, nor the time
     // the hint offers, nor a time written into the input stay on show. The reason goes
     // to the event input being typed.

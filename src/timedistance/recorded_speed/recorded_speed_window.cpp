@@ -111,9 +111,9 @@ void frmTDEDM::build() {
     in.input(Label, TimeInput, QStringLiteral("Total Time @ V2:"), QStringLiteral("sec"));
     // The binding table of the phase inputs: each is stored, as typed, into the record
     // of the phase on show (bindPhaseInputs); the window computes in inputChanged.
-    InputField time{TimeInput, InputUnit::None, &Case.Phases[1].timeAtV2, InputField::Kind::Typed, TimeText};
-    bindings().addInputFields({{V1Input, InputUnit::Speed, &Case.Phases[1].v1, InputField::Kind::Typed},
-                               {V2Input, InputUnit::Speed, &Case.Phases[1].v2, InputField::Kind::Typed},
+    InputField time{TimeInput, InputUnit::None, &Case.Phases[1].timeAtV2, InputField::Kind::Cell, TimeText};
+    bindings().addInputFields({{V1Input, InputUnit::Speed, &Case.Phases[1].v1, InputField::Kind::Cell},
+                               {V2Input, InputUnit::Speed, &Case.Phases[1].v2, InputField::Kind::Cell},
                                time});
     // The message line says which input keeps the phase from results.
     QLabel* noteLine = in.text({});
@@ -135,7 +135,7 @@ void frmTDEDM::build() {
     // a Start Phase below the first phase is held to it (shown once it is complete).
     const InputField::Kind kept = InputField::Kind::Kept;
     InputField start{StartInput, InputUnit::None, &StartPhase, kept};
-    start.heldAtLeast = 1;
+    start.limits.heldAtLeast = 1;
     bindings().addInputFields({start,
                                {EndInput, InputUnit::None, &EndPhase, kept},
                                {MarkerTimeInput, InputUnit::None, &MarkerInput[MarkerTime], kept},

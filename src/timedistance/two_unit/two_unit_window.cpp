@@ -243,7 +243,7 @@ void frmTDMV::bindUnit(int u) {
     // speed it had.
     for (const UnitRowText& row : UnitRows) {
         InputField f{UnitLabelIndex(u, row.k), row.typedIn, &Case.unit(u).at(row.k)};
-        if (row.k == SpeedInitialInput || row.k == SpeedFinalInput) f.lowestTyped = -99;
+        if (row.k == SpeedInitialInput || row.k == SpeedFinalInput) f.limits.lowestTyped = -99;
         bindings().addInputFields({f});
     }
     // Outputs: each result row of the unit and its value.

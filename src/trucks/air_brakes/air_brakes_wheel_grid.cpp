@@ -131,7 +131,7 @@ void frmScam5::bindGridCell(int row, int block) {
     // (the case file reads such a value as 0, so it is never written).
     if (block == PsiBlock || block == SlackBlock || block == LiningBlock || block == StrokeBlock ||
         block == RadiusBlock)
-        field.lowestTyped = 0;
+        field.limits.lowestTyped = 0;
     bindings().addInputFields({field});
 }
 

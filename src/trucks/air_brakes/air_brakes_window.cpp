@@ -92,8 +92,8 @@ void frmScam5::build() {
             // A count below none is no count; one above what the others leave of the 24
             // axles computes with what they leave and says so, so no count typed ever
             // changes another.
-            field.lowestTyped = 0;
-            field.heldAtMostOf = [this, i = r.i]() -> std::optional<double> { return AxlesLeftFor(Case, i); };
+            field.limits.lowestTyped = 0;
+            field.limits.heldAtMostOf = [this, i = r.i]() -> std::optional<double> { return AxlesLeftFor(Case, i); };
         }
         bindings().addInput(in, field, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
     }

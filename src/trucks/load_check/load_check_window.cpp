@@ -269,7 +269,7 @@ void LoadCheckWindow::build() {
                     : QStringLiteral("Vertical Distance:  Bottom of Cargo Box to Bottom of Load");
         InputField f{t.index, u, field, InputField::Kind::Input, FormatOf(u)};
         // A count above 100 computes with 100: the input shows what was typed and says so.
-        if (t.index == LoadCountInput) f.heldAtMost = MaxLoads;
+        if (t.index == LoadCountInput) f.limits.heldAtMost = MaxLoads;
         bindings().addInput(loads, f, QString::fromLatin1(t.caption), tip);
         if (t.index == CurrentLoadInput) {
             auto* nav = new QWidget(loadBox);

@@ -148,7 +148,7 @@ void frmMOT::buildGraphics() {
                        "Draw Circles)"));
     radius->setMinimumWidth(100);
     h->addWidget(radius);
-    bindings().addInputFields({{RadiusStep, InputUnit::Length, &RadiusMultiple, InputField::Kind::Typed}});
+    bindings().addInputFields({{RadiusStep, InputUnit::Length, &RadiusMultiple, InputField::Kind::Cell}});
     bindings().nameInput(RadiusStep, QStringLiteral("Radius"));
     h->addWidget(Label4.add(EnhancedButton, new QPushButton(QStringLiteral("E"), strip)));
     for (int k : {3, 4}) {

@@ -101,7 +101,7 @@ void frmMOT::build() {
         InputField field{r.i, r.unit, r.field};
         // The number of trailers never exceeds 3: the case keeps 3 (and shows it when the
         // inputs are shown again) while the box keeps what is being typed.
-        if (r.i == TrailerNumber) field.heldAtMost = 3;
+        if (r.i == TrailerNumber) field.limits.heldAtMost = 3;
         const InputRow row = bindings().addInput(in, field, QString::fromLatin1(r.caption), valueTip);
         row.caption->setToolTip(QString::fromLatin1(r.tip));
         if (r.i == SteerRadius) {

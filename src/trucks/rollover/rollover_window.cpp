@@ -141,7 +141,7 @@ void frmROLLOVER::build() {
     column->addWidget(FrameF);
 
     GridBuilder count(Frame.add(CountPanel, new QGroupBox(QStringLiteral("C/M Computation"), this)));
-    bindings().addInput(count, {NumberOfLoads, InputUnit::None, &CmCount, InputField::Kind::Typed},
+    bindings().addInput(count, {NumberOfLoads, InputUnit::None, &CmCount, InputField::Kind::Cell},
                         QStringLiteral("Number of Loads (Not Including Trailer)"));
     count.button(Command, AcceptButton, QStringLiteral("Accept"));
     count.button(Command, CancelButton, QStringLiteral("Cancel"));
@@ -149,11 +149,11 @@ void frmROLLOVER::build() {
 
     GridBuilder entry(Frame.add(EntryPanel, new QGroupBox(QStringLiteral("C/M Computation"), this)));
     Label19 = entry.text(QStringLiteral("Trailer"));
-    bindings().addInput(entry, {EntryWeight, InputUnit::Weight, &CmEntry.weight, InputField::Kind::Typed},
+    bindings().addInput(entry, {EntryWeight, InputUnit::Weight, &CmEntry.weight, InputField::Kind::Cell},
                         QStringLiteral("Weight"));
-    bindings().addInput(entry, {EntryVertical, InputUnit::Depth, &CmEntry.vertical, InputField::Kind::Typed},
+    bindings().addInput(entry, {EntryVertical, InputUnit::Depth, &CmEntry.vertical, InputField::Kind::Cell},
                         QStringLiteral("Vertical C/M - from Road"));
-    bindings().addInput(entry, {EntryLateral, InputUnit::Depth, &CmEntry.lateral, InputField::Kind::Typed},
+    bindings().addInput(entry, {EntryLateral, InputUnit::Depth, &CmEntry.lateral, InputField::Kind::Cell},
                         QStringLiteral("Lateral C/M - from Left"));
     entry.button(Command, ExecuteButton, QStringLiteral("Execute"));
     column->addWidget(Frame(EntryPanel));

@@ -142,7 +142,7 @@ void frmPedVault2::build() {
     for (const InputRowSpec& r : InputRows) {
         InputField field{r.index, r.unit, &Case.input(r.index)};
         // A correction below 1 is held to 1: the input shows what was typed and says so.
-        if (r.index == Cf2mu) field.keptAs = [](double typed) { return typed < 1 ? 1.0 : typed; };
+        if (r.index == Cf2mu) field.conversion.keptAs = [](double typed) { return typed < 1 ? 1.0 : typed; };
         bindings().addInput(in, field, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
     }
     auto* pickUp = new QRadioButton(QStringLiteral("f"), Frame(InputFrame));

@@ -28,6 +28,7 @@
 #include "forms/copy_option.h"
 #include "forms/form_builder.h"
 #include "forms/kept_room.h"
+#include "forms/message_line.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
