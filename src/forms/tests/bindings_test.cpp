@@ -640,6 +640,33 @@ TEST_F(BindingTest, ANumberStillBeingTypedIsNoNumberOnceComplete) {
     EXPECT_EQ(line.text(), "Speed: Not a number");
 }
 
+// Only a main input still being typed holds the window's results back ("12e" in a cell
+// does not), and only while it shows what was typed: a value the window puts in over it,
+// or a caption it writes there, is the input's own from then on, and the results show.
+TEST_F(BindingTest, ANumberStillBeingTypedLastsWhileItsTextStands) {
+    type(2, "2");
+    type(3, "12e");
+    EXPECT_TRUE(w->bindings().holdsNumberStillBeingTyped(3));
+    EXPECT_FALSE(w->bindings().holdsNumberStillBeingTyped());
+    type(1, "30");
+    EXPECT_EQ(w->Dataout(1)->text(), " 88  ft");
+    for (const bool caption : {false, true}) {
+        SCOPED_TRACE(caption ? "a caption written" : "a value put in");
+        type(1, "12e");
+        ASSERT_TRUE(w->bindings().holdsNumberStillBeingTyped());
+        EXPECT_EQ(w->Dataout(1)->text(), "");
+        if (caption)
+            w->Label(1)->setCaption(QStringLiteral("30"));
+        else
+            w->bindings().setBound(1, Mph(30));
+        EXPECT_FALSE(w->bindings().holdsNumberStillBeingTyped(1));
+        EXPECT_FALSE(w->bindings().holdsTextWithoutAValue());
+        if (caption) w->bindings().setBound(1, Mph(30));
+        w->refresh();
+        EXPECT_EQ(w->Dataout(1)->text(), " 88  ft");
+    }
+}
+
 // A text beyond what the field takes stands as typed, key by key or pasted, with its
 // reason on the message line naming the input for as long as it stands, and holds no
 // value: "1e400" never leaves the value of "1e40" nor "-100" that of "-10". The reason
