@@ -568,9 +568,13 @@ void frmSMAC::bindCardFields() {
             };
         rows.push_back(std::move(f));
     }
+    // A table's entry is written in 8 columns as a card field is: the same limit.
     for (int r = 1; r <= WheelPageCells; ++r)
-        for (int k = 0; k < WheelColumns; ++k)
-            rows.emplace_back(TableCellInput(k, r), InputUnit::None, cellStore(k, r), InputField::Kind::Cell);
+        for (int k = 0; k < WheelColumns; ++k) {
+            InputField f{TableCellInput(k, r), InputUnit::None, cellStore(k, r), InputField::Kind::Cell};
+            f.check = [](double kept) { return CardColumnsHold(kept) ? QString() : CardFieldLimitReason(); };
+            rows.push_back(std::move(f));
+        }
     bindings().addInputFields(rows);
 }
 
@@ -669,10 +673,18 @@ void frmSMAC::showAlambMark() {
 void frmSMAC::showDerivedLengths() {
     const auto lengths = VehicleLengthsOf(Case, NumberFormat::From(currentSettings()).places);
     State.VehicleLengths = lengths;
-    // While a card field holds text that is no number the lengths are no result of the
-    // case typed: none shows, and the field's note says why.
-    const bool shown = !cardHoldsNoNumber();
-    for (int k = 1; k <= 4; ++k) Label8(k)->setText(shown ? PlainNumberText(lengths[std::size_t(k - 1)]) : QString());
+    // While a field a length is the sum of holds text without a value, that length is
+    // no result of the case typed: it shows nothing, and the field's note says why. The
+    // other lengths stand.
+    const std::array<std::array<int, 2>, 4> sums = {{{field::A1, field::B1},
+                                                     {field::XF1, field::XR1},
+                                                     {field::A1 + 9, field::B1 + 9},
+                                                     {field::XF1 + 9, field::XR1 + 9}}};
+    for (int k = 1; k <= 4; ++k) {
+        const auto& [a, b] = sums[std::size_t(k - 1)];
+        const bool shown = !cardFieldHoldsNoValue(a) && !cardFieldHoldsNoValue(b);
+        Label8(k)->setText(shown ? PlainNumberText(lengths[std::size_t(k - 1)]) : QString());
+    }
 }
 
 void frmSMAC::showUnitCaptions() {
@@ -932,12 +944,16 @@ void frmSMAC::Command7_Click(int index) {
 void frmSMAC::Command5_Click(int index) {
     if (TextS) TextS->hide();
     const NumberFormat one{1};
-    // While a card field holds text that is no number, the case is not the one typed: the
-    // panel shows no values of it and transfers none.
-    const bool shown = !cardHoldsNoNumber();
+    // While a field a vehicle's inertia is computed from (its mass, front and rear ends
+    // and width) holds text without a value, that vehicle's inertia is none of the case
+    // typed: the panel shows no values of it and transfers none.
+    std::array<bool, 2> given{};
     std::array<QString, 2> inertia;
     for (int v = 0; v < 2; ++v) {
         const int width = field::YS1 + 9 * v, xf = field::XF1 + 9 * v;
+        const bool shown = given[std::size_t(v)] = !cardFieldHoldsNoValue(MassField(v)) && !cardFieldHoldsNoValue(xf) &&
+                                                   !cardFieldHoldsNoValue(field::XR1 + 9 * v) &&
+                                                   !cardFieldHoldsNoValue(width);
         // The overall length as the dimensions panel shows it (cut to the shown decimals).
         const QString length = PlainNumberText(State.VehicleLengths[std::size_t(1 + 2 * v)]);
         const YawInertia y = ComputeYawInertia(Case.DeckValues[std::size_t(MassField(v))], Val(length),
@@ -956,7 +972,7 @@ void frmSMAC::Command5_Click(int index) {
             return;
         case 1:
         case 2:
-            if (!shown) return;
+            if (!given[std::size_t(index - 1)]) return;
             // Through the field editor, so the card model keeps the new inertia.
             enterInput(index == 1 ? field::FIZ1 : field::FIZ2, inertia[std::size_t(index - 1)]);
             if (TextS) TextS->hide();

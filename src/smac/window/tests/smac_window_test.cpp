@@ -990,6 +990,54 @@ TEST_F(SmacWindowTest, AFieldThatIsNoNumberIsNamedAndTheRestOfTheDeckReads) {
     EXPECT_EQ(w->Case.CardValues, asWritten(saved));
 }
 
+// A deck cut short (no last card) reads what it holds and says that it ends early and
+// which cards were not read; one an editor saved with a byte-order mark reads whole.
+TEST_F(SmacWindowTest, ADeckCutShortIsSaidAndOneWithAByteOrderMarkReadsWhole) {
+    SmacCase saved = cases::IntersectionCase();
+    // The editor kept the subtitle in its 8-bit code, after the mark.
+    saved.Subtitle = QStringLiteral("Kreuzung M\u00fcller");
+    const QByteArray whole =
+        CardDeckLines(saved, DeckForm::Project, cases::TestHeader()).join(QStringLiteral("\r\n")).toLatin1();
+    QDir(folder()).mkdir(QStringLiteral("cases"));
+    const QString file = path(QStringLiteral("cases/cut.si5"));
+    // Cut within the dimensions of vehicle 2 (card 5): cards 5 on are not read.
+    const qsizetype card5 = whole.indexOf("   5\r\n");
+    ASSERT_GT(card5, 0);
+    const QByteArray cut = whole.left(card5 - 30);
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(cut);
+    out.close();
+    {
+        auto w = open();
+        chooser->answers = {file};
+        prompter->answers = {answer::Ok};
+        w->Command_Click(cmd::Open);
+        ASSERT_EQ(prompter->shown.size(), 1u);
+        const QString said = prompter->shown[0].text;
+        EXPECT_EQ(prompter->shown[0].icon, MsgIcon::Warning);
+        EXPECT_TRUE(said.contains(file + QStringLiteral("\" ends early")) &&
+                    said.contains(QStringLiteral("cards 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 and 9999 were not read")))
+            << said.toStdString();
+        // What stands before the cut is on show.
+        EXPECT_EQ(w->Label(field::A1)->caption(), ShownText(saved, field::A1));
+        EXPECT_EQ(w->Case.CardValues[std::size_t(field::A2)], 0);
+        w->close();
+    }
+    EXPECT_EQ(readFile(QStringLiteral("cases/cut.si5")), cut);
+
+    prompter->shown.clear();
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("\xEF\xBB\xBF" + whole);
+    out.close();
+    auto w = open();
+    chooser->answers = {file};
+    w->Command_Click(cmd::Open);
+    EXPECT_TRUE(prompter->shown.empty()) << prompter->shown[0].text.toStdString();
+    EXPECT_EQ(w->Case.CardValues, asWritten(saved));
+    EXPECT_EQ(w->Case.Subtitle, saved.Subtitle);
+}
+
 TEST_F(SmacWindowTest, CommandBarPagesBitmapAndSubtitle) {
     auto w = open();
     // Options, then ">" three times: pages 2 to 5; one more closes them.
