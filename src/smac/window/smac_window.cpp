@@ -14,6 +14,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "core/card_deck.h"
 #include "core/case_file.h"
 #include "core/clock.h"
 #include "core/compute_flags.h"
@@ -505,8 +506,26 @@ SolveStatus frmSMAC::solve() {
     // alone: the field says so.
     for (int i : typedV2Restitution_)
         if (!noNumber_.count(i)) bindings().noteInput(i, V2RestitutionUnusedNote);
+    noteWidthsTakenAsHalf();
     showDerivedLengths();
     return SolveStatus::NotEnoughInputs;
+}
+
+void frmSMAC::noteWidthsTakenAsHalf() {
+    // A width not above its track is the half width the run's input carries: the run's
+    // vehicle is twice as wide as the one the window draws from it, so the input says so.
+    for (int v = 0; v < (Case.TwoVehicles ? 2 : 1); ++v) {
+        const int width = field::YS1 + 9 * v, track = field::TR1 + 9 * v;
+        if (cardFieldHoldsNoValue(width) || cardFieldHoldsNoValue(track)) continue;
+        const double shown = Case.CardValues[std::size_t(width)];
+        if (!(shown > 0) || EngineHalfWidth(shown, Case.CardValues[std::size_t(track)]) != shown ||
+            !(Case.CardValues[std::size_t(track)] > 0))
+            continue;
+        // The unit as the text says it ("in"), not as its caption beside the input ("(in)").
+        QString unit = FieldUnitCaption(width, Case.DeckUnits);
+        unit.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+        bindings().noteInput(width, WidthTakenAsHalfNote.arg(PlainNumberText(2 * shown), unit.trimmed()));
+    }
 }
 
 void frmSMAC::inputChanged(int index, const QString& text, double) {

@@ -53,6 +53,11 @@ namespace molvane::smac {
 inline const QString V2RestitutionUnusedNote =
     QStringLiteral("Kept in the deck only: a run takes the V1(+V2) coefficients");
 
+// Why an Overall Width not above its track width runs a vehicle twice as wide: the
+// run's input carries it as the half width (%1 the width the run takes, %2 its unit).
+inline const QString WidthTakenAsHalfNote =
+    QStringLiteral("Not above the Track Width: the run takes it as half the width, a vehicle %1 %2 wide");
+
 // Why the second column of C(1) (TChange1 to Tint4) changes no run: the engine's input
 // has no card for them.
 inline const QString IntervalChangesUnusedNote =
@@ -262,6 +267,8 @@ public:
     // case (the wheelbase and overall lengths, the yaw inertia), as that case is not the
     // one typed, and neither a Save nor a run writes it; the field's note says why.
     bool cardHoldsNoNumber() const;
+    // Notes each Overall Width the run takes as a half width (WidthTakenAsHalfNote).
+    void noteWidthsTakenAsHalf();
     // The inputs (card fields, the table's cells) whose text holds no number, in input
     // order: what a run says it cannot write.
     std::vector<int> noNumberInputs() const;

@@ -597,12 +597,15 @@ TEST_F(SmacWindowTest, ADimensionOrRestitutionTypedOpensAgainAsTyped) {
         const char* typed;
         double xr = -105, ys = 35;  // what the engine gets for vehicle 1
         const char* refused = nullptr;
+        // A width not above the track runs a vehicle twice as wide: the input says so.
+        const char* note = "";
     } typings[] = {
         {field::XR1, "-70", -70},
         {field::XR1, "105"},
         {field::XR2, "-100"},
         {field::YS1, "-100", 0, 0, "V1 Overall Width: YS (half width) must be greater than 0 (read -100)"},
-        {field::YS1, "50", -105, 50},
+        {field::YS1, "50", -105, 50, nullptr,
+         "Not above the Track Width: the run takes it as half the width, a vehicle 100 in wide"},
         {field::YS1, "150", -105, 37.5},
         {field::YS2, "200"},
         {field::C0V2, "-100"},
@@ -614,6 +617,11 @@ TEST_F(SmacWindowTest, ADimensionOrRestitutionTypedOpensAgainAsTyped) {
         auto w = open();
         TypeTBone(*w);
         test::TypeOver(*w, t.field, QString::fromLatin1(t.typed));
+        const auto widthNote = [&](const frmSMAC& in) {
+            const QString n = in.bindings().inputNote(t.field);
+            return n.startsWith(QStringLiteral("Not above")) ? n.toStdString() : std::string();
+        };
+        EXPECT_EQ(widthNote(*w), t.note);
         const QString shown = w->Label(t.field)->caption();
         const FieldValues typed = w->Case.CardValues;
         chooser->answers = {path(QStringLiteral("typed.si5"))};
@@ -622,6 +630,10 @@ TEST_F(SmacWindowTest, ADimensionOrRestitutionTypedOpensAgainAsTyped) {
         chooser->answers = {path(QStringLiteral("typed.si5"))};
         again->Command_Click(cmd::Open);
         EXPECT_EQ(again->Label(t.field)->caption(), shown);
+        EXPECT_EQ(widthNote(*again), t.note);
+        if (*t.note)
+            EXPECT_TRUE(again->bindings().reasonOnShow(t.field).endsWith(t.note))
+                << again->bindings().reasonOnShow(t.field).toStdString();
         // Every field a deck carries (the card 15 angles are shown, never written).
         for (int i = FirstField; i <= LastField; ++i) {
             if (i >= 121 && i <= 128) continue;
