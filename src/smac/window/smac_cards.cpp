@@ -345,7 +345,12 @@ void frmSMAC::buildCalculators(QWidget* p) {
     Frame4 = new QGroupBox(QStringLiteral("Calculation of Tire Stiffness Values  / Static Margin"), p);
     GridBuilder tc(Frame4);
     const char* rows[] = {"Static Margin", "CSTF - RF", "CSTF - LF", "CSTF - RR", "CSTF - LR"};
-    for (int k = 0; k < 5; ++k) tc.input(Label, CalculatorInput + k, Latin(rows[k]));
+    // The calculator's values are rows of their own, kept beside the deck and never
+    // written to it.
+    for (int k = 0; k < 5; ++k)
+        bindings().addInput(
+            tc, {CalculatorInput + k, InputUnit::None, &calculatorValues_[std::size_t(k)], InputField::Kind::Typed},
+            Latin(rows[k]));
     const std::pair<int, const char*> copies[] = {{71, "CG to Front Axle"}, {72, "CG to Rear Axle"}, {73, "FMASS"}};
     for (const auto& [i, caption] : copies) {
         tc.grid()->addWidget(new QLabel(Latin(caption), Frame4), tc.row(), 0);
@@ -598,7 +603,7 @@ bool frmSMAC::cardHoldsNoNumber() const { return !noNumber_.empty() && *noNumber
 std::vector<int> frmSMAC::noNumberInputs() const {
     std::vector<int> inputs;
     for (int i : Label.indices())
-        if (bindings().inputField(i) && bindings().holdsTextThatIsNoNumber(i)) inputs.push_back(i);
+        if (!fileHasBlankFor(i) && bindings().holdsTextThatIsNoNumber(i)) inputs.push_back(i);
     return inputs;
 }
 
@@ -614,12 +619,12 @@ void frmSMAC::showHeldValue(int index) {
 
 void frmSMAC::ShowCardField(int index) {
     if (index == SubtitleField) {
-        if (Label(SubtitleInput)) Label(SubtitleInput)->setCaption(Case.Subtitle);
+        if (Label(SubtitleInput)) bindings().showKeptText(SubtitleInput, Case.Subtitle);
         return;
     }
     if (IsCdcField(index)) {
         for (int i : {CdcField1, CdcField2})
-            if (Label(i)) Label(i)->setCaption(ShownText(Case, i));
+            if (Label(i)) bindings().showKeptText(i, ShownText(Case, i));
         return;
     }
     if (index < FirstField || index > LastField) return;
@@ -846,23 +851,24 @@ void frmSMAC::dragFactorDone(int index) {
 
 // ---- Tyre stiffness and static margin ---------------------------------------------------------
 
-namespace {
-
-// The number a calculator input's caption holds: a blank, or a sign or point alone, is
-// 0; text that is no number holds none, and its input's note says why.
-std::optional<double> CaptionNumber(const QString& caption) {
-    const TypedNumber t = ReadTypedNumber(caption);
-    if (t.kind == TypedNumber::Kind::NotNumber) return std::nullopt;
-    return t.value;
+std::optional<double> frmSMAC::calculatorValue(int k) const {
+    // A blank is 0; text without a value holds none, and its input's note says why.
+    if (bindings().holdsTextWithoutAValue(CalculatorInput + k)) return std::nullopt;
+    return calculatorValues_[std::size_t(k)].or0();
 }
 
-}  // namespace
+void frmSMAC::showCalculatorValue(int k, std::optional<double> value) {
+    if (value)
+        bindings().setBound(CalculatorInput + k, Quantity(*value), PlainNumberText(*value));
+    else
+        bindings().setBound(CalculatorInput + k, Quantity());
+}
 
 void frmSMAC::showStaticMargin(std::optional<double> fallback) {
     std::array<double, 4> s{};
     bool numbers = true;
     for (int k = 0; k < 4; ++k) {
-        const auto n = CaptionNumber(Label(CalculatorInput + 1 + k)->caption());
+        const auto n = calculatorValue(1 + k);
         s[std::size_t(k)] = n.value_or(0);
         numbers = numbers && n;
     }
@@ -870,11 +876,11 @@ void frmSMAC::showStaticMargin(std::optional<double> fallback) {
     const NumberFormat places = NumberFormat::From(currentSettings());
     // A stiffness that is no number gives no static margin.
     if (!numbers)
-        Label(CalculatorInput)->setCaption(QString());
+        showCalculatorValue(0, std::nullopt);
     else if (const auto sm = StaticMargin(s, a, b))
-        Label(CalculatorInput)->setCaption(PlainNumberText(TruncatedShown(*sm, places)));
+        showCalculatorValue(0, TruncatedShown(*sm, places));
     else
-        Label(CalculatorInput)->setCaption(PlainNumberText(fallback.value_or(0)));
+        showCalculatorValue(0, fallback.value_or(0));
     Label_Click(CalculatorInput);
 }
 
@@ -889,8 +895,11 @@ void frmSMAC::Command7_Click(int index) {
             Command7(calc::Transfer)
                 ->setText(index == 0 ? QStringLiteral("Transfer to V1 Card 6")
                                      : QStringLiteral("Transfer to V2 Card 7"));
-            for (int k = 0; k < 4; ++k)
-                Label(CalculatorInput + 1 + k)->setCaption(ShownText(Case, StiffnessField(index, k)));
+            for (int k = 0; k < 4; ++k) {
+                const int f = StiffnessField(index, k);
+                bindings().setBound(CalculatorInput + 1 + k, Quantity(Case.CardValues[std::size_t(f)]),
+                                    ShownText(Case, f));
+            }
             Label2(calc::AxleA)->setText(ShownText(Case, AxleAField(index)));
             Label2(calc::AxleB)->setText(ShownText(Case, AxleBField(index)));
             Label2(calc::Mass)->setText(ShownText(Case, MassField(index)));
@@ -911,8 +920,7 @@ void frmSMAC::Command7_Click(int index) {
             // Each value goes through the field editor, as typed; a text that is no number
             // is not taken, and the card keeps its stiffness.
             for (int k = 0; k < 4; ++k)
-                if (const QString t = Label(CalculatorInput + 1 + k)->caption(); CaptionNumber(t))
-                    enterInput(StiffnessField(v, k), t);
+                if (calculatorValue(1 + k)) enterInput(StiffnessField(v, k), Label(CalculatorInput + 1 + k)->caption());
             Label_Click(FirstField);
             showStaticMargin(0);
             return;
@@ -921,16 +929,14 @@ void frmSMAC::Command7_Click(int index) {
             return;
         case 6: {
             // A static margin that is no number computes nothing; its note says why.
-            const auto typed = CaptionNumber(Label(CalculatorInput)->caption());
+            const auto typed = calculatorValue(0);
             if (!typed) return;
             const double sm = *typed;
             const auto s = ComputeStiffness(sm, Val(Label2(calc::AxleA)->text()), Val(Label2(calc::AxleB)->text()),
                                             Val(Label2(calc::Mass)->text()), Case.DeckUnits);
             const NumberFormat places = NumberFormat::From(currentSettings());
             if (s)
-                for (int k = 0; k < 4; ++k)
-                    Label(CalculatorInput + 1 + k)
-                        ->setCaption(PlainNumberText(TruncatedShown((*s)[std::size_t(k)], places)));
+                for (int k = 0; k < 4; ++k) showCalculatorValue(1 + k, TruncatedShown((*s)[std::size_t(k)], places));
             showStaticMargin(sm);
             return;
         }

@@ -538,8 +538,7 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
     if (index == SubtitleInput || IsCdcField(index)) return;
     const bool holds = !noNumber_.count(index);
     // An empty field reads as 0, and shows so once the edit box moves on.
-    if (text.trimmed().isEmpty())
-        if (ValueLabel* l = Label(index)) l->setCaption(QStringLiteral("0"));
+    if (text.trimmed().isEmpty()) bindings().setBound(index, Quantity(0));
     if (index >= field::C0V2 && index <= field::C0V2 + 2) typedV2Restitution_.insert(index);
     // A table in the "#Entries" state never holds more than 50 entries, whichever field
     // was typed (a deck may hold more).

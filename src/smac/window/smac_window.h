@@ -439,7 +439,11 @@ public:
     bool saveCase(const QString& name) override;
     // A card deck has no blank (an empty field reads as 0), and the last deck is kept at
     // every close: a close asks first while a card field or cell holds no number.
-    bool fileHasBlankFor(int index) const override { return !bindings().inputField(index); }
+    // Only the card fields and the table's cells are written to the deck: the
+    // calculator's values are kept beside it.
+    bool fileHasBlankFor(int index) const override {
+        return !bindings().inputField(index) || (index >= CalculatorInput && index < CalculatorInput + 5);
+    }
     bool savesLastCaseOnClose() const override { return true; }
 
     std::vector<FormView> layoutViews() override;
@@ -556,6 +560,12 @@ private:
     // The card fields and table cells whose typed text holds no number: their stores
     // give no value while it stands, so nothing writes the one they kept.
     std::set<int> noNumber_;
+    // The calculator's values (0 the static margin, 1..4 the stiffness of RF, LF, RR, LR).
+    std::array<Quantity, 5> calculatorValues_{};
+    // Calculator value k: a blank is 0, text without a value none.
+    std::optional<double> calculatorValue(int k) const;
+    // Puts a value (none: blank) into calculator input k through its row.
+    void showCalculatorValue(int k, std::optional<double> value);
     // Vehicle 2's restitution fields typed since the deck was read: each says that no
     // run takes it.
     std::set<int> typedV2Restitution_;

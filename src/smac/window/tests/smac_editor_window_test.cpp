@@ -398,7 +398,12 @@ TEST_F(SmacEditorTest, TyreStiffnessCalculator) {
     EXPECT_EQ(w->Label(CalculatorInput)->caption(), ".1454");
     type(*w, CalculatorInput, QStringLiteral(".1"));
     w->Command7(6)->click();
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(w->Label(CalculatorInput + k)->caption(), "-148.5") << k;
+    // What the calculator puts in its inputs, each row holds.
+    const auto held = [&](int k) { return w->bindings().inputField(CalculatorInput + k)->kept(); };
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(w->Label(CalculatorInput + k)->caption(), "-148.5") << k;
+        EXPECT_EQ(held(k), Quantity(-148.5)) << k;
+    }
     EXPECT_EQ(w->Label(CalculatorInput)->caption(), ".1");
     EXPECT_EQ(value(*w, 47), -100);  // nothing reaches the card before Transfer
     // A margin typed ".2,5" is no number, as a word is none, not .2.
@@ -429,6 +434,9 @@ TEST_F(SmacEditorTest, TyreStiffnessCalculator) {
     type(*w, CalculatorInput + 2, QStringLiteral("1.2.3"));
     w->Command7(5)->click();
     EXPECT_EQ(w->Label(CalculatorInput)->caption(), QString());
+    EXPECT_TRUE(held(0).blank());
+    // The calculator is no part of the deck: its text stops no Save.
+    EXPECT_TRUE(w->saveCase(path(QStringLiteral("calculator"))));
     w->Command7(4)->click();
     EXPECT_EQ(value(*w, 47), -148.5);
     EXPECT_EQ(value(*w, 48), -100);
