@@ -117,6 +117,7 @@ void frmSMAC::build() {
     buildCardPanels(p);
     buildOptionPages(p);
     buildCalculators(p);
+    buildExchangeFilesPanel(p);
     buildTablePanels(p);
     buildResultPanels(p);
     buildScene(p);

@@ -503,6 +503,7 @@ private:
     void buildTablePanels(QWidget* page);
     void buildOptionPages(QWidget* page);
     void buildCalculators(QWidget* page);
+    void buildExchangeFilesPanel(QWidget* page);
     void showDerivedLengths();
     void showAlambMark();
     void showTableBoxes();
