@@ -531,6 +531,10 @@ void frmSMAC::noteWidthsTakenAsHalf() {
 
 void frmSMAC::inputChanged(int index, const QString& text, double) {
     if (resultInputChanged(index)) return;
+    if (index > SceneBoxBase && index <= SceneBoxInput(MarkerXBox)) {
+        Text1_Change(index - SceneBoxBase);  // applied by its box or Enter
+        return;
+    }
     if (index < SubtitleInput || index > LastField) return;  // the calculator and table cells keep what was typed
     // Typing closes the results.
     Frame2->hide();

@@ -137,6 +137,10 @@ inline constexpr int PlusX = 0, PlusY = 1;
 inline constexpr int CalculatorInput = 200;
 // The table window's cells: column k (0 time, 1 RF, 2 LF, 3 RR, 4 LR), row r (1..100).
 inline constexpr int TableCellBase = 1000;
+// The scene's boxes: input SceneBoxInput(i) is box i (1..12 the positions, 13 and 14 the
+// marker's y and x; see scene::SceneBoxCaptions).
+inline constexpr int SceneBoxBase = 300;
+inline constexpr int SceneBoxInput(int box) { return SceneBoxBase + box; }
 inline int TableCellInput(int column, int row) { return TableCellBase + column * 100 + row; }
 
 // The help document "Codes - Manual" opens, and the page on the input codes of the
@@ -371,7 +375,6 @@ public:
     // dragged there: press on one, move, release.
     ScenePlanLayout Plan;
     std::array<double, 2> MarkerScreen{};  // where the diagram's marker point lies, twips
-    ControlArray<QLineEdit> Text1;         // 1..12 the positions, 13/14 the marker's y and x
     ControlArray<QCheckBox> Check5;        // 1..12 apply box i
     ControlArray<QRadioButton> Option9;    // 1 "Inches", 2 "Feet": the nudge step
     ControlArray<QPushButton> Command9;    // 1..4 nudge vehicle 1 (X+, X-, Y+, Y-)
@@ -409,6 +412,19 @@ public:
     bool applySceneBox(int box);
     void Check5_Click(int box);
     void Text1_Change(int box);
+    // The value scene box `box` holds (none: blank, or text without a value), and
+    // whether it holds text without a value.
+    std::optional<double> sceneBoxValue(int box) const;
+    bool sceneBoxHoldsNoNumber(int box) const;
+    // Puts `value` (none: blank) into scene box `box` through its row, shown as `text`;
+    // a box whose text changes turns pink.
+    void showSceneBox(int box, std::optional<double> value, const QString& text);
+    // White: the box is applied; pink: its text changed since.
+    void markSceneBox(int box, bool applied);
+    // Completes the value typed into the scene box being edited, as its apply reads it.
+    void completeSceneBoxEdit();
+    // The member of position box `box` in the box's unit, every digit.
+    double sceneBoxMember(int box) const;
     void Option9_Click(int option);
     void ShowNudgeStepTips();
     void Command9_Click(int index);
@@ -442,7 +458,8 @@ public:
     // Only the card fields and the table's cells are written to the deck: the
     // calculator's values are kept beside it.
     bool fileHasBlankFor(int index) const override {
-        return !bindings().inputField(index) || (index >= CalculatorInput && index < CalculatorInput + 5);
+        return !bindings().inputField(index) || (index >= CalculatorInput && index < CalculatorInput + 5) ||
+               (index > SceneBoxBase && index <= SceneBoxInput(MarkerXBox));
     }
     bool savesLastCaseOnClose() const override { return true; }
 
@@ -563,6 +580,8 @@ private:
     std::set<int> noNumber_;
     // The calculator's values (0 the static margin, 1..4 the stiffness of RF, LF, RR, LR).
     std::array<Quantity, 5> calculatorValues_{};
+    // The scene boxes' values (1..14), as typed or as the scene put them in.
+    std::array<Quantity, 15> sceneBoxValues_{};
     // Calculator value k: a blank is 0, text without a value none.
     std::optional<double> calculatorValue(int k) const;
     // Puts a value (none: blank) into calculator input k through its row.

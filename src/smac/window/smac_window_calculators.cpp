@@ -68,7 +68,6 @@ void frmSMAC::buildCalculators(QWidget* p) {
     ym.button(Command5, 4, QStringLiteral("Refresh"));
     ym.button(Command5, 3, QStringLiteral("Close"));
     FrameYMOI->hide();
-
 }
 
 // ---- Tyre stiffness and static margin ---------------------------------------------------------
