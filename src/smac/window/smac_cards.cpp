@@ -691,11 +691,15 @@ bool frmSMAC::Form_KeyDown(int keyCode, int shift) {
             return true;
         }
         if (keyCode == key::Enter) {
+            const int edited = editLabelIndex();
             ApplyScenePositionEdits();
             if (State.SceneViewOn)
                 DrawScenePlan();
             else if (Scene.diagramShown)
                 DrawVehicleDiagram();
+            // From a box, Enter walks on to the next one, as from any input.
+            if (edited > SceneBoxBase && edited <= SceneBoxInput(MarkerXBox) && Label(edited)->isVisibleTo(this))
+                return Form::Form_KeyDown(keyCode, shift);
             return true;
         }
     }
