@@ -272,7 +272,8 @@ public:
         if (lastCardRead_) return std::nullopt;
         EarlyEnd e;
         e.lastLine = lastLine;
-        const bool two = c_.TwoVehicles;
+        // Card 1 says how many vehicles its deck carries, before card 2 chooses one.
+        const bool two = c_.TwoVehicles || twoDeclared_;
         for (int card = 1; card <= 14; ++card) {
             // Cards 3, 5, 7, 9, 11, 13 and 14 are the second vehicle's.
             const bool secondVehicle = card == 3 || card == 5 || card == 7 || card == 9 || card == 11 || card >= 13;
@@ -318,6 +319,7 @@ private:
                     const int count = Rounded(NumberValue(CardFieldSlice(line, 8)));
                     if (count == 1) c_.TwoVehicles = false;
                     if (count == 2) c_.TwoVehicles = true;
+                    twoDeclared_ = count == 2;
                     return;
                 }
                 case field::XR1:
@@ -427,6 +429,7 @@ private:
     bool engine_ = false;             // the deck is an engine input
     std::array<bool, 15> reached_{};  // cards 1 to 14 met
     bool lastCardRead_ = false;       // card 9999 met
+    bool twoDeclared_ = false;        // card 1 gives two vehicles
     DeckUnitSystem shownUnits_ = DeckUnitSystem::Default;  // an engine input's, once read
 };
 
