@@ -4,10 +4,13 @@
 // the text is no deck, and otherwise hand back finite fields with both copies in step,
 // bounded wheel tables and damage codes of one field; the decks written from what it
 // read must be 80-column cards whose every field the engine reads as a number, and
-// must read back, each field with every digit its 8 columns hold of the value read.
+// must read back, each field with every digit its 8 columns hold of the value read
+// (judged from the value itself, not from the writer's own formatter).
 #include <QtCore/QHash>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 
 #include "core/card_deck.h"
 #include "core/case_file.h"
@@ -40,12 +43,44 @@ bool WrittenByItsOwnRule(int i) {
     return i == XR1 || i == XR2 || i == YS1 || i == YS2 || i == FMASS1 || i == FMASS2;
 }
 
-// The 8-column text of a value, every digit the columns hold, in the form its card
-// writes it: card 14's power of ten, a zero before the point on the second card 1, else
-// the engine field's plain text.
-QString ColumnsText(int card, int second, double v) {
-    if (card == 14) return FormatCardNumber(v).trimmed();
-    return FitCardField(EngineFieldText(v, card == 1 && second == 1)).trimmed();
+// The count of digits of a whole number (1 for 0).
+int Digits(double whole) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.0f", whole);
+    return int(std::strlen(buf));
+}
+
+// One unit of the last place of a number in the power form ("1.2345+8", "-.1234+7",
+// "1.6711-5"): 8 columns less the sign, the point and the exponent with its sign hold
+// the digits; `power` is the place of the first digit (10^power).
+double PowerFormPlace(int power, bool negative) {
+    const int exponentColumns = 1 + Digits(std::fabs(double(power)) + 1);
+    const int digits = CardFieldWidth - 1 - (negative ? 1 : 0) - exponentColumns;
+    return std::pow(10.0, power - (digits - 1));
+}
+
+// One unit of the last place of what a field's 8 columns hold of `v`, worked out from
+// the value alone (not from the writer's formatter): a plain number of every digit the
+// columns hold after the sign and the whole part (a zero before the point on the second
+// card 1 and card 14), a whole part too long for them in the power form; card 14 writes
+// a whole part of more than six columns, and a positive value below 0.01, in the power
+// form too. A field written within it holds every digit its columns can of `v`, cut or
+// rounded.
+double LastPlace(int card, int second, double v) {
+    const bool negative = v < 0;
+    const double a = std::fabs(v);
+    const bool zeroBeforePoint = card == 14 || (card == 1 && second == 1);
+    const int whole = a >= 1 ? Digits(std::floor(a)) : (zeroBeforePoint ? 1 : 0);
+    const int columns = whole + (negative ? 1 : 0);
+    if (card == 14 && !negative && a > 0 && a < 0.01) return PowerFormPlace(int(std::floor(std::log10(a))), false);
+    if (columns > (card == 14 ? 6 : CardFieldWidth)) return PowerFormPlace(whole, negative);
+    const int decimals = CardFieldWidth - columns - 1;
+    return decimals > 0 ? std::pow(10.0, -decimals) : 1.0;
+}
+
+// Whether `written`, as read back, holds `v` to every digit its columns can.
+bool HoldsEveryDigit(double written, int card, int second, double v) {
+    return std::fabs(written - v) <= LastPlace(card, second, v) * (1 + 1e-9) + 1e-300;
 }
 
 // A field of a written card as the engine reads it.
@@ -120,9 +155,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int k = 0; k < CardFieldCount; ++k) {
             const int i = FieldAtCardSlot(card, second, k);
             if (i < FirstField || i > LastField || IsCdcField(i) || WrittenByItsOwnRule(i)) continue;
-            const QString read = ColumnsText(card, second, c.CardValues[std::size_t(i)]);
-            Require(CardFieldSlice(l, k).trimmed() == read, "a field is written with every digit its columns hold");
-            Require(again.CardValues[std::size_t(i)] == WrittenValue(l, k), "a field written reads back as written");
+            const double read = c.CardValues[std::size_t(i)], written = WrittenValue(l, k);
+            Require(HoldsEveryDigit(written, card, second, read),
+                    "a field is written with every digit its columns hold of the value read");
+            Require(again.CardValues[std::size_t(i)] == written, "a field written reads back as written");
         }
     }
     for (std::size_t t = 0; t < c.WheelTables.size(); ++t) {
@@ -133,7 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const WheelEntry &a = c.WheelTables[t].entries[std::size_t(k)],
                              &b = again.WheelTables[t].entries[std::size_t(k)];
             for (auto [x, y] : {std::pair{a.time, b.time}, {a.rf, b.rf}, {a.lf, b.lf}, {a.rr, b.rr}, {a.lr, b.lr}})
-                Require(EngineFieldText(y) == EngineFieldText(x), "a wheel entry written reads back as it was read");
+                Require(HoldsEveryDigit(y, WheelTableCard(int(t) + 1), 1, x),
+                        "a wheel entry reads back with every digit its columns hold of the value read");
         }
     }
     return 0;

@@ -376,6 +376,9 @@ DeckResult read_deck(std::string_view text) {
     Deck& deck = result.deck;
     std::vector<Card> cards;
 
+    // Some editors save a deck with a UTF-8 byte-order mark: it is no part of the first
+    // line, whose header star or card it would otherwise hide.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     // Lines end in LF or CR LF.
     int line_no = 0;
     bool cards_started = false;

@@ -175,6 +175,13 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
          "keeps its stored value"},
         // The collision engine's input carries no output interval changes: they stay in the
         // project deck, and its engine input opened again shows none.
+        // The derived lengths are sums of their own two fields each: a field none of them
+        // reads leaves them standing.
+        {"impossible input", "SI5", "<any>", "<any>: results shown while the input is no number: <any>",
+         "Derived lengths, for every n: n = 29 or 30: `Vehicle1Wheelbase` := `FormatDecimals`(value of A1 + value "
+         "of B1), `Label8(1)` caption := text of it; n = 35 or 36: `Vehicle1Length` := `FormatDecimals`(value of XF1 "
+         "+ magnitude of the value of XR1) into `Label8(2)`; n = 38 or 39: `Vehicle2Wheelbase` from A2 and B2 into "
+         "`Label8(3)`; n = 44 or 45: `Vehicle2Length` from XF2 and XR2 into `Label8(4)`."},
         {"save walk", "SI5", "<any>", "given to the run 11 'TChange2': '0' where the window saved showed <any>",
          "\"INPUT.DAT\" differs in: the two-line engine header instead of the ten-line project header; converted "
          "values in the fields marked above [...]; no second card 1; with two vehicles, card 9999 follows card 14 "

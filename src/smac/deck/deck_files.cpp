@@ -43,16 +43,39 @@ DeckLoadResult LoadCardDeck(const QString& path, SmacCase& c) {
         r.message = NamedByFile(read.message, file);
         return r;
     }
+    // A deck saved with a UTF-8 byte-order mark reads past it, whatever code its text
+    // is in after it.
+    QByteArrayView bytes(read.bytes);
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
     std::vector<UnreadField> unread;
-    if (!ReadCardDeck(CaseReader::decode(read.bytes), c, &unread)) {
+    std::optional<EarlyEnd> early;
+    if (!ReadCardDeck(CaseReader::decode(bytes.toByteArray()), c, &unread, &early)) {
         r.status = DeckLoadStatus::NotADeck;
         r.message = QStringLiteral("\"") + QFileInfo(file).fileName() +
                     QStringLiteral("\" is not a SMAC card deck (.si5); nothing was read.");
         return r;
     }
     r.status = DeckLoadStatus::Read;
-    r.message = UnreadFieldsMessage(file, unread);
+    QStringList said;
+    if (early) said << EarlyEndMessage(file, *early);
+    if (!unread.empty()) said << UnreadFieldsMessage(file, unread);
+    r.message = said.join(QStringLiteral("\n\n"));
     return r;
+}
+
+QString EarlyEndMessage(const QString& file, const EarlyEnd& early) {
+    QStringList cards;
+    for (int card : early.cardsNotRead) cards << QString::number(card);
+    const QString last = cards.takeLast();
+    const QString list =
+        cards.isEmpty() ? QStringLiteral("card ") + last
+                        : QStringLiteral("cards ") + cards.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return QStringLiteral("\"") + file +
+           QStringLiteral("\" ends early, after line %1, before its last card (9999): ").arg(early.lastLine) + list +
+           (cards.isEmpty() ? QStringLiteral(" was") : QStringLiteral(" were")) +
+           QStringLiteral(
+               " not read, and the fields they carry hold 0. What stands before was read; the file is "
+               "unchanged.");
 }
 
 QString UnreadFieldsMessage(const QString& file, const std::vector<UnreadField>& unread) {

@@ -42,8 +42,9 @@ enum class DeckLoadStatus {
 };
 struct DeckLoadResult {
     DeckLoadStatus status = DeckLoadStatus::Missing;
-    // Why nothing was read; for a deck read, the fields it could not read (by line,
-    // card, columns and name, as the engine names a deck's problems), else empty.
+    // Why nothing was read; for a deck read, whether it ends before its last card and
+    // the fields it could not read (by line, card, columns and name, as the engine
+    // names a deck's problems), else empty.
     QString message;
 };
 // Reads the deck at `path` (a bare name: in the program folder, any letter case)
@@ -55,5 +56,8 @@ DeckLoadResult LoadCardDeck(const QString& path, SmacCase& c);
 // card 4, columns 33-40: FMASS1 "7.7a" is not a number") under a line that says what
 // was read; empty when there are none.
 QString UnreadFieldsMessage(const QString& file, const std::vector<UnreadField>& unread);
+// What a deck that ends before its last card tells the user: that it ends early,
+// after which line, and the cards not read ("cards 6, 8, 10, 12 and 9999").
+QString EarlyEndMessage(const QString& file, const EarlyEnd& early);
 
 }  // namespace molvane::smac

@@ -21,6 +21,8 @@ inline constexpr int ShortestCard = 77;
 inline constexpr int MaxTableRow = 9999;
 
 QList<QStringView> Lines(QStringView text) {
+    // A byte-order mark some editors save before the first line is no part of it.
+    if (text.startsWith(QChar(0xFEFF))) text = text.mid(1);
     QList<QStringView> lines = text.split(QLatin1Char('\n'));
     for (QStringView& l : lines)
         if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
@@ -149,6 +151,8 @@ public:
         const int id = CardNumberOf(line);
         line_ = lineNumber;
         id_ = id;
+        if (id >= 1 && id <= 14) reached_[std::size_t(id)] = true;
+        if (id == 9999) lastCardRead_ = true;
         const double option = NumberValue(CardColumns(line, 73, 76));
         switch (id) {
             case 1:
@@ -262,6 +266,23 @@ public:
         }
     }
 
+    // The cards every deck of the vehicle count read carries, in deck order, that the
+    // text did not reach; none when it holds its last card.
+    std::optional<EarlyEnd> earlyEnd(int lastLine) const {
+        if (lastCardRead_) return std::nullopt;
+        EarlyEnd e;
+        e.lastLine = lastLine;
+        // Card 1 says how many vehicles its deck carries, before card 2 chooses one.
+        const bool two = c_.TwoVehicles || twoDeclared_;
+        for (int card = 1; card <= 14; ++card) {
+            // Cards 3, 5, 7, 9, 11, 13 and 14 are the second vehicle's.
+            const bool secondVehicle = card == 3 || card == 5 || card == 7 || card == 9 || card == 11 || card >= 13;
+            if ((two || !secondVehicle) && !reached_[std::size_t(card)]) e.cardsNotRead.push_back(card);
+        }
+        e.cardsNotRead.push_back(9999);
+        return e;
+    }
+
 private:
     double& v(int i) { return c_.CardValues[std::size_t(i)]; }
 
@@ -298,6 +319,7 @@ private:
                     const int count = Rounded(NumberValue(CardFieldSlice(line, 8)));
                     if (count == 1) c_.TwoVehicles = false;
                     if (count == 2) c_.TwoVehicles = true;
+                    twoDeclared_ = count == 2;
                     return;
                 }
                 case field::XR1:
@@ -405,6 +427,9 @@ private:
     int run_ = 0;                     // the running field index; from 800 up it addresses field index - 800
     bool secondRestitution_ = false;  // the deck holds vehicle 2's card 14
     bool engine_ = false;             // the deck is an engine input
+    std::array<bool, 15> reached_{};  // cards 1 to 14 met
+    bool lastCardRead_ = false;       // card 9999 met
+    bool twoDeclared_ = false;        // card 1 gives two vehicles
     DeckUnitSystem shownUnits_ = DeckUnitSystem::Default;  // an engine input's, once read
 };
 
@@ -421,7 +446,7 @@ bool IsCardDeck(QStringView text) {
     return false;
 }
 
-bool ReadCardDeck(QStringView text, SmacCase& c, std::vector<UnreadField>* unread) {
+bool ReadCardDeck(QStringView text, SmacCase& c, std::vector<UnreadField>* unread, std::optional<EarlyEnd>* early) {
     if (!IsCardDeck(text)) return false;
     const QList<QStringView> lines = Lines(text);
     SmacCase read = c;
@@ -431,6 +456,7 @@ bool ReadCardDeck(QStringView text, SmacCase& c, std::vector<UnreadField>* unrea
     r.header(lines);
     for (qsizetype n = HeaderLinesOf(lines); n < lines.size(); ++n) r.card(lines[n], int(n + 1));
     r.finish();
+    if (early) *early = r.earlyEnd(int(lines.size()));
     c = std::move(read);
     if (unread) *unread = std::move(found);
     return true;

@@ -15,6 +15,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringView>
+#include <optional>
 #include <vector>
 
 #include "smac/deck/smac_model.h"
@@ -44,6 +45,14 @@ struct UnreadField {
     QString text;           // what stands there, blanks around it left out
     bool tooLarge = false;  // a number, but beyond any card's magnitude
 };
-bool ReadCardDeck(QStringView text, SmacCase& c, std::vector<UnreadField>* unread = nullptr);
+// A deck that ends before its last card (9999), as a file cut short does: the cards
+// every deck of its vehicle count carries that it does not reach, in deck order
+// (9999 last), and the last line read. Their fields hold 0, as the reader clears them.
+struct EarlyEnd {
+    int lastLine = 0;
+    std::vector<int> cardsNotRead;
+};
+bool ReadCardDeck(QStringView text, SmacCase& c, std::vector<UnreadField>* unread = nullptr,
+                  std::optional<EarlyEnd>* early = nullptr);
 
 }  // namespace molvane::smac

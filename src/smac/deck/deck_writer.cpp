@@ -93,8 +93,7 @@ void AddDimensionCard(QStringList& l, const DeckBuilder& b, int v) {
     double ys = b.value(a + 8);
     const double track = b.value(a + 2);
     if (b.engine_) {
-        if (track > 0)
-            while (std::isfinite(ys) && ys > track) ys /= 2;
+        ys = EngineHalfWidth(ys, track);
     } else if (!(ys > 2 * std::fabs(track))) {
         ys /= 2;
     }
@@ -165,6 +164,12 @@ QString OptionText(const std::optional<int>& chosen) { return FitCardField(QStri
 QString LabelText(const std::optional<double>& v) { return FitCardField(v ? EngineFieldText(*v) : QString()); }
 
 }  // namespace
+
+double EngineHalfWidth(double shownWidth, double track) {
+    if (track > 0)
+        while (std::isfinite(shownWidth) && shownWidth > track) shownWidth /= 2;
+    return shownWidth;
+}
 
 QString CdcCodeToWrite(const SmacCase& c, int vehicle) {
     const std::size_t v = vehicle == 2 ? 1 : 0;

@@ -56,6 +56,12 @@ struct LambdaQuestion {
 };
 std::optional<LambdaQuestion> LambdaRangeQuestion(const SmacCase& c, NumberFormat places);
 
+// The half width YS the run's input carries for a shown Overall Width and track
+// width: a full width entered is halved until it no longer exceeds the track, so a
+// width not above the track is taken as the half width it stands for (a track of 0 or
+// less gives no bound: the width goes as shown).
+double EngineHalfWidth(double shownWidth, double track);
+
 // The damage code written on card 80 (vehicle 1) or 85 (vehicle 2): the code of the
 // chosen damaged side ("12F", "06B", "03R", "09L"), else the stored code.
 QString CdcCodeToWrite(const SmacCase& c, int vehicle);

@@ -91,12 +91,16 @@ std::vector<int> CardFieldWalk(const WalkState& s) {
     return walk;
 }
 
-bool CardFieldHolds(int index, double value) {
-    if (IsRestitutionConstant(index)) return std::fabs(value) <= LargestCardValue;
+bool CardColumnsHold(double value) {
     // Eight digits fill the field; a minus sign takes one of them.
     constexpr double Past = 1e8;
     static_assert(CardFieldWidth == 8);
     return value < Past && value > -Past / 10;
+}
+
+bool CardFieldHolds(int index, double value) {
+    if (IsRestitutionConstant(index)) return std::fabs(value) <= LargestCardValue;
+    return CardColumnsHold(value);
 }
 
 QString CardFieldLimitReason() {

@@ -52,6 +52,8 @@ inline constexpr int MaxTableEntries = 50;
 // written with a power of ten and carry any value a deck reads back (LargestCardValue
 // in size).
 bool CardFieldHolds(int index, double value);
+// The same for any plain 8-column field (a wheel table's entry).
+bool CardColumnsHold(double value);
 bool IsRestitutionConstant(int index);
 // Why a field refused a value it cannot carry (without an index: an 8-column field's).
 QString CardFieldLimitReason();

@@ -95,30 +95,25 @@ double SceneLengthFactor(DeckUnitSystem units) {
 
 double SceneLengthToFeet(double value, DeckUnitSystem units) { return DeckLengthToFeet(value, units); }
 
-std::optional<double> ReadSceneBox(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return 0.0;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
+double SceneBoxValue(const ScenePositionArray& p, int member, double scale, DeckUnitSystem units) {
+    if (member < 0 || member >= scene::Count) return 0;
+    const double v = p[std::size_t(member)];
+    if (scene::IsHeading(member)) return v;
+    return scale != 0 ? v / scale * SceneLengthFactor(units) : 0;
 }
 
 QString SceneBoxText(const ScenePositionArray& p, int member, double scale, DeckUnitSystem units, int places) {
     if (member < 0 || member >= scene::Count) return {};
-    double v = p[std::size_t(member)];
-    if (!scene::IsHeading(member)) v = scale != 0 ? v / scale * SceneLengthFactor(units) : 0;
-    return PlainNumberText(CutDecimals(v, places));
+    return PlainNumberText(CutDecimals(SceneBoxValue(p, member, scale, units), places));
 }
 
 QString MarkerBoxText(double feet, DeckUnitSystem units, int places) {
     return PlainNumberText(CutDecimals(feet * SceneLengthFactor(units), places));
 }
 
-bool ApplySceneBox(ScenePositionArray& p, int box, const QString& text, double scale, DeckUnitSystem units) {
+bool ApplySceneBox(ScenePositionArray& p, int box, std::optional<double> v, double scale, DeckUnitSystem units) {
     if (box < 1 || box > ScenePositionBoxes) return false;
-    const std::optional<double> v = ReadSceneBox(text);
-    if (!v) return false;
+    if (!v || !std::isfinite(*v)) return false;
     const int member = box - 1;
     const double stored = scene::IsHeading(member) ? *v : SceneLengthToFeet(*v, units) * scale;
     if (!std::isfinite(stored)) return false;
@@ -126,9 +121,9 @@ bool ApplySceneBox(ScenePositionArray& p, int box, const QString& text, double s
     return true;
 }
 
-bool ApplyMarkerBoxes(std::array<double, 2>& marker, const QString& yText, const QString& xText, DeckUnitSystem units) {
-    const std::optional<double> y = ReadSceneBox(yText), x = ReadSceneBox(xText);
-    if (!y || !x) return false;
+bool ApplyMarkerBoxes(std::array<double, 2>& marker, std::optional<double> y, std::optional<double> x,
+                      DeckUnitSystem units) {
+    if (!y || !x || !std::isfinite(*y) || !std::isfinite(*x)) return false;
     marker = {SceneLengthToFeet(*x, units), SceneLengthToFeet(*y, units)};
     return true;
 }
@@ -171,13 +166,12 @@ QString NudgeStepTip(DeckUnitSystem units, int option) {
     return {};
 }
 
-std::optional<QString> NudgedBoxText(const QString& text, double step, bool up) {
-    const std::optional<double> v = ReadSceneBox(text);
-    if (!v) return std::nullopt;
+std::optional<double> NudgedBoxValue(std::optional<double> value, double step, bool up) {
+    if (!value) return std::nullopt;
     if (step == 0) step = 1;
-    const double r = up ? *v + step : *v - step;
+    const double r = up ? *value + step : *value - step;
     if (!std::isfinite(r)) return std::nullopt;
-    return PlainNumberText(r);
+    return r;
 }
 
 void TransferSceneToDeck(SmacCase& c, const ScenePositionArray& p, double scale,

@@ -42,7 +42,8 @@ std::optional<std::array<int, 2>> LabelMembers(int label);
 
 // The position boxes 1 to 12 and the captions of their apply boxes; box i holds member
 // i - 1 (lengths in the deck's length unit, headings in degrees). Boxes 13 and 14 are
-// the marker point's y and x (feet in that unit too).
+// the marker point's y and x (feet in that unit too). A box is an input of the window
+// like any other: a blank holds no value, nor does text that is no number.
 inline constexpr int ScenePositionBoxes = 12, MarkerYBox = 13, MarkerXBox = 14;
 inline const std::array<QString, 12> SceneBoxCaptions = {
     QStringLiteral("S - V1X"),   QStringLiteral("S - V1Y"),   QStringLiteral("V1S - Psi"), QStringLiteral("S - V2X"),
@@ -93,9 +94,9 @@ double SceneLengthFactor(DeckUnitSystem units);
 // A box length in the deck's length unit, in feet.
 double SceneLengthToFeet(double value, DeckUnitSystem units);
 
-// A position box's text: an empty box reads 0; text that is not wholly a number (or
-// not finite) is refused (none).
-std::optional<double> ReadSceneBox(const QString& text);
+// The value a box holds for member `member`: a length in the boxes' unit, a heading in
+// degrees, every digit.
+double SceneBoxValue(const ScenePositionArray& p, int member, double scale, DeckUnitSystem units);
 // The text a box shows for member `member`: a length in the boxes' unit, a heading in
 // degrees, cut to `places` decimals (no leading blank, no trailing zeros). Only the
 // text is cut: the member keeps every digit.
@@ -103,12 +104,14 @@ QString SceneBoxText(const ScenePositionArray& p, int member, double scale, Deck
 // A marker read-out: feet in the boxes' unit, cut to `places` decimals.
 QString MarkerBoxText(double feet, DeckUnitSystem units, int places);
 
-// Applies the text of box `box` (1..12) to its member: a length through the boxes'
+// Applies the value of box `box` (1..12) to its member: a length through the boxes'
 // unit into feet times `scale`, a heading as typed. False (nothing changed) for a box
-// outside 1..12 or a text that is not a number.
-bool ApplySceneBox(ScenePositionArray& p, int box, const QString& text, double scale, DeckUnitSystem units);
-// The marker boxes read back into feet (false, nothing changed, when one is no number).
-bool ApplyMarkerBoxes(std::array<double, 2>& marker, const QString& yText, const QString& xText, DeckUnitSystem units);
+// outside 1..12 or one that holds no value (blank, or text that is no number).
+bool ApplySceneBox(ScenePositionArray& p, int box, std::optional<double> value, double scale, DeckUnitSystem units);
+// The marker boxes' values read back into feet (false, nothing changed, when one
+// holds none).
+bool ApplyMarkerBoxes(std::array<double, 2>& marker, std::optional<double> y, std::optional<double> x,
+                      DeckUnitSystem units);
 
 // ---- Mouse ------------------------------------------------------------------------------------
 
@@ -130,9 +133,9 @@ std::optional<std::array<double, 2>> DropScenePoint(double px, double py, std::a
 // unit system.
 double NudgeStepFor(DeckUnitSystem units, int option);
 QString NudgeStepTip(DeckUnitSystem units, int option);
-// The text a nudge leaves in a box: its number plus or minus the step (a step of 0
-// counts as 1), in its shortest form; none when the box holds no number.
-std::optional<QString> NudgedBoxText(const QString& text, double step, bool up);
+// The value a nudge leaves in a box: its value plus or minus the step (a step of 0
+// counts as 1); none when the box holds no value.
+std::optional<double> NudgedBoxValue(std::optional<double> value, double step, bool up);
 
 // ---- Transfer ---------------------------------------------------------------------------------------
 

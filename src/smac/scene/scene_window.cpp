@@ -14,7 +14,6 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
-#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
@@ -24,6 +23,7 @@
 
 #include "core/adf_request.h"
 #include "core/anim_state.h"
+#include "core/card_deck.h"
 #include "core/colour.h"
 #include "core/current_settings.h"
 #include "core/graph_scheme.h"
@@ -32,6 +32,7 @@
 #include "core/number_text.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/typed_number.h"
 #include "forms/control_colours.h"
 #include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
@@ -47,8 +48,6 @@ namespace molvane::smac {
 
 namespace {
 
-const QString White = QStringLiteral("background-color: rgb(255, 255, 255);");
-const QString LightPink = QStringLiteral("background-color: rgb(255, 192, 255);");
 const QString LightGreenButton = QStringLiteral("background-color: rgb(192, 255, 192); color: black;");
 const QString LightYellowButton = QStringLiteral("background-color: rgb(255, 255, 128); color: black;");
 const QString CentreArrowButton = QStringLiteral("background-color: rgb(192, 255, 128); color: black;");
@@ -76,25 +75,35 @@ void frmSMAC::buildScene(QWidget* p) {
     // The position boxes with their apply boxes, then the marker read-outs.
     auto* boxes = new QGroupBox(SceneFrame);
     auto* g = new QGridLayout(boxes);
+    // The boxes are inputs like every other, each a row of the binding table over a value
+    // of its own: what is typed there waits in it until it is applied to its position.
+    auto box = [&](int i, int row, int col) {
+        auto* t = new ValueLabel(boxes);
+        t->setMaximumWidth(110);
+        t->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        Label.add(SceneBoxInput(i), t);
+        g->addWidget(t, row, col);
+        return t;
+    };
     for (int i = 1; i <= ScenePositionBoxes; ++i) {
         const int row = (i - 1) / 3 * 2, col = (i - 1) % 3;
         g->addWidget(Check5.add(i, new QCheckBox(SceneBoxCaptions[std::size_t(i - 1)], boxes)), row, col);
-        auto* t = Text1.add(i, new QLineEdit(boxes));
-        t->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        t->setMaximumWidth(110);
-        g->addWidget(t, row + 1, col);
+        box(i, row + 1, col);
+        bindings().nameInput(SceneBoxInput(i), SceneBoxCaptions[std::size_t(i - 1)]);
     }
+    const QString markerNames[] = {QStringLiteral("Marker point: lateral"),
+                                   QStringLiteral("Marker point: longitudinal")};
     for (int i : {MarkerYBox, MarkerXBox}) {
-        auto* t = Text1.add(i, new QLineEdit(boxes));
-        t->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        t->setMaximumWidth(110);
-        g->addWidget(t, 8, i - MarkerYBox);
+        ValueLabel* t = box(i, 8, i - MarkerYBox);
+        t->setToolTip(markerNames[i - MarkerYBox]);
+        bindings().nameInput(SceneBoxInput(i), markerNames[i - MarkerYBox]);
         t->hide();
     }
-    Text1(MarkerYBox)->setToolTip(QStringLiteral("Marker point: lateral"));
-    Text1(MarkerXBox)->setToolTip(QStringLiteral("Marker point: longitudinal"));
+    std::vector<InputField> rows;
+    for (int i = 1; i <= MarkerXBox; ++i)
+        rows.emplace_back(SceneBoxInput(i), InputUnit::None, &sceneBoxValues_[std::size_t(i)], InputField::Kind::Kept);
+    bindings().addInputFields(rows);
     Check5.onClick([this](int i) { Check5_Click(i); });
-    for (int i : Text1.indices()) connect(Text1(i), &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
 
     // Nudge step and buttons, pan, the animation's buttons, the boxes.
     auto* bar = new QWidget(SceneFrame);
@@ -325,13 +334,48 @@ void frmSMAC::LoadScenePositions() {
     for (int m = 0; m < scene::Count; ++m) {
         const bool none = cardFieldHoldsNoValue(scene::Field[std::size_t(m)]);
         Scene.noValue[std::size_t(m)] = none;
-        if (none && m < ScenePositionBoxes && Text1(m + 1)) Text1(m + 1)->clear();
+        if (none && m < ScenePositionBoxes) showSceneBox(m + 1, std::nullopt, {});
     }
 }
 
+std::optional<double> frmSMAC::sceneBoxValue(int box) const {
+    if (bindings().holdsTextWithoutAValue(SceneBoxInput(box))) return std::nullopt;
+    const Quantity& q = sceneBoxValues_[std::size_t(box)];
+    return q.given() ? std::optional<double>(q.or0()) : std::nullopt;
+}
+
+bool frmSMAC::sceneBoxHoldsNoNumber(int box) const { return bindings().holdsTextWithoutAValue(SceneBoxInput(box)); }
+
+double frmSMAC::sceneBoxMember(int box) const {
+    return SceneBoxValue(State.ScenePositions, box - 1, State.SceneScale, Case.DeckUnits);
+}
+
+void frmSMAC::showSceneBox(int box, std::optional<double> value, const QString& text) {
+    ValueLabel* l = Label(SceneBoxInput(box));
+    if (!l) return;
+    // A box whose text changes turns pink, whoever changed it, until it is applied.
+    const QString shown = value ? text : QString();
+    if (l->caption() == shown && !bindings().holdsTextWithoutAValue(SceneBoxInput(box))) return;
+    bindings().setBound(SceneBoxInput(box), value ? Quantity(*value) : Quantity(), shown);
+    Text1_Change(box);
+}
+
+void frmSMAC::markSceneBox(int box, bool applied) {
+    if (ValueLabel* l = Label(SceneBoxInput(box)))
+        l->setBackColor(applied ? QColor(255, 255, 255) : QColor(255, 192, 255));
+}
+
+void frmSMAC::completeSceneBoxEdit() {
+    // A box applied is complete as it stands: "12e" left in the edit box is no number.
+    const int edited = editLabelIndex();
+    if (edited > SceneBoxBase && edited <= SceneBoxInput(MarkerXBox) && TextS && TextS->isVisibleTo(this))
+        completeTyped(edited);
+}
+
 bool frmSMAC::applySceneBox(int box) {
-    // A box's text that is no number holds no value: the member has none while it stands.
-    const bool taken = ApplySceneBox(State.ScenePositions, box, Text1(box)->text(), State.SceneScale, Case.DeckUnits);
+    // A box that holds no value (blank, or text that is no number) leaves its member
+    // without one while it stands.
+    const bool taken = ApplySceneBox(State.ScenePositions, box, sceneBoxValue(box), State.SceneScale, Case.DeckUnits);
     Scene.noValue[std::size_t(box - 1)] = !taken;
     return taken;
 }
@@ -350,40 +394,42 @@ void frmSMAC::openScene() {
 }
 
 void frmSMAC::ApplyScenePositionEdits() {
+    completeSceneBoxEdit();
     const int places = NumberFormat::From(currentSettings()).places;
     QStringList refused;
     for (int i = 1; i <= ScenePositionBoxes; ++i) {
         // A box that still shows its member leaves it alone: reading the cut text back
         // would cut the member.
-        const QString text = Text1(i)->text();
+        const QString text = Label(SceneBoxInput(i))->caption();
         const bool none = Scene.noValue[std::size_t(i - 1)];
         if (none ? text.isEmpty()
                  : text == SceneBoxText(State.ScenePositions, i - 1, State.SceneScale, Case.DeckUnits, places))
             continue;
-        if (!applySceneBox(i)) refused << SceneBoxCaptions[std::size_t(i - 1)];
+        if (!applySceneBox(i) && sceneBoxHoldsNoNumber(i)) refused << SceneBoxCaptions[std::size_t(i - 1)];
     }
     if (Scene.diagramShown &&
-        !ApplyMarkerBoxes(Scene.marker, Text1(MarkerYBox)->text(), Text1(MarkerXBox)->text(), Case.DeckUnits))
+        !ApplyMarkerBoxes(Scene.marker, sceneBoxValue(MarkerYBox), sceneBoxValue(MarkerXBox), Case.DeckUnits))
         refused << QStringLiteral("Marker");
-    for (int i : Text1.indices()) SetStyleIfChanged(Text1(i), White);
+    for (int i = 1; i <= MarkerXBox; ++i) markSceneBox(i, true);
     if (!refused.isEmpty()) tell(QStringLiteral("Not a number: ") + refused.join(QStringLiteral(", ")), 0);
 }
 
 void frmSMAC::Check5_Click(int box) {
+    completeSceneBoxEdit();
     if (box >= 1 && box <= ScenePositionBoxes) {
-        if (applySceneBox(box)) {
-            DrawScenePlan();
-            SetStyleIfChanged(Text1(box), White);
-        } else {
-            // The position is none now: the plan no longer draws it where it stood.
-            DrawScenePlan();
+        const bool taken = applySceneBox(box);
+        // A position that holds no value is none now: the plan no longer draws it where
+        // it stood. A blank box is blank; text that is no number is said.
+        DrawScenePlan();
+        if (taken || !sceneBoxHoldsNoNumber(box))
+            markSceneBox(box, true);
+        else
             tell(SceneBoxCaptions[std::size_t(box - 1)] + QStringLiteral(": Not a number"), 0);
-        }
     }
     for (int i = 1; i <= ScenePositionBoxes; ++i) Uncheck(Check5(i));
 }
 
-void frmSMAC::Text1_Change(int box) { SetStyleIfChanged(Text1(box), LightPink); }
+void frmSMAC::Text1_Change(int box) { markSceneBox(box, false); }
 
 // ---- Controls -------------------------------------------------------------------------------
 
@@ -399,12 +445,15 @@ void frmSMAC::ShowNudgeStepTips() {
 
 void frmSMAC::nudge(int box, bool up) {
     if (Scene.nudgeStep == 0) Scene.nudgeStep = 1;
-    const std::optional<QString> text = NudgedBoxText(Text1(box)->text(), Scene.nudgeStep, up);
-    if (!text) {
-        tell(SceneBoxCaptions[std::size_t(box - 1)] + QStringLiteral(": Not a number"), 0);
+    const std::optional<double> moved = NudgedBoxValue(sceneBoxValue(box), Scene.nudgeStep, up);
+    if (!moved) {
+        tell(SceneBoxCaptions[std::size_t(box - 1)] + (sceneBoxHoldsNoNumber(box)
+                                                           ? QStringLiteral(": Not a number")
+                                                           : QStringLiteral(": No value to move by the step")),
+             0);
         return;
     }
-    Text1(box)->setText(*text);
+    showSceneBox(box, *moved, PlainNumberText(*moved));
     Check5_Click(box);
 }
 
@@ -522,9 +571,10 @@ void frmSMAC::rotateAnimation() {
         currentPrompter()->input({programTitle(), QStringLiteral("Collision Rotation Angle (+/- 360 degrees)"),
                                   QStringLiteral("Enter Rotation Angle in degrees")});
     if (!answer) return;
-    const std::optional<double> angle = ReadSceneBox(*answer);
-    if (!angle || *angle == 0) return;
-    double cut = *angle;
+    // Read as any number typed is read; no number, or 0, changes nothing.
+    const TypedNumber angle = ReadCompleteNumber(answer->trimmed());
+    if (!angle.isNumber() || angle.value == 0) return;
+    double cut = angle.value;
     FormatDecimals(cut, currentSettings());
     State.ViewRotation = cut;
     Command6(view::Rotate)->setText(NumberText(cut).trimmed() + QChar(0x00B0));
@@ -549,7 +599,8 @@ void frmSMAC::showSceneControls(bool plan) {
     for (int i = 1; i <= 2; ++i) Option9(i)->setVisible(plan);
     for (int i = 1; i <= 4; ++i) Command9(i)->setVisible(plan), Command10(i)->setVisible(plan);
     for (int i : Command6.indices()) Command6(i)->setVisible(plan && i >= 1 && i <= 4);
-    for (int i = 1; i <= ScenePositionBoxes; ++i) Text1(i)->setVisible(plan), Check5(i)->setVisible(plan);
+    for (int i = 1; i <= ScenePositionBoxes; ++i)
+        Label(SceneBoxInput(i))->setVisible(plan), Check5(i)->setVisible(plan);
     for (int i = 0; i <= 1; ++i) Label27(i)->setVisible(plan);
     for (int i = view::Transfer; i <= view::Reset; ++i) Check1(i)->setVisible(plan);
     Check3->setVisible(plan);
@@ -566,7 +617,7 @@ void frmSMAC::DrawScenePlan() {
     State.GraphViewOn = State.AnimationViewOn = false;
     Label13->clear();
     Label13->hide();
-    for (int i : {MarkerYBox, MarkerXBox}) Text1(i)->hide();
+    for (int i : {MarkerYBox, MarkerXBox}) Label(SceneBoxInput(i))->hide();
 
     ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     Picture1->ClearOverlay();
@@ -586,7 +637,7 @@ void frmSMAC::DrawScenePlan() {
     in.noValue = Scene.noValue;
     in.fieldHoldsNoValue = [this](int field) { return cardFieldHoldsNoValue(field); };
     Plan = smac::DrawScenePlan(*Picture1, in);
-    for (int i : {MarkerYBox, MarkerXBox}) Text1(i)->setVisible(Plan.markerShown);
+    for (int i : {MarkerYBox, MarkerXBox}) Label(SceneBoxInput(i))->setVisible(Plan.markerShown);
 
     // The boxes show the positions cut to the configured decimals; the positions keep
     // every digit. Boxes whose text changes turn pink; a box whose member has no value
@@ -594,8 +645,8 @@ void frmSMAC::DrawScenePlan() {
     const int places = NumberFormat::From(currentSettings()).places;
     for (int i = 1; i <= ScenePositionBoxes; ++i) {
         if (Scene.noValue[std::size_t(i - 1)]) continue;
-        const QString text = SceneBoxText(State.ScenePositions, i - 1, State.SceneScale, Case.DeckUnits, places);
-        if (Text1(i)->text() != text) Text1(i)->setText(text);
+        showSceneBox(i, sceneBoxMember(i),
+                     SceneBoxText(State.ScenePositions, i - 1, State.SceneScale, Case.DeckUnits, places));
     }
     Scene.diagramShown = false;
     Picture1->update();
@@ -699,11 +750,12 @@ void frmSMAC::DrawVehicleDiagram() {
     // The marker read-out in the boxes' length unit.
     const bool marker = Scene.marker[0] != 0 || Scene.marker[1] != 0;
     const int places = NumberFormat::From(currentSettings()).places;
-    Text1(MarkerYBox)->setVisible(marker);
-    Text1(MarkerXBox)->setVisible(marker);
+    Label(SceneBoxInput(MarkerYBox))->setVisible(marker);
+    Label(SceneBoxInput(MarkerXBox))->setVisible(marker);
     if (marker) {
-        Text1(MarkerYBox)->setText(MarkerBoxText(Scene.marker[1], Case.DeckUnits, places));
-        Text1(MarkerXBox)->setText(MarkerBoxText(Scene.marker[0], Case.DeckUnits, places));
+        const double factor = SceneLengthFactor(Case.DeckUnits);
+        showSceneBox(MarkerYBox, Scene.marker[1] * factor, MarkerBoxText(Scene.marker[1], Case.DeckUnits, places));
+        showSceneBox(MarkerXBox, Scene.marker[0] * factor, MarkerBoxText(Scene.marker[0], Case.DeckUnits, places));
     }
     UpdateRunButton();
     Command(cmd::Open)->setEnabled(true);

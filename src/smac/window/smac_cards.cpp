@@ -1,6 +1,7 @@
 // The card side of the SMAC window: the card panels and the vehicle count, the field
 // editor bound to the edit box, the unit systems and deck mode, the option pages and
-// the drag-factor pick-ups, the two calculators and the vehicle import. Each card field
+// the drag-factor pick-ups (the two calculators and the vehicle import have files of
+// their own, smac_window_calculators.cpp and smac_window_import.cpp). Each card field
 // and table cell is a row of the binding table over the case; the field map, the walk
 // and the limits of the cards are the editor model's (smac/editor).
 #include <QtCore/QScopedValueRollback>
@@ -20,30 +21,19 @@
 #include "core/case_file.h"
 #include "core/colour.h"
 #include "core/current_settings.h"
-#include "core/file_io.h"
-#include "core/file_lookup.h"
 #include "core/graphics_palette.h"
-#include "core/handover_flags.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_paths.h"
 #include "core/prompter.h"
 #include "core/quantity.h"
-#include "core/typed_number.h"
-#include "core/vehicle_programs.h"
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/key_codes.h"
 #include "forms/reading_order.h"
 #include "smac/deck/deck_units.h"
-#include "smac/editor/calculators.h"
 #include "smac/editor/card_editor.h"
-#include "smac/editor/vehicle_import.h"
 #include "smac/editor/wheel_tables.h"
 #include "smac/window/smac_window.h"
-#include "vehicles/exchange/exchange_file.h"
-#include "vehicles/exchange/vehicle_program.h"
-#include "vehicles/transfer/vehicle_transfer_files.h"
 
 namespace molvane::smac {
 
@@ -341,64 +331,6 @@ void frmSMAC::buildOptionPages(QWidget* p) {
     for (QWidget* page : {Frame(panel::DamageCards), Frame(panel::PositionCards)}) SpareRoomAfterLastColumn(page);
 }
 
-void frmSMAC::buildCalculators(QWidget* p) {
-    Frame4 = new QGroupBox(QStringLiteral("Calculation of Tire Stiffness Values  / Static Margin"), p);
-    GridBuilder tc(Frame4);
-    const char* rows[] = {"Static Margin", "CSTF - RF", "CSTF - LF", "CSTF - RR", "CSTF - LR"};
-    for (int k = 0; k < 5; ++k) tc.input(Label, CalculatorInput + k, Latin(rows[k]));
-    const std::pair<int, const char*> copies[] = {{71, "CG to Front Axle"}, {72, "CG to Rear Axle"}, {73, "FMASS"}};
-    for (const auto& [i, caption] : copies) {
-        tc.grid()->addWidget(new QLabel(Latin(caption), Frame4), tc.row(), 0);
-        tc.grid()->addWidget(Label2.add(i, new QLabel(Frame4)), tc.row(), 1);
-        tc.stretch();
-    }
-    tc.button(Command7, 5, QStringLiteral("Compute Static Margin >"));
-    tc.button(Command7, 6, QStringLiteral("Compute Stiffness"));
-    tc.button(Command7, 4, QStringLiteral("Transfer to V1 Card 6"));
-    tc.button(Command7, 2, QStringLiteral("Close"));
-    Command7.onClick([this](int i) { Command7_Click(i); });
-    Frame4->hide();
-
-    FrameYMOI = new QGroupBox(QStringLiteral("Yaw Moment of Inertia Calculations"), p);
-    GridBuilder ym(FrameYMOI);
-    ym.text(QStringLiteral("Yaw Moment of Inertia =  Mass * ((L^2 - C2CG^2) + W^2) / 12"));
-    const std::tuple<const char*, int, int> values[] = {{"Mass = ", 4, 5},
-                                                        {"L = Length of Vehicle", 8, 9},
-                                                        {"W = Width of Vehicle", 10, 11},
-                                                        {"C2CG", 16, 17},
-                                                        {"Inertia Moment (Yaw)", 13, 14}};
-    ym.grid()->addWidget(new QLabel(QStringLiteral("Vehicle 1"), FrameYMOI), ym.row(), 1);
-    ym.grid()->addWidget(new QLabel(QStringLiteral("Vehicle 2"), FrameYMOI), ym.row(), 2);
-    ym.stretch();
-    for (const auto& [caption, v1, v2] : values) {
-        ym.grid()->addWidget(new QLabel(Latin(caption), FrameYMOI), ym.row(), 0);
-        ym.grid()->addWidget(Label10.add(v1, new QLabel(FrameYMOI)), ym.row(), 1);
-        ym.grid()->addWidget(Label10.add(v2, new QLabel(FrameYMOI)), ym.row(), 2);
-        ym.stretch();
-    }
-    ym.button(Command5, 1, QStringLiteral("Transfer to V1"));
-    ym.button(Command5, 2, QStringLiteral("Transfer to V2"));
-    ym.button(Command5, 4, QStringLiteral("Refresh"));
-    ym.button(Command5, 3, QStringLiteral("Close"));
-    FrameYMOI->hide();
-
-    FrameAS = new QGroupBox(QStringLiteral("ZezoVadur\u00ae Vehicle Exchange Files"), p);
-    GridBuilder as(FrameAS);
-    as.button(CommandAS, 0,
-              QStringLiteral("Calls ZezoVadur - Select the vehicles for the Zezovadur Vehicle Exchange files"))
-        ->setToolTip(QStringLiteral("Allows User to Select Vehicles for Vehicle Exchange Files"));
-    for (int n = 1; n <= ExchangeFileCount; ++n) {
-        as.grid()->addWidget(CommandAS.add(n, new QPushButton(QStringLiteral("Vehicle %1").arg(n), FrameAS)), as.row(),
-                             0);
-        CommandAS(n)->setToolTip(QStringLiteral("Click to Select"));
-        as.grid()->addWidget(LabelAS.add(n, new QLabel(FrameAS)), as.row(), 1, 1, 2);
-        as.stretch();
-    }
-    as.button(CommandAS, 7, QStringLiteral("Close"))->setToolTip(QStringLiteral("Closes this Feature"));
-    CommandAS.onClick([this](int i) { CommandAS_Click(i); });
-    FrameAS->hide();
-}
-
 // ---- Panels and the vehicle count ------------------------------------------------------------
 
 void frmSMAC::HideCardPanels() {
@@ -568,9 +500,13 @@ void frmSMAC::bindCardFields() {
             };
         rows.push_back(std::move(f));
     }
+    // A table's entry is written in 8 columns as a card field is: the same limit.
     for (int r = 1; r <= WheelPageCells; ++r)
-        for (int k = 0; k < WheelColumns; ++k)
-            rows.emplace_back(TableCellInput(k, r), InputUnit::None, cellStore(k, r), InputField::Kind::Cell);
+        for (int k = 0; k < WheelColumns; ++k) {
+            InputField f{TableCellInput(k, r), InputUnit::None, cellStore(k, r), InputField::Kind::Cell};
+            f.check = [](double kept) { return CardColumnsHold(kept) ? QString() : CardFieldLimitReason(); };
+            rows.push_back(std::move(f));
+        }
     bindings().addInputFields(rows);
 }
 
@@ -594,7 +530,7 @@ bool frmSMAC::cardHoldsNoNumber() const { return !noNumber_.empty() && *noNumber
 std::vector<int> frmSMAC::noNumberInputs() const {
     std::vector<int> inputs;
     for (int i : Label.indices())
-        if (bindings().inputField(i) && bindings().holdsTextThatIsNoNumber(i)) inputs.push_back(i);
+        if (!fileHasBlankFor(i) && bindings().holdsTextThatIsNoNumber(i)) inputs.push_back(i);
     return inputs;
 }
 
@@ -610,12 +546,12 @@ void frmSMAC::showHeldValue(int index) {
 
 void frmSMAC::ShowCardField(int index) {
     if (index == SubtitleField) {
-        if (Label(SubtitleInput)) Label(SubtitleInput)->setCaption(Case.Subtitle);
+        if (Label(SubtitleInput)) bindings().showKeptText(SubtitleInput, Case.Subtitle);
         return;
     }
     if (IsCdcField(index)) {
         for (int i : {CdcField1, CdcField2})
-            if (Label(i)) Label(i)->setCaption(ShownText(Case, i));
+            if (Label(i)) bindings().showKeptText(i, ShownText(Case, i));
         return;
     }
     if (index < FirstField || index > LastField) return;
@@ -669,10 +605,18 @@ void frmSMAC::showAlambMark() {
 void frmSMAC::showDerivedLengths() {
     const auto lengths = VehicleLengthsOf(Case, NumberFormat::From(currentSettings()).places);
     State.VehicleLengths = lengths;
-    // While a card field holds text that is no number the lengths are no result of the
-    // case typed: none shows, and the field's note says why.
-    const bool shown = !cardHoldsNoNumber();
-    for (int k = 1; k <= 4; ++k) Label8(k)->setText(shown ? PlainNumberText(lengths[std::size_t(k - 1)]) : QString());
+    // While a field a length is the sum of holds text without a value, that length is
+    // no result of the case typed: it shows nothing, and the field's note says why. The
+    // other lengths stand.
+    const std::array<std::array<int, 2>, 4> sums = {{{field::A1, field::B1},
+                                                     {field::XF1, field::XR1},
+                                                     {field::A1 + 9, field::B1 + 9},
+                                                     {field::XF1 + 9, field::XR1 + 9}}};
+    for (int k = 1; k <= 4; ++k) {
+        const auto& [a, b] = sums[std::size_t(k - 1)];
+        const bool shown = !cardFieldHoldsNoValue(a) && !cardFieldHoldsNoValue(b);
+        Label8(k)->setText(shown ? PlainNumberText(lengths[std::size_t(k - 1)]) : QString());
+    }
 }
 
 void frmSMAC::showUnitCaptions() {
@@ -747,11 +691,15 @@ bool frmSMAC::Form_KeyDown(int keyCode, int shift) {
             return true;
         }
         if (keyCode == key::Enter) {
+            const int edited = editLabelIndex();
             ApplyScenePositionEdits();
             if (State.SceneViewOn)
                 DrawScenePlan();
             else if (Scene.diagramShown)
                 DrawVehicleDiagram();
+            // From a box, Enter walks on to the next one, as from any input.
+            if (edited > SceneBoxBase && edited <= SceneBoxInput(MarkerXBox) && Label(edited)->isVisibleTo(this))
+                return Form::Form_KeyDown(keyCode, shift);
             return true;
         }
     }
@@ -830,266 +778,6 @@ void frmSMAC::dragFactorDone(int index) {
         const QSignalBlocker block(Option8(i));
         Option8(i)->setChecked(false);
     }
-}
-
-// ---- Tyre stiffness and static margin ---------------------------------------------------------
-
-namespace {
-
-// The number a calculator input's caption holds: a blank, or a sign or point alone, is
-// 0; text that is no number holds none, and its input's note says why.
-std::optional<double> CaptionNumber(const QString& caption) {
-    const TypedNumber t = ReadTypedNumber(caption);
-    if (t.kind == TypedNumber::Kind::NotNumber) return std::nullopt;
-    return t.value;
-}
-
-}  // namespace
-
-void frmSMAC::showStaticMargin(std::optional<double> fallback) {
-    std::array<double, 4> s{};
-    bool numbers = true;
-    for (int k = 0; k < 4; ++k) {
-        const auto n = CaptionNumber(Label(CalculatorInput + 1 + k)->caption());
-        s[std::size_t(k)] = n.value_or(0);
-        numbers = numbers && n;
-    }
-    const double a = Val(Label2(calc::AxleA)->text()), b = Val(Label2(calc::AxleB)->text());
-    const NumberFormat places = NumberFormat::From(currentSettings());
-    // A stiffness that is no number gives no static margin.
-    if (!numbers)
-        Label(CalculatorInput)->setCaption(QString());
-    else if (const auto sm = StaticMargin(s, a, b))
-        Label(CalculatorInput)->setCaption(PlainNumberText(TruncatedShown(*sm, places)));
-    else
-        Label(CalculatorInput)->setCaption(PlainNumberText(fallback.value_or(0)));
-    Label_Click(CalculatorInput);
-}
-
-void frmSMAC::Command7_Click(int index) {
-    const int v = TireCalcVehicle;
-    switch (index) {
-        case 0:
-        case 1: {
-            TireCalcVehicle = index;
-            Frame4->setTitle(QStringLiteral("Tire Stiffness Values  / Static Margin - ") +
-                             (index == 0 ? QStringLiteral("V1") : QStringLiteral("V2")));
-            Command7(calc::Transfer)
-                ->setText(index == 0 ? QStringLiteral("Transfer to V1 Card 6")
-                                     : QStringLiteral("Transfer to V2 Card 7"));
-            for (int k = 0; k < 4; ++k)
-                Label(CalculatorInput + 1 + k)->setCaption(ShownText(Case, StiffnessField(index, k)));
-            Label2(calc::AxleA)->setText(ShownText(Case, AxleAField(index)));
-            Label2(calc::AxleB)->setText(ShownText(Case, AxleBField(index)));
-            Label2(calc::Mass)->setText(ShownText(Case, MassField(index)));
-            Frame4->show();
-            Label_Click(CalculatorInput + 1);
-            showStaticMargin(0);
-            return;
-        }
-        case 2:
-            Frame4->hide();
-            Label_Click(FirstField);
-            return;
-        case 3:
-            Frame3->hide();
-            if (TextS) TextS->hide();
-            return;
-        case 4:
-            // Each value goes through the field editor, as typed; a text that is no number
-            // is not taken, and the card keeps its stiffness.
-            for (int k = 0; k < 4; ++k)
-                if (const QString t = Label(CalculatorInput + 1 + k)->caption(); CaptionNumber(t))
-                    enterInput(StiffnessField(v, k), t);
-            Label_Click(FirstField);
-            showStaticMargin(0);
-            return;
-        case 5:
-            showStaticMargin(0);
-            return;
-        case 6: {
-            // A static margin that is no number computes nothing; its note says why.
-            const auto typed = CaptionNumber(Label(CalculatorInput)->caption());
-            if (!typed) return;
-            const double sm = *typed;
-            const auto s = ComputeStiffness(sm, Val(Label2(calc::AxleA)->text()), Val(Label2(calc::AxleB)->text()),
-                                            Val(Label2(calc::Mass)->text()), Case.DeckUnits);
-            const NumberFormat places = NumberFormat::From(currentSettings());
-            if (s)
-                for (int k = 0; k < 4; ++k)
-                    Label(CalculatorInput + 1 + k)
-                        ->setCaption(PlainNumberText(TruncatedShown((*s)[std::size_t(k)], places)));
-            showStaticMargin(sm);
-            return;
-        }
-        default:
-            return;
-    }
-}
-
-// ---- Yaw moment of inertia -------------------------------------------------------------------
-
-void frmSMAC::Command5_Click(int index) {
-    if (TextS) TextS->hide();
-    const NumberFormat one{1};
-    // While a card field holds text that is no number, the case is not the one typed: the
-    // panel shows no values of it and transfers none.
-    const bool shown = !cardHoldsNoNumber();
-    std::array<QString, 2> inertia;
-    for (int v = 0; v < 2; ++v) {
-        const int width = field::YS1 + 9 * v, xf = field::XF1 + 9 * v;
-        // The overall length as the dimensions panel shows it (cut to the shown decimals).
-        const QString length = PlainNumberText(State.VehicleLengths[std::size_t(1 + 2 * v)]);
-        const YawInertia y = ComputeYawInertia(Case.DeckValues[std::size_t(MassField(v))], Val(length),
-                                               Val(Label(width)->caption()), Val(Label(xf)->caption()), Case.DeckUnits);
-        double mass = y.massShown, c2cg = y.c2cg, i = y.inertia;
-        inertia[std::size_t(v)] = shown ? FormatDecimals(i, one) : QString();
-        Label10(4 + v)->setText(shown ? FormatDecimals(mass, one) : QString());
-        Label10(8 + v)->setText(shown ? length : QString());
-        Label10(10 + v)->setText(shown ? Label(width)->caption() : QString());
-        Label10(16 + v)->setText(shown ? FormatDecimals(c2cg, one) : QString());
-        Label10(13 + v)->setText(inertia[std::size_t(v)]);
-    }
-    switch (index) {
-        case 0:
-            FrameYMOI->show();
-            return;
-        case 1:
-        case 2:
-            if (!shown) return;
-            // Through the field editor, so the card model keeps the new inertia.
-            enterInput(index == 1 ? field::FIZ1 : field::FIZ2, inertia[std::size_t(index - 1)]);
-            if (TextS) TextS->hide();
-            return;
-        case 3:
-            FrameYMOI->hide();
-            Label_Click(FirstField);
-            return;
-        default:
-            return;
-    }
-}
-
-// ---- Vehicle import ----------------------------------------------------------------------------
-
-void frmSMAC::ShowImportButtons() {
-    const bool installed = ExchangeProgramPath(vehiclePrograms().VehicleProgramsFolder).has_value();
-    Command3(vehicleimport::CallLiteInstalled)->setVisible(installed);
-    Command3(vehicleimport::CallFull)->setVisible(installed);
-    Command3(vehicleimport::CallLite)->setVisible(!installed);
-    for (int i : {0, 1, 3}) Command3(i)->hide();
-    Command3(vehicleimport::Diagram1)->show();
-    Command3(vehicleimport::Diagram2)->setVisible(Case.TwoVehicles);
-    Command(cmd::Options)->setEnabled(Case.TwoVehicles);
-    if (!Case.TwoVehicles) {
-        int page = 21;
-        ShowOptionalCardPanel(page);
-    }
-}
-
-void frmSMAC::ShowImportTargetButtons() {
-    for (int i : {4, 5, 2, 6, 7}) Command3(i)->hide();
-    Command3(vehicleimport::ToVehicle1)->show();
-    Command3(vehicleimport::ToVehicle2)->setVisible(Case.TwoVehicles);
-    Command3(vehicleimport::Cancel)->show();
-}
-
-void frmSMAC::listExchangeFiles() {
-    for (int n = 1; n <= ExchangeFileCount; ++n) {
-        const QString path = ExchangeFilePath(vehiclePrograms().VehicleProgramsFolder, n);
-        ReadResult file = ReadRegularFile(path, MaxCaseFileBytes);
-        LabelAS(n)->setText(
-            ExchangeButtonCaption(path, file.ok() ? std::optional<QByteArray>(std::move(file.bytes)) : std::nullopt));
-    }
-}
-
-void frmSMAC::runVehicleProgram() {
-    switch (RunVehicleProgram(vehiclePrograms().VehicleProgramsFolder, programRunner_)) {
-        case ProgramRunStatus::Ran:
-            return;
-        case ProgramRunStatus::FolderRefused:
-            tell(QStringLiteral("The vehicle programs folder \"") + vehiclePrograms().VehicleProgramsFolder +
-                     QStringLiteral("\" holds a character no program is started from."),
-                 int(MsgIcon::Information));
-            return;
-        case ProgramRunStatus::NotInstalled:
-            tell(QStringLiteral("ZezoVadur was not found in the vehicle programs folder \"") +
-                     vehiclePrograms().VehicleProgramsFolder + QStringLiteral("\"."),
-                 int(MsgIcon::Information));
-            return;
-        case ProgramRunStatus::StartFailed:
-            tell(QStringLiteral("ZezoVadur could not be started."), int(MsgIcon::Information));
-            return;
-    }
-}
-
-void frmSMAC::Command3_Click(int index) {
-    switch (index) {
-        case 2:
-        case 4:
-            // The look-up window writes "DAZ2SMAC.txt" for the vehicle chosen there.
-            DatabaseImportPending = true;
-            ShowImportTargetButtons();
-            OpenVehicleLookup(daz_request::Smac, this);
-            return;
-        case 5:
-            DatabaseImportPending = false;
-            FrameAS->show();
-            listExchangeFiles();
-            return;
-        case 3:
-            DatabaseImportPending = false;
-            ShowImportButtons();
-            Label_Click(FirstField);
-            return;
-        case 6:
-        case 7:
-            DiagramButton_Click(index - 5);
-            return;
-        case 0:
-        case 1:
-            ShownVehicle = index + 1;
-            ShowImportButtons();
-            importVehicle();
-            DatabaseImportPending = false;
-            Label_Click(FirstField);
-            return;
-        default:
-            return;
-    }
-}
-
-void frmSMAC::CommandAS_Click(int index) {
-    if (index >= 1 && index <= ExchangeFileCount) {
-        ExchangeSlot = index;
-        FrameAS->hide();
-        ShowImportTargetButtons();
-    } else if (index == 7) {
-        FrameAS->hide();
-        ShowImportButtons();
-    } else if (index == 0) {
-        runVehicleProgram();
-        listExchangeFiles();
-    }
-}
-
-void frmSMAC::importVehicle() {
-    const ImportTarget target{ShownVehicle, Case.DeckUnits, Case.LmTransferDeck || handoverFlags().LmToSmac,
-                              NumberFormat::From(currentSettings())};
-    VehicleImport im;
-    if (DatabaseImportPending) {
-        const ReadResult file =
-            ReadRegularFile(FindFileNoCase(programPaths().ProgramFolder, SmacTransferName), MaxCaseFileBytes);
-        if (!file.ok()) return;
-        im = ImportFromDatabase(ReadSmacTransfer(file.bytes), target);
-    } else {
-        const ReadResult file =
-            ReadRegularFile(ExchangeFilePath(vehiclePrograms().VehicleProgramsFolder, ExchangeSlot), MaxCaseFileBytes);
-        if (!file.ok()) return;
-        im = ImportFromExchange(ReadExchangeDimensions(file.bytes), target);
-    }
-    if (im.description) State.VehicleNames[std::size_t(ShownVehicle - 1)] = *im.description;
-    for (const ImportEntry& e : im.entries) enterCardValue(e.field, e.value);
 }
 
 }  // namespace molvane::smac

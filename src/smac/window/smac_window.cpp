@@ -14,6 +14,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "core/card_deck.h"
 #include "core/case_file.h"
 #include "core/clock.h"
 #include "core/compute_flags.h"
@@ -116,6 +117,7 @@ void frmSMAC::build() {
     buildCardPanels(p);
     buildOptionPages(p);
     buildCalculators(p);
+    buildExchangeFilesPanel(p);
     buildTablePanels(p);
     buildResultPanels(p);
     buildScene(p);
@@ -505,12 +507,34 @@ SolveStatus frmSMAC::solve() {
     // alone: the field says so.
     for (int i : typedV2Restitution_)
         if (!noNumber_.count(i)) bindings().noteInput(i, V2RestitutionUnusedNote);
+    noteWidthsTakenAsHalf();
     showDerivedLengths();
     return SolveStatus::NotEnoughInputs;
 }
 
+void frmSMAC::noteWidthsTakenAsHalf() {
+    // A width not above its track is the half width the run's input carries: the run's
+    // vehicle is twice as wide as the one the window draws from it, so the input says so.
+    for (int v = 0; v < (Case.TwoVehicles ? 2 : 1); ++v) {
+        const int width = field::YS1 + 9 * v, track = field::TR1 + 9 * v;
+        if (cardFieldHoldsNoValue(width) || cardFieldHoldsNoValue(track)) continue;
+        const double shown = Case.CardValues[std::size_t(width)];
+        if (!(shown > 0) || EngineHalfWidth(shown, Case.CardValues[std::size_t(track)]) != shown ||
+            !(Case.CardValues[std::size_t(track)] > 0))
+            continue;
+        // The unit as the text says it ("in"), not as its caption beside the input ("(in)").
+        QString unit = FieldUnitCaption(width, Case.DeckUnits);
+        unit.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+        bindings().noteInput(width, WidthTakenAsHalfNote.arg(PlainNumberText(2 * shown), unit.trimmed()));
+    }
+}
+
 void frmSMAC::inputChanged(int index, const QString& text, double) {
     if (resultInputChanged(index)) return;
+    if (index > SceneBoxBase && index <= SceneBoxInput(MarkerXBox)) {
+        Text1_Change(index - SceneBoxBase);  // applied by its box or Enter
+        return;
+    }
     if (index < SubtitleInput || index > LastField) return;  // the calculator and table cells keep what was typed
     // Typing closes the results.
     Frame2->hide();
@@ -519,8 +543,7 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
     if (index == SubtitleInput || IsCdcField(index)) return;
     const bool holds = !noNumber_.count(index);
     // An empty field reads as 0, and shows so once the edit box moves on.
-    if (text.trimmed().isEmpty())
-        if (ValueLabel* l = Label(index)) l->setCaption(QStringLiteral("0"));
+    if (text.trimmed().isEmpty()) bindings().setBound(index, Quantity(0));
     if (index >= field::C0V2 && index <= field::C0V2 + 2) typedV2Restitution_.insert(index);
     // A table in the "#Entries" state never holds more than 50 entries, whichever field
     // was typed (a deck may hold more).

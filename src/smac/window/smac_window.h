@@ -53,6 +53,11 @@ namespace molvane::smac {
 inline const QString V2RestitutionUnusedNote =
     QStringLiteral("Kept in the deck only: a run takes the V1(+V2) coefficients");
 
+// Why an Overall Width not above its track width runs a vehicle twice as wide: the
+// run's input carries it as the half width (%1 the width the run takes, %2 its unit).
+inline const QString WidthTakenAsHalfNote =
+    QStringLiteral("Not above the Track Width: the run takes it as half the width, a vehicle %1 %2 wide");
+
 // Why the second column of C(1) (TChange1 to Tint4) changes no run: the engine's input
 // has no card for them.
 inline const QString IntervalChangesUnusedNote =
@@ -132,6 +137,10 @@ inline constexpr int PlusX = 0, PlusY = 1;
 inline constexpr int CalculatorInput = 200;
 // The table window's cells: column k (0 time, 1 RF, 2 LF, 3 RR, 4 LR), row r (1..100).
 inline constexpr int TableCellBase = 1000;
+// The scene's boxes: input SceneBoxInput(i) is box i (1..12 the positions, 13 and 14 the
+// marker's y and x; see scene::SceneBoxCaptions).
+inline constexpr int SceneBoxBase = 300;
+inline constexpr int SceneBoxInput(int box) { return SceneBoxBase + box; }
 inline int TableCellInput(int column, int row) { return TableCellBase + column * 100 + row; }
 
 // The help document "Codes - Manual" opens, and the page on the input codes of the
@@ -262,6 +271,8 @@ public:
     // case (the wheelbase and overall lengths, the yaw inertia), as that case is not the
     // one typed, and neither a Save nor a run writes it; the field's note says why.
     bool cardHoldsNoNumber() const;
+    // Notes each Overall Width the run takes as a half width (WidthTakenAsHalfNote).
+    void noteWidthsTakenAsHalf();
     // The inputs (card fields, the table's cells) whose text holds no number, in input
     // order: what a run says it cannot write.
     std::vector<int> noNumberInputs() const;
@@ -364,7 +375,6 @@ public:
     // dragged there: press on one, move, release.
     ScenePlanLayout Plan;
     std::array<double, 2> MarkerScreen{};  // where the diagram's marker point lies, twips
-    ControlArray<QLineEdit> Text1;         // 1..12 the positions, 13/14 the marker's y and x
     ControlArray<QCheckBox> Check5;        // 1..12 apply box i
     ControlArray<QRadioButton> Option9;    // 1 "Inches", 2 "Feet": the nudge step
     ControlArray<QPushButton> Command9;    // 1..4 nudge vehicle 1 (X+, X-, Y+, Y-)
@@ -402,6 +412,19 @@ public:
     bool applySceneBox(int box);
     void Check5_Click(int box);
     void Text1_Change(int box);
+    // The value scene box `box` holds (none: blank, or text without a value), and
+    // whether it holds text without a value.
+    std::optional<double> sceneBoxValue(int box) const;
+    bool sceneBoxHoldsNoNumber(int box) const;
+    // Puts `value` (none: blank) into scene box `box` through its row, shown as `text`;
+    // a box whose text changes turns pink.
+    void showSceneBox(int box, std::optional<double> value, const QString& text);
+    // White: the box is applied; pink: its text changed since.
+    void markSceneBox(int box, bool applied);
+    // Completes the value typed into the scene box being edited, as its apply reads it.
+    void completeSceneBoxEdit();
+    // The member of position box `box` in the box's unit, every digit.
+    double sceneBoxMember(int box) const;
     void Option9_Click(int option);
     void ShowNudgeStepTips();
     void Command9_Click(int index);
@@ -432,7 +455,12 @@ public:
     bool saveCase(const QString& name) override;
     // A card deck has no blank (an empty field reads as 0), and the last deck is kept at
     // every close: a close asks first while a card field or cell holds no number.
-    bool fileHasBlankFor(int index) const override { return !bindings().inputField(index); }
+    // Only the card fields and the table's cells are written to the deck: the
+    // calculator's values are kept beside it.
+    bool fileHasBlankFor(int index) const override {
+        return !bindings().inputField(index) || (index >= CalculatorInput && index < CalculatorInput + 5) ||
+               (index > SceneBoxBase && index <= SceneBoxInput(MarkerXBox));
+    }
     bool savesLastCaseOnClose() const override { return true; }
 
     std::vector<FormView> layoutViews() override;
@@ -492,6 +520,7 @@ private:
     void buildTablePanels(QWidget* page);
     void buildOptionPages(QWidget* page);
     void buildCalculators(QWidget* page);
+    void buildExchangeFilesPanel(QWidget* page);
     void showDerivedLengths();
     void showAlambMark();
     void showTableBoxes();
@@ -549,6 +578,14 @@ private:
     // The card fields and table cells whose typed text holds no number: their stores
     // give no value while it stands, so nothing writes the one they kept.
     std::set<int> noNumber_;
+    // The calculator's values (0 the static margin, 1..4 the stiffness of RF, LF, RR, LR).
+    std::array<Quantity, 5> calculatorValues_{};
+    // The scene boxes' values (1..14), as typed or as the scene put them in.
+    std::array<Quantity, 15> sceneBoxValues_{};
+    // Calculator value k: a blank is 0, text without a value none.
+    std::optional<double> calculatorValue(int k) const;
+    // Puts a value (none: blank) into calculator input k through its row.
+    void showCalculatorValue(int k, std::optional<double> value);
     // Vehicle 2's restitution fields typed since the deck was read: each says that no
     // run takes it.
     std::set<int> typedV2Restitution_;

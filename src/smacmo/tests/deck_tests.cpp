@@ -91,6 +91,21 @@ TEST(SmacDeckReader, ReadsTheWritersTwoVehicleDeck) {
     EXPECT_TRUE(d.notes.empty());
 }
 
+// A deck some editor saved with a UTF-8 byte-order mark reads as the same deck, its
+// first line read past the mark; a mark anywhere else is still no card.
+TEST(SmacDeckReader, ReadsPastAByteOrderMark) {
+    const std::string deck = join(deck_lines(test::intersection()));
+    const DeckResult plain = read_deck(deck);
+    const DeckResult marked = read_deck("\xEF\xBB\xBF" + deck);
+    ASSERT_FALSE(marked.error) << marked.error->text("deck");
+    EXPECT_EQ(marked.deck.lines, plain.deck.lines);
+    EXPECT_EQ(marked.deck.vehicle[1].mass, plain.deck.vehicle[1].mass);
+    const std::string::size_type second = deck.find('\n') + 1;
+    const DeckResult inside = read_deck(deck.substr(0, second) + "\xEF\xBB\xBF" + deck.substr(second));
+    ASSERT_TRUE(inside.error);
+    EXPECT_EQ(inside.error->line, 2);
+}
+
 TEST(SmacDeckReader, TablesInterpolateAndHoldTheirEnds) {
     WheelTable t;
     t.rows = {{0.5, 10, 0, 0, 0}, {1.5, 30, 0, 0, 0}, {2.0, -5, 0, 0, 0}};

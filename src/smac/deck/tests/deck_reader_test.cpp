@@ -115,6 +115,48 @@ TEST(DeckReaderTest, OneVehicleKeepsTheFieldsThatRanOn) {
     EXPECT_TRUE(c.table(3).timeInterval);   // entry mode 0: an interval
 }
 
+// A deck that ends before its last card names the cards every deck of its vehicle count
+// carries that it did not reach (a one-vehicle deck none of the second vehicle's), and
+// the last line read; a whole deck ends where it should.
+TEST(DeckReaderTest, ADeckThatEndsBeforeItsLastCardSaysWhatWasNotRead) {
+    const QStringList cards{
+        Card({"0.0", "2.0", ".01", ".001", ".001", ".01", "1.0", ".5", "1.0"}, 1),
+        Card({"-30.0", "0.0", "0.0", "0.0", "30.0", "0.0"}, 2),
+        Card({"100.0", "100.0", "60.0", "25000.", "7.76", "0.0", "150.0", "-150.0", "35.0"}, 4),
+        Card({"-100.0", "-100.0", "-120.0", "-120.0"}, 6),
+        Card({"0.0", "1.0", "3.0", "-1.0", "", "1.0"}, 8),
+        Card({"0.0", "1.0", ".25", "0.0", "", "0.0"}, 10),
+        Card({"-50.0", "0.0", "50.0", "0.0", ".7", ".7", "0.0", "0.0", "-1.0"}, 12),
+        Card({"0", "0", "0", "0", "0", "0", "0", "0", "0"}, 9999),
+    };
+    const struct {
+        qsizetype kept;  // cards kept of the deck
+        std::vector<int> notRead;
+    } cuts[] = {{8, {}}, {7, {9999}}, {3, {6, 8, 10, 12, 9999}}, {1, {2, 4, 6, 8, 10, 12, 9999}}};
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.kept);
+        SmacCase c = NewSmacCase();
+        std::optional<EarlyEnd> early;
+        ASSERT_TRUE(ReadCardDeck(Deck(cards.mid(0, cut.kept)), c, nullptr, &early));
+        EXPECT_FALSE(c.TwoVehicles);
+        if (cut.notRead.empty()) {
+            EXPECT_FALSE(early);
+            continue;
+        }
+        ASSERT_TRUE(early);
+        EXPECT_EQ(early->cardsNotRead, cut.notRead);
+        EXPECT_EQ(early->lastLine, 10 + cut.kept);
+    }
+    // Two vehicles: the second vehicle's cards are named too.
+    SmacCase two = NewSmacCase();
+    std::optional<EarlyEnd> early;
+    QStringList first = cards.mid(0, 2);
+    first[0] = Card({"0.0", "2.0", ".01", ".001", ".001", ".01", "1.0", ".5", "2.0"}, 1);
+    ASSERT_TRUE(ReadCardDeck(Deck(first), two, nullptr, &early));
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early->cardsNotRead, (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 9999}));
+}
+
 TEST(DeckReaderTest, PositionsDamageCodesAndOptionalCards) {
     SmacCase c = NewSmacCase();
     c.DamageSides = {DamageSide::Rear, DamageSide::Rear};  // from an earlier deck

@@ -72,35 +72,34 @@ TEST(SceneModel, BoxesShowAndApplyInTheDeckLengthUnit) {
     EXPECT_EQ(SceneBoxText(p, scene::V2StartPsi, 10, DeckUnitSystem::Default, 4), QStringLiteral("12.3456"));
     EXPECT_EQ(p[scene::V2StartPsi], 12.345678);
 
-    const std::tuple<DeckUnitSystem, const char*> lengths[] = {
-        {DeckUnitSystem::Original, "120"}, {DeckUnitSystem::Metric, "3.048"}, {DeckUnitSystem::Default, "10"}};
-    for (const auto& [units, text] : lengths) {
+    const std::tuple<DeckUnitSystem, double> lengths[] = {
+        {DeckUnitSystem::Original, 120}, {DeckUnitSystem::Metric, 3.048}, {DeckUnitSystem::Default, 10}};
+    for (const auto& [units, typed] : lengths) {
         ScenePositionArray q{};
-        ASSERT_TRUE(ApplySceneBox(q, 1, QString::fromLatin1(text), 50, units));
-        EXPECT_NEAR(q[scene::V1StartX], 500, 1e-9) << text;
+        ASSERT_TRUE(ApplySceneBox(q, 1, typed, 50, units));
+        EXPECT_NEAR(q[scene::V1StartX], 500, 1e-9) << typed;
     }
     ScenePositionArray q{};
-    ASSERT_TRUE(ApplySceneBox(q, 3, QStringLiteral("370"), 50, DeckUnitSystem::Original));
+    ASSERT_TRUE(ApplySceneBox(q, 3, 370, 50, DeckUnitSystem::Original));
     EXPECT_EQ(q[scene::V1StartPsi], 370);
-    ASSERT_TRUE(ApplySceneBox(q, 3, QStringLiteral(""), 50, DeckUnitSystem::Original));
-    EXPECT_EQ(q[scene::V1StartPsi], 0);
 
-    // Text that is no number is refused and changes nothing.
+    // A box that holds no value (blank, or text that is no number) changes nothing, nor
+    // does a box beyond the positions.
     q[scene::V2RestY] = 7;
-    for (const char* bad : {"abc", "12ft", "1e999", "nan"})
-        EXPECT_FALSE(ApplySceneBox(q, 11, QString::fromLatin1(bad), 50, DeckUnitSystem::Default)) << bad;
+    EXPECT_FALSE(ApplySceneBox(q, 11, std::nullopt, 50, DeckUnitSystem::Default));
+    EXPECT_FALSE(ApplySceneBox(q, 11, 1e308, 1e10, DeckUnitSystem::Default));
     EXPECT_EQ(q[scene::V2RestY], 7);
-    EXPECT_FALSE(ApplySceneBox(q, 13, QStringLiteral("1"), 50, DeckUnitSystem::Default));
+    EXPECT_FALSE(ApplySceneBox(q, 13, 1, 50, DeckUnitSystem::Default));
 }
 
 TEST(SceneModel, MarkerBoxesRoundTrip) {
     EXPECT_EQ(MarkerBoxText(1.5, DeckUnitSystem::Original, 4), QStringLiteral("18"));
     EXPECT_EQ(MarkerBoxText(1.5, DeckUnitSystem::Default, 4), QStringLiteral("1.5"));
     std::array<double, 2> marker{};
-    ASSERT_TRUE(ApplyMarkerBoxes(marker, QStringLiteral("0"), QStringLiteral("18"), DeckUnitSystem::Original));
+    ASSERT_TRUE(ApplyMarkerBoxes(marker, 0, 18, DeckUnitSystem::Original));
     EXPECT_DOUBLE_EQ(marker[0], 1.5);
     EXPECT_EQ(marker[1], 0);
-    EXPECT_FALSE(ApplyMarkerBoxes(marker, QStringLiteral("x"), QStringLiteral("1"), DeckUnitSystem::Default));
+    EXPECT_FALSE(ApplyMarkerBoxes(marker, std::nullopt, 1, DeckUnitSystem::Default));
     EXPECT_DOUBLE_EQ(marker[0], 1.5);
 }
 
@@ -123,10 +122,11 @@ TEST(SceneModel, NudgeStepsAndTips) {
     EXPECT_EQ(NudgeStepTip(DeckUnitSystem::Metric, 2),
               QStringLiteral("Vehicle Adjustment in one Centimeter Increments"));
     EXPECT_EQ(NudgeStepTip(DeckUnitSystem::Default, 2), QStringLiteral("Vehicle Adjustment in 1/10 Foot Increments"));
-    EXPECT_EQ(NudgedBoxText(QStringLiteral("240"), 12, true), QStringLiteral("252"));
-    EXPECT_EQ(NudgedBoxText(QStringLiteral("240"), 0, false), QStringLiteral("239"));  // no step chosen: 1
-    EXPECT_EQ(NudgedBoxText(QStringLiteral("1.5"), 1, false), QStringLiteral(".5"));
-    EXPECT_FALSE(NudgedBoxText(QStringLiteral("x"), 1, true));
+    EXPECT_EQ(NudgedBoxValue(240, 12, true), 252);
+    EXPECT_EQ(NudgedBoxValue(240, 0, false), 239);  // no step chosen: 1
+    EXPECT_EQ(NudgedBoxValue(1.5, 1, false), .5);
+    EXPECT_FALSE(NudgedBoxValue(std::nullopt, 1, true));
+    EXPECT_FALSE(NudgedBoxValue(1.7e308, 1e308, true));
 }
 
 TEST(SceneModel, TransferWritesTheSceneIntoTheCardsInTheirUnits) {

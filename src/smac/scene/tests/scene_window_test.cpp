@@ -52,7 +52,17 @@ protected:
         return w;
     }
     static SmacCase& Case(frmSMAC& w) { return w.Case; }
-    static void typeBox(frmSMAC& w, int box, const QString& text) { test::TypeOverSelection(w.Text1(box), text); }
+    // Types `text` into scene box `box` with real keys, as into any input.
+    static void typeBox(frmSMAC& w, int box, const QString& text) { test::TypeOver(w, SceneBoxInput(box), text); }
+    static QString boxText(const frmSMAC& w, int box) { return w.Label(SceneBoxInput(box))->caption(); }
+    static QColor boxColour(const frmSMAC& w, int box) {
+        return w.Label(SceneBoxInput(box))->palette().color(QPalette::Window);
+    }
+    // Enter pressed in scene box `box`.
+    static void enterIn(frmSMAC& w, int box) {
+        if (w.editLabelIndex() != SceneBoxInput(box)) w.Label_Click(SceneBoxInput(box));
+        test::PressKey(w.TextS, Qt::Key_Return);
+    }
 };
 
 TEST_F(SmacSceneTest, SceneOpensFittedAndTransferWritesItIntoTheCards) {
@@ -62,9 +72,9 @@ TEST_F(SmacSceneTest, SceneOpensFittedAndTransferWritesItIntoTheCards) {
     EXPECT_TRUE(w->SceneFrame->isVisibleTo(w.get()));
     EXPECT_DOUBLE_EQ(w->State.SceneScale, 50);  // the rest X of -62 ft
     EXPECT_EQ(w->State.ScenePositions[scene::V1StartX], 1000);
-    EXPECT_EQ(w->Text1(1)->text(), "240");  // inches
-    EXPECT_EQ(w->Text1(2)->text(), "-120");
-    EXPECT_EQ(w->Text1(12)->text(), "12.3456");
+    EXPECT_EQ(boxText(*w, 1), "240");  // inches
+    EXPECT_EQ(boxText(*w, 2), "-120");
+    EXPECT_EQ(boxText(*w, 12), "12.3456");
     EXPECT_EQ(w->State.ScenePositions[scene::V2RestPsi], 12.345678);  // only the text is cut
     EXPECT_TRUE(w->Plan.labelShown[1]);
     EXPECT_TRUE(w->Plan.labelShown[4]);   // a rest position is in the scene
@@ -72,11 +82,11 @@ TEST_F(SmacSceneTest, SceneOpensFittedAndTransferWritesItIntoTheCards) {
 
     // A typed position applies through its box; the box turns white again.
     typeBox(*w, 4, QStringLiteral("36"));
-    EXPECT_NE(w->Text1(4)->styleSheet().indexOf(QStringLiteral("255, 192, 255")), -1);
+    EXPECT_EQ(boxColour(*w, 4), QColor(255, 192, 255));
     w->Check5(4)->click();
     EXPECT_FALSE(w->Check5(4)->isChecked());
     EXPECT_DOUBLE_EQ(w->State.ScenePositions[scene::V2StartX], 3 * 50);
-    EXPECT_NE(w->Text1(4)->styleSheet().indexOf(QStringLiteral("255, 255, 255")), -1);
+    EXPECT_EQ(boxColour(*w, 4), QColor(255, 255, 255));
 
     // Text that is no number is refused with a message and changes nothing.
     typeBox(*w, 5, QStringLiteral("abc"));
@@ -119,8 +129,8 @@ TEST_F(SmacSceneTest, ThePlanTakesThePageAndShowsBothStartPositions) {
     const QWidget* reset = w->Check1(view::Reset);
     ASSERT_TRUE(reset->isVisible());
     EXPECT_TRUE(view.contains(QRect(reset->mapToGlobal(QPoint(0, 0)), reset->size())));
-    EXPECT_EQ(w->Text1(1)->text(), "-25");
-    EXPECT_EQ(w->Text1(5)->text(), "-10");
+    EXPECT_EQ(boxText(*w, 1), "-25");
+    EXPECT_EQ(boxText(*w, 5), "-10");
     // The plan is centred on the picture as shown.
     EXPECT_EQ(w->State.SceneCentre[1], std::floor(w->Picture1->Width() / 2));
     EXPECT_EQ(w->State.SceneCentre[0], std::floor(w->Picture1->Height() / 2));
@@ -183,15 +193,15 @@ TEST_F(SmacSceneTest, APositionThatHoldsNoNumberDrawsNoVehicleWhereItStood) {
     ASSERT_TRUE(w->State.SceneViewOn);
     EXPECT_FALSE(w->Plan.labelShown[1]);
     EXPECT_TRUE(w->Plan.labelShown[2]);
-    EXPECT_EQ(w->Text1(1)->text(), "");
-    EXPECT_EQ(w->Text1(2)->text(), "-10");
+    EXPECT_EQ(boxText(*w, 1), "");
+    EXPECT_EQ(boxText(*w, 2), "-10");
     // Enter with the box still empty leaves the position none.
-    test::PressKey(w->Text1(1), Qt::Key_Return);
+    enterIn(*w, 1);
     EXPECT_FALSE(w->Plan.labelShown[1]);
     EXPECT_TRUE(prompter->shown.empty());
 
     typeBox(*w, 1, QStringLiteral("15"));
-    test::PressKey(w->Text1(1), Qt::Key_Return);
+    enterIn(*w, 1);
     ASSERT_TRUE(w->Plan.labelShown[1]);
     EXPECT_DOUBLE_EQ(w->Plan.labels[1].v, w->State.SceneCentre[0] + 15 * w->State.SceneScale * w->Scene.zoom);
 
@@ -201,10 +211,27 @@ TEST_F(SmacSceneTest, APositionThatHoldsNoNumberDrawsNoVehicleWhereItStood) {
     w->Check5(5)->click();
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_FALSE(w->Plan.labelShown[2]);
-    EXPECT_EQ(w->Text1(5)->text(), "12e");
+    EXPECT_EQ(boxText(*w, 5), "12e");
     w->Check3->click();  // any redraw keeps it
-    EXPECT_EQ(w->Text1(5)->text(), "12e");
+    EXPECT_EQ(boxText(*w, 5), "12e");
     EXPECT_FALSE(w->Plan.labelShown[2]);
+    // A box is an input as any other: its text has its reason, the box its name.
+    EXPECT_EQ(w->bindings().inputNote(SceneBoxInput(5)), "Not a number");
+    EXPECT_EQ(w->bindings().inputName(SceneBoxInput(5)), "S - V2Y");
+    // An emptied box is blank, not 0: its position is none, and nothing is said.
+    prompter->shown.clear();
+    typeBox(*w, 2, QString());
+    w->Check5(2)->click();
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_TRUE(w->Scene.noValue[scene::V1StartY]);
+    EXPECT_FALSE(w->Plan.labelShown[1]);
+    EXPECT_EQ(boxText(*w, 2), "");
+    // The nudge has no value to move it by.
+    prompter->answers.push_back(0);
+    w->Command9(3)->click();
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].text, "S - V1Y: No value to move by the step");
+    EXPECT_EQ(boxText(*w, 2), "");
 
     // "Transfer": the number applied reaches its card; the card field that held no
     // number and the one whose box holds none keep what they hold.
@@ -213,12 +240,12 @@ TEST_F(SmacSceneTest, APositionThatHoldsNoNumberDrawsNoVehicleWhereItStood) {
     EXPECT_EQ(w->Label(field::XCP10)->caption().trimmed(), "15");
     EXPECT_DOUBLE_EQ(Case(*w).DeckValues[field::YCP20], 0);
     EXPECT_EQ(w->Label(field::YCP20)->caption().trimmed(), "0");
-    EXPECT_DOUBLE_EQ(Case(*w).DeckValues[field::YCP10], -10);
+    EXPECT_DOUBLE_EQ(Case(*w).DeckValues[field::YCP10], -10);  // its box emptied: left as it was
 
     // A card field that still holds no number after the transfer stays so.
     test::TypeOver(*w, field::PSI10, QStringLiteral("12e"));
     QTest::mouseClick(w->Command(cmd::Scene), Qt::LeftButton);
-    EXPECT_EQ(w->Text1(3)->text(), "");
+    EXPECT_EQ(boxText(*w, 3), "");
     w->Check1(view::Transfer)->click();
     EXPECT_EQ(w->Label(field::PSI10)->caption(), "12e");
     EXPECT_TRUE(w->bindings().holdsTextThatIsNoNumber(field::PSI10));
@@ -230,7 +257,7 @@ TEST_F(SmacSceneTest, NudgeDragAndZoom) {
     w->Option9(2)->click();  // "Feet": 12 inches
     EXPECT_EQ(w->Option9(2)->toolTip(), "Vehicle Adjustment in one Foot Increments");
     w->Command9(1)->click();
-    EXPECT_EQ(w->Text1(1)->text(), "252");
+    EXPECT_EQ(boxText(*w, 1), "252");
     EXPECT_DOUBLE_EQ(w->State.ScenePositions[scene::V1StartX], 21 * 50);
 
     // The drop arithmetic: zoom 2, centre (5600, 3100), grab (30, 20), drop (6630, 4150).
@@ -337,18 +364,18 @@ TEST_F(SmacSceneTest, VehicleDiagramWithItsMarkerAndTheMouse) {
     EXPECT_TRUE(w->Scene.diagramShown);
     EXPECT_TRUE(w->Picture1->isVisibleTo(w.get()));
     EXPECT_EQ(w->Label13->text(), "Vehicle 2  -  " + w->Command8->text());
-    EXPECT_FALSE(w->Text1(MarkerXBox)->isVisibleTo(w.get()));  // marker (0, 0)
+    EXPECT_FALSE(w->Label(SceneBoxInput(MarkerXBox))->isVisibleTo(w.get()));  // marker (0, 0)
 
     w->Scene.marker = {1.5, 0};
     w->DrawVehicleDiagram();
-    EXPECT_EQ(w->Text1(MarkerXBox)->text(), "18");
-    EXPECT_EQ(w->Text1(MarkerYBox)->text(), "0");
-    EXPECT_TRUE(w->Text1(MarkerXBox)->isVisibleTo(w.get()));
+    EXPECT_EQ(boxText(*w, MarkerXBox), "18");
+    EXPECT_EQ(boxText(*w, MarkerYBox), "0");
+    EXPECT_TRUE(w->Label(SceneBoxInput(MarkerXBox))->isVisibleTo(w.get()));
     // Read back from the boxes in feet when Enter is pressed in one.
     typeBox(*w, MarkerXBox, QStringLiteral("24"));
-    test::PressKey(w->Text1(MarkerXBox), Qt::Key_Return);
+    enterIn(*w, MarkerXBox);
     EXPECT_DOUBLE_EQ(w->Scene.marker[0], 2);
-    EXPECT_EQ(w->Text1(MarkerXBox)->text(), "24");
+    EXPECT_EQ(boxText(*w, MarkerXBox), "24");
 
     // Right click draws the diagram again; the middle button leaves for the cards.
     w->Picture1_MouseDown(2, 0, 10, 10);
@@ -363,7 +390,8 @@ TEST_F(SmacSceneTest, VehicleDiagramWithItsMarkerAndTheMouse) {
     EXPECT_FALSE(w->SceneFrame->isVisibleTo(w.get()));
     EXPECT_FALSE(w->State.SceneViewOn);
     w->Command_Click(cmd::Scene);
-    test::PressKey(w->Text1(1), Qt::Key_Escape);
+    w->Label_Click(SceneBoxInput(1));
+    test::PressKey(w->TextS, Qt::Key_Escape);
     EXPECT_FALSE(w->SceneFrame->isVisibleTo(w.get()));
 }
 

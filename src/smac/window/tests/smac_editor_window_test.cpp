@@ -14,6 +14,7 @@
 #include <QtWidgets/QScrollBar>
 #include <algorithm>
 
+#include "core/card_deck.h"
 #include "core/case_file.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
@@ -377,8 +378,8 @@ TEST_F(SmacEditorTest, EntriesAreCappedInTheEntriesState) {
     EXPECT_NE(w->editLabelIndex(), field::TINCQ1);
     EXPECT_EQ(w->Label(field::TINCQ1)->caption(), "12e");
     EXPECT_EQ(w->bindings().inputNote(field::TINCQ1), "Not a number");
-    EXPECT_EQ(w->Label8(1)->text(), "");  // no lengths of a case that holds no number
-    w->Check2(1)->click();                // "T-Intvl"
+    EXPECT_EQ(w->Label8(1)->text(), "0");  // the lengths read no table field
+    w->Check2(1)->click();                 // "T-Intvl"
     EXPECT_EQ(w->Check2(1)->text(), "T-Intvl");
     type(*w, field::TINCQ1, QStringLiteral("12.7"));
     w->Check2(1)->click();  // back to "#Entries": a whole count
@@ -397,7 +398,12 @@ TEST_F(SmacEditorTest, TyreStiffnessCalculator) {
     EXPECT_EQ(w->Label(CalculatorInput)->caption(), ".1454");
     type(*w, CalculatorInput, QStringLiteral(".1"));
     w->Command7(6)->click();
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(w->Label(CalculatorInput + k)->caption(), "-148.5") << k;
+    // What the calculator puts in its inputs, each row holds.
+    const auto held = [&](int k) { return w->bindings().inputField(CalculatorInput + k)->kept(); };
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(w->Label(CalculatorInput + k)->caption(), "-148.5") << k;
+        EXPECT_EQ(held(k), Quantity(-148.5)) << k;
+    }
     EXPECT_EQ(w->Label(CalculatorInput)->caption(), ".1");
     EXPECT_EQ(value(*w, 47), -100);  // nothing reaches the card before Transfer
     // A margin typed ".2,5" is no number, as a word is none, not .2.
@@ -428,6 +434,9 @@ TEST_F(SmacEditorTest, TyreStiffnessCalculator) {
     type(*w, CalculatorInput + 2, QStringLiteral("1.2.3"));
     w->Command7(5)->click();
     EXPECT_EQ(w->Label(CalculatorInput)->caption(), QString());
+    EXPECT_TRUE(held(0).blank());
+    // The calculator is no part of the deck: its text stops no Save.
+    EXPECT_TRUE(w->saveCase(path(QStringLiteral("calculator"))));
     w->Command7(4)->click();
     EXPECT_EQ(value(*w, 47), -148.5);
     EXPECT_EQ(value(*w, 48), -100);
@@ -466,19 +475,37 @@ TEST_F(SmacEditorTest, TextThatIsNoNumberInACardFieldShowsNoDerivedResults) {
     };
     const QStringList shown = lengths();
 
-    // A field none of the lengths reads blanks them as well: the case is not the typed one.
+    // A field none of the lengths reads leaves them standing, and the yaw inertia
+    // panel with them.
     type(*w, 2, QStringLiteral("2"));
     type(*w, 2, QStringLiteral("abc"));
     EXPECT_TRUE(w->cardHoldsNoNumber());
     EXPECT_TRUE(w->bindings().holdsTextThatIsNoNumber());
-    EXPECT_EQ(lengths(), QStringList(4, QString()));
+    EXPECT_EQ(lengths(), shown);
     EXPECT_FALSE(w->bindings().reasonOnShow(2).isEmpty());
-    // The yaw inertia panel shows no values and transfers none.
     w->Command5(0)->click();
-    for (int i : {4, 8, 10, 13, 16}) EXPECT_EQ(w->Label10(i)->text(), QString()) << i;
-    w->Command5(1)->click();
-    EXPECT_EQ(value(*w, field::FIZ1), 0);
+    EXPECT_EQ(w->Label10(8)->text(), "170");
     w->Command5(3)->click();
+    // A field a length is the sum of blanks that length alone; one the inertia is
+    // computed from blanks that vehicle's values, and the panel transfers none of them.
+    const std::pair<int, QStringList> blanks[] = {{field::B1, {"", "170", shown[2], shown[3]}},
+                                                  {field::XR1, {"100", "", shown[2], shown[3]}},
+                                                  {field::YS1, shown}};
+    for (const auto& [f, expected] : blanks) {
+        SCOPED_TRACE(f);
+        const double before = value(*w, f);
+        type(*w, f, QStringLiteral("abc"));
+        EXPECT_EQ(lengths(), expected);
+        if (f != field::B1) {
+            w->Command5(0)->click();
+            for (int i : {4, 8, 10, 13, 16}) EXPECT_EQ(w->Label10(i)->text(), QString()) << i;
+            EXPECT_FALSE(w->Label10(5)->text().isEmpty());
+            w->Command5(1)->click();
+            EXPECT_EQ(value(*w, field::FIZ1), 0);
+            w->Command5(3)->click();
+        }
+        type(*w, f, PlainNumberText(before));
+    }
 
     // Nor is a text that only begins with a number. Typed key by key, "12abc", "12,5",
     // "1.2.3" and "inf" hold no number, nor the 12 or 1.2 their first keys typed: the
@@ -491,7 +518,6 @@ TEST_F(SmacEditorTest, TextThatIsNoNumberInACardFieldShowsNoDerivedResults) {
         EXPECT_EQ(w->editLabelIndex(), 2);
         EXPECT_EQ(w->Label(2)->caption(), QString::fromLatin1(text));
         EXPECT_TRUE(w->cardHoldsNoNumber()) << text;
-        EXPECT_EQ(lengths(), QStringList(4, QString())) << text;
         EXPECT_EQ(value(*w, 2), 2) << text;
         EXPECT_TRUE(w->bindings().reasonOnShow(2).contains(QStringLiteral("Not a number"))) << text;
     }
@@ -507,7 +533,7 @@ TEST_F(SmacEditorTest, TextThatIsNoNumberInACardFieldShowsNoDerivedResults) {
     EXPECT_TRUE(w->bindings().reasonOnShow(2).isEmpty());
     EXPECT_EQ(lengths(), shown);
     type(*w, field::A1, QStringLiteral("abc"));
-    EXPECT_EQ(lengths(), QStringList(4, QString()));
+    EXPECT_EQ(lengths(), (QStringList{"", "170", shown[2], shown[3]}));
     type(*w, field::A1, QStringLiteral("40"));
     EXPECT_EQ(lengths(), shown);
     w->Command5(0)->click();
@@ -519,7 +545,7 @@ TEST_F(SmacEditorTest, TextThatIsNoNumberInACardFieldShowsNoDerivedResults) {
     // and no reason stands.
     ASSERT_TRUE(w->saveCase(path(QStringLiteral("lengths"))));
     type(*w, field::B1, QStringLiteral("abc"));
-    EXPECT_EQ(lengths(), QStringList(4, QString()));
+    EXPECT_EQ(lengths()[0], "");
     ASSERT_TRUE(w->loadCase(path(QStringLiteral("lengths.si5"))));
     EXPECT_FALSE(w->cardHoldsNoNumber());
     EXPECT_EQ(lengths(), shown);
@@ -533,7 +559,7 @@ TEST_F(SmacEditorTest, TextThatIsNoNumberInACardFieldShowsNoDerivedResults) {
     EXPECT_TRUE(w->cardHoldsNoNumber());
     EXPECT_EQ(w->bindings().inputNote(field::B1), "Not a number");
     EXPECT_EQ(w->Label(field::B1)->caption(), "abc");
-    EXPECT_EQ(lengths(), QStringList(4, QString()));
+    EXPECT_EQ(lengths()[0], "");
     type(*w, field::B1, QStringLiteral("60"));
     EXPECT_EQ(w->Label8(1)->text(), "100");
     EXPECT_EQ(w->Label8(2)->text(), "170");
@@ -598,6 +624,41 @@ TEST_F(SmacEditorTest, WheelTableFixedIntervalAndStoredCells) {
     EXPECT_EQ(w->Label3(1)->text(), "101");
     EXPECT_EQ(w->Case.table(1).entries[0].rf, -100);  // kept through the resize
     w->Command1(0)->click();
+}
+
+// A table's entry is written in 8 columns as a card field is, and takes what they
+// hold by the same rule: a wider number stands with the card field's reason, keeps
+// the entry and is saved nowhere.
+TEST_F(SmacEditorTest, ACellTakesWhatItsEightColumnsHold) {
+    auto w = open();
+    w->Check2(1)->click();  // "T-Intvl"
+    type(*w, 56, QStringLiteral(".1"));
+    type(*w, 57, QStringLiteral(".1"));
+    w->Command1(1)->click();
+    const int cell = TableCellInput(1, 1);
+    ASSERT_EQ(w->editLabelIndex(), cell);
+    test::TypeOverSelection(w->TextS, QStringLiteral("-250"));
+    for (const char* text : {"1e40", "123456789", "-12345678", "1e9"}) {
+        SCOPED_TRACE(text);
+        test::TypeOver(*w, cell, QString::fromLatin1(text));
+        test::PressKey(w->TextS, Qt::Key_Return);
+        EXPECT_EQ(w->Label(cell)->caption(), text);
+        EXPECT_EQ(w->bindings().inputNote(cell), CardFieldLimitReason());
+        EXPECT_EQ(w->Case.table(1).entries[0].rf, -250);
+        prompter->shown.clear();
+        prompter->answers = {answer::Ok};
+        EXPECT_FALSE(w->saveCase(path(QStringLiteral("wide"))));
+        ASSERT_EQ(prompter->shown.size(), 1u);
+        EXPECT_TRUE(prompter->shown[0].text.contains(QStringLiteral("Entry 1 RF")));
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("wide.si5"))));
+    }
+    for (const char* text : {"99999999", "-9999999"}) {
+        test::TypeOver(*w, cell, QString::fromLatin1(text));
+        EXPECT_TRUE(w->bindings().inputNote(cell).isEmpty()) << text;
+        EXPECT_EQ(w->Case.table(1).entries[0].rf, QString::fromLatin1(text).toDouble());
+    }
+    ASSERT_TRUE(w->saveCase(path(QStringLiteral("wide"))));
+    EXPECT_TRUE(readFile(QStringLiteral("wide.si5")).contains("-9999999"));
 }
 
 // A cell's reason goes when its cause goes: with the table closed (the cell keeps its

@@ -597,12 +597,15 @@ TEST_F(SmacWindowTest, ADimensionOrRestitutionTypedOpensAgainAsTyped) {
         const char* typed;
         double xr = -105, ys = 35;  // what the engine gets for vehicle 1
         const char* refused = nullptr;
+        // A width not above the track runs a vehicle twice as wide: the input says so.
+        const char* note = "";
     } typings[] = {
         {field::XR1, "-70", -70},
         {field::XR1, "105"},
         {field::XR2, "-100"},
         {field::YS1, "-100", 0, 0, "V1 Overall Width: YS (half width) must be greater than 0 (read -100)"},
-        {field::YS1, "50", -105, 50},
+        {field::YS1, "50", -105, 50, nullptr,
+         "Not above the Track Width: the run takes it as half the width, a vehicle 100 in wide"},
         {field::YS1, "150", -105, 37.5},
         {field::YS2, "200"},
         {field::C0V2, "-100"},
@@ -614,6 +617,11 @@ TEST_F(SmacWindowTest, ADimensionOrRestitutionTypedOpensAgainAsTyped) {
         auto w = open();
         TypeTBone(*w);
         test::TypeOver(*w, t.field, QString::fromLatin1(t.typed));
+        const auto widthNote = [&](const frmSMAC& in) {
+            const QString n = in.bindings().inputNote(t.field);
+            return n.startsWith(QStringLiteral("Not above")) ? n.toStdString() : std::string();
+        };
+        EXPECT_EQ(widthNote(*w), t.note);
         const QString shown = w->Label(t.field)->caption();
         const FieldValues typed = w->Case.CardValues;
         chooser->answers = {path(QStringLiteral("typed.si5"))};
@@ -622,6 +630,10 @@ TEST_F(SmacWindowTest, ADimensionOrRestitutionTypedOpensAgainAsTyped) {
         chooser->answers = {path(QStringLiteral("typed.si5"))};
         again->Command_Click(cmd::Open);
         EXPECT_EQ(again->Label(t.field)->caption(), shown);
+        EXPECT_EQ(widthNote(*again), t.note);
+        if (*t.note)
+            EXPECT_TRUE(again->bindings().reasonOnShow(t.field).endsWith(t.note))
+                << again->bindings().reasonOnShow(t.field).toStdString();
         // Every field a deck carries (the card 15 angles are shown, never written).
         for (int i = FirstField; i <= LastField; ++i) {
             if (i >= 121 && i <= 128) continue;
@@ -988,6 +1000,54 @@ TEST_F(SmacWindowTest, AFieldThatIsNoNumberIsNamedAndTheRestOfTheDeckReads) {
     w->Command_Click(cmd::Open);
     EXPECT_TRUE(prompter->shown.empty());
     EXPECT_EQ(w->Case.CardValues, asWritten(saved));
+}
+
+// A deck cut short (no last card) reads what it holds and says that it ends early and
+// which cards were not read; one an editor saved with a byte-order mark reads whole.
+TEST_F(SmacWindowTest, ADeckCutShortIsSaidAndOneWithAByteOrderMarkReadsWhole) {
+    SmacCase saved = cases::IntersectionCase();
+    // The editor kept the subtitle in its 8-bit code, after the mark.
+    saved.Subtitle = QStringLiteral("Kreuzung M\u00fcller");
+    const QByteArray whole =
+        CardDeckLines(saved, DeckForm::Project, cases::TestHeader()).join(QStringLiteral("\r\n")).toLatin1();
+    QDir(folder()).mkdir(QStringLiteral("cases"));
+    const QString file = path(QStringLiteral("cases/cut.si5"));
+    // Cut within the dimensions of vehicle 2 (card 5): cards 5 on are not read.
+    const qsizetype card5 = whole.indexOf("   5\r\n");
+    ASSERT_GT(card5, 0);
+    const QByteArray cut = whole.left(card5 - 30);
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(cut);
+    out.close();
+    {
+        auto w = open();
+        chooser->answers = {file};
+        prompter->answers = {answer::Ok};
+        w->Command_Click(cmd::Open);
+        ASSERT_EQ(prompter->shown.size(), 1u);
+        const QString said = prompter->shown[0].text;
+        EXPECT_EQ(prompter->shown[0].icon, MsgIcon::Warning);
+        EXPECT_TRUE(said.contains(file + QStringLiteral("\" ends early")) &&
+                    said.contains(QStringLiteral("cards 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 and 9999 were not read")))
+            << said.toStdString();
+        // What stands before the cut is on show.
+        EXPECT_EQ(w->Label(field::A1)->caption(), ShownText(saved, field::A1));
+        EXPECT_EQ(w->Case.CardValues[std::size_t(field::A2)], 0);
+        w->close();
+    }
+    EXPECT_EQ(readFile(QStringLiteral("cases/cut.si5")), cut);
+
+    prompter->shown.clear();
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("\xEF\xBB\xBF" + whole);
+    out.close();
+    auto w = open();
+    chooser->answers = {file};
+    w->Command_Click(cmd::Open);
+    EXPECT_TRUE(prompter->shown.empty()) << prompter->shown[0].text.toStdString();
+    EXPECT_EQ(w->Case.CardValues, asWritten(saved));
+    EXPECT_EQ(w->Case.Subtitle, saved.Subtitle);
 }
 
 TEST_F(SmacWindowTest, CommandBarPagesBitmapAndSubtitle) {
