@@ -343,29 +343,9 @@ ShownTexts frmTCB::shownTexts() const {
 void frmTCB::inputChanged(int index, const QString&, double) {
     ClearCopySelection();
     if (!computeFlags().ComputeReady || placingEditor()) return;
-    // Any typing gives up a held time.
+    // Any typing gives up a held time; a time typed is the user's, not one a solve wrote.
     MeasuredTime = 0;
-    Event.time = 0;
-    switch (index) {
-        case FactorInput:
-            Event.factor = Formula.factor = Typed.factor.or0();
-            break;
-        case DistanceInput:
-            Event.distance = Formula.distance = Typed.distance.or0();
-            break;
-        case TimeInput:
-            Event.time = Formula.time = Typed.time.or0();
-            timeSolved_ = false;
-            break;
-        case InitialSpeedInput:
-            Event.initial = Formula.initial = Typed.initial.or0();
-            break;
-        case FinalSpeedInput:
-            Event.final = Formula.final = Typed.final.or0();
-            break;
-        default:
-            break;
-    }
+    if (index == TimeInput) timeSolved_ = false;
     if (!TimerMode) recompute();
 }
 
@@ -391,7 +371,6 @@ SolveStatus frmTCB::solve() {
     in.typed = Typed;
     in.finalSpeedShown = !Label(FinalSpeedInput)->isHidden();
     in.previousFinal = Event.final;
-    in.formula = Formula;
     in.measuredTime = MeasuredTime;
     in.timeSolved = timeSolved_;
     solution = tcb::SolveEvent(in, currentSettings());
@@ -427,12 +406,11 @@ SolveStatus frmTCB::solve() {
         solution.timeHint.clear();
         solution.offeredTime = 0;
         solution.timeCaption.reset();
-        solution.formula = in.formula;
+        solution.formula = {};
         solution.measuredTime = in.measuredTime;
     }
     const EventSolution& r = solution;
     Event = r.event();
-    Formula = r.formula;
     MeasuredTime = r.measuredTime;
     if (r.timeCaption) {
         // The solve's time stands in the time input with the shown decimals.
@@ -500,7 +478,6 @@ void frmTCB::Option1_Click(int index) {
         bindings().setBound(i, Quantity());
     Event = {};
     hold.end();
-    Formula = {};
     MeasuredTime = 0;
     timeSolved_ = false;
     EventMode = index;
@@ -584,8 +561,6 @@ void frmTCB::stopTimer() {
     bindings().setBound(TimeInput, Val(text), text);
     hold.end();
     timeSolved_ = false;
-    Event.time = t;
-    Formula.time = Typed.time.or0();
     Command(StopTimerCommand)->setEnabled(false);
     Command(StartTimerCommand)->setEnabled(true);
     Command(StartTimerCommand)->setFocus();
@@ -886,7 +861,6 @@ void frmTCB::readCase(CaseReader& reader) {
     }
     EventMode = oc.mode;
     applyModeView();
-    Formula = {};
     MeasuredTime = 0;
     const Settings& s = currentSettings();
     // The event inputs keep every digit of the file's values and show them in the
@@ -901,7 +875,6 @@ void frmTCB::readCase(CaseReader& reader) {
     for (const auto& [i, q] : inputs) bindings().setBound(i, *q);
     double t = e.time.or0();
     bindings().setBound(TimeInput, e.time, e.time.given() ? FormatDecimals(t, s) : QString());
-    if (e.time.given()) Formula.time = t;
     // At constant speed the window writes only the time into its input: a time beside
     // a distance and a speed is the one it solved (or one the speed was solved from),
     // and is solved again from them, so the speed stands as saved or handed over.
@@ -910,7 +883,6 @@ void frmTCB::readCase(CaseReader& reader) {
     Menu = oc.menu;
     for (int i = RangePercent; i <= LastCell; ++i)
         if (const Quantity* q = MenuField(Menu, i)) bindings().setBound(i, *q);
-    if (Typed.factor.given()) Formula.factor = Event.factor;
     DataTable = oc.rows;
     ShowDataAverages();
 }
