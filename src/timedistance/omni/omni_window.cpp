@@ -24,6 +24,7 @@
 #include "core/shown_formats.h"
 #include "forms/calculator_picture.h"
 #include "forms/form_builder.h"
+#include "forms/kept_room.h"
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -134,6 +135,9 @@ void frmTCB::build() {
     LabelA.add(TimeHintNote, hint);
     hint->setObjectName(QStringLiteral("LabelA%1").arg(TimeHintNote));
     in.span(hint);
+    // Empty until an event offers a time: its room stays, so nothing moves then.
+    KeepRoomForLines(hint, 1);
+    KeepRoomFor(hint, QStringLiteral("Click to use 9999.9999 in computations"));
     connect(hint, &ValueLabel::clicked, this, [this] { LabelA_Click(TimeHintNote); });
     // The message line says which input keeps the event from a result.
     QLabel* note = in.text({});
@@ -368,7 +372,14 @@ bool frmTCB::keysWalk() const { return !Picture1->isVisible(); }
 SolveStatus frmTCB::solve() {
     EventInputs in;
     in.mode = EventMode;
-    in.typed = Typed;
+    // A number still being typed ("12e") is no value yet: the event sees that input as
+    // it sees a word there. The event inputs do not solve through the form, so they are
+    // named here.
+    const auto eventInput = [](const InputField& f) {
+        return std::find(std::begin(EventInputIndices), std::end(EventInputIndices), f.index) !=
+               std::end(EventInputIndices);
+    };
+    asTheSolveSeesIt([&] { in.typed = Typed; }, eventInput);
     in.finalSpeedShown = !Label(FinalSpeedInput)->isHidden();
     in.previousFinal = Event.final;
     in.measuredTime = MeasuredTime;
@@ -376,8 +387,9 @@ SolveStatus frmTCB::solve() {
     solution = tcb::SolveEvent(in, currentSettings());
     // An event input holding text that is no number (its own note says so) leaves a
     // case that is not the one typed.
-    const bool textNoNumber = std::any_of(std::begin(EventInputIndices), std::end(EventInputIndices),
-                                          [this](int i) { return !bindings().inputNote(i).isEmpty(); });
+    const bool textNoNumber = std::any_of(std::begin(EventInputIndices), std::end(EventInputIndices), [this](int i) {
+        return !bindings().inputNote(i).isEmpty() || bindings().holdsNumberStillBeingTyped(i);
+    });
     if (textNoNumber) solution.status = SolveStatus::NotEnoughInputs;
     // An event that formed none of its results (the speeds show as typed) says so of
     // the inputs it took as not given, beside the hint on how many values it needs.

@@ -79,6 +79,24 @@ TEST_F(OmniWindowTest, NothingTypedShowsNoResult) {
     }
 }
 
+// A number still being typed ("12e") is no value yet: the event shows what a word there
+// shows, never the event of the 12 typed on the way, and says nothing until it is left.
+TEST_F(OmniWindowTest, ANumberStillTypedShowsWhatAWordShows) {
+    for (const int input : {FactorInput, DistanceInput, InitialSpeedInput}) {
+        SCOPED_TRACE(input);
+        auto w = open();
+        w->Option1_Click(Deceleration);
+        test::TypeOver(*w, {{FactorInput, ".7"}, {InitialSpeedInput, "60"}});
+        ASSERT_NE(test::ShownOutputs(w->Dataout), "");
+        test::TypeOver(*w, input, QStringLiteral("abc"));
+        const QString ofWord = test::ShownOutputs(w->Dataout), hintOfWord = w->LabelA(KnownsNote)->text();
+        test::TypeOver(*w, input, QStringLiteral("12e"));
+        EXPECT_EQ(test::ShownOutputs(w->Dataout), ofWord);
+        EXPECT_EQ(w->LabelA(KnownsNote)->text(), hintOfWord);
+        EXPECT_EQ(w->bindings().inputNote(input), "");
+    }
+}
+
 // A speed whose event cannot be shown gives no results, formulae nor a time to use,
 // and says why at the input and on the message line.
 TEST_F(OmniWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
