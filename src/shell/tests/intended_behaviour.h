@@ -264,6 +264,14 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
          "where emptied '.65 72 3.2 10 1 -99.9999 -99.9999 -99...'",
          "Correction (Cf2mu) [...] as typed; an empty entry or one below 1 becomes 1"},
 
+        // Omni's event says nothing of what it cannot form: an initial speed of 0 or below
+        // beside the factor alone leaves the results empty but the final speed's 0.
+        {"impossible input", "TCB", "7 -1", "Initial Speed: results gone without a reason on show (nothing noted)",
+         "No message, no error state and no status text: a quantity that cannot be solved keeps the value 0 and its "
+         "result label stays empty (the final speed shows 0)."},
+        {"impossible input", "TCB", "7 0", "Initial Speed: results gone without a reason on show (nothing noted)",
+         "No message, no error state and no status text: a quantity that cannot be solved keeps the value 0 and its "
+         "result label stays empty (the final speed shows 0)."},
         // A lateral delta-V typed gives PDOF1 with the longitudinal one, so the lateral typed
         // back to 0 leaves that PDOF1 (-45 from -1, 90 from 1e308, which gives no delta-V) in
         // place of the one the case had.

@@ -318,7 +318,9 @@ void frmTDAcc::inputChanged(int index, const QString&, double) {
 
 SolveStatus frmTDAcc::solve() {
     Result = SolveAcceleration(Case, currentSettings());
-    Label0(CountNote)->setText(Result.count.countMessage);
+    // While a number is still being typed ("12e") the count is of a case nobody typed:
+    // like every reason of the solve, it waits until the number is complete.
+    Label0(CountNote)->setText(bindings().holdsNumberStillBeingTyped() ? QString() : Result.count.countMessage);
     Label0(SpeedNote)->setText(Result.count.speedMessage);
     bindings().noteFields(Result.notes);
     // A count that keeps the case from solving names its inputs on the message line.

@@ -10,14 +10,11 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
-#include <tuple>
+#include <utility>
 
-#include "core/anim_state.h"
 #include "core/case_file.h"
 #include "core/current_settings.h"
-#include "core/graphics_palette.h"
 #include "core/handover.h"
-#include "core/large_picture.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/prompter.h"
@@ -25,26 +22,20 @@
 #include "core/settings.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
-#include "forms/animation_runner.h"
 #include "forms/calculator_picture.h"
 #include "forms/form_builder.h"
-#include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/output_copy.h"
 #include "forms/picture_box.h"
-#include "forms/replay_panel_controls.h"
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
-#include "forms/text_fit.h"
-#include "forms/twips.h"
 #include "platform/help.h"
 #include "timedistance/common/fd_table_page.h"
 #include "timedistance/common/menu_cells.h"
 #include "timedistance/common/replay_graph.h"
-#include "timedistance/common/replay_panels.h"
 #include "timedistance/common/solve_choices.h"
 #include "timedistance/common/speed_curve_readout.h"
 #include "timedistance/deceleration/deceleration_file.h"
@@ -341,37 +332,7 @@ void frmTDDec::build() {
     placeNumberPadBelow(right);
     right->addStretch();
 
-    // Graph pictures over the whole window, hidden until a graph is drawn.
-    for (int k : {ReplayPicture, TimeDistancePicture}) {
-        auto* pic = Picture1.add(k, new PictureBox(page()));
-        pic->hide();
-        (k == ReplayPicture ? replayReadout_ : graphReadout_) = std::make_unique<CursorOverlay>(pic, 6);
-        if (k == TimeDistancePicture) {
-            tdCaptions_ = std::make_unique<SpeedCurveCaptions>(pic);
-            Label26 = tdCaptions_->Label26;
-            Label27 = tdCaptions_->Label27;
-        }
-        if (k == ReplayPicture) {
-            for (int f = ReplayDataFrame; f <= LastReplayFrame; ++f) {
-                auto* frame = Frame1.add(f, new QFrame(pic));
-                frame->setAutoFillBackground(true);
-                frame->hide();
-                // The frames pass the mouse on, so the read-out and the buttons work over
-                // them as over the drawing.
-                frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-            }
-            const ReplayPanels design = ReplayPanelLayout(LargePictureWidth, LargePictureHeight, {}, {});
-            for (int i = 1; i <= 37; ++i) Label3.add(i, new QLabel(Frame1(design.letters[size_t(i)].frame)));
-            for (int i = 0; i <= 19; ++i) {
-                Label5.add(i, new QLabel(Frame1(ReplayDataFrame)));
-                Label6.add(i, new QLabel(Frame1(ReplayDataFrame)));
-            }
-        }
-        connect(pic, &PictureBox::MouseDown, this,
-                [this, k](int b, int sh, double x, double y) { Picture1_MouseDown(k, b, sh, x, y); });
-        connect(pic, &PictureBox::MouseMove, this,
-                [this, k](int b, int sh, double x, double y) { Picture1_MouseMove(k, b, sh, x, y); });
-    }
+    buildGraphs();
 
     Command.onClick([this](int i) { Command_Click(i); });
     Command1.onClick([this](int i) { Command1_Click(i); });
@@ -379,13 +340,6 @@ void frmTDDec::build() {
     Option2.onClick([this](int i) { Option2_Click(i); });
     Option3.onClick([this](int i) { Option3_Click(i); });
     OptnT.onClick([this](int i) { data.SlowMotionBasis = i; });
-
-    runner_ = new AnimationRunner(this);
-    replay_ = std::make_unique<ReplayGraph>();
-}
-
-CursorOverlay* frmTDDec::readout(int graph) const {
-    return graph == ReplayPicture ? replayReadout_.get() : graph == TimeDistancePicture ? graphReadout_.get() : nullptr;
 }
 
 TableMenuWindow frmTDDec::menuWindow() {
@@ -483,11 +437,10 @@ void frmTDDec::fillReplayDefaults() {
     // stopping distance of the case, and a slow motion of 1.
     // Each takes the number it shows, as if typed: what the user sees is what replays.
     const Settings& s = currentSettings();
-    const auto fill = [&](Quantity& field, int input, double shown, InputUnit unit, bool* ofCase) {
+    const auto fill = [&](const Quantity& field, int input, double shown, InputUnit unit, bool* ofCase) {
         if (field.given()) return;
         FormatDecimals(shown, s);
-        field = KeptInUnit(unit, shown, s);
-        Label(input)->setCaption(TrimmedNumberText(shown, s));
+        bindings().setBound(input, KeptInUnit(unit, shown, s));
         if (ofCase) *ofCase = true;
     };
     fill(data.replayTime, ReplayTimeInput, Result.stopTime.or0(), InputUnit::None, &replayTimeOfCase_);
@@ -499,13 +452,11 @@ void frmTDDec::fillReplayDefaults() {
 void frmTDDec::forgetReplayDefaults() {
     // The stop time and distance a replay took by default were the case's: another case
     // gives them anew at its solve (or, without a solution, when they are next edited).
-    for (auto [ofCase, field, input] :
-         {std::tuple{&replayTimeOfCase_, &data.replayTime, int(ReplayTimeInput)},
-          std::tuple{&replayDistanceOfCase_, &data.replayDistance, int(ReplayDistanceInput)}}) {
+    for (auto [ofCase, input] : {std::pair{&replayTimeOfCase_, int(ReplayTimeInput)},
+                                 std::pair{&replayDistanceOfCase_, int(ReplayDistanceInput)}}) {
         if (!*ofCase) continue;
         *ofCase = false;
-        *field = Quantity();
-        Label(input)->setCaption({});
+        bindings().setBound(input, Quantity());
         replayDefaultsDue_ = true;
     }
 }
@@ -530,7 +481,9 @@ SolveStatus frmTDDec::solve() {
         fillReplayDefaults();
     }
     Label90(SpeedOrderNote)->setText(Result.count.speedOrderMessage);
-    Label89->setText(Result.count.countMessage);
+    // While a number is still being typed ("12e") the count is of a case nobody typed:
+    // like every reason of the solve, it waits until the number is complete.
+    Label89->setText(bindings().holdsNumberStillBeingTyped() ? QString() : Result.count.countMessage);
     bindings().noteFields(Result.notes);
     // A count that keeps the case from solving names its inputs on the same line.
     bindings().noteFields(Result.count.motion.notes(2, editedField()));
@@ -588,7 +541,7 @@ bool frmTDDec::Form_KeyPress(int ascii) {
     return button != 0;
 }
 
-// ---- Views -----------------------------------------------------------------------------------
+// ---- Frames, captions and the copy choice ------------------------------------------------
 
 void frmTDDec::ClearCopySelection() {
     for (int i : CopiedOutputs) {
@@ -706,9 +659,7 @@ void frmTDDec::Command1_Click(int index) {
         data.ActiveGraph = ReplayPicture;
         DrawDecelerationGraphs();
     } else if (index == SlowMotionReset) {
-        data.replayTime = data.replayDistance = Quantity();
-        Label(ReplayTimeInput)->setCaption({});
-        Label(ReplayDistanceInput)->setCaption({});
+        for (int i : {ReplayTimeInput, ReplayDistanceInput}) bindings().setBound(i, Quantity());
         Label_Click(SlowMotionFrame);
         Command_Click(AnimationCommand);
     }
@@ -812,165 +763,7 @@ void frmTDDec::readCase(CaseReader& reader) { ReadTddFile(reader, Case); }
 
 void frmTDDec::writeCase(CaseWriter& writer) { WriteTddFile(writer, Case); }
 
-// ---- Graphs ----------------------------------------------------------------------------------
-
-void frmTDDec::DrawDecelerationGraphs() {
-    Settings& s = currentSettings();
-    for (int f = ReplayDataFrame; f <= LastReplayFrame; ++f) Frame1(f)->hide();
-    HideCursorLabels();
-    TextS->hide();
-    const int k = data.ActiveGraph == TimeDistancePicture ? TimeDistancePicture : ReplayPicture;
-    PictureBox* pic = Picture1(k);
-    Picture1(k == ReplayPicture ? TimeDistancePicture : ReplayPicture)->hide();
-    HideAllFrames();
-    settleLayout();  // the panels just hidden give their room back first
-    pic->setGeometry(coverRect());
-    pic->SetAutoRedraw(true);
-    pic->ClearOverlay();
-    pic->Cls();
-    pic->show();
-    pic->raise();
-    ApplyGraphicsScheme(*pic, s, graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
-    const DecelerationEvent e = EventOf(Case, Result);
-    if (k == TimeDistancePicture) {
-        tdCase_ = {e.T, e.D, e.Vi, e.Vf, e.f, s.Gravity};
-        tdLayout_ = DrawSpeedCurves(*pic, tdCase_, s, graphicsPalette().GraphPalette);
-        tdCaptions_->show(QStringLiteral("TD - Deceleration"), tdCase_, s, graphicsPalette().GraphPalette[1],
-                          pic->Width(), pic->Height());
-        data.GraphScaleX = tdLayout_.scaleX;
-        data.GraphScaleY = tdLayout_.scaleY;
-        data.Readout.SpeedTop = {0, tdLayout_.SpeedTop[0], tdLayout_.SpeedTop[1]};
-        FitPlacedLabels(pic);
-        pic->update();
-        return;
-    }
-    ReplayCase rc;
-    rc.Vi = e.Vi;
-    rc.Vf = e.Vf;
-    rc.f = e.f;
-    rc.g = s.Gravity;
-    rc.lateral = e.L;
-    rc.eventTime = Result.stopTime.or0();
-    rc.stopDistance = Result.stopDistance.or0();
-    rc.swerveDistance = Result.swerveDistance.or0();
-    rc.swerveReturnDistance = Result.swerveReturnDistance.or0();
-    rc.swerveRadius = Result.swerveRadius.or0();
-    rc.swerveTime = Result.swerveArcTime.or0();
-    rc.swerveReturnTime = Result.swerveReturnArcTime.or0();
-    rc.swerveSolved = Result.swerveSolved;
-    rc.span = replaySpan_;
-    rc.slowMotionPoint = data.SlowMotionPoint;
-    double factor = slowMotion_;
-    if (factor == 0) factor = 1;
-    const double T = replay_->Setup(*pic, rc, s, graphicsPalette().GraphPalette, graphicsPalette().QbColorTable);
-    data.GraphScaleX = replay_->scaleX();
-    data.GraphScaleY = replay_->scaleY();
-    showReplayPanels(*pic);
-    const double span = T * factor;
-    runner_->setFrame([this, pic, span, factor](double seconds, int) {
-        Settings& st = currentSettings();
-        const double t = (span - seconds) / factor;
-        replay_->Frame(*pic, t, st);
-        showReplayValues();
-        pic->update();
-        if (seconds < span) return true;
-        replay_->Finish(*pic, st);
-        showReplayValues();
-        return false;
-    });
-    runner_->start();
-}
-
-void frmTDDec::showReplayPanels(PictureBox& pic) {
-    const ReplayPanels p =
-        ReplayPanelLayout(pic.Width(), pic.Height(), graphicsPalette().GraphPalette, graphicsPalette().QbColorTable);
-    PlacePanelControls({Frame1, Label3, Label5, Label6}, {p.frames, p.background, p.letters, p.captions, p.values},
-                       pic.Height(), font());
-    showReplayValues();
-}
-
-void frmTDDec::showReplayValues() {
-    for (int i = 0; i <= 19; ++i) Label6(i)->setText(replay_->readouts[size_t(i)]);
-}
-
-void frmTDDec::HideCursorLabels() {
-    replayReadout_->hide();
-    graphReadout_->hide();
-}
-
-void frmTDDec::CloseGraph() {
-    ShowInputFrames();
-    if (PictureBox* p = Picture1(data.ActiveGraph)) p->hide();
-    Label_Click(MuInput);
-}
-
-void frmTDDec::Picture1_MouseDown(int, int button, int, double x, double y) {
-    // The pen of the graph on show, which the moves mark.
-    if (PictureBox* p = Picture1(data.ActiveGraph)) FreehandDown(*p, button, x, y);
-    if (button == 2) {
-        if (data.ActiveGraph == ReplayPicture && runner_->state() != AnimState::Finished) {
-            if (runner_->state() == AnimState::Running)
-                runner_->pause();
-            else
-                runner_->resume();
-        } else {
-            // Without a basis the replay keeps the span it had.
-            takeSlowMotionPoint(true);
-            slowMotion_ = data.slowMotion.or0();
-            DrawDecelerationGraphs();
-        }
-    } else if (button != 1) {
-        CloseGraph();
-    }
-}
-
-void frmTDDec::placeReplayReadout(const ReplayReadout& r) {
-    CursorOverlay& o = *replayReadout_;
-    o.setColour(graphicsPalette().GraphPalette[1]);
-    o.setTexts(r.timeSet ? &r.time : nullptr, r.distance, r.valueSet ? &r.value : nullptr);
-    if (!r.inside) {
-        HideCursorLabels();
-        return;
-    }
-    // The first line always shows, and with a lateral distance every line.
-    const bool lateral = Case.lateral.or0() > 0;
-    for (int i = 1; i <= 6; ++i) {
-        const auto& p = r.at[size_t(i)];
-        const int x = TwipsToPixels(p[0]), y = TwipsToPixels(p[1]);
-        const QRect at = i % 2 ? QRect(x, y, 1, TwipsToPixels(p[3]) - y) : QRect(x, y, TwipsToPixels(p[2]) - x, 1);
-        o.setLine(i, at, r.line[size_t(i)] || i == 1 || lateral);
-    }
-    o.showLabels();
-    o.moveLabels(r.timeLeft, r.timeTop, r.distanceTop, r.valueLeft, r.valueTop);
-}
-
-void frmTDDec::Picture1_MouseMove(int, int button, int, double x, double y) {
-    const int k = data.ActiveGraph;
-    PictureBox* pic = Picture1(k);
-    if (!pic) return;
-    if (FreehandMove(*pic, button, x, y)) return;
-    if (graphicsPalette().EnhancedGraphics > 0 || data.CursorMode > 0) return;
-    if (k == ReplayPicture) {
-        ReplayReadCase rc;
-        const DecelerationEvent e = EventOf(Case, Result);
-        rc.stopDistance = Result.stopDistance.or0();
-        rc.Vi = e.Vi;
-        rc.f = e.f;
-        rc.g = currentSettings().Gravity;
-        rc.lateral = e.L;
-        rc.sx = data.GraphScaleX;
-        rc.sy = data.GraphScaleY;
-        placeReplayReadout(ReadReplayPanels(x, y, pic->Width(), rc, replayReadout_->sizes(), currentSettings()));
-        return;
-    }
-    if (k == TimeDistancePicture) {
-        const CursorReadout r = ReadSpeedCurves(x, y, pic->Width(), pic->Height(), tdCase_, tdLayout_,
-                                                Case.lateral.or0(), {}, currentSettings());
-        ShowSpeedCurveReadout(*graphReadout_, r, pic->Width(), pic->Height(), graphicsPalette().GraphPalette[1]);
-    }
-}
-
-// ---- Views ---------------------------------------------------------------------------------
+// ---- The views the layout walks show ------------------------------------------------------
 
 std::vector<FormView> frmTDDec::layoutViews() {
     // A braking case with a swerve, so every output and the swerve panels show; each

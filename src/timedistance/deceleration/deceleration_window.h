@@ -191,6 +191,7 @@ protected:
 
 private:
     void build();
+    void buildGraphs();  // deceleration_graph.cpp: the pictures, their panels and read-outs
     // The menu as the table menu kit runs it: its panels, commands and first input.
     TableMenuWindow menuWindow();
     void describeTables();

@@ -34,7 +34,7 @@ void frmTCB::buildGraph(QBoxLayout* root) {
 
 SpeedCurveCase frmTCB::graphCase() const {
     SpeedCurveCase gc;
-    gc.time = Event.time > 0 ? Event.time : Formula.time;
+    gc.time = Event.time > 0 ? Event.time : solution.formula.time;
     gc.distance = Event.distance;
     gc.Vi = Event.initial;
     gc.Vf = EventMode == ConstantSpeed ? gc.Vi : Event.final;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/input_rules.h"
 #include "core/input_unit.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
@@ -77,7 +78,9 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
     const NumberFormat fmt = NumberFormat::From(s);
     const double g = s.Gravity;
     EventSolution r;
-    r.formula = in.formula;
+    // The formulae put in the factor as typed; every other value they show is the
+    // event's own, formed below.
+    r.formula.factor = in.typed.factor.or0();
     r.measuredTime = in.measuredTime;
     InputsShown cap = ShownInputs(in.typed, s);
     const int mode = in.mode;
@@ -87,6 +90,11 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
 
     // Knowns hint.
     r.knownsHint = read(FactorInput) <= 0 ? QStringLiteral("Minimum of 2") : QStringLiteral("Maximum of 2");
+
+    // An event with nothing typed (blank, or zeros) is none yet: it shows no result,
+    // not a final speed of 0, and offers no time.
+    const EventCase& t = in.typed;
+    if (rule::NothingTyped({&t.factor, &t.distance, &t.time, &t.initial, &t.final})) return r;
 
     // A factor, distance or time of 0 is a value the solve works out from the others;
     // one below 0 counts as missing, as the knowns hint says ("Minimum of 2" beside a

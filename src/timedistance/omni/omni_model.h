@@ -90,7 +90,6 @@ struct EventInputs {
     EventCase typed;
     bool finalSpeedShown = true;  // the final speed input is hidden at constant speed
     double previousFinal = 0;     // the final speed the last solve completed (kept while hidden)
-    FormulaValues formula;        // as the last typed values left them; its time is the time input's
     double measuredTime = 0;      // the held time (stopwatch or a solved time); 0 none
     // The time input holds the time an earlier solve wrote into it (constant speed),
     // not one the user gave: it takes no part and is solved again, or goes.

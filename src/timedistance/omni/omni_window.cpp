@@ -25,6 +25,7 @@
 #include "core/shown_formats.h"
 #include "forms/calculator_picture.h"
 #include "forms/form_builder.h"
+#include "forms/kept_room.h"
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -135,6 +136,9 @@ void frmTCB::build() {
     LabelA.add(TimeHintNote, hint);
     hint->setObjectName(QStringLiteral("LabelA%1").arg(TimeHintNote));
     in.span(hint);
+    // Empty until an event offers a time: its room stays, so nothing moves then.
+    KeepRoomForLines(hint, 1);
+    KeepRoomFor(hint, QStringLiteral("Click to use 9999.9999 in computations"));
     connect(hint, &ValueLabel::clicked, this, [this] { LabelA_Click(TimeHintNote); });
     // The message line says which input keeps the event from a result.
     QLabel* note = in.text({});
@@ -344,29 +348,9 @@ ShownTexts frmTCB::shownTexts() const {
 void frmTCB::inputChanged(int index, const QString&, double) {
     ClearCopySelection();
     if (!computeFlags().ComputeReady || placingEditor()) return;
-    // Any typing gives up a held time.
+    // Any typing gives up a held time; a time typed is the user's, not one a solve wrote.
     MeasuredTime = 0;
-    Event.time = 0;
-    switch (index) {
-        case FactorInput:
-            Event.factor = Formula.factor = Typed.factor.or0();
-            break;
-        case DistanceInput:
-            Event.distance = Formula.distance = Typed.distance.or0();
-            break;
-        case TimeInput:
-            Event.time = Formula.time = Typed.time.or0();
-            timeSolved_ = false;
-            break;
-        case InitialSpeedInput:
-            Event.initial = Formula.initial = Typed.initial.or0();
-            break;
-        case FinalSpeedInput:
-            Event.final = Formula.final = Typed.final.or0();
-            break;
-        default:
-            break;
-    }
+    if (index == TimeInput) timeSolved_ = false;
     if (!TimerMode) recompute();
 }
 
@@ -389,17 +373,24 @@ bool frmTCB::keysWalk() const { return !Picture1->isVisible(); }
 SolveStatus frmTCB::solve() {
     EventInputs in;
     in.mode = EventMode;
-    in.typed = Typed;
+    // A number still being typed ("12e") is no value yet: the event sees that input as
+    // it sees a word there. The event inputs do not solve through the form, so they are
+    // named here.
+    const auto eventInput = [](const InputField& f) {
+        return std::find(std::begin(EventInputIndices), std::end(EventInputIndices), f.index) !=
+               std::end(EventInputIndices);
+    };
+    asTheSolveSeesIt([&] { in.typed = Typed; }, eventInput);
     in.finalSpeedShown = !Label(FinalSpeedInput)->isHidden();
     in.previousFinal = Event.final;
-    in.formula = Formula;
     in.measuredTime = MeasuredTime;
     in.timeSolved = timeSolved_;
     solution = tcb::SolveEvent(in, currentSettings());
     // An event input holding text that is no number (its own note says so) leaves a
     // case that is not the one typed.
-    const bool textNoNumber = std::any_of(std::begin(EventInputIndices), std::end(EventInputIndices),
-                                          [this](int i) { return !bindings().inputNote(i).isEmpty(); });
+    const bool textNoNumber = std::any_of(std::begin(EventInputIndices), std::end(EventInputIndices), [this](int i) {
+        return !bindings().inputNote(i).isEmpty() || bindings().holdsNumberStillBeingTyped(i);
+    });
     if (textNoNumber) solution.status = SolveStatus::NotEnoughInputs;
     // An event that formed none of its results (the speeds show as typed) says so of
     // the inputs it took as not given, beside the hint on how many values it needs.
@@ -428,12 +419,11 @@ SolveStatus frmTCB::solve() {
         solution.timeHint.clear();
         solution.offeredTime = 0;
         solution.timeCaption.reset();
-        solution.formula = in.formula;
+        solution.formula = {};
         solution.measuredTime = in.measuredTime;
     }
     const EventSolution& r = solution;
     Event = r.event();
-    Formula = r.formula;
     MeasuredTime = r.measuredTime;
     if (r.timeCaption) {
         // The solve's time stands in the time input with the shown decimals.
@@ -501,7 +491,6 @@ void frmTCB::Option1_Click(int index) {
         bindings().setBound(i, Quantity());
     Event = {};
     hold.end();
-    Formula = {};
     MeasuredTime = 0;
     timeSolved_ = false;
     EventMode = index;
@@ -585,8 +574,6 @@ void frmTCB::stopTimer() {
     bindings().setBound(TimeInput, Val(text), text);
     hold.end();
     timeSolved_ = false;
-    Event.time = t;
-    Formula.time = Typed.time.or0();
     Command(StopTimerCommand)->setEnabled(false);
     Command(StartTimerCommand)->setEnabled(true);
     Command(StartTimerCommand)->setFocus();
@@ -887,7 +874,6 @@ void frmTCB::readCase(CaseReader& reader) {
     }
     EventMode = oc.mode;
     applyModeView();
-    Formula = {};
     MeasuredTime = 0;
     const Settings& s = currentSettings();
     // The event inputs keep every digit of the file's values and show them in the
@@ -902,7 +888,6 @@ void frmTCB::readCase(CaseReader& reader) {
     for (const auto& [i, q] : inputs) bindings().setBound(i, *q);
     double t = e.time.or0();
     bindings().setBound(TimeInput, e.time, e.time.given() ? FormatDecimals(t, s) : QString());
-    if (e.time.given()) Formula.time = t;
     // At constant speed the window writes only the time into its input: a time beside
     // a distance and a speed is the one it solved (or one the speed was solved from),
     // and is solved again from them, so the speed stands as saved or handed over.
@@ -911,7 +896,6 @@ void frmTCB::readCase(CaseReader& reader) {
     Menu = oc.menu;
     for (int i = RangePercent; i <= LastCell; ++i)
         if (const Quantity* q = MenuField(Menu, i)) bindings().setBound(i, *q);
-    if (Typed.factor.given()) Formula.factor = Event.factor;
     DataTable = oc.rows;
     ShowDataAverages();
 }

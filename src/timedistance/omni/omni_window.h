@@ -128,7 +128,6 @@ public:
     EventValues Event;                  // the event as last solved (internal units)
     OmniMenu Menu = OmniMenu::Empty();  // the Iteration/FD menu's cells and percentages
     std::array<double, 3> Spare{};      // the file's three values without inputs, passed through
-    FormulaValues Formula;              // the values the formulae show (time: the hint's time)
     double MeasuredTime = 0;            // the held time; 0 none
     double TimerStart = 0;
     bool TimerMode = false, TimerRunning = false;

@@ -40,6 +40,31 @@ double SampleStep(double T) { return T / 0.1 > MaxSamples ? T / MaxSamples : 0.1
 
 // ---- Motion -------------------------------------------------------------------------------
 
+double SetupAngle(double typed, bool fromStart, const Settings& st) {
+    return fromStart ? AngleSumConvention(typed, 0, st) : HeadingToInternal(typed, 0, st);
+}
+
+void ApplySetupInputs(AnimationSetup& s, const SetupInputs& in, const std::array<int, 2>& engagement,
+                      const Settings& st) {
+    s.angle = {SetupAngle(in.angle1.or0(), s.fromStart, st), SetupAngle(in.angle2.or0(), s.fromStart, st)};
+    s.scale = {VehicleScaleFactor(in.size1.or0()), VehicleScaleFactor(in.size2.or0())};
+    for (size_t u = 0; u < 2; ++u) {
+        if (engagement[u] < 1 || engagement[u] > 9) continue;
+        const auto grid = EngagementGridPoint(engagement[u]);
+        s.offsetX[u] = grid[0] * s.scale[u];
+        s.offsetY[u] = grid[1] * s.scale[u];
+    }
+    s.ringInterval = in.ringInterval.or0();
+    s.obstructionDistance = in.obstructionDistance.or0();
+    s.obstructionBearing = AngleSumConvention(in.obstructionBearing.or0(), 0, st);
+    s.axisRotation = in.axisRotation.or0();
+    s.tiltDegrees = in.tilt.or0();
+    s.tiltCos = CosDeg(s.tiltDegrees);
+    s.initialSeparation = in.initialSeparation.or0();
+    s.pauseSeparation = in.pauseSeparation.or0();
+    s.reactionTime = in.reactionTime.or0();
+}
+
 std::array<UnitMotionSample, 2> ComputeUnitStates(const UnitProfiles& units, const AnimationSetup& s, double t) {
     const RowTiming timing = s.fromStart ? RowTiming::StartsTogether : RowTiming::EndsTogether;
     std::array<UnitMotionSample, 2> out{UnitMotionAt(units[0], t, timing),

@@ -55,6 +55,16 @@ struct AnimationSetup {
     bool rightHand = false;  // right-hand (SAE) coordinates
 };
 
+// The unit angle of the internal convention that an angle typed in the panel stands
+// for: through HeadingToInternal with "To Impact", AngleSumConvention with "From Start".
+double SetupAngle(double typed, bool fromStart, const Settings& st);
+// `s` with the panel's inputs 17 to 28 as the run uses them (lengths in ft, the angles
+// for the tracking `s.fromStart`): an empty input stands for 0, as the panel reads it,
+// so an empty size is the scale 1 and an empty tilt none. The engagement offsets follow
+// the scales and the points chosen (`engagement` of unit 1 and 2: 1 to 9, 0 none).
+void ApplySetupInputs(AnimationSetup& s, const SetupInputs& in, const std::array<int, 2>& engagement,
+                      const Settings& st);
+
 using UnitProfiles = std::array<UnitMotionProfile, 2>;
 
 // The motion of both units at motion time t (s): "From Start" counts t from the

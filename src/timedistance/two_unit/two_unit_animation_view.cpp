@@ -188,14 +188,8 @@ void frmTDMV::buildAnimationPanel() {
     Option14.onClick([this](int i) { Setup.shape[1] = i; });
     Option9.onClick([this](int i) { Setup.obstructionStyle = i; });
     Option13.onClick([this](int i) { Setup.hiResTimer = i == choice::TimerHi; });
-    Option10.onClick([this](int i) {
-        EngagementPoint[1] = i;
-        SetEngagementOffsets(1, i);
-    });
-    Option11.onClick([this](int i) {
-        EngagementPoint[2] = i;
-        SetEngagementOffsets(2, i);
-    });
+    Option10.onClick([this](int i) { EngagementPoint[1] = i; });
+    Option11.onClick([this](int i) { EngagementPoint[2] = i; });
     Option12.onClick([this](int) { Option5_Click(choice::TotalDistance); });
     Check1.onClick([this](int) {
         Setup.plotTrack = Check1(choice::PlotTrack)->isChecked();
@@ -206,69 +200,32 @@ void frmTDMV::buildAnimationPanel() {
 
 // ---- Inputs of the panel ---------------------------------------------------------------------------
 
-void frmTDMV::ApplyAnimationSetupInput(int index) {
-    const Settings& st = currentSettings();
-    if (index < Angle1Input || index > ReactionTimeInput) return;
-    // The typed values, lengths already in ft; a blank input applies 0.
-    const SetupInputs& in = Case.setup;
-    const double x = in.at(index).or0();
-    switch (index) {
-        case Angle1Input:
-        case Angle2Input:
-            Setup.angle[size_t(index - Angle1Input)] =
-                Option6(choice::FromStart)->isChecked() ? AngleSumConvention(x, 0, st) : HeadingToInternal(x, 0, st);
-            break;
-        case Size1Input:
-        case Size2Input:
-            // Both sizes together, and the engagement offsets with them.
-            Setup.scale[0] = VehicleScaleFactor(in.size1.or0());
-            Setup.scale[1] = VehicleScaleFactor(in.size2.or0());
-            SetEngagementOffsets(1, EngagementPoint[1]);
-            SetEngagementOffsets(2, EngagementPoint[2]);
-            break;
-        case RingIntervalInput:
-            Setup.ringInterval = x;
-            break;
-        case ObstructionDistanceInput: {
-            const bool on = x != 0;
-            Setup.obstructionDistance = x;
-            SetupLabel(label::ObstructionStyleCaption)->setVisible(on);
-            SetupLabel(label::BearingCaption)->setVisible(on);
-            Label(ObstructionBearingInput)->setVisible(on);
-            Frame(panel::ObstructionStyle)->setVisible(on);
-            break;
-        }
-        case ObstructionBearingInput:
-            Setup.obstructionBearing = AngleSumConvention(x, 0, st);
-            break;
-        case AxisRotationInput:
-            Setup.axisRotation = x;
-            break;
-        case TiltInput:
-            Setup.tiltDegrees = x;
-            Setup.tiltCos = CosDeg(x);
-            break;
-        case InitialSeparationInput:
-            Setup.initialSeparation = x;
-            break;
-        case PauseSeparationInput:
-            Setup.pauseSeparation = x;
-            break;
-        case ReactionTimeInput:
-            Setup.reactionTime = x;
-            break;
-        default:
-            break;
-    }
+void frmTDMV::ShowObstructionControls() {
+    // The obstruction's style and bearing show while it stands at a distance.
+    const bool on = Case.setup.obstructionDistance.or0() != 0;
+    SetupLabel(label::ObstructionStyleCaption)->setVisible(on);
+    SetupLabel(label::BearingCaption)->setVisible(on);
+    Label(ObstructionBearingInput)->setVisible(on);
+    Frame(panel::ObstructionStyle)->setVisible(on);
 }
 
-void frmTDMV::SetEngagementOffsets(int u, int point) {
-    double& scale = Setup.scale[size_t(u - 1)];
-    if (scale == 0) scale = 1;
-    if (point < 1 || point > 9) return;
-    const auto grid = EngagementGridPoint(point);
-    Setup.offsetX[size_t(u - 1)] = grid[0] * scale;
-    Setup.offsetY[size_t(u - 1)] = grid[1] * scale;
+AnimationSetup frmTDMV::animationSetup() const {
+    // The inputs as typed, each where it was typed; the run takes them with the choices
+    // in force (the angles in the convention of the tracking selected now).
+    AnimationSetup s = Setup;
+    s.is360 = Option7(choice::Format360)->isChecked();
+    s.is2D = Option7(choice::View2D)->isChecked();
+    s.fromStart = Option6(choice::FromStart)->isChecked();
+    s.hiResTimer = !Option13(choice::TimerLow)->isChecked();
+    s.timeScale = Panel.TimeScale;
+    s.distanceTotal = Option5(choice::TotalDistance)->isChecked();
+    s.totalTime = Panel.TotalTime;
+    s.totalDistance = Panel.TotalDistance;
+    s.distanceUnit = DistanceUnit;
+    s.pauseAtSeparation = !s.is360 && Check2(choice::Activate)->isChecked();
+    s.rightHand = currentSettings().on(opt::RightHand);
+    ApplySetupInputs(s, Case.setup, {EngagementPoint[1], EngagementPoint[2]}, currentSettings());
+    return s;
 }
 
 void frmTDMV::Option6_Click(int index) {
@@ -291,10 +248,8 @@ void frmTDMV::Option7_Click(int index) {
             return;
         }
         for (int i : {InitialSeparationInput, PauseSeparationInput, ReactionTimeInput}) bindings().setBound(i, {});
-        Setup.initialSeparation = Setup.pauseSeparation = Setup.reactionTime = 0;
         Check2(choice::Activate)->setChecked(false);
         Option6(choice::ToImpact)->setChecked(true);
-        for (int i : {Angle1Input, Angle2Input, AxisRotationInput}) ApplyAnimationSetupInput(i);
     } else {
         Option6(choice::FromStart)->setChecked(true);
     }
@@ -302,7 +257,6 @@ void frmTDMV::Option7_Click(int index) {
     Setup.is360 = v;
     if (v) {
         Frame(panel::Dimension)->hide();
-        ApplyAnimationSetupInput(TiltInput);
         for (int i : {InitialSeparationInput, PauseSeparationInput, ReactionTimeInput})
             bindings().setBound(i, Quantity(0));
     } else {
@@ -339,18 +293,7 @@ void frmTDMV::AnimateUnits() {
     ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     Picture1->Cls();
 
-    AnimationSetup s = Setup;
-    s.is360 = Option7(choice::Format360)->isChecked();
-    s.is2D = Option7(choice::View2D)->isChecked();
-    s.fromStart = Option6(choice::FromStart)->isChecked();
-    s.hiResTimer = !Option13(choice::TimerLow)->isChecked();
-    s.timeScale = Panel.TimeScale;
-    s.distanceTotal = Option5(choice::TotalDistance)->isChecked();
-    s.totalTime = Panel.TotalTime;
-    s.totalDistance = Panel.TotalDistance;
-    s.distanceUnit = DistanceUnit;
-    s.pauseAtSeparation = !s.is360 && Check2(choice::Activate)->isChecked();
-    s.rightHand = currentSettings().on(opt::RightHand);
+    const AnimationSetup s = animationSetup();
     const UnitProfiles units{MotionProfileOf(Result.unit(1)), MotionProfileOf(Result.unit(2))};
     animation_ = std::make_unique<TwoUnitAnimation>(units, s, currentSettings(), graphicsPalette().GraphPalette,
                                                     graphicsPalette().QbColorTable);

@@ -221,11 +221,9 @@ void frmTDMV::Command_Click(int index) {
             if (!Option14(choice::Arrowhead)->isChecked()) Option14(choice::Rectangle)->setChecked(true);
             if (!Option9(choice::ObstructionBlock)->isChecked() && !Option9(choice::ObstructionRing)->isChecked())
                 Option9(choice::ObstructionPoint)->setChecked(true);
-            ApplyAnimationSetupInput(ObstructionDistanceInput);
+            ShowObstructionControls();
             if (Case.setup.angle1.blank()) bindings().setBound(Angle1Input, Quantity(0));
             if (Case.setup.angle2.blank()) bindings().setBound(Angle2Input, Quantity(90));
-            ApplyAnimationSetupInput(Angle1Input);
-            ApplyAnimationSetupInput(Angle2Input);
             ApplyPanelInput(AnimationTotalInput);
             Label_Click(Option7(choice::Format360)->isChecked() ? Angle1Input : AnimationTotalInput);
             HideCursorReadout();
@@ -252,7 +250,6 @@ void frmTDMV::Command_Click(int index) {
         case cmd::AnimationExecute:
             if (!(Case.setup.total.or0() > 0))
                 bindings().setBound(AnimationTotalInput, defaultTotalFor(AnimationTotalInput));
-            for (int n = Angle1Input; n <= ReactionTimeInput; ++n) ApplyAnimationSetupInput(n);
             ApplyPanelInput(AnimationTotalInput);
             ApplyPanelInput(TimeScaleInput);
             if (TextS) TextS->hide();
@@ -466,8 +463,13 @@ TdmFile frmTDMV::collectFile() const {
     const auto on = [](QRadioButton* b) { return b && b->isChecked(); };
     f.toImpact = on(Option6(choice::ToImpact));
     f.fromStart = on(Option6(choice::FromStart));
-    f.unit1Angle = Case.setup.angle1.given() ? TdmItem::Num(Setup.angle[0]) : TdmItem::BlankItem();
-    f.unit2Angle = Case.setup.angle2.given() ? TdmItem::Num(Setup.angle[1]) : TdmItem::BlankItem();
+    // The angles in the internal convention of the tracking saved beside them.
+    const auto angle = [&](const Quantity& typed) {
+        return typed.given() ? TdmItem::Num(SetupAngle(typed.or0(), f.fromStart, currentSettings()))
+                             : TdmItem::BlankItem();
+    };
+    f.unit1Angle = angle(Case.setup.angle1);
+    f.unit2Angle = angle(Case.setup.angle2);
     CollectOptions(Option7, f.view);
     CollectOptions(Option8, f.unit1Shape);
     CollectOptions(Option14, f.unit2Shape);

@@ -411,7 +411,7 @@ void frmTDMV::Form_Resize() {
     // the fields keep every digit.
     bindings().showInputsInUnits();
     recompute();
-    for (int n = Angle1Input; n <= ReactionTimeInput; ++n) ApplyAnimationSetupInput(n);
+    ShowObstructionControls();
     for (int n = ClosureAngle1Input; n <= TimeScaleInput; ++n) ApplyPanelInput(n);
     resizing_ = false;
     FocusFirstUnitInput();
@@ -428,8 +428,8 @@ void frmTDMV::Form_Unload(bool&) {
 void frmTDMV::inputChanged(int index, const QString&, double) {
     if (!computeFlags().ComputeReady) return;
     // A unit input is stored by the form, which then runs solve().
-    if (index >= Angle1Input && index <= ReactionTimeInput)
-        ApplyAnimationSetupInput(index);
+    if (index == ObstructionDistanceInput)
+        ShowObstructionControls();
     else if (index >= ClosureAngle1Input && index <= TimeScaleInput)
         ApplyPanelInput(index);
 }

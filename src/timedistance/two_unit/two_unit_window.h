@@ -127,7 +127,8 @@ public:
     double DefaultShown = 0;
     PanelInputs Inputs;  // the panel inputs 29..33 as typed; 17..28, 34, 35 are Case.setup
     PanelValues Panel;   // what the panel inputs apply to the tables and the animation
-    // The animation set-up as the panel applied it.
+    // The choices clicked on the animation set-up panel (shapes, obstruction style,
+    // timer, plots); its inputs stay in Case.setup, and animationSetup() gives both.
     AnimationSetup Setup;
     std::array<int, 3> EngagementPoint{};  // of unit 1 and 2 (index 1, 2): 1 to 9, 0 none chosen
     int TrackingOption = 0;                // choice::ToImpact or FromStart
@@ -211,10 +212,12 @@ public:
     GraphMaxima graphMaxima;
 
     // ---- Animation ----------------------------------------------------------------------------
-    void ApplyAnimationSetupInput(int index);
+    // The set-up a run takes now: the choices in force and the inputs as typed.
+    AnimationSetup animationSetup() const;
+    // The obstruction's style and bearing, shown while its distance is not 0.
+    void ShowObstructionControls();
     void Option6_Click(int index);
     void Option7_Click(int index);
-    void SetEngagementOffsets(int u, int point);
     void AnimateUnits();
     AnimationRunner* runner() const { return runner_; }
     const TwoUnitAnimation* animation() const { return animation_.get(); }

@@ -249,6 +249,31 @@ TEST_F(AccelerationWindowTest, TextThatIsNoNumberKeepsItsReasonAcrossUnits) {
     EXPECT_TRUE(w->Result.solved());
 }
 
+// Over a case of too many values, a number still being typed ("12e") leaves the count
+// of the case without it unsaid, as every reason waits until the number is complete;
+// left, it is no number and the line reads as for a word there.
+TEST_F(AccelerationWindowTest, ACountWaitsWhileANumberIsStillTyped) {
+    for (const int input : {tda::Factor, tda::Time, tda::SpeedFinal}) {
+        SCOPED_TRACE(input);
+        auto w = open();
+        test::TypeOver(*w, {{tda::Factor, ".3"},
+                            {tda::Distance, "100"},
+                            {tda::Time, "2"},
+                            {tda::SpeedInitial, "10"},
+                            {tda::SpeedFinal, "40"}});
+        ASSERT_EQ(w->bindings().noteLineText(), "Speed (Final): Too many values given: Decrease by 2");
+        test::TypeOver(*w, input, QStringLiteral("abc"));
+        test::PressKey(w->TextS, Qt::Key_Return);
+        const QString ofWord = w->bindings().noteLineText();
+        test::TypeOver(*w, input, QStringLiteral("12e"));
+        EXPECT_EQ(w->bindings().noteLineText(), "");
+        EXPECT_EQ(w->Label0(CountNote)->text(), "");
+        EXPECT_EQ(test::ShownOutputs(w->Dataout), "");
+        test::PressKey(w->TextS, Qt::Key_Return);
+        EXPECT_EQ(w->bindings().noteLineText(), ofWord);
+    }
+}
+
 // "Copy" puts the final speed's number on the clipboard and marks it; typing takes the
 // mark and the choice off again, and the clipboard keeps what was copied.
 TEST_F(AccelerationWindowTest, CopyTakesTheFinalSpeedUntilTheNextKeystroke) {

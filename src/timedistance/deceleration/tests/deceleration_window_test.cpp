@@ -109,6 +109,31 @@ TEST_F(DecelerationWindowTest, TypedExampleShowsResultsAndFormulae) {
     EXPECT_EQ(w->Label90(SpeedOrderNote)->text(), "ERROR: Speed 1 <= Speed 2");
 }
 
+// Over a case of too many values, a number still being typed ("12e") leaves the count
+// of the case without it unsaid, as every reason waits until the number is complete;
+// left, it is no number and the line reads as for a word there.
+TEST_F(DecelerationWindowTest, ACountWaitsWhileANumberIsStillTyped) {
+    for (const int input : {int(MuInput), int(DistanceInput), int(SpeedFinalInput)}) {
+        SCOPED_TRACE(input);
+        auto w = open();
+        test::TypeOver(*w, {{MuInput, ".7"},
+                            {DistanceInput, "100"},
+                            {TimeInput, "1"},
+                            {SpeedInitialInput, "40"},
+                            {SpeedFinalInput, "10"}});
+        ASSERT_TRUE(w->Label89->text().endsWith("Too many values given: Decrease by 2"))
+            << w->Label89->text().toStdString();
+        type(*w, input, "abc");
+        test::PressKey(w->TextS, Qt::Key_Return);
+        const QString ofWord = w->Label89->text();
+        type(*w, input, "12e");
+        EXPECT_EQ(w->Label89->text(), "");
+        EXPECT_TRUE(w->Result.stopDistance.blank());
+        test::PressKey(w->TextS, Qt::Key_Return);
+        EXPECT_EQ(w->Label89->text(), ofWord);
+    }
+}
+
 TEST_F(DecelerationWindowTest, MetricUnitsAfterResize) {
     auto w = open();
     typeExample(*w);

@@ -16,7 +16,6 @@ namespace {
 struct TypedEvent {
     int mode = Deceleration;
     std::array<const char*, 5> texts{};  // factor, distance, time, initial, final speed
-    FormulaValues formula;
     double measuredTime = 0;
     bool timeSolved = false;
 };
@@ -26,8 +25,6 @@ TypedEvent Typed(int mode, const char* factor, const char* distance, const char*
     TypedEvent t;
     t.mode = mode;
     t.texts = {factor, distance, time, initial, final};
-    t.formula.time = Val(QString::fromLatin1(time));  // a typed time is the formula time
-    t.formula.factor = Val(QString::fromLatin1(factor));
     return t;
 }
 
@@ -51,7 +48,6 @@ EventSolution SolveTyped(const TypedEvent& t, const Settings& s) {
     in.typed = {kept(t.texts[0], InputUnit::None), kept(t.texts[1], InputUnit::Length),
                 kept(t.texts[2], InputUnit::None), kept(t.texts[3], InputUnit::Speed),
                 kept(t.texts[4], InputUnit::Speed)};
-    in.formula = t.formula;
     in.measuredTime = t.measuredTime;
     in.timeSolved = t.timeSolved;
     return SolveEvent(in, s);
@@ -134,7 +130,6 @@ TEST(OmniSolve, DecelerationFromFactorAndInitialSpeed) {
     // Solved again with what this solve left (as the next keystroke solves it), the
     // event shows the same: no time formed before stands in for the empty time input.
     TypedEvent next = Typed(Deceleration, "0.7", "", "", "30", "");
-    next.formula = r.formula;
     next.measuredTime = 0;
     const EventSolution again = SolveTyped(next, test::MphWithFpsSecondary());
     EXPECT_FALSE(again.timeWritten);
@@ -191,7 +186,6 @@ TEST(OmniSolve, ConstantSpeedWritesTheTimeIntoItsInput) {
     // Solved again with that time in the input, the time is the solve's own: it is
     // solved again from the distance now typed and the typed speed is kept.
     TypedEvent next = Typed(ConstantSpeed, "", "200", "2.0000", "50", "");
-    next.formula = r.formula;
     next.timeSolved = true;
     r = SolveTyped(next, test::FpsWithMphSecondary());
     EXPECT_EQ(Trim(Out(r.shown.initialPrimary, shows::SpeedPrimary)), QStringLiteral("50  f/s"));
@@ -246,6 +240,25 @@ TEST(OmniSolve, BadInputsGiveEmptyResults) {
     EXPECT_EQ(Trim(Out(onlyDistance.shown.distance, shows::Length)), QStringLiteral("100  ft"));
     EXPECT_EQ(Trim(Out(onlyDistance.shown.finalPrimary, shows::SpeedPrimary)), QStringLiteral("0  f/s"));
     EXPECT_TRUE(Out(onlyDistance.shown.factor, shows::Number).isEmpty());
+}
+
+// Nothing typed, or only zeros, is no event yet: no output, formula or time offered,
+// only the knowns hint.
+TEST(OmniSolve, NothingTypedIsNoEvent) {
+    for (const int mode : {Acceleration, Deceleration, ConstantSpeed})
+        for (const char* text : {"", "0"}) {
+            SCOPED_TRACE(std::to_string(mode) + " '" + text + "'");
+            const EventSolution r = SolveTyped(Typed(mode, text, text, text, text, text), test::MphWithFpsSecondary());
+            EXPECT_FALSE(r.shown.finalPrimary.given());
+            EXPECT_FALSE(r.shown.initialPrimary.given());
+            EXPECT_FALSE(r.shown.distance.given());
+            EXPECT_FALSE(r.shown.time.given());
+            EXPECT_EQ(r.lines.first, (std::array<QString, 3>{}));
+            EXPECT_EQ(r.lines.second, (std::array<QString, 3>{}));
+            EXPECT_EQ(r.timeHint, "");
+            EXPECT_FALSE(r.timeCaption.has_value());
+            EXPECT_EQ(r.knownsHint, "Minimum of 2");
+        }
 }
 
 TEST(OmniFormulae, TwoKnownsPickTheirRows) {

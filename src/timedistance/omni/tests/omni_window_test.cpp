@@ -55,6 +55,48 @@ protected:
     }
 };
 
+// A window with nothing typed, opened so or emptied again, shows no result (no final
+// speed of 0), no formula and offers no time; the knowns hint alone stands.
+TEST_F(OmniWindowTest, NothingTypedShowsNoResult) {
+    for (const int mode : {Acceleration, Deceleration, ConstantSpeed}) {
+        SCOPED_TRACE(mode);
+        auto w = open();
+        w->Option1_Click(mode);
+        const auto expectNothing = [&w](const char* when) {
+            EXPECT_EQ(test::ShownOutputs(w->Dataout), "") << when;
+            for (int i = 1; i <= 3; ++i) EXPECT_EQ(w->LabelF2(i)->text(), "") << when << " " << i;
+            EXPECT_EQ(w->LabelA(TimeHintNote)->text(), "") << when;
+            EXPECT_EQ(w->bindings().noteLineText(), "") << when;
+        };
+        expectNothing("as opened");
+        const int first = mode == ConstantSpeed ? DistanceInput : FactorInput;
+        test::TypeOver(*w, first, QStringLiteral("5"));
+        ASSERT_NE(test::ShownOutputs(w->Dataout), "");
+        test::TypeOver(*w, first, QString());
+        expectNothing("typed 5 and emptied");
+        test::TypeOver(*w, InitialSpeedInput, QStringLiteral("0"));
+        expectNothing("a speed of 0");
+    }
+}
+
+// A number still being typed ("12e") is no value yet: the event shows what a word there
+// shows, never the event of the 12 typed on the way, and says nothing until it is left.
+TEST_F(OmniWindowTest, ANumberStillTypedShowsWhatAWordShows) {
+    for (const int input : {FactorInput, DistanceInput, InitialSpeedInput}) {
+        SCOPED_TRACE(input);
+        auto w = open();
+        w->Option1_Click(Deceleration);
+        test::TypeOver(*w, {{FactorInput, ".7"}, {InitialSpeedInput, "60"}});
+        ASSERT_NE(test::ShownOutputs(w->Dataout), "");
+        test::TypeOver(*w, input, QStringLiteral("abc"));
+        const QString ofWord = test::ShownOutputs(w->Dataout), hintOfWord = w->LabelA(KnownsNote)->text();
+        test::TypeOver(*w, input, QStringLiteral("12e"));
+        EXPECT_EQ(test::ShownOutputs(w->Dataout), ofWord);
+        EXPECT_EQ(w->LabelA(KnownsNote)->text(), hintOfWord);
+        EXPECT_EQ(w->bindings().inputNote(input), "");
+    }
+}
+
 // A speed whose event cannot be shown gives no results, formulae nor a time to use,
 // and says why at the input and on the message line.
 TEST_F(OmniWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {

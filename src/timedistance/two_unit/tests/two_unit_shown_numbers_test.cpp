@@ -334,7 +334,7 @@ QString SessionTexts(frmTDMV& w, const QString& views) {
         t << Fixed(n.totalTime) << Fixed(n.totalDistance) << Fixed(n.motionSeconds) << Fixed(n.clockSeconds);
     }
     if (views.contains(u'S')) {
-        const AnimationSetup& s = w.Setup;
+        const AnimationSetup s = w.animationSetup();
         for (double v : {s.angle[0], s.angle[1], s.scale[0], s.scale[1], s.offsetX[0], s.offsetY[0], s.offsetX[1],
                          s.offsetY[1], s.ringInterval, s.obstructionDistance, s.obstructionBearing, s.axisRotation,
                          s.tiltDegrees, s.tiltCos, s.initialSeparation, s.pauseSeparation, s.reactionTime})

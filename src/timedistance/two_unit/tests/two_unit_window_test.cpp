@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/angles.h"
 #include "core/anim_state.h"
 #include "core/case_file.h"
 #include "core/clock.h"
@@ -401,7 +402,7 @@ TEST_F(TwoUnitWindowTest, FirstDisplayShowsTheDefaults) {
     EXPECT_TRUE(w->Option4(choice::ColumnsSpeed)->isChecked());
     EXPECT_EQ(w->Option4(choice::EndTogether)->text(), "End  Together @ T= 0");
     EXPECT_EQ(w->editLabelIndex(), 1);
-    EXPECT_NEAR(w->Setup.scale[0], 2.0 / 3, 1e-12);
+    EXPECT_NEAR(w->animationSetup().scale[0], 2.0 / 3, 1e-12);
 }
 
 TEST_F(TwoUnitWindowTest, EngagementOffsetsFollowPointAndSize) {
@@ -414,8 +415,8 @@ TEST_F(TwoUnitWindowTest, EngagementOffsetsFollowPointAndSize) {
     for (const auto& c : cases) {
         w->Option10(c.point)->setChecked(true);
         test::TypeOver(*w, Size1Input, QString::fromLatin1(c.size));
-        EXPECT_NEAR(w->Setup.offsetX[0], c.x, 1e-12) << c.size << " " << c.point;
-        EXPECT_NEAR(w->Setup.offsetY[0], c.y, 1e-12) << c.size << " " << c.point;
+        EXPECT_NEAR(w->animationSetup().offsetX[0], c.x, 1e-12) << c.size << " " << c.point;
+        EXPECT_NEAR(w->animationSetup().offsetY[0], c.y, 1e-12) << c.size << " " << c.point;
     }
 }
 
@@ -656,15 +657,41 @@ TEST_F(TwoUnitWindowTest, SetupAndPanelsReadTheFieldsNotTheCaptions) {
     for (int i : std::initializer_list<int>{RingIntervalInput, TiltInput, TimeScaleInput, Size1Input})
         w->Label(i)->setCaption(QStringLiteral("99"));
     w->Command(cmd::AnimationExecute)->click();
-    EXPECT_EQ(w->Setup.ringInterval, 12.5);
-    EXPECT_EQ(w->Setup.tiltDegrees, 30);
-    EXPECT_EQ(w->Setup.scale[0], VehicleScaleFactor(4));
+    EXPECT_EQ(w->animationSetup().ringInterval, 12.5);
+    EXPECT_EQ(w->animationSetup().tiltDegrees, 30);
+    EXPECT_EQ(w->animationSetup().scale[0], VehicleScaleFactor(4));
     EXPECT_EQ(w->Panel.TimeScale, 2);
     ASSERT_TRUE(w->saveCase(path(QStringLiteral("setup.tdm"))));
     const TdmFile f = ReadTdm(readFile(QStringLiteral("setup.tdm")));
     EXPECT_EQ(f.setupItem(RingIntervalInput).number, 12.5);
     EXPECT_EQ(f.setupItem(Size1Input).number, 4);
     EXPECT_EQ(f.timeScale.number, 2);
+}
+
+// An angle of the set-up lives in its input alone: the run and the file take it in the
+// convention of the tracking in force, so a tracking chosen after it was typed neither
+// turns the unit nor reopens the case with another angle.
+TEST_F(TwoUnitWindowTest, ASetupAngleFollowsTheTrackingInForce) {
+    currentSettings().CfgOpt[opt::Heading] = 1;  // approach angles as headings: turned by 180
+    const Settings& s = currentSettings();
+    auto w = open();
+    movingUnits(*w);
+    w->Command(cmd::Animation)->click();
+    w->Option6(choice::ToImpact)->click();
+    test::TypeOver(*w, Angle1Input, QStringLiteral("45"));
+    EXPECT_NEAR(w->animationSetup().angle[0], HeadingToInternal(45, 0, s), 1e-12);
+    w->Option6(choice::FromStart)->click();
+    EXPECT_NEAR(w->animationSetup().angle[0], AngleSumConvention(45, 0, s), 1e-12);
+    // An angle emptied stands for 0, as the panel reads it, and stays empty.
+    test::TypeOver(*w, Angle2Input, QString());
+    EXPECT_NEAR(w->animationSetup().angle[1], AngleSumConvention(0, 0, s), 1e-12);
+    EXPECT_TRUE(w->Case.setup.angle2.blank());
+    ASSERT_TRUE(w->saveCase(path(QStringLiteral("angles.tdm"))));
+    auto back = open();
+    ASSERT_TRUE(back->loadCase(path(QStringLiteral("angles.tdm"))));
+    back->refresh();
+    EXPECT_EQ(back->Label(Angle1Input)->caption(), "45");
+    EXPECT_TRUE(back->Option6(choice::FromStart)->isChecked());
 }
 
 // A case typed in one unit setting, shown and saved in another and opened again in
@@ -827,8 +854,8 @@ TEST_F(TwoUnitWindowTest, HandedOverValuesArriveWithEveryDigit) {
         // The total handed over stands unless the units' own time is longer.
         EXPECT_EQ(w->LoadedTotal, carried.total.number);
         EXPECT_EQ(w->Case.setup.timeScale, Quantity(carried.timeScale.number));
-        EXPECT_EQ(w->Setup.initialSeparation, carried.setupItem(InitialSeparationInput).number);
-        EXPECT_EQ(w->Setup.reactionTime, carried.setupItem(ReactionTimeInput).number);
+        EXPECT_EQ(w->animationSetup().initialSeparation, carried.setupItem(InitialSeparationInput).number);
+        EXPECT_EQ(w->animationSetup().reactionTime, carried.setupItem(ReactionTimeInput).number);
         if (h.name == SeparationHandOverName()) {
             EXPECT_EQ(w->Case.setup.total, Quantity(carried.total.number));
         }
@@ -883,13 +910,13 @@ TEST_F(TwoUnitWindowTest, FormatButtonsSetTrackingAndSeparations) {
     EXPECT_TRUE(w->Frame(panel::Angles)->isHidden());
     EXPECT_FALSE(w->Frame(panel::Separation)->isHidden());
     test::TypeOver(*w, InitialSeparationInput, "25");
-    EXPECT_NEAR(w->Setup.initialSeparation, 25, 1e-12);
+    EXPECT_NEAR(w->animationSetup().initialSeparation, 25, 1e-12);
     // "360": "To Impact", the three separation inputs "0", the scenery offered.
     w->Option7(choice::Format360)->click();
     EXPECT_TRUE(w->Option6(choice::ToImpact)->isChecked());
     for (int i : {InitialSeparationInput, PauseSeparationInput, ReactionTimeInput})
         EXPECT_EQ(w->Label(i)->caption(), "0") << i;
-    EXPECT_EQ(w->Setup.initialSeparation, 0);
+    EXPECT_EQ(w->animationSetup().initialSeparation, 0);
     EXPECT_TRUE(w->Frame(panel::Dimension)->isHidden());
     EXPECT_FALSE(w->Frame(panel::Scenery)->isHidden());
     EXPECT_TRUE(w->Frame(panel::Separation)->isHidden());
