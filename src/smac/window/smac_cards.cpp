@@ -504,7 +504,7 @@ void frmSMAC::bindCardFields() {
     for (int r = 1; r <= WheelPageCells; ++r)
         for (int k = 0; k < WheelColumns; ++k) {
             InputField f{TableCellInput(k, r), InputUnit::None, cellStore(k, r), InputField::Kind::Cell};
-            f.check = [](double kept) { return CardColumnsHold(kept) ? QString() : CardFieldLimitReason(); };
+            f.limits.check = [](double kept) { return CardColumnsHold(kept) ? QString() : CardFieldLimitReason(); };
             rows.push_back(std::move(f));
         }
     bindings().addInputFields(rows);

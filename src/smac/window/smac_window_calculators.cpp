@@ -31,7 +31,7 @@ void frmSMAC::buildCalculators(QWidget* p) {
     // written to it.
     for (int k = 0; k < 5; ++k)
         bindings().addInput(
-            tc, {CalculatorInput + k, InputUnit::None, &calculatorValues_[std::size_t(k)], InputField::Kind::Typed},
+            tc, {CalculatorInput + k, InputUnit::None, &calculatorValues_[std::size_t(k)], InputField::Kind::Cell},
             QString::fromLatin1(rows[k]));
     const std::pair<int, const char*> copies[] = {{71, "CG to Front Axle"}, {72, "CG to Rear Axle"}, {73, "FMASS"}};
     for (const auto& [i, caption] : copies) {
