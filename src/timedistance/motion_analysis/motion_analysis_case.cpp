@@ -8,14 +8,11 @@
 
 namespace molvane::man {
 
-namespace {
-// The phase's values in file order.
 std::array<Quantity*, MotionPhaseValueCount> FieldsOf(PhaseFields& p) {
     return {&p.muAdjust,   &p.rrAdjust,      &p.linear,        &p.offset,        &p.height,
             &p.finalSlip,  &p.slipAdjust[0], &p.slipAdjust[1], &p.slipAdjust[2], &p.slipAdjust[3],
             &p.braking[0], &p.braking[1],    &p.braking[2],    &p.braking[3]};
 }
-}  // namespace
 
 void MotionInputs::reserve(int n) {
     if (n + 1 > int(phases.size())) phases.resize(std::size_t(n + 1));

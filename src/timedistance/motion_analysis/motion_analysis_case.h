@@ -27,6 +27,9 @@ struct PhaseFields {
     int airborne = 0;  // 1: "Vehicle Airborne (Phase)"
 };
 
+// The phase's values in file order (and in the order of the window's phase inputs).
+std::array<Quantity*, MotionPhaseValueCount> FieldsOf(PhaseFields& p);
+
 // What the user types into the motion-analysis window.
 struct MotionInputs {
     Quantity mu = 0.0, rollingResistance = 0.0;  // the common friction, shown as 0 when blank

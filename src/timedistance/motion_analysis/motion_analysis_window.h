@@ -110,7 +110,7 @@ protected:
 private:
     void build();
     void addFactorPickUp(GridBuilder& g, int index);
-    void buildDataScreen(QWidget* frame);
+    void layOutDataScreen(QWidget* frame);
     void buildResultsPanel(QWidget* frame, ControlArray<QLabel>& captions, ControlArray<QLabel>& values, bool strip);
     // Binds the phase inputs to the fields of the phase on show (a phase that does not
     // exist takes entries nowhere).
