@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/csv_columns.h"
 #include "core/settings.h"
+#include "core/typed_number.h"
 
 namespace molvane::man {
 
@@ -76,6 +78,23 @@ bool ApplyMotionFile(const MotionAnalysisFile& f, MotionInputs& in) {
     return true;
 }
 
+QString MotionCsvFault(const QByteArray& bytes) {
+    if (CsvHoldsNothing(bytes)) return CsvIsEmpty();
+    const QStringList lines = CsvLines(bytes);
+    int first = 0;
+    while (lines[first].trimmed().isEmpty()) ++first;
+    const QStringList head = CsvFieldsOf(lines[first]);
+    const double count = head.size() == 1 ? ReadCompleteNumber(head[0]).value : 0;
+    if (head.size() != 1 || !CsvFieldIsNumber(head[0]) || !std::isfinite(count) || !(std::nearbyint(count) >= 1))
+        return QStringLiteral("its first line holds no number of phases of 1 or more");
+    const QString row = QStringLiteral("distance, offset and height");
+    const CsvRows rows{first + 1, 3, 3, true, [](int, const QString& field) { return CsvFieldIsNumber(field); }};
+    if (const int line = FirstLineNotOfColumns(lines, rows)) return CsvLineIsNoRowOf(line, row);
+    for (int i = first + 1; i < int(lines.size()); ++i)
+        if (!lines[i].trimmed().isEmpty()) return {};
+    return QStringLiteral("it holds no row of ") + row;
+}
+
 MotionAnalysisFile MotionFileOf(const MotionInputs& in, const DataPass& pass) {
     MotionAnalysisFile f;
     f.marker = DefaultFormatMarker;
@@ -87,7 +106,7 @@ MotionAnalysisFile MotionFileOf(const MotionInputs& in, const DataPass& pass) {
     };
     f.finalSpeed = value(in.finalSpeed, false);
     f.frontWeightPercent = value(in.frontWeight, false);
-    f.initialSlipAngle = value(in.initialSlipAngle, false);
+    f.initialSlipAngle = value(in.initialSlipAngle, true);
     f.shownPhase = value(in.shownPhase, true);
     for (int k = 1; k <= n; ++k) {
         PhaseFields ph = k < int(in.phases.size()) ? in.phases[std::size_t(k)] : PhaseFields{};

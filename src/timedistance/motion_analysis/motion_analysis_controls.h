@@ -63,7 +63,6 @@ enum : int { AnimateDataButton = 1, ReturnButton = 2, PreviousPageButton = 3, Ne
 // The sliders under the small and the large picture.
 enum : int { SmallSlider = 1, LargeSlider = 2 };
 
-
 // The phase inputs in the order of PhaseFields (FieldsOf).
 inline constexpr int PhaseInputIndices[] = {MuAdjust,
                                             RrAdjust,

@@ -98,6 +98,8 @@ void frmManalysis::Form_Resize() {
 
     hold.end();
     bindings().showInputsInUnits();
+    // An input that now shows what its empty box stood for says so no longer.
+    noteStandstill(false);
     Label_Click(PhaseCountInput);
     endRedisplay(MuInput);
     // A pick-up that ended without a factor leaves its option clear.
@@ -143,8 +145,9 @@ void frmManalysis::storeInput(int index) {
             bindings().setBound(KeyTimeInput, KeyFrame.or0() * KeyFrameSeconds);
             return;
         case PhaseCountInput:
-            // The row holds a count above 99 to 99 while the input shows what is typed.
-            Case.PhaseCount = RoundWhole(Case.phaseCount.or0());
+            // The row holds a count above 99 to 99 while the input shows what is typed;
+            // a text that holds no count leaves one phase, as an emptied box does.
+            Case.PhaseCount = Case.phaseCount.given() ? RoundWhole(Case.phaseCount.or0()) : 1;
             UpdatePhaseCount();
             return;
         default:

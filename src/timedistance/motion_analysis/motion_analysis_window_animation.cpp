@@ -1,12 +1,11 @@
 // The motion-analysis animation as the window runs it: its views, the phase steps, the
 // results panel of each phase, the timer and the sliders.
-#include "timedistance/motion_analysis/motion_analysis_window.h"
-
 #include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
+
 #include "core/colour.h"
 #include "core/current_settings.h"
 #include "core/graph_scheme.h"
@@ -16,6 +15,7 @@
 #include "forms/picture_box.h"
 #include "platform/beep.h"
 #include "timedistance/motion_analysis/motion_analysis_controls.h"
+#include "timedistance/motion_analysis/motion_analysis_window.h"
 
 namespace molvane::man {
 
@@ -166,6 +166,5 @@ void frmManalysis::Slider_Click(int index) {
     for (AnimationPhase = 2; AnimationPhase <= v; ++AnimationPhase) AnimatePhase();
     if (AnimationPhase > Case.PhaseCount) setPhaseButtonColour(true);
 }
-
 
 }  // namespace molvane::man

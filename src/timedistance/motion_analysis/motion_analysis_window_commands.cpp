@@ -1,16 +1,16 @@
 // The motion-analysis window's commands: its buttons, the phase steps, the animation
 // options, the data screen's buttons, and its case file and CSV import.
-#include "timedistance/motion_analysis/motion_analysis_window.h"
-
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <algorithm>
 #include <cmath>
+
 #include "core/adf_request.h"
 #include "core/case_file.h"
 #include "core/compute_flags.h"
+#include "core/csv_columns.h"
 #include "core/file_io.h"
 #include "core/number_text.h"
 #include "core/program_paths.h"
@@ -21,8 +21,9 @@
 #include "platform/help.h"
 #include "platform/report_output.h"
 #include "timedistance/motion_analysis/motion_analysis_case.h"
-#include "vehicles/transfer/motion_analysis_file.h"
 #include "timedistance/motion_analysis/motion_analysis_controls.h"
+#include "timedistance/motion_analysis/motion_analysis_window.h"
+#include "vehicles/transfer/motion_analysis_file.h"
 
 namespace molvane::man {
 
@@ -84,9 +85,7 @@ void frmManalysis::Command_Click(int index) {
         case 7: {
             const QString name = Dialog({true, QStringLiteral("Open Motion Analysis (.csv) File"),
                                          QStringLiteral("Motion Analysis (.csv) files|*.csv"), QStringLiteral("CSV")});
-            if (name.isEmpty()) break;
-            LoadCsvFile(name);
-            refresh();
+            if (!name.isEmpty() && LoadCsvFile(name)) refresh();
             break;
         }
         default:
@@ -216,16 +215,23 @@ void frmManalysis::writeCase(CaseWriter& writer) {
     WriteMotionAnalysisFile(writer, fileOfCase());
 }
 
-void frmManalysis::LoadCsvFile(const QString& name) {
-    setCaptionFileName(name);
+bool frmManalysis::LoadCsvFile(const QString& name) {
     const ReadResult file = ReadRegularFile(CaseFilePath(name), MaxCaseFileBytes);
     if (!file.ok()) {
         if (file.status != ReadStatus::Missing && currentPrompter())
             currentPrompter()->message({programTitle(), file.message, MsgIcon::Error, MsgButtons::Ok, 0});
-        return;
+        return false;
+    }
+    // A file that is no list of the phases' points (another window's case, an empty
+    // file) is refused before anything changes, the caption included.
+    if (const QString why = MotionCsvFault(file.bytes); !why.isEmpty()) {
+        if (currentPrompter())
+            currentPrompter()->message({programTitle(), CsvNotRead(name, why), MsgIcon::Error, MsgButtons::Ok, 0});
+        return false;
     }
     const MotionCsvPoints points = ReadMotionCsv(file.bytes);
-    if (points.phaseCount < 1) return;  // no count, or none the window can hold
+    if (points.phaseCount < 1) return false;
+    setCaptionFileName(name);
     Case.PhaseCount = points.phaseCount;
     UpdatePhaseCount();
     ComputeHold hold;
@@ -238,7 +244,7 @@ void frmManalysis::LoadCsvFile(const QString& name) {
         if (row.valuesRead >= 2) ph.offset = row.offset;
         if (row.valuesRead >= 3) ph.height = row.height;
     }
+    return true;
 }
-
 
 }  // namespace molvane::man

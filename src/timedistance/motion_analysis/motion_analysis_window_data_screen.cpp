@@ -1,12 +1,11 @@
 // The motion-analysis data screen: its table laid out, the data pass that fills it and
 // the output files it writes.
-#include "timedistance/motion_analysis/motion_analysis_window.h"
-
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+
 #include "core/clock.h"
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
@@ -16,6 +15,7 @@
 #include "core/table_output.h"
 #include "timedistance/motion_analysis/motion_analysis_case.h"
 #include "timedistance/motion_analysis/motion_analysis_controls.h"
+#include "timedistance/motion_analysis/motion_analysis_window.h"
 
 namespace molvane::man {
 
@@ -100,6 +100,5 @@ void frmManalysis::writeOutputFiles() {
     else
         sayOnMessageLine(OutputFilesSaid(r, programPaths().ProgramFolder));
 }
-
 
 }  // namespace molvane::man

@@ -1,7 +1,5 @@
 // The motion-analysis window laid out: its frames, the binding table of its inputs and
 // the results panels beside and over the animation.
-#include "timedistance/motion_analysis/motion_analysis_window.h"
-
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -10,7 +8,9 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QVBoxLayout>
+
 #include "core/adf_request.h"
+#include "core/case_file.h"
 #include "core/settings.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -19,10 +19,14 @@
 #include "forms/picture_box.h"
 #include "timedistance/motion_analysis/motion_analysis_case.h"
 #include "timedistance/motion_analysis/motion_analysis_controls.h"
+#include "timedistance/motion_analysis/motion_analysis_window.h"
 
 namespace molvane::man {
 
 namespace {
+
+// The case file's blank mark typed as a slip angle would reopen as none.
+QString BlankMarkNotTaken() { return QStringLiteral("-99.9999 marks a value not given: not taken"); }
 
 // The plain text of an input value: its shortest form, no leading blank, to 12
 // significant digits (a value converted into the unit on show reads as typed, without
@@ -247,22 +251,31 @@ void frmManalysis::bindInputs() {
         {KeyTimeInput, InputUnit::None, &KeyTime, K::Kept, PlainNumber},
         {TiltInput, InputUnit::None, &Tilt, K::Kept, PlainNumber},
     };
+    // The file has no blank for the friction, the count or a phase value: an emptied
+    // one is computed with and saved as what it stands for (no friction, one phase, a
+    // phase value of 0), and the input says so until it shows it.
+    fields[0].blankTakenAs = 0;
+    fields[1].blankTakenAs = 0;
     // A count is held to 1..99 and taken as the nearest whole number (a half as the even
     // one): the count used is said while it is typed and shown once it is complete
     // (inputLeft); the file holds the count of phases in force.
     fields[2].heldAtMost = MaxPhases;
     fields[2].heldAtLeast = 1;
     fields[2].keptWhole = true;
-    // A speed, a weight share or an initial slip angle below 0 is none the file can hold
-    // (it keeps the blank there, read back as 0), so none the passes may use as typed:
-    // the backward pass squares the speed, so -100 would run as 100 and reopen as not
-    // given. The front axle carries at most the whole weight: above 100 % the rear
-    // wheels would carry less than none.
+    fields[2].blankTakenAs = 1;
+    // A speed or a weight share below 0 is none the file can hold (it keeps the blank
+    // there, read back as 0), so none the passes may use as typed: the backward pass
+    // squares the speed, so -100 would run as 100 and reopen as not given. The front
+    // axle carries at most the whole weight: above 100 % the rear wheels would carry
+    // less than none.
     fields[3].largestKept = LargestFinalSpeed;
     fields[3].lowestTyped = 0;
     fields[4].lowestTyped = 0;
     fields[4].highestTyped = 100;
-    fields[5].lowestTyped = 0;
+    // A slip angle keeps its sign: the phase's slip is the mean of the slips at its start
+    // and end, so -10 at the start of a phase that ends at -10 is a straight slide, as
+    // 10 and 10 are. The file writes it as typed; only its blank mark reads back as none.
+    fields[5].check = [](double kept) { return IsBlankMarker(kept) ? BlankMarkNotTaken() : QString(); };
     // The phase inputs, bound to the phase on show by bindPhaseInputs.
     for (int index : PhaseInputIndices) {
         const bool length = index == Linear || index == Offset || index == Height;
@@ -275,6 +288,7 @@ void frmManalysis::bindInputs() {
             f.format = PlainFactor;
             f.unitOf = [this] { return enteringFactor_ ? InputUnit::None : InputUnit::Factor; };
         }
+        f.blankTakenAs = 0;
         fields.push_back(f);
     }
     bindings().addInputFields(fields);
@@ -315,6 +329,5 @@ void frmManalysis::buildResultsPanel(QWidget* frame, ControlArray<QLabel>& capti
         for (int c = 0; c < 4; ++c) g->addWidget(value(13 + r + 5 * c), top + 1 + r, left + 1 + c);
     }
 }
-
 
 }  // namespace molvane::man
