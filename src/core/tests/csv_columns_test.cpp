@@ -27,7 +27,7 @@ TEST(CsvColumnsTest, TheFirstLineThatIsNoRowOfTheShape) {
         int line;
     } cases[] = {
         {"2\n1,2,3\n4,5,6\n", 0}, {"2\n1,2,3\n\n4,5,6\n", 0}, {"2\n1,2\n4,5,6", 2},
-        {"2\n1,2,3\n4,5,6,7", 3}, {"2\n1,x,3\n", 2},        {"2\n1,2,3\n4,5", 3},
+        {"2\n1,2,3\n4,5,6,7", 3}, {"2\n1,x,3\n", 2},          {"2\n1,2,3\n4,5", 3},
     };
     for (const auto& c : cases) EXPECT_EQ(FirstLineNotOfColumns(CsvLines(c.text), three), c.line) << c.text;
     CsvRows shortLast = three;
@@ -35,7 +35,8 @@ TEST(CsvColumnsTest, TheFirstLineThatIsNoRowOfTheShape) {
     EXPECT_EQ(FirstLineNotOfColumns(CsvLines("2\n1,2,3\n4,5\n\n"), shortLast), 0);
     EXPECT_EQ(FirstLineNotOfColumns(CsvLines("2\n1,2\n4,5,6"), shortLast), 2);
     // A column the window does not read takes any text.
-    const CsvRows second{0, 2, 2, false, [](int column, const QString& f) { return column != 2 || CsvFieldIsNumber(f); }};
+    const CsvRows second{0, 2, 2, false,
+                         [](int column, const QString& f) { return column != 2 || CsvFieldIsNumber(f); }};
     EXPECT_EQ(FirstLineNotOfColumns(CsvLines("name,1\nother,x"), second), 2);
 }
 
