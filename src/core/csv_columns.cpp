@@ -1,11 +1,24 @@
 #include "core/csv_columns.h"
 
 #include <QtCore/QFileInfo>
+#include <algorithm>
+#include <cmath>
 
 #include "core/case_file.h"
 #include "core/typed_number.h"
 
 namespace molvane {
+
+namespace {
+// Blanks as the program's file readers take them: spaces and tabs, nothing else.
+bool IsCsvBlank(QChar c) { return c == u' ' || c == u'\t'; }
+QString TrimmedOfBlanks(const QString& s) {
+    qsizetype from = 0, to = s.size();
+    while (from < to && IsCsvBlank(s.at(from))) ++from;
+    while (to > from && IsCsvBlank(s.at(to - 1))) --to;
+    return s.mid(from, to - from);
+}
+}  // namespace
 
 QStringList CsvLines(const QByteArray& bytes) {
     QString text = CaseReader::decode(bytes);
@@ -24,27 +37,32 @@ QStringList CsvFieldsOf(const QString& line) {
         if (ch == QLatin1Char('"')) {
             quoted = !quoted;
         } else if (ch == QLatin1Char(',') && !quoted) {
-            fields.append(field.trimmed());
+            fields.append(TrimmedOfBlanks(field));
             field.clear();
         } else {
             field += ch;
         }
     }
-    fields.append(field.trimmed());
+    fields.append(TrimmedOfBlanks(field));
     return fields;
 }
 
-bool CsvHoldsNothing(const QByteArray& bytes) { return CaseReader::decode(bytes).trimmed().isEmpty(); }
+bool CsvLineIsBlank(const QString& line) { return TrimmedOfBlanks(line).isEmpty(); }
+
+bool CsvHoldsNothing(const QByteArray& bytes) {
+    const QString text = CaseReader::decode(bytes);
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return IsCsvBlank(c) || c == u'\r' || c == u'\n'; });
+}
 
 int FirstLineNotOfColumns(const QStringList& lines, const CsvRows& rows) {
     int last = -1;
     for (int i = int(lines.size()) - 1; i >= rows.from; --i)
-        if (!lines[i].trimmed().isEmpty()) {
+        if (!CsvLineIsBlank(lines[i])) {
             last = i;
             break;
         }
     for (int i = rows.from; i < int(lines.size()); ++i) {
-        if (lines[i].trimmed().isEmpty()) continue;
+        if (CsvLineIsBlank(lines[i])) continue;
         const QStringList fields = CsvFieldsOf(lines[i]);
         const int least = rows.lastMayBeShort && i == last ? 1 : rows.leastFields;
         bool fits = fields.size() >= least && fields.size() <= rows.mostFields;
@@ -54,7 +72,10 @@ int FirstLineNotOfColumns(const QStringList& lines, const CsvRows& rows) {
     return 0;
 }
 
-bool CsvFieldIsNumber(const QString& field) { return ReadCompleteNumber(field.trimmed()).isNumber(); }
+bool CsvFieldIsNumber(const QString& field) {
+    const TypedNumber n = ReadCompleteNumber(TrimmedOfBlanks(field));
+    return n.isNumber() && std::isfinite(n.value);
+}
 
 QString CsvIsEmpty() { return QStringLiteral("it is empty"); }
 

@@ -18,9 +18,12 @@ namespace molvane {
 QStringList CsvLines(const QByteArray& bytes);
 
 // The fields of one line: a comma outside double quotes ends a field; each field is
-// trimmed, its quotes dropped. A line of blanks has one empty field.
+// trimmed of blanks (spaces and tabs, as the program's file readers take them), its
+// quotes dropped. A line of blanks has one empty field.
 QStringList CsvFieldsOf(const QString& line);
 
+// Whether a line holds nothing but blanks.
+bool CsvLineIsBlank(const QString& line);
 // Whether the file holds nothing but blanks and line ends.
 bool CsvHoldsNothing(const QByteArray& bytes);
 
@@ -38,7 +41,8 @@ struct CsvRows {
 // is.
 int FirstLineNotOfColumns(const QStringList& lines, const CsvRows& rows);
 
-// Whether a field is wholly a number ("12.5", "-.5", "1e3"; blanks around it allowed).
+// Whether a field is wholly a number that can be held ("12.5", "-.5", "1e3"; blanks
+// around it allowed; not "1e400").
 bool CsvFieldIsNumber(const QString& field);
 
 // The reasons an import gives: the file is empty, or a line of it is no row of what

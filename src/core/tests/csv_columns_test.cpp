@@ -12,8 +12,11 @@ TEST(CsvColumnsTest, LinesAndFieldsAsAnImportReadsThem) {
     EXPECT_EQ(CsvFieldsOf("  "), QStringList{""});
     for (const char* nothing : {"", " ", "\r\n\r\n", "\t \n"}) EXPECT_TRUE(CsvHoldsNothing(nothing)) << nothing;
     EXPECT_FALSE(CsvHoldsNothing("\n0"));
+    // Blanks are spaces and tabs, as the file readers take them: a no-break space is text.
+    EXPECT_FALSE(CsvHoldsNothing("\xa0"));
+    EXPECT_FALSE(CsvFieldIsNumber(QStringLiteral("\u00a03")));
     for (const char* number : {"12.5", "-.5", " 1e3 "}) EXPECT_TRUE(CsvFieldIsNumber(number)) << number;
-    for (const char* none : {"", "12,5", "1 2", "12e", "x"}) EXPECT_FALSE(CsvFieldIsNumber(none)) << none;
+    for (const char* none : {"", "12,5", "1 2", "12e", "x", "1e400"}) EXPECT_FALSE(CsvFieldIsNumber(none)) << none;
 }
 
 // The first line that is no row of the shape, by its number from 1: lines of blanks are

@@ -82,16 +82,20 @@ QString MotionCsvFault(const QByteArray& bytes) {
     if (CsvHoldsNothing(bytes)) return CsvIsEmpty();
     const QStringList lines = CsvLines(bytes);
     int first = 0;
-    while (lines[first].trimmed().isEmpty()) ++first;
+    while (CsvLineIsBlank(lines[first])) ++first;
     const QStringList head = CsvFieldsOf(lines[first]);
     const double count = head.size() == 1 ? ReadCompleteNumber(head[0]).value : 0;
-    if (head.size() != 1 || !CsvFieldIsNumber(head[0]) || !std::isfinite(count) || !(std::nearbyint(count) >= 1))
+    if (head.size() != 1 || lines[first].contains(QLatin1Char('"')) || !CsvFieldIsNumber(head[0]) ||
+        !std::isfinite(count) || !(std::nearbyint(count) >= 1))
         return QStringLiteral("its first line holds no number of phases of 1 or more");
     const QString row = QStringLiteral("distance, offset and height");
+    // The reader takes numbers alone, none in double quotes.
+    for (int i = first + 1; i < int(lines.size()); ++i)
+        if (lines[i].contains(QLatin1Char('"'))) return CsvLineIsNoRowOf(i + 1, row);
     const CsvRows rows{first + 1, 3, 3, true, [](int, const QString& field) { return CsvFieldIsNumber(field); }};
     if (const int line = FirstLineNotOfColumns(lines, rows)) return CsvLineIsNoRowOf(line, row);
     for (int i = first + 1; i < int(lines.size()); ++i)
-        if (!lines[i].trimmed().isEmpty()) return {};
+        if (!CsvLineIsBlank(lines[i])) return {};
     return QStringLiteral("it holds no row of ") + row;
 }
 

@@ -151,7 +151,7 @@ constexpr int CsvFieldsPerSurface = 8;
 QStringList CsvFields(const QStringList& lines, int from) {
     QStringList fields;
     for (int i = from; i < lines.size(); ++i)
-        if (!lines[i].trimmed().isEmpty()) fields.append(CsvFieldsOf(lines[i]));
+        if (!CsvLineIsBlank(lines[i])) fields.append(CsvFieldsOf(lines[i]));
     return fields;
 }
 

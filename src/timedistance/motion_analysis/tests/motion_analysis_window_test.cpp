@@ -530,6 +530,7 @@ TEST_F(MotionAnalysisWindowTest, AFileThatIsNoListOfPointsIsRefusedAndChangesNot
         {"count.csv", "3\r\n", "it holds no row of distance, offset and height"},
         {"word.csv", "2\r\n10,x,0\r\n20,0,0\r\n", "line 2 is no row of distance, offset and height"},
         {"wide.csv", "2\r\n10,0,0,7\r\n20,0,0\r\n", "line 2 is no row of distance, offset and height"},
+        {"quoted.csv", "2\r\n10,0,0\r\n\"20\",0,0\r\n", "line 3 is no row of distance, offset and height"},
     };
     const QString caption = w->caption();
     ASSERT_TRUE(w->saveCase(QStringLiteral("LastFile")));
