@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(r.CsvMetric || !metricBefore, "an import never clears the metric flag");
     Require(!r.complete || r.counted, "a complete import was counted");
     if (!r.counted) Require(c.EventCount == 1, "an import that found no surface changes nothing");
+    Require(r.refused.isEmpty() || !r.counted, "a file refused as no surface list sets no count");
     fuzz::WalkEvents(c, p, s, size);
     return 0;
 }

@@ -1,6 +1,6 @@
 // A ".spn" file as the motion-analysis window reads it: the values taken into the
 // case, the data pass over it, the sampled track for the output files, and the file
-// the window writes back.
+// the window writes back; and the same bytes as a list of measured points.
 #include "core/case_file.h"
 #include "core/settings.h"
 #include "fuzz_support.h"
@@ -11,6 +11,12 @@ using namespace molvane;
 using fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The same bytes offered as a list of measured points: one the window takes gives it
+    // a count of phases and a row to read.
+    if (man::MotionCsvFault(fuzz::Bytes(data, size)).isEmpty()) {
+        const MotionCsvPoints points = ReadMotionCsv(fuzz::Bytes(data, size));
+        Require(points.phaseCount >= 1 && !points.rows.empty(), "a list the window takes has a count and a row");
+    }
     const MotionAnalysisFile f = ReadMotionAnalysisFile(fuzz::Bytes(data, size));
     man::MotionInputs in;
     man::ApplyMotionFile(f, in);

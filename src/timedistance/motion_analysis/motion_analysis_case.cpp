@@ -4,18 +4,17 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/csv_columns.h"
 #include "core/settings.h"
+#include "core/typed_number.h"
 
 namespace molvane::man {
 
-namespace {
-// The phase's values in file order.
 std::array<Quantity*, MotionPhaseValueCount> FieldsOf(PhaseFields& p) {
     return {&p.muAdjust,   &p.rrAdjust,      &p.linear,        &p.offset,        &p.height,
             &p.finalSlip,  &p.slipAdjust[0], &p.slipAdjust[1], &p.slipAdjust[2], &p.slipAdjust[3],
             &p.braking[0], &p.braking[1],    &p.braking[2],    &p.braking[3]};
 }
-}  // namespace
 
 void MotionInputs::reserve(int n) {
     if (n + 1 > int(phases.size())) phases.resize(std::size_t(n + 1));
@@ -79,6 +78,27 @@ bool ApplyMotionFile(const MotionAnalysisFile& f, MotionInputs& in) {
     return true;
 }
 
+QString MotionCsvFault(const QByteArray& bytes) {
+    if (CsvHoldsNothing(bytes)) return CsvIsEmpty();
+    const QStringList lines = CsvLines(bytes);
+    int first = 0;
+    while (CsvLineIsBlank(lines[first])) ++first;
+    const QStringList head = CsvFieldsOf(lines[first]);
+    const double count = head.size() == 1 ? ReadCompleteNumber(head[0]).value : 0;
+    if (head.size() != 1 || lines[first].contains(QLatin1Char('"')) || !CsvFieldIsNumber(head[0]) ||
+        !std::isfinite(count) || !(std::nearbyint(count) >= 1))
+        return QStringLiteral("its first line holds no number of phases of 1 or more");
+    const QString row = QStringLiteral("distance, offset and height");
+    // The reader takes numbers alone, none in double quotes.
+    for (int i = first + 1; i < int(lines.size()); ++i)
+        if (lines[i].contains(QLatin1Char('"'))) return CsvLineIsNoRowOf(i + 1, row);
+    const CsvRows rows{first + 1, 3, 3, true, [](int, const QString& field) { return CsvFieldIsNumber(field); }};
+    if (const int line = FirstLineNotOfColumns(lines, rows)) return CsvLineIsNoRowOf(line, row);
+    for (int i = first + 1; i < int(lines.size()); ++i)
+        if (!CsvLineIsBlank(lines[i])) return {};
+    return QStringLiteral("it holds no row of ") + row;
+}
+
 MotionAnalysisFile MotionFileOf(const MotionInputs& in, const DataPass& pass) {
     MotionAnalysisFile f;
     f.marker = DefaultFormatMarker;
@@ -90,7 +110,7 @@ MotionAnalysisFile MotionFileOf(const MotionInputs& in, const DataPass& pass) {
     };
     f.finalSpeed = value(in.finalSpeed, false);
     f.frontWeightPercent = value(in.frontWeight, false);
-    f.initialSlipAngle = value(in.initialSlipAngle, false);
+    f.initialSlipAngle = value(in.initialSlipAngle, true);
     f.shownPhase = value(in.shownPhase, true);
     for (int k = 1; k <= n; ++k) {
         PhaseFields ph = k < int(in.phases.size()) ? in.phases[std::size_t(k)] : PhaseFields{};

@@ -2,6 +2,8 @@
 // The window's typed case and the ".spn" file: what the user types, in internal units,
 // the case the passes read from it, and which value of the file goes where, both ways.
 
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
 #include <array>
 #include <optional>
 #include <vector>
@@ -26,6 +28,9 @@ struct PhaseFields {
     std::array<Quantity, WheelCount> braking{0.0, 0.0, 0.0, 0.0};
     int airborne = 0;  // 1: "Vehicle Airborne (Phase)"
 };
+
+// The phase's values in file order (and in the order of the window's phase inputs).
+std::array<Quantity*, MotionPhaseValueCount> FieldsOf(PhaseFields& p);
 
 // What the user types into the motion-analysis window.
 struct MotionInputs {
@@ -60,10 +65,17 @@ MotionResult SolveMotion(const MotionInputs& in, const Settings& s);
 // flags, Mu and the rolling resistance. Returns whether the phase count was read.
 bool ApplyMotionFile(const MotionAnalysisFile& f, MotionInputs& in);
 
+// Why a file offered as a list of measured points is none the window reads (empty:
+// it is one): the number of phases alone on its first line, then a line of distance,
+// offset and height for each phase, comma-separated (the last may be cut short). A
+// file of another kind (a case file of values in print zones, one value a line) or an
+// empty one is refused before anything changes.
+QString MotionCsvFault(const QByteArray& bytes);
+
 // The file of the case with the results of the data pass. A blank input is written
-// blank, and so is a negative speed, weight share or initial slip angle (the file
-// reads a common value below 0 as none). A total of the pass that is not a number is
-// written blank.
+// blank, and so is a negative speed or weight share (the file reads them below 0 as
+// none); a slip angle is written with its sign. A total of the pass that is not a
+// number is written blank.
 MotionAnalysisFile MotionFileOf(const MotionInputs& in, const DataPass& pass);
 
 }  // namespace molvane::man

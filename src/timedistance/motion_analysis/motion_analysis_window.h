@@ -86,7 +86,9 @@ public:
     void AnimatePhase();
     void StopAnimationTimer();
     void Picture1_MouseDown(int index, int button, int shift, double x, double y);
-    void LoadCsvFile(const QString& name);
+    // Takes the phases' distances, offsets and heights from a list of measured points;
+    // false when nothing was read (a file refused says why).
+    bool LoadCsvFile(const QString& name);
     bool Form_KeyPress(int ascii) override;
     std::vector<FormView> layoutViews() override;
     // The ".spn" file holds Mu, the rolling resistance, the number of phases and each
@@ -110,7 +112,7 @@ protected:
 private:
     void build();
     void addFactorPickUp(GridBuilder& g, int index);
-    void buildDataScreen(QWidget* frame);
+    void layOutDataScreen(QWidget* frame);
     void buildResultsPanel(QWidget* frame, ControlArray<QLabel>& captions, ControlArray<QLabel>& values, bool strip);
     // Binds the phase inputs to the fields of the phase on show (a phase that does not
     // exist takes entries nowhere).

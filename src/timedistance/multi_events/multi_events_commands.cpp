@@ -148,7 +148,6 @@ void MultipleEventsWindow::caseLoaded() {
 }
 
 void MultipleEventsWindow::importCsv(const QString& name) {
-    setCaptionFileName(name);
     MultipleEventsCase imported = Case;
     tdme::ClearAllEvents(imported, policy_);
     QString refusal;
@@ -157,8 +156,10 @@ void MultipleEventsWindow::importCsv(const QString& name) {
     handoverFlags().CsvMetric = r.CsvMetric;
     if (!refusal.isEmpty() && currentPrompter())
         currentPrompter()->message({programTitle(), refusal, MsgIcon::Error, MsgButtons::Ok, 0});
-    // A list without a surface line leaves the events as they were.
+    // A file that is no surface list (another window's case, an empty file) leaves the
+    // events and the caption as they were.
     if (!r.counted) return;
+    setCaptionFileName(name);
     Case = std::move(imported);
     ComputeHold hold;
     SetEventCount();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/csv_columns.h"
 #include "core/file_io.h"
 #include "core/number_text.h"
 #include "core/units.h"
@@ -145,39 +146,12 @@ namespace {
 constexpr int CsvHeadingLines = 4;
 constexpr int CsvFieldsPerSurface = 8;
 
-// The lines of the file; a last line without a line break counts, an empty end
-// after the last line break does not.
-QStringList CsvLines(const QByteArray& bytes) {
-    QString text = CaseReader::decode(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return lines;
-}
-
-// The fields of the lines, taken one after another across line ends: a comma or a
-// line end ends a field; a field in double quotes may hold commas. An empty line
-// gives no field.
+// The fields of the lines, taken one after another across line ends (CsvFieldsOf): an
+// empty line gives no field.
 QStringList CsvFields(const QStringList& lines, int from) {
     QStringList fields;
-    for (int i = from; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        if (line.trimmed().isEmpty()) continue;
-        QString field;
-        bool quoted = false;
-        for (QChar ch : line) {
-            if (ch == QLatin1Char('"')) {
-                quoted = !quoted;
-            } else if (ch == QLatin1Char(',') && !quoted) {
-                fields.append(field.trimmed());
-                field.clear();
-            } else {
-                field += ch;
-            }
-        }
-        fields.append(field.trimmed());
-    }
+    for (int i = from; i < lines.size(); ++i)
+        if (!CsvLineIsBlank(lines[i])) fields.append(CsvFieldsOf(lines[i]));
     return fields;
 }
 
@@ -195,15 +169,35 @@ bool CsvNumber(const QString& field, double& value) {
     return true;
 }
 
+// Why the file is no surface list (empty: it is one): after its four heading lines, each
+// surface line holds the eight fields, the five the import reads each a number (or
+// empty). The last line, which is no surface when others stand before it, is not asked.
+QString SurfaceListFault(const QByteArray& bytes) {
+    if (CsvHoldsNothing(bytes)) return CsvIsEmpty();
+    QStringList lines = CsvLines(bytes);
+    if (lines.size() <= CsvHeadingLines) return QStringLiteral("it holds no line after its four headings");
+    if (lines.size() > CsvHeadingLines + 1) lines.removeLast();
+    const CsvRows rows{CsvHeadingLines, CsvFieldsPerSurface, CsvFieldsPerSurface, false,
+                       [](int column, const QString& field) {
+                           double v = 0;
+                           return column == 1 || column == 2 || column == 4 || CsvNumber(field, v);
+                       }};
+    if (const int line = FirstLineNotOfColumns(lines, rows))
+        return CsvLineIsNoRowOf(line, QStringLiteral("a surface's eight fields"));
+    return {};
+}
+
 }  // namespace
 
 CsvImportResult ImportEventsCsv(const QByteArray& bytes, MultipleEventsCase& c, const DirectionPolicy& policy,
                                 const Settings& s, bool CsvMetric) {
     CsvImportResult result;
     result.CsvMetric = CsvMetric;
+    // A file that is no surface list changes nothing.
+    result.refused = SurfaceListFault(bytes);
+    if (!result.refused.isEmpty()) return result;
     const QStringList lines = CsvLines(bytes);
     const int after = int(lines.size()) - CsvHeadingLines;
-    if (after < 1) return result;  // no line after the headings: nothing changes
 
     // Every line after the headings but the last is a surface; a single line is one.
     c.EventCount = std::min(after - 1, int(INT16_MAX));
@@ -278,8 +272,9 @@ CsvImportResult ImportEventsCsvFile(const QString& path, MultipleEventsCase& c, 
         none.CsvMetric = CsvMetric;
         return none;
     }
-    if (refusal) refusal->clear();
-    return ImportEventsCsv(file.bytes, c, policy, s, CsvMetric);
+    const CsvImportResult r = ImportEventsCsv(file.bytes, c, policy, s, CsvMetric);
+    if (refusal) *refusal = r.refused.isEmpty() ? QString() : CsvNotRead(path, r.refused);
+    return r;
 }
 
 }  // namespace molvane::tdme

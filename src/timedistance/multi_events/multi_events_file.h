@@ -113,14 +113,19 @@ struct CsvImportResult {
     bool complete = false;   // every surface line was read
     int events = 0;          // the event count set
     bool CsvMetric = false;  // the flag after the import (never cleared by it)
+    // Why the file is no surface list, and nothing changed (empty: it is one): it is
+    // empty, holds no line after its headings, or a surface line lacks its eight fields
+    // or a number where the import reads one.
+    QString refused;
 };
 
 // ImportEventsCsv on the file's bytes: replaces the events of the case (the caller
-// has emptied it first) by the surfaces of the list, in the policy's order. Every
+// has emptied it first) by the surfaces of the list, in the policy's order, once the
+// bytes are a surface list (see CsvImportResult::refused). Every
 // imported event is a deceleration; inputs 2, 6 and 8 stay blank.
 CsvImportResult ImportEventsCsv(const QByteArray& bytes, MultipleEventsCase& c, const DirectionPolicy& policy,
                                 const Settings& s, bool CsvMetric);
-// The same from a file; `refusal` says why a file that exists could not be read.
+// The same from a file; `refusal` says why a file that exists was not read, naming it.
 CsvImportResult ImportEventsCsvFile(const QString& path, MultipleEventsCase& c, const DirectionPolicy& policy,
                                     const Settings& s, bool CsvMetric, QString* refusal = nullptr);
 

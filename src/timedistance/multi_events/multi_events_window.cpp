@@ -400,8 +400,8 @@ void MultipleEventsWindow::showInputs(const ShownInputs& shown) {
 }
 
 void MultipleEventsWindow::showInput(int k, const QString& text, const Quantity& value) {
-    Label(k)->setCaption(text);
-    Panel.inputs[size_t(k)] = value;
+    // The event's value goes in through its row, shown as the window writes it.
+    bindings().setBound(k, value, text);
 }
 
 int MultipleEventsWindow::selectedMode() const {
@@ -465,8 +465,7 @@ void MultipleEventsWindow::Command1_Click(int index) {
         }
     }
     ComputeHold hold;
-    Label(RedoInput)->setCaption(QString());
-    RedoNumber.clear();
+    bindings().setBound(RedoInput, Quantity());
     hold.end();
     for (int i : {1, 2}) {
         Command1(i)->setEnabled(false);

@@ -306,10 +306,7 @@ void frmTDEDM::Label_Click(int i) {
     // Selecting a phase input solves the phases as they stand, as the range inputs do:
     // a range a correction left behind is put right now, not at the first key typed.
     if (i >= V1Input && i <= TimeInput) ComputePhases();
-    if (i == StartInput) {
-        endBeforeStart_ = Label(EndInput)->caption();
-        endValueBeforeStart_ = EndPhase;
-    }
+    if (i == StartInput) endBeforeStart_ = Label(EndInput)->caption();
 }
 
 void frmTDEDM::inputChanged(int index, const QString& text, double) {
@@ -329,8 +326,11 @@ void frmTDEDM::inputChanged(int index, const QString& text, double) {
             // A number still being typed ("12e") has no value of its own: the End Phase
             // stays as it stood, as for a word there.
             if (editLabelIndex() == StartInput && (readInput(index, text).kind == TypedNumber::Kind::NotNumber ||
-                                                   bindings().holdsNumberStillBeingTyped(index)))
-                showInput(EndInput, endBeforeStart_, endValueBeforeStart_);
+                                                   bindings().holdsNumberStillBeingTyped(index))) {
+                // The End Phase takes back what it showed, as its row takes that text.
+                bindings().showKeptText(EndInput, endBeforeStart_);
+                endTyped_ = false;
+            }
             break;
         default:
             break;
@@ -339,6 +339,8 @@ void frmTDEDM::inputChanged(int index, const QString& text, double) {
 }
 
 bool frmTDEDM::inputLeft(int left, int) {
+    // A V1 left shows the speed its phase starts from.
+    if (left == V1Input && takeStartSpeedsIntoV1(true)) ComputePhases();
     // A Start Phase held to the first phase shows it once it is complete.
     const TypedNumber start = readInput(StartInput, Label(StartInput)->caption());
     if (left == StartInput && start.isNumber() && start.value < 1) showInput(StartInput, QStringLiteral("1"), 1.0);
@@ -346,13 +348,9 @@ bool frmTDEDM::inputLeft(int left, int) {
 }
 
 void frmTDEDM::showInput(int i, const QString& text, const Quantity& value) {
-    Label(i)->setCaption(text);
-    if (i == StartInput) StartPhase = value;
-    if (i == EndInput) {
-        EndPhase = value;
-        endTyped_ = false;
-    }
-    if (i >= MarkerTimeInput && i <= MarkerSpeedInput) MarkerInput[size_t(MarkerOfInput(i))] = value;
+    // The value goes in through the input's row, shown as the window writes it.
+    bindings().setBound(i, value, text);
+    if (i == EndInput) endTyped_ = false;
 }
 
 void frmTDEDM::CheckPhaseRange() {
@@ -387,9 +385,31 @@ void frmTDEDM::ComputePhases() {
                      [](const InputField& f) { return f.index >= StartInput && f.index <= TimeInput; });
 }
 
+bool frmTDEDM::takeStartSpeedsIntoV1(bool v1Left) {
+    // A later phase starts where the phase before it ends (the last kept one's final
+    // speed): that is its V1, in the input, the data table, the file and the hand-over
+    // alike. A V1 being typed stands as typed until it is left, and says which speed is
+    // used (showPhases).
+    bool changed = false;
+    for (int k = 2; k <= Case.PhaseCount && k <= Case.capacity(); ++k) {
+        const Quantity start = Case.PhaseEndSpeed[size_t(k - 1)];
+        PhaseRecord& p = Case.Phases[size_t(k)];
+        if (p.v1 == start) continue;
+        if (k != Case.CurrentPhase)
+            p.v1 = start;
+        else if (editLabelIndex() != V1Input || v1Left)
+            bindings().setBound(V1Input, start);
+        else
+            continue;
+        changed = true;
+    }
+    return changed;
+}
+
 void frmTDEDM::showPhases() {
     const Settings& s = currentSettings();
-    const PhaseOutput o = edm::ComputePhases(Case, Solution, StartPhase.or0(), EndPhase.or0(), s);
+    PhaseOutput o = edm::ComputePhases(Case, Solution, StartPhase.or0(), EndPhase.or0(), s);
+    if (takeStartSpeedsIntoV1(false)) o = edm::ComputePhases(Case, Solution, StartPhase.or0(), EndPhase.or0(), s);
     // The phase on show as typed: no speed below 0, no time of 0 or below, nothing
     // that cannot be written plainly; and results that can be. Otherwise nothing is
     // shown, and the input says why.
@@ -421,6 +441,15 @@ void frmTDEDM::showPhases() {
             bindings().noteInput(editLabelIndex(), Bindings::NoPossibleResult());
             possible = false;
         }
+    // A V1 typed into a later phase that is not the speed it starts from says which is.
+    const int current = std::clamp(Case.CurrentPhase, 1, Case.capacity());
+    if (current >= 2 && editLabelIndex() == V1Input && bindings().inputNote(V1Input).isEmpty() &&
+        !bindings().holdsTextWithoutAValue(V1Input) && !(phase.v1 == Quantity(Case.PhaseEndSpeed[size_t(current - 1)])))
+        bindings().noteInput(
+            V1Input, QStringLiteral("Phase %1 starts where phase %2 ends: %3 used")
+                         .arg(current)
+                         .arg(current - 1)
+                         .arg(bindings().inputField(V1Input)->shownText(Case.PhaseEndSpeed[size_t(current - 1)], s)));
     possible = possible && !bindings().holdsTextThatIsNoNumber();
     // A phase input still being typed leaves no phase of its own: no results, as a word.
     for (int input : {V1Input, V2Input, TimeInput}) possible = possible && !bindings().holdsTextWithoutAValue(input);

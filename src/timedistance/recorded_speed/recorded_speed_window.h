@@ -131,14 +131,17 @@ private:
     void bindPhaseInputs();
     // Shows the phase on show: its record in the inputs and its time in the output.
     void showPhaseInputs();
-    // Shows `text` in input i and keeps `value` in its bound field.
+    // Puts `value` into input i through its row, shown as `text`.
     void showInput(int i, const QString& text, const Quantity& value);
     void drawMarker(const MarkerPoint& m);
+    // Puts into the V1 of every later phase the speed it starts from, the one the
+    // solution uses (the V1 on show once it is not being typed, or `v1Left`); whether
+    // any changed.
+    bool takeStartSpeedsIntoV1(bool v1Left);
     // The End Phase as it stood when editing the Start Phase began: a Start that is no
     // number ("12e" once left) names no phase, so the End takes back what a number
     // typed on the way moved it to.
     QString endBeforeStart_;
-    Quantity endValueBeforeStart_;
     bool endTyped_ = false;  // the End Phase on show is one the user typed
 
     PhaseChainLayout graphLayout_;

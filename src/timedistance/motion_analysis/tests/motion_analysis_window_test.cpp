@@ -23,6 +23,7 @@
 #include "core/handover_flags.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
+#include "core/number_text.h"
 #include "core/prompter.h"
 #include "core/report_choices.h"
 #include "core/save_result.h"
@@ -263,11 +264,11 @@ TEST_F(MotionAnalysisWindowTest, SaveWritesNothingWhileAnInputHoldsNoNumberItsFi
     }
 }
 
-// A Number of Phases is held to 1..99, and a Final Speed, a Front Weight (%) or an
-// Initial Slip Angle below 0, or a Front Weight above 100, is none the row takes (the
-// file keeps its blank there, read back as 0): the case the window computes with is the
-// one its file holds, so a fresh window that opens the file computes the same. The ends
-// of each range stay taken, and a reason goes with its cause.
+// A Number of Phases is held to 1..99, and a Final Speed or a Front Weight (%) below 0,
+// or a Front Weight above 100, is none the row takes (the file keeps its blank there,
+// read back as 0): the case the window computes with is the one its file holds, so a
+// fresh window that opens the file computes the same. The ends of each range stay
+// taken, and a reason goes with its cause.
 TEST_F(MotionAnalysisWindowTest, ValuesBelowTheirRangeReopenAsTheWindowComputedWithThem) {
     auto w = open();
     typeOnePhase(*w);
@@ -279,10 +280,8 @@ TEST_F(MotionAnalysisWindowTest, ValuesBelowTheirRangeReopenAsTheWindowComputedW
     const struct {
         int input;
         const char *typed, *reason;
-    } refused[] = {{18, "-100", "Below 0: not taken"},
-                   {20, "-30", "Below 0: not taken"},
-                   {19, "-100", "Below 0: not taken"},
-                   {19, "150", "Above 100: not taken"}};
+    } refused[] = {
+        {18, "-100", "Below 0: not taken"}, {19, "-100", "Below 0: not taken"}, {19, "150", "Above 100: not taken"}};
     for (const auto& r : refused) {
         SCOPED_TRACE(r.typed);
         test::TypeIntoInput(*w, r.input, QString::fromLatin1(r.typed) + "\r");
@@ -298,7 +297,6 @@ TEST_F(MotionAnalysisWindowTest, ValuesBelowTheirRangeReopenAsTheWindowComputedW
     EXPECT_EQ(back->Label(17)->caption(), "1");
     EXPECT_EQ(back->Label(18)->caption(), "0");
     EXPECT_EQ(back->Label(19)->caption(), "0");
-    EXPECT_EQ(back->Label(20)->caption(), "0");
     w->RunDataPass();
     back->RunDataPass();
     EXPECT_EQ(back->LastPass.InitialSpeed, w->LastPass.InitialSpeed);
@@ -322,6 +320,80 @@ TEST_F(MotionAnalysisWindowTest, ValuesBelowTheirRangeReopenAsTheWindowComputedW
 // the nearest (a half the even one), says so while it stands as typed, and shows the
 // count once it is complete; the data pass, the file and a fresh window that opens it
 // all hold that count.
+// A slip angle keeps its sign wherever it is typed: the phase's slip is the mean of
+// the slips at its start and end, so an Initial Slip Angle of -10 before a phase that
+// ends at -10 slides at -10 as 10 and 10 slide at 10. The file holds it as typed and a
+// fresh window reopens it; only the file's blank mark reads back as not given (0), so
+// that text typed as the angle says it is not taken.
+TEST_F(MotionAnalysisWindowTest, ANegativeInitialSlipAngleIsTakenAndSavedAsTyped) {
+    auto w = open();
+    typeOnePhase(*w);
+    for (const char* slip : {"10", "-10"}) {
+        SCOPED_TRACE(slip);
+        test::TypeIntoInput(*w, 20, QString::fromLatin1(slip) + "\r");
+        test::TypeIntoInput(*w, 7, QString::fromLatin1(slip) + "\r");
+        EXPECT_EQ(w->bindings().inputNote(20), "");
+        w->RunDataPass();
+        ASSERT_EQ(w->LastPass.rows.size(), 2u);
+        EXPECT_EQ(w->LastPass.rows[1].slip, Val(QString::fromLatin1(slip)));
+    }
+    const double slidingStart = w->LastPass.InitialSpeed;
+    chooser->answers.push_back(path("slip.spn"));
+    w->Command(5)->click();
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_EQ(ReadMotionAnalysisFile(readFile("slip.spn")).initialSlipAngle, -10.0);
+    auto back = test::OpenWindowWith<frmManalysis>(path("slip.spn"), 1300, 800);
+    EXPECT_EQ(back->Label(20)->caption(), "-10");
+    back->RunDataPass();
+    EXPECT_EQ(back->LastPass.InitialSpeed, slidingStart);
+
+    test::TypeIntoInput(*w, 20, "-99.9999\r");
+    EXPECT_EQ(w->bindings().inputNote(20), "-99.9999 marks a value not given: not taken");
+    EXPECT_TRUE(w->Case.initialSlipAngle.blank());
+    // A file's blank mark is no angle: it reopens as 0.
+    ASSERT_TRUE(w->saveCase(path("blank.spn")));
+    auto blank = test::OpenWindowWith<frmManalysis>(path("blank.spn"), 1300, 800);
+    EXPECT_EQ(blank->Label(20)->caption(), "0");
+}
+
+// The file has no blank for Mu, the rolling resistance, the number of phases or a phase
+// value: an input emptied there says what it stands for ("Not given, 0 used") until the
+// window shows it, the window computes with that, and the file and a fresh window that
+// opens it hold it.
+TEST_F(MotionAnalysisWindowTest, AnEmptiedInputWhoseFileHasNoBlankSaysWhatItStandsFor) {
+    const struct {
+        int input;
+        const char* used;
+    } emptied[] = {{0, "0"}, {23, "0"}, {17, "1"}, {2, "0"}, {4, "0"}, {7, "0"}, {9, "0"}, {15, "0"}};
+    auto w = open();
+    typeOnePhase(*w);
+    test::TypeOver(*w, {{23, ".02"}, {2, ".1"}, {7, "5"}, {9, "3"}});
+    for (const auto& e : emptied) {
+        const QString name = w->bindings().inputName(e.input);
+        SCOPED_TRACE(name.toStdString());
+        test::TypeOver(*w, e.input, "");
+        EXPECT_EQ(w->bindings().inputNote(e.input), QStringLiteral("Not given, ") + e.used + QStringLiteral(" used"));
+        EXPECT_TRUE(w->bindings().noteLineText().contains(name + QStringLiteral(": Not given")));
+        EXPECT_EQ(w->bindings().inputField(e.input)->kept(), Val(QString::fromLatin1(e.used)));
+    }
+    EXPECT_EQ(w->Case.PhaseCount, 1);
+    chooser->answers.push_back(path("emptied.spn"));
+    w->Command(5)->click();
+    EXPECT_TRUE(prompter->shown.empty());
+    // The next re-display shows what was used, and the reasons go.
+    w->refresh();
+    for (const auto& e : emptied) {
+        EXPECT_EQ(w->Label(e.input)->caption(), e.used) << e.input;
+        EXPECT_EQ(w->bindings().inputNote(e.input), "") << e.input;
+    }
+    auto back = test::OpenWindowWith<frmManalysis>(path("emptied.spn"), 1300, 800);
+    for (const auto& e : emptied) EXPECT_EQ(back->Label(e.input)->caption(), e.used) << e.input;
+    // Typing a value again takes it, with no reason.
+    test::TypeOver(*w, 0, ".5");
+    EXPECT_EQ(w->bindings().inputNote(0), "");
+    EXPECT_EQ(w->Case.mu, 0.5);
+}
+
 TEST_F(MotionAnalysisWindowTest, ACountBetweenWholeNumbersSaysWhichCountIsUsed) {
     const struct {
         const char* typed;
@@ -430,6 +502,55 @@ TEST_F(MotionAnalysisWindowTest, MeasuredPointsImportedFromCsv) {
     chooser->answers.push_back(QString());
     w->Command(7)->click();
     EXPECT_EQ(w->Case.PhaseCount, 4);
+}
+
+// "Open .CSV File" reads a list of measured points alone: a saved case (of this window
+// or another), a file without a count of phases, a row without its three numbers, or an
+// empty file is refused with the file's name, and the phases, the caption and the case
+// a close would save stay as they were.
+TEST_F(MotionAnalysisWindowTest, AFileThatIsNoListOfPointsIsRefusedAndChangesNothing) {
+    auto w = open();
+    typeTwoPhases(*w);
+    chooser->answers.push_back(path("two.spn"));
+    w->Command(5)->click();
+    const QByteArray spn = readFile("two.spn");
+    // An inline-momentum case: values in print zones, a format marker first.
+    const QByteArray zones = " 2000\r\n 3000          3500          .5\r\n 20            0\r\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* why;
+    } refused[] = {
+        {"empty.csv", "", "it is empty"},
+        {"blanks.csv", "  \r\n \r\n", "it is empty"},
+        {"case.csv", spn, "line 2 is no row of distance, offset and height"},
+        {"zones.csv", zones, "line 2 is no row of distance, offset and height"},
+        {"td3.csv", "2000\r\n1\r\n2\r\n.7\r\n", "line 2 is no row of distance, offset and height"},
+        {"none.csv", "0\r\n10,0,0\r\n", "its first line holds no number of phases of 1 or more"},
+        {"count.csv", "3\r\n", "it holds no row of distance, offset and height"},
+        {"word.csv", "2\r\n10,x,0\r\n20,0,0\r\n", "line 2 is no row of distance, offset and height"},
+        {"wide.csv", "2\r\n10,0,0,7\r\n20,0,0\r\n", "line 2 is no row of distance, offset and height"},
+        {"quoted.csv", "2\r\n10,0,0\r\n\"20\",0,0\r\n", "line 3 is no row of distance, offset and height"},
+    };
+    const QString caption = w->caption();
+    ASSERT_TRUE(w->saveCase(QStringLiteral("LastFile")));
+    const QByteArray last = readFile("LastFile.spn");
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        writeFile(r.name, r.bytes);
+        chooser->answers.push_back(path(r.name));
+        prompter->answers.push_back(answer::Ok);
+        w->Command(7)->click();
+        ASSERT_EQ(prompter->shown.size(), 1u);
+        EXPECT_EQ(prompter->shown.back().text, QStringLiteral("\"%1\" was not read: %2. Nothing on show changed.")
+                                                   .arg(QString::fromLatin1(r.name), QString::fromLatin1(r.why)));
+        prompter->shown.clear();
+        EXPECT_EQ(w->caption(), caption);
+        EXPECT_EQ(w->Case.PhaseCount, 2);
+        EXPECT_EQ(w->Label(17)->caption(), "2");
+        ASSERT_TRUE(w->saveCase(QStringLiteral("LastFile")));
+        EXPECT_EQ(readFile("LastFile.spn"), last);
+    }
 }
 
 TEST_F(MotionAnalysisWindowTest, OddInputsNeverCrashOrLoseTheCase) {

@@ -237,15 +237,15 @@ TEST(MultipleEventsCsv, OddLists) {
         EXPECT_EQ(c.EventCount, 3);
     }
     {
-        // Letters in a number field end the import; the lines before it stay.
+        // Letters in a number field the import reads: the file is no surface list, and
+        // nothing changes.
         MultipleEventsCase c;
         const CsvImportResult r = ImportEventsCsv(
             SurfaceList({"A,0,100,0,.7,1,0,30", "B,0,x,0,.5,1,0,40", "end,0,0,0,0,0,0,0"}), c, p, s, false);
-        EXPECT_TRUE(r.counted);
-        EXPECT_FALSE(r.complete);
-        EXPECT_EQ(c.EventCount, 2);
-        EXPECT_EQ(c.event(1).EventDistance, 100);
-        EXPECT_TRUE(c.event(2).blank(DistanceInput));
+        EXPECT_FALSE(r.counted);
+        EXPECT_EQ(r.refused, "line 6 is no row of a surface's eight fields");
+        EXPECT_EQ(c.EventCount, 1);
+        EXPECT_TRUE(c.event(1).blank(DistanceInput));
     }
     {
         // A blank speed term adds nothing to the speeds of the lines before it.
@@ -256,15 +256,16 @@ TEST(MultipleEventsCsv, OddLists) {
         EXPECT_TRUE(c.event(2).blank(SpeedInitialInput));
     }
     {
-        // A short line shifts the fields of the lines after it; too few fields for the
-        // speed terms leave every event blank.
+        // A surface line with fewer fields than eight is no surface: nothing changes
+        // (the last line, no surface, may hold any fields).
         MultipleEventsCase c;
         const CsvImportResult r =
             ImportEventsCsv(SurfaceList({"A,0,100", "B,0,50,0,.5,1,0,40", "end"}), c, p, s, false);
-        EXPECT_TRUE(r.counted);
-        EXPECT_FALSE(r.complete);
-        EXPECT_EQ(c.EventCount, 2);
-        EXPECT_TRUE(c.event(1).blank(DistanceInput));
+        EXPECT_FALSE(r.counted);
+        EXPECT_EQ(r.refused, "line 5 is no row of a surface's eight fields");
+        EXPECT_EQ(c.EventCount, 1);
+        EXPECT_TRUE(
+            ImportEventsCsv(SurfaceList({"A,0,100,0,.7,1,0,30", "B,0,50,0,.5,1,0,40", "end"}), c, p, s, false).counted);
     }
 }
 

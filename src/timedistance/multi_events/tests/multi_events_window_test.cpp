@@ -628,6 +628,61 @@ TEST_F(MultiEventsWindowTest, CsvImportSetsTheChainAndTheMetricFlag) {
     EXPECT_NEAR(m->Case.event(1).EventSpeedInitial, 51.854497 * 44 / 30, 1e-9);
 }
 
+// "Open .CSV File" reads a surface list alone: a file of another kind (a case file, one
+// value a line or in print zones), a line without its eight fields, a word where a
+// number is read, or an empty file is refused with the file's name, and the events, the
+// caption and the case a close would save stay as they were.
+TEST_F(MultiEventsWindowTest, AFileThatIsNoSurfaceListIsRefusedAndChangesNothing) {
+    writeFile("list.csv",
+              "h1\r\nh2\r\nh3\r\nh4\r\n1,2,100,4,.7,1,0,30\r\n1,2,50,4,.6,.5,0,40\r\n1,2,10,4,.5,1,0,10\r\n");
+    const struct {
+        const char *name, *bytes, *why;
+    } refused[] = {
+        {"empty.csv", "", "it is empty"},
+        {"blanks.csv", " \r\n\r\n", "it is empty"},
+        {"headings.csv", "h1\r\nh2\r\nh3\r\nh4\r\n", "it holds no line after its four headings"},
+        {"case.csv", "2000\r\n2\r\n2\r\n.7\r\n-99.9999\r\n-99.9999\r\n100\r\n50\r\n-99.9999\r\n40\r\n0\r\n",
+         "line 5 is no row of a surface's eight fields"},
+        {"zones.csv",
+         " 2000\r\n 3000          .5            20\r\n 1500          .3            0\r\n h\r\n 1  2\r\n x\r\n",
+         "line 5 is no row of a surface's eight fields"},
+        {"short.csv", "h1\r\nh2\r\nh3\r\nh4\r\n1,2,100,4,.7,1,0\r\n1,2,50,4,.6,.5,0,40\r\ntotal\r\n",
+         "line 5 is no row of a surface's eight fields"},
+        {"word.csv", "h1\r\nh2\r\nh3\r\nh4\r\n1,2,100,4,.7,1,0,30\r\n1,2,50,4,high,.5,0,40\r\ntotal\r\n",
+         "line 6 is no row of a surface's eight fields"},
+    };
+    for (const bool surfaces : {false, true}) {
+        SCOPED_TRACE(surfaces ? "surfaces" : "events");
+        std::unique_ptr<MultipleEventsWindow> w;
+        if (surfaces)
+            w = open<frmTDMS>();
+        else
+            w = open<frmTDME>();
+        chooser->answers.push_back(path("list.csv"));
+        w->Command(4)->click();
+        ASSERT_EQ(w->Case.EventCount, 2);
+        const QString caption = w->caption();
+        ASSERT_TRUE(w->saveCase(QStringLiteral("LastFile")));
+        const QString last = surfaces ? QStringLiteral("LastFile.tds") : QStringLiteral("LastFile.td3");
+        const QByteArray before = readFile(last);
+        for (const auto& r : refused) {
+            SCOPED_TRACE(r.name);
+            writeFile(r.name, r.bytes);
+            chooser->answers.push_back(path(r.name));
+            prompter->answers.push_back(answer::Ok);
+            w->Command(4)->click();
+            ASSERT_EQ(prompter->shown.size(), 1u);
+            EXPECT_EQ(prompter->shown.back().text, QStringLiteral("\"%1\" was not read: %2. Nothing on show changed.")
+                                                       .arg(QString::fromLatin1(r.name), QString::fromLatin1(r.why)));
+            prompter->shown.clear();
+            EXPECT_EQ(w->caption(), caption);
+            EXPECT_EQ(w->Case.EventCount, 2);
+            ASSERT_TRUE(w->saveCase(QStringLiteral("LastFile")));
+            EXPECT_EQ(readFile(last), before);
+        }
+    }
+}
+
 TEST_F(MultiEventsWindowTest, CommandsViewerAddGraphics) {
     helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/writer with blanks");
     auto w = open();

@@ -426,8 +426,49 @@ TEST_F(RecordedSpeedWindowTest, AStartPhaseBelowTheFirstIsHeldToIt) {
     EXPECT_EQ(w->Data(7)->text(), " 2  seconds");
     test::PressKey(w->TextS, Qt::Key_Return);
     EXPECT_EQ(w->Label(0)->caption(), "1");
-    test::TypeIntoInput(*w, 2, "6");
+    test::TypeIntoInput(*w, 3, "45");
     EXPECT_EQ(w->bindings().noteLineText(), "");
+}
+
+// A later phase starts where the phase before it ends: a V1 typed there that is another
+// speed says which one is used while it stands, and shows it once it is left; the
+// output, the data table, the file and the hand-over all carry that one speed.
+TEST_F(RecordedSpeedWindowTest, AV1TypedIntoALaterPhaseSaysItStartsWhereThePhaseBeforeEnds) {
+    RegisterTimeDistanceModules(*currentModules());
+    auto w = open();
+    phases(*w, "60", {"40", "30"});
+    ASSERT_EQ(w->Case.CurrentPhase, 2);
+    test::TypeIntoInput(*w, 2, "50");
+    EXPECT_EQ(w->Label(2)->caption(), "50");
+    EXPECT_EQ(w->bindings().inputNote(2), "Phase 2 starts where phase 1 ends: 40 used");
+    EXPECT_TRUE(w->bindings().noteLineText().contains("Initial Speed (V1): Phase 2 starts where phase 1 ends"));
+    EXPECT_TRUE(w->Data(2)->text().startsWith(" 40 ")) << w->Data(2)->text().toStdString();
+    test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->Label(2)->caption(), "40");
+    EXPECT_EQ(w->bindings().inputNote(2), "");
+    EXPECT_NEAR(w->Case.V1(2), 40 * 88.0 / 60, 1e-9);
+
+    w->Command2(4)->click();  // "Data Table"
+    EXPECT_EQ(w->dataScreen->cell(2, ColV1), w->dataScreen->cell(1, ColV2));
+    w->Option5(2)->click();
+    w->Command2(5)->click();  // "Make .TD3 file"
+    QFile td3(QStringLiteral("EDM.td3"));
+    ASSERT_TRUE(td3.open(QIODevice::ReadOnly));
+    const tdme::EventsFileRead read = tdme::MultipleEventsFile::read(td3.readAll());
+    ASSERT_EQ(read.records.size(), 2u);
+    ASSERT_TRUE(read.records[1].inputs[6]);
+    EXPECT_NEAR(*read.records[1].inputs[6], 40 * 88.0 / 60, 1e-9);
+    if (auto* me = qobject_cast<tdme::frmTDME*>(currentModules()->defaultWindow(u"TD3"))) me->close();
+
+    // A V1 typed over a phase not on show since (a file's) is the speed it starts from too.
+    w->Case.Phases[2].v1 = 70 * 88.0 / 60;
+    w->Command2(1)->click();  // "<---": phase 1 on show
+    EXPECT_NEAR(w->Case.V1(2), 40 * 88.0 / 60, 1e-9);
+    ASSERT_TRUE(w->saveCase(QStringLiteral("LastFile")));
+    handoverFlags().AutoLoadOn = true;
+    auto back = open();
+    EXPECT_EQ(back->Case.CurrentPhase, 2);
+    EXPECT_EQ(back->Label(2)->caption(), "40");
 }
 
 TEST_F(RecordedSpeedWindowTest, CaseFileSavedAndReloadedOnOpening) {

@@ -1,0 +1,54 @@
+#include "core/csv_columns.h"
+
+#include <gtest/gtest.h>
+
+namespace molvane {
+namespace {
+
+TEST(CsvColumnsTest, LinesAndFieldsAsAnImportReadsThem) {
+    EXPECT_EQ(CsvLines("a\r\nb\rc\nd"), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(CsvLines("a\r\n\r\n"), (QStringList{"a", ""}));
+    EXPECT_EQ(CsvFieldsOf(" 1, \"2,5\" ,x"), (QStringList{"1", "2,5", "x"}));
+    EXPECT_EQ(CsvFieldsOf("  "), QStringList{""});
+    for (const char* nothing : {"", " ", "\r\n\r\n", "\t \n"}) EXPECT_TRUE(CsvHoldsNothing(nothing)) << nothing;
+    EXPECT_FALSE(CsvHoldsNothing("\n0"));
+    // Blanks are spaces and tabs, as the file readers take them: a no-break space is text.
+    EXPECT_FALSE(CsvHoldsNothing("\xa0"));
+    EXPECT_FALSE(CsvFieldIsNumber(QStringLiteral("\u00a03")));
+    for (const char* number : {"12.5", "-.5", " 1e3 "}) EXPECT_TRUE(CsvFieldIsNumber(number)) << number;
+    for (const char* none : {"", "12,5", "1 2", "12e", "x", "1e400"}) EXPECT_FALSE(CsvFieldIsNumber(none)) << none;
+}
+
+// The first line that is no row of the shape, by its number from 1: lines of blanks are
+// passed over, the last row may be short where the shape allows it, and each field is
+// asked of by its column.
+TEST(CsvColumnsTest, TheFirstLineThatIsNoRowOfTheShape) {
+    const auto numbers = [](int, const QString& f) { return CsvFieldIsNumber(f); };
+    const CsvRows three{1, 3, 3, false, numbers};
+    const struct {
+        const char* text;
+        int line;
+    } cases[] = {
+        {"2\n1,2,3\n4,5,6\n", 0}, {"2\n1,2,3\n\n4,5,6\n", 0}, {"2\n1,2\n4,5,6", 2},
+        {"2\n1,2,3\n4,5,6,7", 3}, {"2\n1,x,3\n", 2},          {"2\n1,2,3\n4,5", 3},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FirstLineNotOfColumns(CsvLines(c.text), three), c.line) << c.text;
+    CsvRows shortLast = three;
+    shortLast.lastMayBeShort = true;
+    EXPECT_EQ(FirstLineNotOfColumns(CsvLines("2\n1,2,3\n4,5\n\n"), shortLast), 0);
+    EXPECT_EQ(FirstLineNotOfColumns(CsvLines("2\n1,2\n4,5,6"), shortLast), 2);
+    // A column the window does not read takes any text.
+    const CsvRows second{0, 2, 2, false,
+                         [](int column, const QString& f) { return column != 2 || CsvFieldIsNumber(f); }};
+    EXPECT_EQ(FirstLineNotOfColumns(CsvLines("name,1\nother,x"), second), 2);
+}
+
+TEST(CsvColumnsTest, ARefusalNamesTheFileAndWhy) {
+    EXPECT_EQ(CsvNotRead(QStringLiteral("/tmp/case/points.csv"), CsvIsEmpty()),
+              "\"points.csv\" was not read: it is empty. Nothing on show changed.");
+    EXPECT_EQ(CsvLineIsNoRowOf(4, QStringLiteral("distance, offset and height")),
+              "line 4 is no row of distance, offset and height");
+}
+
+}  // namespace
+}  // namespace molvane
