@@ -6,6 +6,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 #include "core/case_file.h"
@@ -112,9 +113,10 @@ TEST(PoleModelTest, BarrierSpeedsOfTheOtherMethods) {
     heavy.weight = 27200;
     EXPECT_EQ(ComputePoleImpact(heavy, test::FpsWithMphSecondary()).nystromKostSpeed, 0);
     EXPECT_TRUE(ComputePoleImpact(heavy, test::FpsWithMphSecondary()).methods[NystromKost].impactSpeed.blank());
-    // Without the front width neither Nystrom & Kost nor Wood shows a speed.
+    // A front width of 0: neither Nystrom & Kost nor Wood shows a speed, only the rows
+    // every method shares.
     PoleCase noWidth = c;
-    noWidth.frontWidth = Quantity();
+    noWidth.frontWidth = 0.0;
     const PoleResult nw = ComputePoleImpact(noWidth, test::FpsWithMphSecondary());
     for (Method m : {NystromKost, Wood}) {
         EXPECT_TRUE(nw.methods[m].barrierSpeed.blank());
@@ -175,6 +177,59 @@ TEST(PoleModelTest, SharedEnergiesAndTheFaultsMended) {
     // Nothing typed: every value finite, no impact speed.
     r = ComputePoleImpact(PoleCase{}, test::FpsWithMphSecondary());
     for (double s : r.impactSpeeds) EXPECT_EQ(s, 0);
+}
+
+// A new window has no case; a method whose inputs are not all typed shows none of its
+// column, and each input it lacks says "Missing", while the methods that have theirs
+// show their results.
+TEST(PoleModelTest, NothingTypedShowsNothingAndAMethodWithoutItsInputsShowsNoColumn) {
+    const Settings s = test::FpsWithMphSecondary();
+    const PoleResult none = ComputePoleImpact(PoleCase{}, s);
+    EXPECT_NE(none.status, SolveStatus::Solved);
+    EXPECT_TRUE(none.notes.empty());
+    for (const MethodResult& m : none.methods) EXPECT_TRUE(m.barrierSpeed.blank());
+
+    const auto missing = [](const PoleResult& r) {
+        std::vector<const Quantity*> fields;
+        for (const FieldNote& n : r.notes) {
+            EXPECT_EQ(n.reason, QStringLiteral("Missing"));
+            fields.push_back(n.field);
+        }
+        return fields;
+    };
+    // The crush column's inputs without the crush depths: the column stays empty,
+    // rather than an equivalent barrier speed and a collision energy of 0.
+    PoleCase noDepths = CrushCase();
+    noDepths.crush = {};
+    PoleResult r = ComputePoleImpact(noDepths, s);
+    EXPECT_EQ(r.status, SolveStatus::Solved);
+    const MethodResult& crush = r.methods[CrushCrash3];
+    for (const Quantity* q : {&crush.barrierSpeed, &crush.collisionEnergy, &crush.averageForce, &crush.coefficient})
+        EXPECT_TRUE(q->blank());
+    std::vector<const Quantity*> lacking = missing(r);
+    for (const Quantity* q : {&noDepths.crush[0], &noDepths.crush[1], &noDepths.crushFactor, &noDepths.maxDeformation,
+                              &noDepths.frontWidth, &noDepths.curbWeight, &noDepths.length, &noDepths.circumference})
+        EXPECT_NE(std::find(lacking.begin(), lacking.end(), q), lacking.end());
+    // One depth typed: the second is what it lacks.
+    noDepths.crush[0] = 10.0;
+    lacking = missing(ComputePoleImpact(noDepths, s));
+    EXPECT_EQ(std::find(lacking.begin(), lacking.end(), &noDepths.crush[0]), lacking.end());
+    EXPECT_NE(std::find(lacking.begin(), lacking.end(), &noDepths.crush[1]), lacking.end());
+
+    // The crush column whole, Vomhof without its crush factor: only Vomhof is empty.
+    PoleCase both = CrushCase();
+    both.maxDeformation = 20;
+    r = ComputePoleImpact(both, s);
+    EXPECT_GT(r.impactSpeeds[CrushCrash3], 0);
+    EXPECT_TRUE(r.methods[Vomhof].barrierSpeed.blank());
+    EXPECT_EQ(r.impactSpeeds[Vomhof], 0);
+    lacking = missing(r);
+    EXPECT_NE(std::find(lacking.begin(), lacking.end(), &both.crushFactor), lacking.end());
+    for (const Quantity& q : both.crush) EXPECT_EQ(std::find(lacking.begin(), lacking.end(), &q), lacking.end());
+    // A pole left standing asks for no circumference.
+    both.fractured = false;
+    lacking = missing(ComputePoleImpact(both, s));
+    EXPECT_EQ(std::find(lacking.begin(), lacking.end(), &both.circumference), lacking.end());
 }
 
 TEST(PoleModelTest, SurfaceAngle) {
@@ -301,6 +356,37 @@ TEST_F(PoleWindowTest, TypedCaseShowsTheFourMethods) {
     EXPECT_EQ(w->Data(6)->text(), " 1000  ft*lbf");
 }
 
+// A new window shows an empty table and says nothing; with the crush depths still to be
+// typed the Crush/Crash3 column shows nothing (no barrier speed or energy of 0) and the
+// message line says what it lacks, while the other columns show theirs; the reason goes
+// as the depths are typed.
+TEST_F(PoleWindowTest, NothingTypedShowsNothingAndAColumnWithoutItsInputsSaysWhy) {
+    auto w = test::OpenWindow<frmPOL>();
+    for (int k : {0, 10, 20, 30})
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(w->Data(k + i)->text(), "") << k + i;
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    w->Option1(Front)->click();
+    Type(*w, {{WeightTest, "3000"},
+              {WeightCurb, "3000"},
+              {VehicleLength, "180"},
+              {FrontWidth, "70"},
+              {Circumference, "30"},
+              {Inclination, "30"},
+              {DeformationMax, "20"},
+              {CrushFactor, "27"},
+              {DamageWidth, "60"},
+              {StiffnessA, "300"},
+              {StiffnessB, "100"}});
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(w->Data(i)->text(), "") << i;
+    EXPECT_EQ(w->DataV(8)->text(), "");
+    EXPECT_EQ(w->Data(11)->text(), " 41.6989  f/s");
+    EXPECT_EQ(w->bindings().inputNote(C1), "Missing");
+    EXPECT_FALSE(w->bindings().reasonOnShow(C1).isEmpty()) << w->bindings().noteLineText().toStdString();
+    Type(*w, {{C1, "10"}, {C1 + 1, "10"}, {C1 + 2, "10"}, {C1 + 3, "10"}});
+    EXPECT_EQ(w->Data(1)->text(), " 30.1158  f/s");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+}
+
 // Over the four-method case, a size no vehicle, pole or crush can have shows no speed
 // in any panel and says why at the input; a size of 0 where the methods give it a
 // meaning keeps the panels that can still be formed; a signed value stays a value.
@@ -344,20 +430,22 @@ TEST_F(PoleWindowTest, SizesBelowTheirRangeShowNoSpeedAndSayWhy) {
 
 TEST_F(PoleWindowTest, DragFactorZeroMakesTheTranslationAnEnergy) {
     auto w = test::OpenWindow<frmPOL>();
-    Type(*w, {{WeightTest, "3000"}, {DragFactor, ".5"}, {Translation, "10"}});
-    EXPECT_EQ(w->Data(8)->text(), " 15000  ft*lbf");
+    // The Vomhof column, whose inputs are these, shows the post-impact energy.
+    Type(*w, {{WeightTest, "3000"}, {DeformationMax, "20"}, {CrushFactor, "27"}});
+    Type(*w, {{DragFactor, ".5"}, {Translation, "10"}});
+    EXPECT_EQ(w->Data(18)->text(), " 15000  ft*lbf");
     EXPECT_EQ(w->Lab(Translation)->text(), "ft ");
     Type(*w, {{DragFactor, "0"}});
     EXPECT_EQ(w->LabelA(Translation)->text(), "Alternate Energy");
     EXPECT_EQ(w->Lab(Translation)->text(), "ft*lbf");
     EXPECT_EQ(w->Label2(8)->text(), "Alternate Post-Impact Energy");
-    EXPECT_EQ(w->Data(8)->text(), " 10  ft*lbf");
+    EXPECT_EQ(w->Data(18)->text(), " 10  ft*lbf");
     // Only the one character "0" asks for the energy: "0.0" is a factor of 0.
     Type(*w, {{DragFactor, "0.0"}});
     EXPECT_EQ(w->Lab(Translation)->text(), "ft ");
-    EXPECT_EQ(w->Data(8)->text(), " 0  ft*lbf");
+    EXPECT_EQ(w->Data(18)->text(), " 0  ft*lbf");
     Type(*w, {{DragFactor, "0"}});
-    EXPECT_EQ(w->Data(8)->text(), " 10  ft*lbf");
+    EXPECT_EQ(w->Data(18)->text(), " 10  ft*lbf");
     // In metric units the alternate energies are typed in N*m and kept in ft*lbf.
     Settings& s = currentSettings();
     for (int o : {opt::Imperial, opt::Pounds}) s.set(o, 0);
