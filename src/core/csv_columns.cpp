@@ -39,7 +39,8 @@ int FirstRowWithoutItsNumbers(const QString& text, const CsvNumberRows& rows) {
 QString CsvColumnsRefusal(const QString& path, const QString& text, const CsvNumberRows& rows, const QString& kind) {
     if (text.trimmed().isEmpty()) return EmptyFileRefusal(path);
     const int row = FirstRowWithoutItsNumbers(text, rows);
-    const QString holds = rows.numbers == 1 ? QStringLiteral("one number") : QStringLiteral("%1 numbers").arg(rows.numbers);
+    const QString holds =
+        rows.numbers == 1 ? QStringLiteral("one number") : QStringLiteral("%1 numbers").arg(rows.numbers);
     return QStringLiteral("\"%1\" is no %2 and was not opened: line %3 does not hold %4.")
         .arg(QFileInfo(path).fileName(), kind)
         .arg(row)

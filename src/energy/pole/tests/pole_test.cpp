@@ -287,7 +287,8 @@ protected:
     // The worked case of the four methods: a 3000 lb car, 180 by 70 in, against a pole of
     // 30 in circumference inclined 30 degrees; 20 in of deformation, crush factor 27,
     // four crush measurements of 10 in over 60 in, A 300 and B 100.
-    static void TypeFourMethods(frmPOL& w) {
+    // Without `depths` the crush measurements are left to be typed.
+    static void TypeFourMethods(frmPOL& w, bool depths = true) {
         Type(w, {{WeightTest, "3000"},
                  {WeightCurb, "3000"},
                  {VehicleLength, "180"},
@@ -298,11 +299,8 @@ protected:
                  {CrushFactor, "27"},
                  {DamageWidth, "60"},
                  {StiffnessA, "300"},
-                 {StiffnessB, "100"},
-                 {C1, "10"},
-                 {C1 + 1, "10"},
-                 {C1 + 2, "10"},
-                 {C1 + 3, "10"}});
+                 {StiffnessB, "100"}});
+        if (depths) Type(w, {{C1, "10"}, {C1 + 1, "10"}, {C1 + 2, "10"}, {C1 + 3, "10"}});
     }
 };
 
@@ -366,17 +364,7 @@ TEST_F(PoleWindowTest, NothingTypedShowsNothingAndAColumnWithoutItsInputsSaysWhy
         for (int i = 0; i < 10; ++i) EXPECT_EQ(w->Data(k + i)->text(), "") << k + i;
     EXPECT_EQ(w->bindings().noteLineText(), "");
     w->Option1(Front)->click();
-    Type(*w, {{WeightTest, "3000"},
-              {WeightCurb, "3000"},
-              {VehicleLength, "180"},
-              {FrontWidth, "70"},
-              {Circumference, "30"},
-              {Inclination, "30"},
-              {DeformationMax, "20"},
-              {CrushFactor, "27"},
-              {DamageWidth, "60"},
-              {StiffnessA, "300"},
-              {StiffnessB, "100"}});
+    TypeFourMethods(*w, false);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(w->Data(i)->text(), "") << i;
     EXPECT_EQ(w->DataV(8)->text(), "");
     EXPECT_EQ(w->Data(11)->text(), " 41.6989  f/s");
