@@ -159,14 +159,8 @@ void CheckSizes(std::vector<FieldNote>& notes, const PoleCase& c) {
         for (const Quantity& q : c.widths) rule::NotBelowZero(notes, q);
 }
 
-// Whether any input holds a value other than 0: a new window has no case yet.
-bool AnythingTyped(const PoleCase& c) {
-    for (int i = 1; i <= InputCount; ++i)
-        if (const Quantity* q = InputOf(c, i); q && q->or0() != 0) return true;
-    return false;
-}
-
-// The inputs each method cannot do without, left blank. Crush/Crash3 needs a profile of
+// The inputs each method cannot do without that are left blank, in the order they are
+// asked for. Crush/Crash3 needs a profile of
 // two measurements at least (a blank one before the last given counts as 0), the
 // damage width and both stiffness coefficients; Vomhof the crush factor and the maximum
 // deformation; Nystrom & Kost the deformation and the width of the front; Wood the
@@ -252,7 +246,9 @@ int RangeSlotOf(Method m) {
 PoleResult ComputePoleImpact(const PoleCase& c, const Settings& s) {
     PoleResult r;
     // Nothing typed: no result, and nothing is missing from it yet.
-    if (!AnythingTyped(c)) {
+    std::vector<const Quantity*> inputs;
+    for (int i = 1; i <= InputCount; ++i) inputs.push_back(InputOf(c, i));
+    if (rule::NothingTyped(inputs)) {
         r.status = SolveStatus::NotEnoughInputs;
         return r;
     }
@@ -319,16 +315,19 @@ PoleResult ComputePoleImpact(const PoleCase& c, const Settings& s) {
             Tail(m, E, favg < 0 ? 0 : favg, r, c, g);
         }
     }
-    // A method without its inputs shows nothing of them, and each input it lacks says so.
+    // A method without its inputs shows none of its own results, only the rows every
+    // method shares (as a method left out by a front width of 0 does), and the first input
+    // it lacks says so.
     for (Method m : {CrushCrash3, Vomhof, NystromKost, Wood}) {
         const std::vector<const Quantity*> missing = MissingFor(m, c);
         if (missing.empty()) continue;
-        r.methods[std::size_t(m)] = MethodResult{};
-        for (const Quantity* q : missing) {
-            const bool noted =
-                std::any_of(r.notes.begin(), r.notes.end(), [q](const FieldNote& n) { return n.field == q; });
-            if (!noted) r.notes.push_back({q, QStringLiteral("Missing")});
-        }
+        MethodResult& shown = r.methods[std::size_t(m)];
+        shown = MethodResult{};
+        Shared(shown, r);
+        const Quantity* first = missing.front();
+        const bool noted =
+            std::any_of(r.notes.begin(), r.notes.end(), [first](const FieldNote& n) { return n.field == first; });
+        if (!noted) r.notes.push_back({first, QStringLiteral("Missing")});
     }
     for (int k = 0; k < MethodCount; ++k) r.impactSpeeds[std::size_t(k)] = r.methods[std::size_t(k)].impactSpeed.or0();
     // The panels and their captions follow the case even when it is refused; no speed

@@ -180,9 +180,9 @@ TEST(PoleModelTest, SharedEnergiesAndTheFaultsMended) {
 }
 
 // A new window has no case; a method whose inputs are not all typed shows none of its
-// column, and each input it lacks says "Missing", while the methods that have theirs
-// show their results.
-TEST(PoleModelTest, NothingTypedShowsNothingAndAMethodWithoutItsInputsShowsNoColumn) {
+// own results (the rows every method shares stay), and the first input it lacks says
+// "Missing", while the methods that have theirs show their results.
+TEST(PoleModelTest, NothingTypedShowsNothingAndAMethodWithoutItsInputsShowsNoResult) {
     const Settings s = test::FpsWithMphSecondary();
     const PoleResult none = ComputePoleImpact(PoleCase{}, s);
     EXPECT_NE(none.status, SolveStatus::Solved);
@@ -197,24 +197,30 @@ TEST(PoleModelTest, NothingTypedShowsNothingAndAMethodWithoutItsInputsShowsNoCol
         }
         return fields;
     };
-    // The crush column's inputs without the crush depths: the column stays empty,
-    // rather than an equivalent barrier speed and a collision energy of 0.
+    // The crush column's inputs without the crush depths: no equivalent barrier speed or
+    // collision energy of 0; the coefficient and the shared energies stay.
     PoleCase noDepths = CrushCase();
     noDepths.crush = {};
     PoleResult r = ComputePoleImpact(noDepths, s);
     EXPECT_EQ(r.status, SolveStatus::Solved);
     const MethodResult& crush = r.methods[CrushCrash3];
-    for (const Quantity* q : {&crush.barrierSpeed, &crush.collisionEnergy, &crush.averageForce, &crush.coefficient})
+    for (const Quantity* q : {&crush.barrierSpeed, &crush.collisionEnergy, &crush.averageForce, &crush.impactSpeed})
         EXPECT_TRUE(q->blank());
-    std::vector<const Quantity*> lacking = missing(r);
-    for (const Quantity* q : {&noDepths.crush[0], &noDepths.crush[1], &noDepths.crushFactor, &noDepths.maxDeformation,
-                              &noDepths.frontWidth, &noDepths.curbWeight, &noDepths.length, &noDepths.circumference})
-        EXPECT_NE(std::find(lacking.begin(), lacking.end(), q), lacking.end());
-    // One depth typed: the second is what it lacks.
+    EXPECT_TRUE(crush.coefficient.given());
+    EXPECT_TRUE(crush.postImpactEnergy.given());
+    // One reason for each method: the first input it lacks.
+    const std::vector<const Quantity*> expected = {&noDepths.crush[0], &noDepths.crushFactor, &noDepths.maxDeformation,
+                                                   &noDepths.curbWeight};
+    EXPECT_EQ(missing(r), expected);
+    // One depth typed: the second is what the crush column lacks.
     noDepths.crush[0] = 10.0;
-    lacking = missing(ComputePoleImpact(noDepths, s));
-    EXPECT_EQ(std::find(lacking.begin(), lacking.end(), &noDepths.crush[0]), lacking.end());
-    EXPECT_NE(std::find(lacking.begin(), lacking.end(), &noDepths.crush[1]), lacking.end());
+    EXPECT_EQ(missing(ComputePoleImpact(noDepths, s)).front(), &noDepths.crush[1]);
+    // No test weight: every method lacks it, and it says so once.
+    PoleCase noWeight = CrushCase();
+    noWeight.weight = Quantity();
+    noWeight.crushFactor = 27;
+    noWeight.maxDeformation = 20;
+    EXPECT_EQ(missing(ComputePoleImpact(noWeight, s)), std::vector<const Quantity*>{&noWeight.weight});
 
     // The crush column whole, Vomhof without its crush factor: only Vomhof is empty.
     PoleCase both = CrushCase();
@@ -223,13 +229,14 @@ TEST(PoleModelTest, NothingTypedShowsNothingAndAMethodWithoutItsInputsShowsNoCol
     EXPECT_GT(r.impactSpeeds[CrushCrash3], 0);
     EXPECT_TRUE(r.methods[Vomhof].barrierSpeed.blank());
     EXPECT_EQ(r.impactSpeeds[Vomhof], 0);
-    lacking = missing(r);
-    EXPECT_NE(std::find(lacking.begin(), lacking.end(), &both.crushFactor), lacking.end());
-    for (const Quantity& q : both.crush) EXPECT_EQ(std::find(lacking.begin(), lacking.end(), &q), lacking.end());
+    EXPECT_EQ(missing(r).front(), &both.crushFactor);
     // A pole left standing asks for no circumference.
     both.fractured = false;
-    lacking = missing(ComputePoleImpact(both, s));
-    EXPECT_EQ(std::find(lacking.begin(), lacking.end(), &both.circumference), lacking.end());
+    both.curbWeight = 3000;
+    both.length = 180;
+    both.frontWidth = 70;
+    both.crushFactor = 27;
+    EXPECT_TRUE(missing(ComputePoleImpact(both, s)).empty());
 }
 
 TEST(PoleModelTest, SurfaceAngle) {
@@ -365,7 +372,8 @@ TEST_F(PoleWindowTest, NothingTypedShowsNothingAndAColumnWithoutItsInputsSaysWhy
     EXPECT_EQ(w->bindings().noteLineText(), "");
     w->Option1(Front)->click();
     TypeFourMethods(*w, false);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(w->Data(i)->text(), "") << i;
+    for (int i : {0, 1, 2, 4, 5, 7, 9}) EXPECT_EQ(w->Data(i)->text(), "") << i;
+    EXPECT_EQ(w->Data(3)->text(), " .9549");  // the coefficient of the inclined pole stays
     EXPECT_EQ(w->DataV(8)->text(), "");
     EXPECT_EQ(w->Data(11)->text(), " 41.6989  f/s");
     EXPECT_EQ(w->bindings().inputNote(C1), "Missing");
