@@ -60,7 +60,8 @@ TEST(VectorDiagram, AnyCaseWithSpeedsFitsThePicture) {
         ASSERT_TRUE(r.solved());
         DrawingRecorder pic(9000, 6000);
         const VectorDrawing d = DrawVectorDiagram(pic, r, s, StandardColours{});
-        ASSERT_TRUE(d.drawn) << k.dv1 << " " << k.w1 << " " << k.w2;
+        EXPECT_TRUE(d.drawn) << k.dv1 << " " << k.w1 << " " << k.w2;
+        if (!d.drawn) continue;
         const double limit = std::floor(6000.0 / 2 - 100);
         double reach = 0;
         for (const Primitive& p : LinesOf(pic)) {
