@@ -480,6 +480,9 @@ private:
     std::unique_ptr<CaseOpening> opening_;  // never null
     QStringList heldLastCases_;             // unreadable last cases no close saves over
     QString caseFileName_;
+    // Whether the last loadCase began to read into the case (a refused file that did
+    // not changes nothing on show, and the Open shows nothing anew).
+    bool loadTouchedCase_ = false;
     bool loaded_ = false, unloaded_ = false, placingEditor_ = false;
     bool resizedWhileGrowing_ = false;               // layOutForSize() is due once the growth ends
     bool flowsPanels_ = false;                       // flowPanelsIntoRoom()

@@ -57,7 +57,9 @@ bool Form::loadCase(const QString& name) {
     const QString captionBefore = caption(), fileBefore = caseFileName_;
     bool notCase = false;
     std::optional<ComputeHold> hold;
+    loadTouchedCase_ = false;
     auto start = [&] {
+        loadTouchedCase_ = true;
         setCaptionFileName(name);
         resetCase();
         // The input handlers must not recompute while the labels are being filled.
@@ -294,8 +296,9 @@ QString Form::askCaseFileName(bool open) {
 QString Form::openCaseCommand() {
     const QString name = askCaseFileName(true);
     if (name.isEmpty()) return name;
-    loadCase(name);
-    refresh();
+    // A file refused before anything was read leaves the window as it was, its views
+    // and all: only a case read, or one a refused file reset, is shown anew.
+    if (loadCase(name) || loadTouchedCase_) refresh();
     return name;
 }
 

@@ -1,5 +1,6 @@
 #include "energy/pole/pole_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/angles.h"
@@ -158,6 +159,43 @@ void CheckSizes(std::vector<FieldNote>& notes, const PoleCase& c) {
         for (const Quantity& q : c.widths) rule::NotBelowZero(notes, q);
 }
 
+// The inputs each method cannot do without that are left blank, in the order they are
+// asked for. Crush/Crash3 needs a profile of
+// two measurements at least (a blank one before the last given counts as 0), the
+// damage width and both stiffness coefficients; Vomhof the crush factor and the maximum
+// deformation; Nystrom & Kost the deformation and the width of the front; Wood the
+// vehicle's and the pole's geometry (the circumference while it is asked for). Every
+// method needs the test weight. Inputs the methods share (the energies of the pole and
+// of the vehicle after the impact) may be left out: they then add nothing.
+std::vector<const Quantity*> MissingFor(Method m, const PoleCase& c) {
+    std::vector<const Quantity*> needed{&c.weight};
+    switch (m) {
+        case CrushCrash3: {
+            int given = 0;
+            for (const Quantity& q : c.crush) given += q.given() ? 1 : 0;
+            if (given < 2)
+                for (std::size_t j = 0; j < 2; ++j)
+                    if (!c.crush[j].given()) needed.push_back(&c.crush[j]);
+            for (const Quantity* q : {&c.damageWidth, &c.stiffnessA, &c.stiffnessB}) needed.push_back(q);
+            break;
+        }
+        case Vomhof:
+            needed.insert(needed.end(), {&c.crushFactor, &c.maxDeformation});
+            break;
+        case NystromKost:
+            needed.insert(needed.end(), {&c.maxDeformation, &c.frontWidth});
+            break;
+        default:
+            needed.insert(needed.end(), {&c.curbWeight, &c.length, &c.frontWidth, &c.maxDeformation});
+            if (c.fractured) needed.push_back(&c.circumference);
+            break;
+    }
+    std::vector<const Quantity*> missing;
+    for (const Quantity* q : needed)
+        if (!q->given()) missing.push_back(q);
+    return missing;
+}
+
 }  // namespace
 
 Quantity* InputOf(PoleCase& c, int i) {
@@ -207,6 +245,13 @@ int RangeSlotOf(Method m) {
 
 PoleResult ComputePoleImpact(const PoleCase& c, const Settings& s) {
     PoleResult r;
+    // Nothing typed: no result, and nothing is missing from it yet.
+    std::vector<const Quantity*> inputs;
+    for (int i = 1; i <= InputCount; ++i) inputs.push_back(InputOf(c, i));
+    if (rule::NothingTyped(inputs)) {
+        r.status = SolveStatus::NotEnoughInputs;
+        return r;
+    }
     const double g = s.Gravity;
     const double W = c.weight.or0(), dmax = c.maxDeformation.or0(), V0 = c.noDamageSpeed.or0();
     r.alternatePostImpact = AlternatePostImpact(c);
@@ -270,11 +315,27 @@ PoleResult ComputePoleImpact(const PoleCase& c, const Settings& s) {
             Tail(m, E, favg < 0 ? 0 : favg, r, c, g);
         }
     }
+    // A method without its inputs shows none of its own results, only the rows every
+    // method shares (as a method left out by a front width of 0 does), and the first input
+    // it lacks says so.
+    for (Method m : {CrushCrash3, Vomhof, NystromKost, Wood}) {
+        const std::vector<const Quantity*> missing = MissingFor(m, c);
+        if (missing.empty()) continue;
+        MethodResult& shown = r.methods[std::size_t(m)];
+        shown = MethodResult{};
+        Shared(shown, r);
+        const Quantity* first = missing.front();
+        const bool noted =
+            std::any_of(r.notes.begin(), r.notes.end(), [first](const FieldNote& n) { return n.field == first; });
+        if (!noted) r.notes.push_back({first, QStringLiteral("Missing")});
+    }
     for (int k = 0; k < MethodCount; ++k) r.impactSpeeds[std::size_t(k)] = r.methods[std::size_t(k)].impactSpeed.or0();
     // The panels and their captions follow the case even when it is refused; no speed
     // stands for it.
-    CheckSizes(r.notes, c);
-    if (!r.notes.empty()) {
+    std::vector<FieldNote> sizes;
+    CheckSizes(sizes, c);
+    r.notes.insert(r.notes.end(), sizes.begin(), sizes.end());
+    if (!sizes.empty()) {
         r.status = SolveStatus::NoSolution;
         r.impactSpeeds = {};
     }

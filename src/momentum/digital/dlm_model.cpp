@@ -221,12 +221,12 @@ std::optional<PicturePoint> SecondFileTail(const PicturePoint& impactSecond, dou
 
 // ---- DeltaV mode ---------------------------------------------------------------------------
 
-DeltaVModeResult DeltaVModeSpeeds(const std::array<double, 3>& deltaVInput, double w1, double w2, double a2, double a3,
-                                  double a4) {
+DeltaVModeResult DeltaVModeSpeeds(const DeltaVEntry& entry, double w1, double w2, double a2, double a3, double a4) {
+    if (!entry.longitudinal.given() || !entry.pdof1.given()) return {};
     momentum::DeltaVTriangleInput in;
-    in.deltaV = deltaVInput[0];
-    in.pdof = deltaVInput[1];
-    in.slipAngle = deltaVInput[2];
+    in.deltaV = entry.longitudinal.or0();
+    in.pdof = entry.pdof1.or0();
+    in.slipAngle = entry.slip.or0();  // blank: no slip
     in.w1 = w1;
     in.w2 = w2;
     in.a2 = a2;

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/quantity.h"
 #include "core/shown_formats.h"
 #include "momentum/digital/dlm_units.h"
 #include "momentum/digital/dlm_view.h"
@@ -90,8 +91,7 @@ struct DigitalMomentumData {
     std::array<double, 3> CentreOffsetX{}, CentreOffsetY{};
     double CentreRefX = 0, CentreRefY = 0;
 
-    // DeltaV mode: (0) longitudinal delta-V ft/s, (1) PDOF1, (2) slip angle, degrees.
-    std::array<double, 3> DeltaVInput{};
+    // DeltaV mode's last speeds (its inputs are the typed case's).
     double DeltaVSpeedV3 = 0, DeltaVSpeedV4 = 0;
 
     DiagramPoint V1() const { return {V1PointX, V1PointY}; }
@@ -199,18 +199,24 @@ std::optional<PicturePoint> SecondFileTail(const PicturePoint& impactSecond, dou
 
 // ---- DeltaV mode ---------------------------------------------------------------------------
 
+// What the DeltaV panel holds as typed: vehicle 1's longitudinal delta-V (ft/s), PDOF1
+// and its slip angle (degrees); blank where nothing was typed.
+struct DeltaVEntry {
+    Quantity longitudinal, pdof1, slip;
+};
+
 // Departure speeds from vehicle 1's measured longitudinal delta-V, PDOF1 and slip
-// angle (DeltaVInput), the weights and the angles A2, A3, A4, through the momentum
-// core's delta-V triangle: DV1 = dv / cos(|slip| + PDOF1), DV2 = DV1 W1 / W2, the
-// V3 speed when A3 > 0, the V4 speed when A2 - A4 > 0. `solved` false (nothing to
-// enter) when W2 is 0 or DV1 is not finite.
+// angle, the weights and the angles A2, A3, A4, through the momentum core's delta-V
+// triangle: DV1 = dv / cos(|slip| + PDOF1), DV2 = DV1 W1 / W2, the V3 speed when A3 > 0,
+// the V4 speed when A2 - A4 > 0. A slip angle left blank is one of 0 (the vehicle
+// travelled along its axis); without the delta-V or PDOF1 there is nothing to compute.
+// `solved` false (nothing to enter) then, and when W2 is 0 or DV1 is not finite.
 struct DeltaVModeResult {
     bool solved = false;
     double DV1 = 0, DV2 = 0;
     std::optional<double> DeltaVSpeedV3, DeltaVSpeedV4;  // ft/s; absent: keep the previous
 };
-DeltaVModeResult DeltaVModeSpeeds(const std::array<double, 3>& deltaVInput, double w1, double w2, double a2, double a3,
-                                  double a4);
+DeltaVModeResult DeltaVModeSpeeds(const DeltaVEntry& entry, double w1, double w2, double a2, double a3, double a4);
 
 // ---- Vehicle swap --------------------------------------------------------------------------
 

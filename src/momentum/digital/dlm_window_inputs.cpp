@@ -229,20 +229,17 @@ void frmDigitalMomentum::inputChanged(int index, const QString& text, double) {
         if (Label(box::S3)) Label(box::S3)->setToolTip(QString());
         Frame(panel::DeltaV)->show();
         DeltaVLabel_Click(box::DeltaVLongitudinal);
-        return;
     }
-    const Quantity deltaV[] = {Case.deltaVLongitudinal, Case.deltaVPdof1, Case.deltaVSlip};
-    if (index >= box::DeltaVLongitudinal && index <= box::DeltaVSlip)
-        D.DeltaVInput[size_t(index - box::DeltaVLongitudinal)] = deltaV[index - box::DeltaVLongitudinal].or0();
 }
 
 void frmDigitalMomentum::Command_Click(int index) {
     if (index != cmd::DeltaVCompute) return;
     Frame(panel::DeltaV)->hide();
     if (TextS) TextS->hide();
-    if (!Case.deltaVLongitudinal.given() || !Case.deltaVPdof1.given()) return;
+    // The speeds come from the panel's inputs as typed.
     const DeltaVModeResult r =
-        DeltaVModeSpeeds(D.DeltaVInput, D.VehicleWeight[1], D.VehicleWeight[2], D.AngleA2, D.AngleA3, D.AngleA4);
+        DeltaVModeSpeeds({Case.deltaVLongitudinal, Case.deltaVPdof1, Case.deltaVSlip}, D.VehicleWeight[1],
+                         D.VehicleWeight[2], D.AngleA2, D.AngleA3, D.AngleA4);
     if (!r.solved) return;
     if (r.DeltaVSpeedV3) D.DeltaVSpeedV3 = *r.DeltaVSpeedV3;
     if (r.DeltaVSpeedV4) D.DeltaVSpeedV4 = *r.DeltaVSpeedV4;

@@ -1,6 +1,8 @@
 // The window's commands and files: the buttons, the nominals AutoFill fills from, the
 // inline Accept, the ".lmo" case, the transfer import and the motion-analysis pick-up.
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStringList>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -8,12 +10,15 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "core/case_file.h"
 #include "core/compute_flags.h"
+#include "core/csv_columns.h"
 #include "core/current_settings.h"
+#include "core/file_io.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
 #include "core/input_rules.h"
@@ -368,10 +373,41 @@ void frmLM::importTransfer(const QString& fileName, bool handedOver) {
                : handoverFlags().VimToLM ? momentum::TransferSource::InlineHandOver
                                          : momentum::TransferSource::HandOver;
     o.csvMetric = handoverFlags().CsvMetric;
-    const momentum::TransferReadResult r = momentum::ReadTransferFileAt(CaseFilePath(fileName), o);
-    if (r.status == momentum::TransferReadStatus::Unreadable) {
-        if (!r.message.isEmpty() && currentPrompter())
-            currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+    const QString path = CaseFilePath(fileName);
+    auto refuse = [](const QString& reason) {
+        if (!reason.isEmpty() && currentPrompter())
+            currentPrompter()->message({programTitle(), reason, MsgIcon::Error, MsgButtons::Ok, 0});
+    };
+    const ReadResult file = ReadRegularFile(path, MaxCaseFileBytes);
+    if (!file.ok()) {
+        refuse(file.status == ReadStatus::Missing ? QString() : NamedByFile(file.message, path));
+        return;
+    }
+    // The sender's line, then one number a line up to the second weight: a file of
+    // another kind (a case of another window, an empty file) changes nothing.
+    const QStringList lines = CsvLines(file.bytes);
+    const auto firstLineOutOfPlace = [&lines]() {
+        for (int line = 2; line <= 9; ++line) {
+            if (line > lines.size()) return line;
+            const QStringList fields = CsvFieldsOf(lines[line - 1]);
+            // A spreadsheet's trailing commas leave empty fields after the number.
+            const bool onlyTheNumber = std::all_of(fields.begin() + 1, fields.end(), [](const QString& f) { return f.isEmpty(); });
+            if (!CsvFieldIsNumber(fields.first()) || !onlyTheNumber) return line;
+        }
+        return 0;
+    };
+    if (CsvHoldsNothing(file.bytes)) {
+        refuse(CsvNotRead(path, CsvIsEmpty()));
+        return;
+    }
+    if (const int line = firstLineOutOfPlace()) {
+        refuse(CsvNotRead(path, CsvLineIsNoRowOf(line, QStringLiteral("a linear momentum transfer file (one number a line)"))));
+        return;
+    }
+    const momentum::TransferReadResult r = momentum::ReadTransferFile(file.bytes, o);
+    if (!r.complete()) {
+        refuse(QStringLiteral("\"%1\" was not opened: a departure speed in it is too large to be one.")
+                   .arg(QFileInfo(path).fileName()));
         return;
     }
     // A file that could not be read changed nothing above; one that was read replaces
@@ -396,7 +432,6 @@ void frmLM::importTransfer(const QString& fileName, bool handedOver) {
         data.Exit[size_t(item)][size_t(ev)] = v.value.value_or(0);
         data.ExitTexts[size_t(item)][size_t(ev)] = v.value ? TwinText(*v.value) : QString();
     };
-    if (r.a1.read) data.OffsetAngle = 0;
     approach(1, r.a1);
     approach(2, r.a2);
     exitValue(Angle, 1, r.a3);
@@ -405,19 +440,17 @@ void frmLM::importTransfer(const QString& fileName, bool handedOver) {
     exitValue(Speed, 2, r.v4);
     exitValue(Weight, 1, r.w1);
     exitValue(Weight, 2, r.w2);
-    if (r.complete()) {
-        data.OffsetAngle = r.offset.value_or(0);
-        if (r.maFile1) data.MaFileNames[1] = *r.maFile1;
-        if (r.maFile2) data.MaFileNames[2] = *r.maFile2;
-        if (r.crsFile1) data.CrsFileNames[1] = *r.crsFile1;
-        if (r.crsFile2) data.CrsFileNames[2] = *r.crsFile2;
-        if (r.knownV2) Case.knownV2 = KeptInUnit(InputUnit::Speed, *r.knownV2, currentSettings());
-        for (int u = 1; u <= 2; ++u) {
-            QString& name = data.MaFileNames[size_t(u)];
-            if (name == momentum::UnsetMotionFileCaption) name.clear();
-        }
-        loadMotionAnalysisFiles();
+    data.OffsetAngle = r.offset.value_or(0);
+    if (r.maFile1) data.MaFileNames[1] = *r.maFile1;
+    if (r.maFile2) data.MaFileNames[2] = *r.maFile2;
+    if (r.crsFile1) data.CrsFileNames[1] = *r.crsFile1;
+    if (r.crsFile2) data.CrsFileNames[2] = *r.crsFile2;
+    if (r.knownV2) Case.knownV2 = KeptInUnit(InputUnit::Speed, *r.knownV2, currentSettings());
+    for (int u = 1; u <= 2; ++u) {
+        QString& name = data.MaFileNames[size_t(u)];
+        if (name == momentum::UnsetMotionFileCaption) name.clear();
     }
+    loadMotionAnalysisFiles();
     // What arrived becomes the case, every digit kept.
     caseFromData();
     hold.end();

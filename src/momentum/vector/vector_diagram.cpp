@@ -66,20 +66,37 @@ VectorDrawing DrawVectorDiagram(Surface& pic, const VectorResult& r, const Setti
                                          std::fabs(v4 * CosDeg(a4) * k),
                                          std::fabs(v4 * SinDeg(a4) * k)};
         };
-        // Grow while everything stays inside; each step is 1 %, so the loop ends by
-        // 1000 twips per ft/s at the latest.
+        // The scale at which the largest of `which` extents just fits; none when they
+        // are all 0.
+        const auto fitted = [&](std::initializer_list<size_t> which) {
+            const auto e = extents(1);
+            double largest = 0;
+            for (size_t i : which) largest = std::max(largest, e[i]);
+            return largest > 0 && std::isfinite(largest) ? limit / largest / 1.01 : 0.0;
+        };
+        // Grow while everything stays inside, 1 % a step. Speeds so small that the unit
+        // outgrows 1000 twips per ft/s take the scale at which they fill the picture.
         for (;;) {
             const auto e = extents(s);
             if (!std::all_of(e.begin(), e.end(), [limit](double x) { return x < limit; })) break;
             s *= 1.01;
-            if (s > 1000) return out;
+            if (s > 1000) {
+                s = fitted({0, 1, 2, 3, 4, 5, 6});
+                break;
+            }
         }
+        // Shrink while V1, V2 or V4's vertical extent passes the limit. A heavy vehicle's
+        // speeds, which need less than 1 twip per ft/s, take the scale that fits them.
         for (;;) {
             const auto e = extents(s);
             if (!(e[0] > limit || e[1] > limit || e[2] > limit || e[6] > limit)) break;
             s /= 1.01;
-            if (s < 1) return out;
+            if (s < 1) {
+                s = fitted({0, 1, 2, 6});
+                break;
+            }
         }
+        if (!(s > 0) || !std::isfinite(s)) return out;
     }
     out.drawn = true;
     out.scale = s;

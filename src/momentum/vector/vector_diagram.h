@@ -24,8 +24,10 @@ struct VectorDrawing {
 
 // The diagram fitted to the picture: the unit grows by 1 % while every extent stays
 // within half the height less 100 twips, and shrinks while one of V1, V2 or V4's
-// vertical extent passes it; a unit above 1000 or below 1 twip per ft/s draws
-// nothing. Without both weights the base unit (width / 640) is kept.
+// vertical extent passes it; where that unit would pass 1000 or fall below 1 twip per
+// ft/s (speeds of a few ft/s, a heavy vehicle's), the unit at which the largest extent
+// just fits is taken instead, and only speeds all 0 draw nothing. Without both weights
+// the base unit (width / 640) is kept.
 VectorDrawing DrawVectorDiagram(Surface& pic, const VectorResult& r, const Settings& settings,
                                 const StandardColours& qbColours);
 

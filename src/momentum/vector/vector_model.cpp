@@ -81,9 +81,21 @@ VectorResult SolveTypedCase(const VectorCase& c);
 }  // namespace
 
 VectorResult SolveVectorMomentum(const VectorCase& c, const Settings&) {
+    // A window with nothing typed has no case yet: no result, and nothing to say of it.
+    if (rule::NothingTyped(c.inputs) && rule::NothingTyped({&c.speedV1, &c.speedV3, &c.adjustmentAngle})) {
+        VectorResult none;
+        none.mode = c.mode;
+        none.nothingTyped = true;
+        return none;
+    }
     std::vector<FieldNote> notes;
-    rule::AboveZero(notes, c.input(Weight1));
-    rule::AboveZero(notes, c.input(Weight2));
+    // A value too large to be written plainly (a weight of 1e308) is no case: the
+    // triangles would divide it down into speeds of 0 that no collision has. The lateral
+    // delta-V only gives PDOF1, which is solved with.
+    for (int i = 0; i < MainInputs; ++i)
+        if (i != DV1Lat && Impossible(c.input(i))) notes.push_back({&c.input(i), rule::GivesNoPossibleResult()});
+    for (int w : {Weight1, Weight2})
+        if (!Impossible(c.input(w))) rule::AboveZero(notes, c.input(w));
     if (c.mode == InputMode::SpeedV1) rule::NotBelowZero(notes, c.speedV1);
     if (c.mode == InputMode::SpeedV3) rule::NotBelowZero(notes, c.speedV3);
     VectorResult r = notes.empty() ? SolveTypedCase(c) : VectorResult{};

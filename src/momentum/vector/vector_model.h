@@ -91,6 +91,8 @@ struct VectorResult {
     double a1 = 0, a2 = 0, a4 = 0;
     double w1 = 0, w2 = 0;
     InputMode mode = InputMode::Angles;
+    // Nothing typed in the window yet: no result, and no reason either.
+    bool nothingTyped = false;
 
     Quantity dv1;     // DV1 = DV1Lng / cos(PDOF1 + slip)
     Quantity dv1Lat;  // DV1 sin(PDOF1 + slip)

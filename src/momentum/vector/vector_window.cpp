@@ -507,7 +507,7 @@ SolveStatus frmVector::solve() {
     if (bindings().holdsTextWithoutAValue()) {
         Result = VectorResult{};
         Result.mode = Case.mode;
-    } else if (!Result.solved() && Result.notes.empty() && Result.message.isEmpty()) {
+    } else if (!Result.solved() && !Result.nothingTyped && Result.notes.empty() && Result.message.isEmpty()) {
         momentum::NoteNoPossibleResult(*this);
     }
     // What the solve says of the case as a whole (no root, two roots, speeds signed

@@ -280,6 +280,16 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
         {"impossible input", "VEC", "1 1e308", "Lat. DeltaV1 (Y): typed back to '0', the case does not solve again: Label1_51 '' was 'A1 = 0', Label1_52 '' was 'A2 = 0', Label1_53 '' was 'A3 = 0', Label1_54 '' was 'A4 = 0', Label1_7 '' was 'DV1 = 1 f/s', Label1_8 '' was 'DV1 = .6818 M/H'",
          "otherwise, index 1, `ComputeReady` set, `InputValues`(0) <> 0 and `InputValues`(1) <> 0: `InputValues`(2) := atan(`InputValues`(1) / `InputValues`(0)) in degrees minus |`InputValues`(6)|, shown in `Label(2)` as display text."},
 
+        // The typical case's one input, the longitudinal delta-V, typed 0: every input is 0
+        // or blank, a window with nothing typed yet, which shows no result and says nothing.
+        {"impossible input", "VEC", "0 0", "Lng. DeltaV1 (X): results gone without a reason on show (nothing noted)",
+         "A window with nothing typed says nothing and shows no result: none of its typed fields holds a value other than 0, blank or showing the zeros a new window shows."},
+
+        // The pole window's typical case, its test weight alone, with the weight typed 0: a
+        // window with nothing typed yet, which shows no result and says nothing.
+        {"impossible input", "POL", "1 0", "Weight (Test): results gone without a reason on show (nothing noted)",
+         "A window with nothing typed says nothing and shows no result: none of its typed fields holds a value other than 0, blank or showing the zeros a new window shows."},
+
         // A Distance (X) typed, above 0 or below, solves for the speed and replaces the typed
         // one, so the distance blanked again leaves that speed in place.
         {"impossible input", "CAM", "0 -1", "Distance (X): typed back to '', the case does not solve again: Dataout0 '' was '194.7349 ft', Dataout0 '0 ft' was '119.2939 ft', Dataout1 '' was '226.824 ft', Dataout10 '0 ft' was '229.2939 ft', Dataout12 '1.5 seconds' was '4.7534 seconds', Dataout13 '0 f/s' was '73.3333 f/s', Dataout14 '0 M/H' was '49.9999 M/H', Dataout17 '0 seconds' was '3.2534 seconds', Dataout2 '0 ft' was '10.7375 ft', Dataout21 '-12 ft' was '198.7273 ft', Dataout22 '16.9705 ft' was '199.5351 ft', Dataout23 '90.0000 degrees' was '15.4045 degrees', Dataout24 '12 ft' was '334.0231 ft', Dataout25 '18.8495 ft' was '89.8054 ft', Dataout26 '' was '1.2246 seconds', Dataout3 '' was '2.7246 seconds', Dataout31 '-12 ft' was '236.0519 ft', Dataout32 '13.4164 ft' was '236.1946 ft', Dataout33 '67.9756 degrees' was '21.7773 degrees', Dataout34 '12 ft' was '334.0231 ft', Dataout35 '14.2367 ft' was '126.9575 ft', Dataout36 '' was '1.7312 seconds', Dataout4 '' was '3.2312 seconds', Dataout5 '' was '65.0524 f/s', Dataout6 '' was '44.3539 M/H', Dataout7 '' was '61.6266 f/s', Dataout8 '' was '42.0181 M/H', Dataout9 '0 ft' was '109.9999 ft', Dataout9 '0 ft' was '22.0289 ft'",

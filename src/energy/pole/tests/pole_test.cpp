@@ -6,6 +6,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 #include "core/case_file.h"
@@ -112,9 +113,10 @@ TEST(PoleModelTest, BarrierSpeedsOfTheOtherMethods) {
     heavy.weight = 27200;
     EXPECT_EQ(ComputePoleImpact(heavy, test::FpsWithMphSecondary()).nystromKostSpeed, 0);
     EXPECT_TRUE(ComputePoleImpact(heavy, test::FpsWithMphSecondary()).methods[NystromKost].impactSpeed.blank());
-    // Without the front width neither Nystrom & Kost nor Wood shows a speed.
+    // A front width of 0: neither Nystrom & Kost nor Wood shows a speed, only the rows
+    // every method shares.
     PoleCase noWidth = c;
-    noWidth.frontWidth = Quantity();
+    noWidth.frontWidth = 0.0;
     const PoleResult nw = ComputePoleImpact(noWidth, test::FpsWithMphSecondary());
     for (Method m : {NystromKost, Wood}) {
         EXPECT_TRUE(nw.methods[m].barrierSpeed.blank());
@@ -177,6 +179,66 @@ TEST(PoleModelTest, SharedEnergiesAndTheFaultsMended) {
     for (double s : r.impactSpeeds) EXPECT_EQ(s, 0);
 }
 
+// A new window has no case; a method whose inputs are not all typed shows none of its
+// own results (the rows every method shares stay), and the first input it lacks says
+// "Missing", while the methods that have theirs show their results.
+TEST(PoleModelTest, NothingTypedShowsNothingAndAMethodWithoutItsInputsShowsNoResult) {
+    const Settings s = test::FpsWithMphSecondary();
+    const PoleResult none = ComputePoleImpact(PoleCase{}, s);
+    EXPECT_NE(none.status, SolveStatus::Solved);
+    EXPECT_TRUE(none.notes.empty());
+    for (const MethodResult& m : none.methods) EXPECT_TRUE(m.barrierSpeed.blank());
+
+    const auto missing = [](const PoleResult& r) {
+        std::vector<const Quantity*> fields;
+        for (const FieldNote& n : r.notes) {
+            EXPECT_EQ(n.reason, QStringLiteral("Missing"));
+            fields.push_back(n.field);
+        }
+        return fields;
+    };
+    // The crush column's inputs without the crush depths: no equivalent barrier speed or
+    // collision energy of 0; the coefficient and the shared energies stay.
+    PoleCase noDepths = CrushCase();
+    noDepths.crush = {};
+    PoleResult r = ComputePoleImpact(noDepths, s);
+    EXPECT_EQ(r.status, SolveStatus::Solved);
+    const MethodResult& crush = r.methods[CrushCrash3];
+    for (const Quantity* q : {&crush.barrierSpeed, &crush.collisionEnergy, &crush.averageForce, &crush.impactSpeed})
+        EXPECT_TRUE(q->blank());
+    EXPECT_TRUE(crush.coefficient.given());
+    EXPECT_TRUE(crush.postImpactEnergy.given());
+    // One reason for each method: the first input it lacks.
+    const std::vector<const Quantity*> expected = {&noDepths.crush[0], &noDepths.crushFactor, &noDepths.maxDeformation,
+                                                   &noDepths.curbWeight};
+    EXPECT_EQ(missing(r), expected);
+    // One depth typed: the second is what the crush column lacks.
+    noDepths.crush[0] = 10.0;
+    EXPECT_EQ(missing(ComputePoleImpact(noDepths, s)).front(), &noDepths.crush[1]);
+    // No test weight: every method lacks it, and it says so once.
+    PoleCase noWeight = CrushCase();
+    noWeight.weight = Quantity();
+    noWeight.crushFactor = 27;
+    noWeight.maxDeformation = 20;
+    EXPECT_EQ(missing(ComputePoleImpact(noWeight, s)), std::vector<const Quantity*>{&noWeight.weight});
+
+    // The crush column whole, Vomhof without its crush factor: only Vomhof is empty.
+    PoleCase both = CrushCase();
+    both.maxDeformation = 20;
+    r = ComputePoleImpact(both, s);
+    EXPECT_GT(r.impactSpeeds[CrushCrash3], 0);
+    EXPECT_TRUE(r.methods[Vomhof].barrierSpeed.blank());
+    EXPECT_EQ(r.impactSpeeds[Vomhof], 0);
+    EXPECT_EQ(missing(r).front(), &both.crushFactor);
+    // A pole left standing asks for no circumference.
+    both.fractured = false;
+    both.curbWeight = 3000;
+    both.length = 180;
+    both.frontWidth = 70;
+    both.crushFactor = 27;
+    EXPECT_TRUE(missing(ComputePoleImpact(both, s)).empty());
+}
+
 TEST(PoleModelTest, SurfaceAngle) {
     const struct {
         int surface;
@@ -232,7 +294,8 @@ protected:
     // The worked case of the four methods: a 3000 lb car, 180 by 70 in, against a pole of
     // 30 in circumference inclined 30 degrees; 20 in of deformation, crush factor 27,
     // four crush measurements of 10 in over 60 in, A 300 and B 100.
-    static void TypeFourMethods(frmPOL& w) {
+    // Without `depths` the crush measurements are left to be typed.
+    static void TypeFourMethods(frmPOL& w, bool depths = true) {
         Type(w, {{WeightTest, "3000"},
                  {WeightCurb, "3000"},
                  {VehicleLength, "180"},
@@ -243,11 +306,8 @@ protected:
                  {CrushFactor, "27"},
                  {DamageWidth, "60"},
                  {StiffnessA, "300"},
-                 {StiffnessB, "100"},
-                 {C1, "10"},
-                 {C1 + 1, "10"},
-                 {C1 + 2, "10"},
-                 {C1 + 3, "10"}});
+                 {StiffnessB, "100"}});
+        if (depths) Type(w, {{C1, "10"}, {C1 + 1, "10"}, {C1 + 2, "10"}, {C1 + 3, "10"}});
     }
 };
 
@@ -301,6 +361,28 @@ TEST_F(PoleWindowTest, TypedCaseShowsTheFourMethods) {
     EXPECT_EQ(w->Data(6)->text(), " 1000  ft*lbf");
 }
 
+// A new window shows an empty table and says nothing; with the crush depths still to be
+// typed the Crush/Crash3 column shows nothing (no barrier speed or energy of 0) and the
+// message line says what it lacks, while the other columns show theirs; the reason goes
+// as the depths are typed.
+TEST_F(PoleWindowTest, NothingTypedShowsNothingAndAColumnWithoutItsInputsSaysWhy) {
+    auto w = test::OpenWindow<frmPOL>();
+    for (int k : {0, 10, 20, 30})
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(w->Data(k + i)->text(), "") << k + i;
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    w->Option1(Front)->click();
+    TypeFourMethods(*w, false);
+    for (int i : {0, 1, 2, 4, 5, 7, 9}) EXPECT_EQ(w->Data(i)->text(), "") << i;
+    EXPECT_EQ(w->Data(3)->text(), " .9549");  // the coefficient of the inclined pole stays
+    EXPECT_EQ(w->DataV(8)->text(), "");
+    EXPECT_EQ(w->Data(11)->text(), " 41.6989  f/s");
+    EXPECT_EQ(w->bindings().inputNote(C1), "Missing");
+    EXPECT_FALSE(w->bindings().reasonOnShow(C1).isEmpty()) << w->bindings().noteLineText().toStdString();
+    Type(*w, {{C1, "10"}, {C1 + 1, "10"}, {C1 + 2, "10"}, {C1 + 3, "10"}});
+    EXPECT_EQ(w->Data(1)->text(), " 30.1158  f/s");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+}
+
 // Over the four-method case, a size no vehicle, pole or crush can have shows no speed
 // in any panel and says why at the input; a size of 0 where the methods give it a
 // meaning keeps the panels that can still be formed; a signed value stays a value.
@@ -344,20 +426,22 @@ TEST_F(PoleWindowTest, SizesBelowTheirRangeShowNoSpeedAndSayWhy) {
 
 TEST_F(PoleWindowTest, DragFactorZeroMakesTheTranslationAnEnergy) {
     auto w = test::OpenWindow<frmPOL>();
-    Type(*w, {{WeightTest, "3000"}, {DragFactor, ".5"}, {Translation, "10"}});
-    EXPECT_EQ(w->Data(8)->text(), " 15000  ft*lbf");
+    // The Vomhof column, whose inputs are these, shows the post-impact energy.
+    Type(*w, {{WeightTest, "3000"}, {DeformationMax, "20"}, {CrushFactor, "27"}});
+    Type(*w, {{DragFactor, ".5"}, {Translation, "10"}});
+    EXPECT_EQ(w->Data(18)->text(), " 15000  ft*lbf");
     EXPECT_EQ(w->Lab(Translation)->text(), "ft ");
     Type(*w, {{DragFactor, "0"}});
     EXPECT_EQ(w->LabelA(Translation)->text(), "Alternate Energy");
     EXPECT_EQ(w->Lab(Translation)->text(), "ft*lbf");
     EXPECT_EQ(w->Label2(8)->text(), "Alternate Post-Impact Energy");
-    EXPECT_EQ(w->Data(8)->text(), " 10  ft*lbf");
+    EXPECT_EQ(w->Data(18)->text(), " 10  ft*lbf");
     // Only the one character "0" asks for the energy: "0.0" is a factor of 0.
     Type(*w, {{DragFactor, "0.0"}});
     EXPECT_EQ(w->Lab(Translation)->text(), "ft ");
-    EXPECT_EQ(w->Data(8)->text(), " 0  ft*lbf");
+    EXPECT_EQ(w->Data(18)->text(), " 0  ft*lbf");
     Type(*w, {{DragFactor, "0"}});
-    EXPECT_EQ(w->Data(8)->text(), " 10  ft*lbf");
+    EXPECT_EQ(w->Data(18)->text(), " 10  ft*lbf");
     // In metric units the alternate energies are typed in N*m and kept in ft*lbf.
     Settings& s = currentSettings();
     for (int o : {opt::Imperial, opt::Pounds}) s.set(o, 0);

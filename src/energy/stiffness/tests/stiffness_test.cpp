@@ -8,6 +8,7 @@
 #include "core/case_file.h"
 #include "core/current_settings.h"
 #include "core/number_text.h"
+#include "core/prompter.h"
 #include "energy/stiffness/stiffness_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
@@ -186,6 +187,27 @@ TEST_F(StiffnessWindowTest, SixMeasurementsAverageFifteen) {
 // "0.0" is a crush of 0, typed key by key or pasted whole: it runs the computation,
 // which has no coefficient for it and says so at the crush (its "0" opened the
 // averaging and sent the rest of the keys to the count).
+// An Open refused while the averaging runs leaves it running: the average crush still
+// reads the "0" that asked for it and the entry stays at its measurement.
+TEST_F(StiffnessWindowTest, ARefusedOpenLeavesTheAveragingAsItWas) {
+    auto w = test::OpenWindow<frmABG>();
+    typeCase(*w);
+    test::TypeIntoInput(*w, AverageCrush, QStringLiteral("0"));
+    test::PressKey(w->TextS, Qt::Key_Return);
+    ASSERT_TRUE(w->Frame(2)->isVisibleTo(w.get()));
+    for (const char* name : {"empty.abg", "picture.abg"}) {
+        writeFile(QString::fromLatin1(name), name[0] == 'e' ? QByteArray() : QByteArray("GIF89a"));
+        prompter->shown.clear();
+        prompter->answers.push_back(answer::Ok);
+        chooser->answers.push_back(path(QString::fromLatin1(name)));
+        w->Command(0)->click();
+        ASSERT_EQ(prompter->shown.size(), 1u) << name;
+        EXPECT_EQ(w->Label(AverageCrush)->caption(), "0") << name;
+        EXPECT_TRUE(w->Frame(2)->isVisibleTo(w.get())) << name;
+        EXPECT_EQ(w->Label(MeasurementCount)->caption(), "6") << name;
+    }
+}
+
 TEST_F(StiffnessWindowTest, ACrushTypedAsZeroPointZeroIsACrushOfZero) {
     for (const int pasteAbove : {40, 1}) {
         SCOPED_TRACE(pasteAbove == 1 ? "pasted" : "key by key");

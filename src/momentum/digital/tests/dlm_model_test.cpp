@@ -214,6 +214,13 @@ TEST(DlmModelTest, DeltaVModeSpeedsFromTheMeasuredDeltaV) {
     EXPECT_FALSE(r.DeltaVSpeedV3.has_value());
     EXPECT_FALSE(r.DeltaVSpeedV4.has_value());
     EXPECT_FALSE(DeltaVModeSpeeds({20, 30, -10}, 3000, 0, 90, 20, 60).solved);
+
+    // A slip angle left blank is one of 0; without the delta-V or PDOF1 nothing is
+    // computed (a blank is no delta-V of 0).
+    EXPECT_EQ(CutToFour(DeltaVModeSpeeds({20, 30, Quantity()}, 3000, 2000, 90, 20, 60).DV1),
+              CutToFour(DeltaVModeSpeeds({20, 30, 0.0}, 3000, 2000, 90, 20, 60).DV1));
+    EXPECT_FALSE(DeltaVModeSpeeds({Quantity(), 30, 0.0}, 3000, 2000, 90, 20, 60).solved);
+    EXPECT_FALSE(DeltaVModeSpeeds({20, Quantity(), 0.0}, 3000, 2000, 90, 20, 60).solved);
 }
 
 TEST(DlmModelTest, SwapTurnsTheDiagramAndSwappingTwiceRestoresIt) {

@@ -188,7 +188,6 @@ TEST_F(DlmWindowTest, BoxesKeepTheirTypedNumberUntilEnterTakesIt) {
     ASSERT_TRUE(w->Frame(panel::DeltaV)->isVisible());
     test::TypeOver(*w, box::DeltaVLongitudinal, QStringLiteral("15"));
     EXPECT_NEAR(w->Case.deltaVLongitudinal.or0(), 22, 1e-12);
-    EXPECT_NEAR(w->D.DeltaVInput[0], 22, 1e-12);
 }
 
 // A text that holds no number in a box ("12e", "abc", "12,5", "1e400" in V1 X) stands

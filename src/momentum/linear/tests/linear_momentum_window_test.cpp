@@ -448,6 +448,59 @@ TEST_F(LinearMomentumWindowTest, UserOpenedTransferFileFollowsTheMetricTableSett
     }
 }
 
+TEST_F(LinearMomentumWindowTest, CsvOpenRefusesAFileNotOfItsColumnsAndChangesNothing) {
+    // A saved inline-momentum case (its values in one line), an empty file, a picture,
+    // and a transfer cut short before its second weight: each is named and refused, and
+    // the case, its solve and the title stay as they were.
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"inline.csv", "2015\r\n 3000  4000  30  20  10  0  0  0 \r\n",
+         "\"inline.csv\" was not read: line 2 is no row of a linear momentum transfer file (one number a line). "
+         "Nothing on show changed."},
+        {"empty.csv", "", "\"empty.csv\" was not read: it is empty. Nothing on show changed."},
+        {"picture.txt", "GIF89a\x01\x00\x01\x00",
+         "\"picture.txt\" was not read: line 2 is no row of a linear momentum transfer file (one number a line). "
+         "Nothing on show changed."},
+        {"short.csv", "Table\r\n0\r\n90\r\n30\r\n60\r\n40\r\n30\r\n3000\r\n",
+         "\"short.csv\" was not read: line 9 is no row of a linear momentum transfer file (one number a line). "
+         "Nothing on show changed."},
+        {"comma.csv", "Table\r\n0\r\n90\r\n30\r\n60\r\n40,5\r\n30\r\n3000\r\n4000\r\n",
+         "\"comma.csv\" was not read: line 6 is no row of a linear momentum transfer file (one number a line). "
+         "Nothing on show changed."},
+    };
+    auto w = open();
+    typePlaneCase(*w);
+    const QString title = w->caption();
+    const double v1 = ImpactSpeed(*w, 1);
+    ASSERT_FALSE(std::isnan(v1));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(QString::fromLatin1(c.name), c.bytes);
+        prompter->shown.clear();
+        prompter->answers.push_back(answer::Ok);
+        chooser->answers.push_back(path(QString::fromLatin1(c.name)));
+        w->Command(cmd::OpenCsv)->click();
+        ASSERT_EQ(prompter->shown.size(), 1u);
+        EXPECT_EQ(prompter->shown.back().text.toStdString(), c.said);
+        EXPECT_EQ(w->caption(), title);
+        EXPECT_EQ(w->Label(in::Weight1)->caption(), QStringLiteral("3000"));
+        EXPECT_EQ(w->Label(in::A2)->caption(), QStringLiteral("270"));
+        EXPECT_NEAR(ImpactSpeed(*w, 1), v1, 1e-9);
+    }
+    // A transfer file written with a trailing comma on each line (as a spreadsheet
+    // saves one column) is one of its columns.
+    writeFile(QStringLiteral("sheet.csv"), "Table,\r\n0,\r\n90,\r\n30,\r\n60,\r\n40,\r\n30,\r\n3000,\r\n3500,\r\n");
+    prompter->shown.clear();
+    chooser->answers.push_back(path(QStringLiteral("sheet.csv")));
+    w->Command(cmd::OpenCsv)->click();
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_EQ(w->Label(in::Weight2)->caption(), QStringLiteral("3500"));
+}
+
 TEST_F(LinearMomentumWindowTest, KnownSpeedOverridesAndSettingsChangeOnlyTheDisplay) {
     auto w = open();
     typePlaneCase(*w);

@@ -447,6 +447,28 @@ TEST_F(PdofWindowTest, DeltaVEntryDerivesDepartureSpeeds) {
     EXPECT_NE(in(*w, V3), "X");
 }
 
+// An Open refused while the delta-V entry is on show leaves it on show: V3 still reads
+// "X", the entry's panel stays, nothing is solved anew.
+TEST_F(PdofWindowTest, ARefusedOpenLeavesTheDeltaVEntryAsItWas) {
+    auto w = open();
+    type(*w, {{W1, "3000"}, {W2, "3000"}, {A1, "0"}, {A2, "90"}, {A3, "20"}, {A4, "60"}, {V3, "30"}});
+    type(*w, {{V3, "X"}});
+    ASSERT_TRUE(w->Frame(ctl::DeltaVFrame)->isVisible());
+    const QString title = w->caption();
+    for (const auto& [name, bytes] : {std::pair{"empty.pfl", QByteArray()}, std::pair{"text.pfl", QByteArray("abc")}}) {
+        writeFile(QString::fromLatin1(name), bytes);
+        prompter->shown.clear();
+        prompter->answers.push_back(answer::Ok);
+        chooser->answers.push_back(path(QString::fromLatin1(name)));
+        w->Command(ctl::OpenFile)->click();
+        ASSERT_EQ(prompter->shown.size(), 1u) << name;
+        EXPECT_TRUE(prompter->shown.back().text.contains(QString::fromLatin1(name))) << name;
+        EXPECT_EQ(in(*w, V3), "X") << name;
+        EXPECT_TRUE(w->Frame(ctl::DeltaVFrame)->isVisible()) << name;
+        EXPECT_EQ(w->caption(), title) << name;
+    }
+}
+
 TEST_F(PdofWindowTest, OnlyTypedTextThatIsNoNumberSaysSo) {
     auto w = open();
     // The Omni hints in the empty fields and the blanks are no text typed.

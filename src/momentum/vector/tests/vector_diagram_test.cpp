@@ -41,6 +41,38 @@ TEST(VectorDiagram, FitsTheCaseAndClosesBothTriangles) {
     EXPECT_EQ(v1.colour, d.palette[10]);
 }
 
+// Speeds that need less than 1 twip per ft/s (a heavy vehicle's) or more than 1000 (a
+// delta-V of a few hundredths of a ft/s) are drawn at the scale that just fits them.
+TEST(VectorDiagram, AnyCaseWithSpeedsFitsThePicture) {
+    const Settings s = test::FpsWithMphSecondary();
+    const struct {
+        double dv1, w1, w2;
+    } cases[] = {{20, 80000, 3500}, {20, 3500, 80000}, {20, 800000, 3000}, {0.01, 3000, 3500}};
+    for (const auto& k : cases) {
+        const VectorResult r = SolveVectorMomentum(CaseOf({{DV1Lng, k.dv1},
+                                                           {Pdof1, 30},
+                                                           {Angle2, 140},
+                                                           {Angle3, 20},
+                                                           {Angle4, 60},
+                                                           {Weight1, k.w1},
+                                                           {Weight2, k.w2}}),
+                                                   s);
+        ASSERT_TRUE(r.solved());
+        DrawingRecorder pic(9000, 6000);
+        const VectorDrawing d = DrawVectorDiagram(pic, r, s, StandardColours{});
+        EXPECT_TRUE(d.drawn) << k.dv1 << " " << k.w1 << " " << k.w2;
+        if (!d.drawn) continue;
+        const double limit = std::floor(6000.0 / 2 - 100);
+        double reach = 0;
+        for (const Primitive& p : LinesOf(pic)) {
+            for (double y : {p.y1, p.y2}) reach = std::max(reach, std::fabs(y - 3000));
+            for (double x : {p.x1, p.x2}) reach = std::max(reach, std::fabs(x - 4500));
+        }
+        EXPECT_LE(reach, limit * 1.02) << k.w1 << " " << k.w2;
+        EXPECT_GT(reach, limit / 4) << k.w1 << " " << k.w2;  // not a speck in the middle
+    }
+}
+
 TEST(VectorDiagram, NothingFitsNothingIsDrawn) {
     const Settings s = test::FpsWithMphSecondary();
     // Positive weights and every speed 0: the scale grows past its limit.

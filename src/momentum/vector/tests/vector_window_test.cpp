@@ -184,7 +184,9 @@ TEST_F(VectorWindowTest, ImpossibleInputsGiveNoResultsAndSayWhyAtTheInput) {
     } cases[] = {{Weight2, "0", "Must be above 0"},
                  {Weight1, "-3000", "Must be above 0"},
                  // PDOF1 of 90: a delta-V beyond any case.
-                 {Pdof1, "90", "Gives no possible result"}};
+                 {Pdof1, "90", "Gives no possible result"},
+                 // A weight beyond any case: its triangle would give speeds of 0.
+                 {Weight2, "1e308", "Gives no possible result"}};
     for (const auto& k : cases) {
         auto w = open();
         typeSolvedCase(*w);
@@ -203,6 +205,38 @@ TEST_F(VectorWindowTest, ImpossibleInputsGiveNoResultsAndSayWhyAtTheInput) {
     type(*w, {{SpeedV1, "-40"}});
     EXPECT_FALSE(w->Result.solved());
     EXPECT_EQ(w->bindings().inputNote(SpeedV1), QStringLiteral("Must not be below 0"));
+}
+
+// A new window, and one whose inputs are all emptied again, shows no result and gives
+// no reason; once something is typed the delta-V follows.
+TEST_F(VectorWindowTest, NothingTypedShowsNoResultAndSaysNothing) {
+    auto w = open();
+    EXPECT_FALSE(w->Result.solved());
+    EXPECT_EQ(w->Label1(7)->text(), "");
+    EXPECT_EQ(w->Label1(8)->text(), "");
+    EXPECT_EQ(w->MessageLine->text(), "");
+    type(*w, {{DV1Lng, "20"}});
+    EXPECT_EQ(w->Label1(7)->text(), "DV1 = 20  f/s");
+    type(*w, {{DV1Lng, "\b\b"}});
+    EXPECT_FALSE(w->Result.solved());
+    EXPECT_EQ(w->Label1(7)->text(), "");
+    EXPECT_EQ(w->MessageLine->text(), "");
+    for (int i = 0; i < MainInputs; ++i) EXPECT_EQ(w->bindings().inputNote(i), QString()) << i;
+}
+
+// A heavy vehicle's case (a tractor-trailer of 80000 lb) draws its vectors to a scale
+// that fits the picture, as a car's does.
+TEST_F(VectorWindowTest, AHeavyVehicleIsDrawnToAScaleThatFits) {
+    for (const char* weight : {"3500", "80000", "800000"}) {
+        for (int heavy : {Weight1, Weight2}) {
+            auto w = open();
+            typeSolvedCase(*w);
+            type(*w, {{heavy, weight}});
+            ASSERT_TRUE(w->Result.solved()) << weight;
+            EXPECT_TRUE(w->LastDrawing.drawn) << weight << " at " << heavy;
+            EXPECT_GT(w->LastDrawing.scale, 0) << weight;
+        }
+    }
 }
 
 // An A3 of 0 or an A4 equal to A2 leaves its triangle without speeds: the other
