@@ -141,7 +141,12 @@ TEST_F(AirBrakeWindowTest, TheCountsShownAreTheCountsTheFileReopensWith) {
         {DriveAxlesInput, "1e40", "Held to its limit, 23 used", "1", "23", "0", ".6", 48},
         {TrailerAxlesInput, "1e40", "Held to its limit, 22 used", "1", "1", "22", ".6", 48},
         {TrailerAxlesInput, "30", "Held to its limit, 22 used", "1", "1", "22", ".6", 48},
-        {SurfaceRightInput, "-100", "", "1", "1", "0", "-100", 4},
+        // A friction below 0 is none, on either side, as in the grid's f(L).
+        {SurfaceRightInput, "-100", "Below 0: not taken", "1", "1", "0", "", 4},
+        {SurfaceLeftInput, "-.7", "Below 0: not taken", "1", "1", "0", ".6", 4},
+        // A count between whole numbers computes with the nearest one, and says so.
+        {TrailerAxlesInput, "3.5", "A whole number, 4 used", "1", "1", "4", ".6", 12},
+        {TrailerAxlesInput, ".5", "A whole number, 0 used", "1", "1", "0", ".6", 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.input) + " " + c.typed);
