@@ -14,10 +14,11 @@ TEST(UntakenTexts, AStoreWithoutABlankKeepsWhatTheEditBeganWith) {
     double field = 7;
     std::vector<double> written;
     const ValueStore store = texts.store(3, {.value = [&] { return &field; },
-                                             .write = [&](double v) {
-                                                 written.push_back(v);
-                                                 field = v;
-                                             }});
+                                             .write =
+                                                 [&](double v) {
+                                                     written.push_back(v);
+                                                     field = v;
+                                                 }});
     texts.editBegins(3, field);
     // "12" on the way to "12,5": taken, then the whole text refused.
     store.keep({TakenValue::Kind::Taken, 12, {}, {}});

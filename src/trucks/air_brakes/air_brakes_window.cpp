@@ -542,17 +542,13 @@ void frmScam5::inputChanged(int index, const QString& text, double) {
             const int w = WheelOfRow(RowOfCell(index - GridCellBase));
             if (w >= 1 && w <= Case.wheelCount) Case.wheel(w).type = text;
         }
-        ShowWheelGrid();
-        noteKeptBefore();
-        bindings().showInputNotes();
+        // The refresh, and what the cells say (a rolling radius kept) said afresh.
+        recompute();
         return;
     }
     if (IsMatrixCell(index) || index == SpringAirInput) {
         if (index - index % 100 == MatrixDistanceBase) showMatrixRows();
-        if (index == SpringAirInput) {
-            noteSpringAirWithoutWheel();
-            bindings().showInputNotes();
-        }
+        if (index == SpringAirInput) recompute();
         if (index == SpringAirInput)
             if (const double* air = cellValue(index); air && Check9(Case.matrixWheel))
                 Check9(Case.matrixWheel)->setToolTip(FmtPressure(*air, currentSettings()).text);

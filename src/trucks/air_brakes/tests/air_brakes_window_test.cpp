@@ -212,6 +212,101 @@ TEST_F(AirBrakeWindowTest, AGridValueBelow0IsNotTakenAndNotSaved) {
     }
 }
 
+// A rolling radius or a load typed not above 0, or emptied, is not entered and the one
+// before stays: the cell says which while it shows the text, shows it again once editing
+// moves on, and Save and a close with AutoSave keep it; back to an empty cell with Ctrl+Z
+// likewise.
+TEST_F(AirBrakeWindowTest, ARollingRadiusOrALoadNotTakenSaysWhichOneIsKeptAndShowsIt) {
+    // A load typed into an empty cell and taken back with Ctrl+Z leaves it empty: none
+    // is entered, and none saved.
+    {
+        auto w = open();
+        typeTwoAxlesWithAir(*w);
+        const int load = GridCellBase + GridCell(LoadBlock, 1);
+        ASSERT_EQ(w->Label(load)->caption(), "");
+        test::TypeOver(*w, load, QStringLiteral("45"));
+        test::PressKey(w->TextS, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(w->TextS->text().toStdString(), "") << w->Label(load)->caption().toStdString();
+        test::PressKey(w->TextS, Qt::Key_Tab);
+        EXPECT_EQ(w->Label(load)->caption(), "");
+        EXPECT_FALSE(w->Case.wheel(1).verticalLoad > 0);
+        EXPECT_EQ(w->bindings().noteLineText(), "");
+        chooser->answers.push_back(path("undone.trk"));
+        w->Option4(SaveButton)->click();
+        auto back = open();
+        ASSERT_TRUE(back->loadCase(path("undone.trk")));
+        EXPECT_EQ(cell(*back, LoadBlock, 1), "");
+    }
+    handoverFlags().AutoSaveOn = true;
+    for (const auto& [block, name] : {std::pair{RollingBlock, "R-rad (1L)"}, std::pair{LoadBlock, "Vload (1L)"}}) {
+        for (const char* typed : {"-100", "0", ""}) {
+            SCOPED_TRACE(testing::Message() << name << " " << typed);
+            auto w = open();
+            typeTwoAxlesWithAir(*w);
+            const int index = GridCellBase + GridCell(block, 1);
+            test::TypeOver(*w, index, QStringLiteral("45"));
+            test::PressKey(w->TextS, Qt::Key_Tab);
+            test::TypeOver(*w, index, QString::fromLatin1(typed));
+            EXPECT_EQ(w->bindings().reasonOnShow(index), QString::fromLatin1(name) + ": Not above 0: 45 kept")
+                << w->Label(index)->caption().toStdString();
+            test::PressKey(w->TextS, Qt::Key_Tab);
+            EXPECT_EQ(w->Label(index)->caption(), "45");
+            EXPECT_EQ(w->bindings().reasonOnShow(index), "");
+            chooser->answers.push_back(path("kept.trk"));
+            w->Option4(SaveButton)->click();
+            auto back = open();
+            ASSERT_TRUE(back->loadCase(path("kept.trk")));
+            EXPECT_EQ(cell(*back, block, 1), "45");
+            test::TypeOver(*w, index, QString::fromLatin1(typed));
+            ASSERT_TRUE(w->close());
+            auto last = open();
+            ASSERT_TRUE(last->loadCase(path("LastFile.trk")));
+            EXPECT_EQ(cell(*last, block, 1), "45");
+        }
+    }
+}
+
+// The grid's values the case file has no blank for: an emptied cell says it stands for 0
+// while it shows nothing, and its file reopens the 0 it said.
+TEST_F(AirBrakeWindowTest, AnEmptiedGridValueSaysItStandsFor0) {
+    for (const auto& [block, name] :
+         {std::pair{PsiBlock, "Psi(E) (1R)"}, std::pair{SlackBlock, "Sl/Lm (1R)"}, std::pair{LiningBlock, "f(L) (1R)"},
+          std::pair{StrokeBlock, "PRc (1R)"}, std::pair{RadiusBlock, "r-P/D (1R)"}}) {
+        SCOPED_TRACE(name);
+        auto w = open();
+        typeTwoAxlesWithAir(*w);
+        const int index = GridCellBase + GridCell(block, 2);
+        type(*w, index, "2");
+        test::TypeOver(*w, index, QString());
+        test::PressKey(w->TextS, Qt::Key_Tab);
+        EXPECT_EQ(w->bindings().reasonOnShow(index), QString::fromLatin1(name) + ": Not given, 0 used");
+        EXPECT_DOUBLE_EQ(w->Case.wheel(2).*GridColumnOf(block).field, 0);
+        chooser->answers.push_back(path("emptied.trk"));
+        w->Option4(SaveButton)->click();
+        auto back = open();
+        ASSERT_TRUE(back->loadCase(path("emptied.trk")));
+        EXPECT_EQ(cell(*back, block, 2), "0");
+    }
+}
+
+// The spring brake's air typed while no wheel of a row's SBrk column is chosen holds no
+// value, and says why; chosen, the cell shows the wheel's air.
+TEST_F(AirBrakeWindowTest, TheSpringAirTypedBeforeAWheelIsChosenSaysWhy) {
+    auto w = open();
+    typeTwoAxlesWithAir(*w);
+    w->Option4_Click(MatrixButton);
+    type(*w, MatrixDistanceBase + 1, "100");
+    type(*w, SpringAirInput, "90");
+    EXPECT_EQ(w->bindings().reasonOnShow(SpringAirInput),
+              "Air: No wheel chosen: tick a wheel of a row's SBrk column, then type its air");
+    w->Option15_Click(1 + 15 * (SpringColumn - 1));
+    w->Check9(1)->click();
+    EXPECT_EQ(w->Label(SpringAirInput)->caption(), "0");
+    type(*w, SpringAirInput, "90");
+    EXPECT_EQ(w->bindings().reasonOnShow(SpringAirInput), "");
+    EXPECT_DOUBLE_EQ(w->Case.springAir[1][1], 90);
+}
+
 // A matrix row's surface friction has no range of its own, and the case file keeps it as
 // typed: one below 0 is taken as it stands (the run reads a friction not above 0 as no
 // braking there), saved, and reopens as it was shown.
