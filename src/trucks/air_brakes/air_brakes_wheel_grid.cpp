@@ -505,7 +505,9 @@ void frmScam5::ShowWheelGrid() {
             const bool standing = bindings().holdsTextThatIsNoNumber(index);
             if (standing && !(inUse && cellTextStands(index))) showCellValue(index);
             if (!inUse) {
+                // A row without a wheel holds nothing, so a re-display finds it empty.
                 l->hide();
+                l->setCaption({});
                 shown_[std::size_t(cell)].clear();
                 continue;
             }

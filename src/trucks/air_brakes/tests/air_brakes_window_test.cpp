@@ -1079,6 +1079,36 @@ TEST_F(AirBrakeWindowTest, CaseFilesRoundTripOlderLayoutAndForeignFiles) {
     EXPECT_EQ(third->Case.wheelCount, 6);
 }
 
+// An Open refused (an empty file, one that is no case, one that holds its format number
+// alone) changes nothing on show: the grid's second page, its rows without a wheel too.
+TEST_F(AirBrakeWindowTest, ARefusedOpenChangesNothingOnTheGridsSecondPage) {
+    auto w = open();
+    vehicle(*w, "1", "1", "8");
+    w->Option4_Click(SetDefaultsButton);
+    w->Option7_Click(DefaultsYes);
+    w->Command1_Click(NextPageButton);
+    const auto onShow = [&] {
+        QStringList cells;
+        for (int r = 1; r <= RowsPerPage; ++r)
+            for (int b = 0; b < GridBlocks; ++b)
+                cells << cell(*w, b, r) + (w->Label(GridCellBase + GridCell(b, r))->isVisible() ? "" : " hidden");
+        return cells << w->Label6->text();
+    };
+    const QStringList before = onShow();
+    for (const char* content : {"", "garbage\r\n", "1\r\n"}) {
+        SCOPED_TRACE(content);
+        QFile f(path("refused.trk"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        chooser->answers.push_back(path("refused.trk"));
+        prompter->answers.push_back(answer::Ok);
+        w->Option4(OpenButton)->click();
+        EXPECT_EQ(onShow(), before);
+    }
+    EXPECT_EQ(prompter->shown.size(), 3u);
+}
+
 TEST_F(AirBrakeWindowTest, HelpKeysOpenTheModulesDocuments) {
     QDir(folder()).mkdir(QStringLiteral("Manual-PDF"));
     writeFile(QStringLiteral("Manual-PDF/motrk.pdf"), "%PDF-1.4");
