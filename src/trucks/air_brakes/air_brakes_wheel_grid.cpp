@@ -679,13 +679,11 @@ void frmScam5::Option2_Click(int index) {
     const int i = editLabelIndex() - GridCellBase;
     // A type goes to the wheel whose Type cell is in edit, also while the choice
     // serves the single-chamber force chart. Chosen with no Type cell in edit, it waits
-    // for the Type cell taken into edit next, and the window says so; editing another
-    // input next lets it go.
+    // for the Type cell taken into edit next, and the window says so (with the box
+    // "Chamber Type" ticked or not); editing another input next lets it go.
     if (!editingTypeCell()) {
-        if (!Check4->isChecked()) {
-            pendingChamber_ = QString::fromLatin1(ChamberTypeList[index]);
-            ShowWheelGrid();
-        }
+        pendingChamber_ = QString::fromLatin1(ChamberTypeList[index]);
+        ShowWheelGrid();
         return;
     }
     const int w = WheelOfRow(RowOfCell(i));

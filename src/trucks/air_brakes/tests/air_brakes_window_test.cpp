@@ -373,31 +373,36 @@ TEST_F(AirBrakeWindowTest, ACttdThatIsNotTakenSaysWhichOneStaysInForce) {
 // A type chosen first, with the mouse, goes to the Type cell clicked next; a choice
 // followed by a click on another cell goes, and so does what it said.
 TEST_F(AirBrakeWindowTest, AChamberTypeChosenBeforeItsCellGoesToTheCellClickedNext) {
-    auto w = open();
-    vehicle(*w, "1", "1", "0");
-    const auto choose = [&w](int option) {
-        QTest::mouseClick(w->Option2(option), Qt::LeftButton, {}, QPoint(4, w->Option2(option)->height() / 2));
-    };
-    const int typeCell = GridCellBase + GridCell(TypeBlock, 2);
-    ASSERT_EQ(w->Option2(18)->text(), "36");
-    choose(18);
-    EXPECT_EQ(w->MessageLine->text(), ChamberTypeWaitsMessage("36"));
-    EXPECT_TRUE(w->Case.wheel(2).type.isEmpty());
-    QTest::mouseClick(w->Label(typeCell), Qt::LeftButton);
-    ASSERT_EQ(w->editLabelIndex(), typeCell);
-    EXPECT_EQ(w->Case.wheel(2).type, "36");
-    EXPECT_EQ(w->TextS->text(), "36");
-    EXPECT_EQ(cell(*w, TypeBlock, 2), "36");
-    EXPECT_EQ(w->MessageLine->text(), "");
-    // The type taken, the next click on a Type cell keeps that cell's own type.
-    QTest::mouseClick(w->Label(GridCellBase + GridCell(TypeBlock, 3)), Qt::LeftButton);
-    EXPECT_TRUE(w->Case.wheel(3).type.isEmpty());
-    w->Label_Click(SurfaceLeftInput);
-    choose(15);
-    QTest::mouseClick(w->Label(GridCellBase + GridCell(PsiBlock, 1)), Qt::LeftButton);
-    EXPECT_EQ(w->MessageLine->text(), "");
-    QTest::mouseClick(w->Label(GridCellBase + GridCell(TypeBlock, 1)), Qt::LeftButton);
-    EXPECT_TRUE(w->Case.wheel(1).type.isEmpty());
+    // The same whether the choice serves the single-chamber force chart too or not.
+    for (const bool chartToo : {false, true}) {
+        SCOPED_TRACE(chartToo ? "Chamber Type ticked" : "Chamber Type not ticked");
+        auto w = open();
+        vehicle(*w, "1", "1", "0");
+        if (chartToo) w->Check4->click();
+        const auto choose = [&w](int option) {
+            QTest::mouseClick(w->Option2(option), Qt::LeftButton, {}, QPoint(4, w->Option2(option)->height() / 2));
+        };
+        const int typeCell = GridCellBase + GridCell(TypeBlock, 2);
+        ASSERT_EQ(w->Option2(18)->text(), "36");
+        choose(18);
+        EXPECT_EQ(w->MessageLine->text(), ChamberTypeWaitsMessage("36"));
+        EXPECT_TRUE(w->Case.wheel(2).type.isEmpty());
+        QTest::mouseClick(w->Label(typeCell), Qt::LeftButton);
+        ASSERT_EQ(w->editLabelIndex(), typeCell);
+        EXPECT_EQ(w->Case.wheel(2).type, "36");
+        EXPECT_EQ(w->TextS->text(), "36");
+        EXPECT_EQ(cell(*w, TypeBlock, 2), "36");
+        EXPECT_EQ(w->MessageLine->text(), "");
+        // The type taken, the next click on a Type cell keeps that cell's own type.
+        QTest::mouseClick(w->Label(GridCellBase + GridCell(TypeBlock, 3)), Qt::LeftButton);
+        EXPECT_TRUE(w->Case.wheel(3).type.isEmpty());
+        w->Label_Click(SurfaceLeftInput);
+        choose(15);
+        QTest::mouseClick(w->Label(GridCellBase + GridCell(PsiBlock, 1)), Qt::LeftButton);
+        EXPECT_EQ(w->MessageLine->text(), "");
+        QTest::mouseClick(w->Label(GridCellBase + GridCell(TypeBlock, 1)), Qt::LeftButton);
+        EXPECT_TRUE(w->Case.wheel(1).type.isEmpty());
+    }
 }
 
 TEST_F(AirBrakeWindowTest, AChamberTypeChosenShowsAtOnce) {
