@@ -133,10 +133,12 @@ void frmScam5::build() {
         ->setToolTip(QStringLiteral("Compute (without Matrix data)"));
     MessageLine = in.text({});
     MessageLine->setWordWrap(true);
-    // Room for the longest message, so one appearing moves no input below it; a long one
-    // (a chamber type waiting for its cell) wraps within the column rather than widening it.
+    // Room for three lines, so a message appearing moves no input (none stands below it);
+    // a long one (a chamber type waiting for its cell, a report's folder) wraps within the
+    // column rather than widening it, and takes the lines it needs from the top, never cut.
     MessageLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    MessageLine->setFixedHeight(3 * MessageLine->fontMetrics().lineSpacing());
+    MessageLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    KeepRoomForLines(MessageLine, 3);
     // Why an input keeps the vehicle from being formed ("Steer Axles: Must be above 0").
     // A reason wraps within the column the inputs give it and has its lines kept, so
     // one coming or going neither widens the column nor moves an input beside or below.

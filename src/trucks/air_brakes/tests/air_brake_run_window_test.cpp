@@ -389,6 +389,17 @@ TEST_F(AirBrakeRunWindowTest, ReportsAreSavedAndOpened) {
     EXPECT_TRUE(readFile(QStringLiteral("BrakeFormula.doc")).startsWith("Revised Brake Formulae Chart:"));
     EXPECT_TRUE(w->MessageLine->text().contains(QStringLiteral("no word processor opened it")))
         << w->MessageLine->text().toStdString();
+    // The long message stands whole in its panel, top line to last, at the window's
+    // sizes on the screens it meets.
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        w->resize(size);
+        w->Option4_Click(ForceChartButton);
+        QCoreApplication::processEvents();
+        const QLabel* line = w->MessageLine;
+        EXPECT_GE(line->height(), line->heightForWidth(line->width())) << line->text().toStdString();
+        EXPECT_TRUE(line->parentWidget()->rect().contains(line->geometry()));
+    }
 }
 
 TEST_F(AirBrakeRunWindowTest, SegmentedRunCarriesTheActivationTime) {
