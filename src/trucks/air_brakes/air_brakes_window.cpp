@@ -550,10 +550,12 @@ void frmScam5::inputChanged(int index, const QString& text, double) {
     }
     if (IsMatrixCell(index) || index == SpringAirInput) {
         if (index - index % 100 == MatrixDistanceBase) showMatrixRows();
-        if (index == SpringAirInput) recompute();
-        if (index == SpringAirInput)
+        if (index == SpringAirInput) {
+            // What it holds said afresh: no wheel chosen holds none.
+            recompute();
             if (const double* air = cellValue(index); air && Check9(Case.matrixWheel))
                 Check9(Case.matrixWheel)->setToolTip(FmtPressure(*air, currentSettings()).text);
+        }
         if (Option4(MatrixButton))
             Option4(MatrixButton)
                 ->setText(MatrixActive(Case) ? QStringLiteral("Matrix Active") : QStringLiteral("Matrix Empty"));
