@@ -29,44 +29,25 @@ void ResizeWheelArrays(AirBrakeCase& c) {
 
 QString WheelName(int w) { return QString::number((w + 1) / 2) + (Odd(w) ? QStringLiteral("L") : QStringLiteral("R")); }
 
-void StoreMainInput(AirBrakeCase& c, int index) {
-    switch (index) {
-        case TireDifferentialInput: {
-            const double v = c.tireDifferentialTyped.or0();
-            if (v > 1)
-                c.tireDifferential = v / 100;
-            else if (v > 0)
-                c.tireDifferential = v;
-            break;
-        }
-        case SteerAxlesInput:
-        case DriveAxlesInput:
-        case TrailerAxlesInput: {
-            // Counts beyond the model's 24 axles are cut below; the clamp keeps the
-            // conversion to int defined for any typed number.
-            const auto count = [](const Quantity& q) { return int(std::clamp(Whole(q.or0()), -1000.0, 1000.0)); };
-            if (index == SteerAxlesInput) c.steerAxles = count(c.steerTyped);
-            if (index == DriveAxlesInput) c.driveAxles = count(c.driveTyped);
-            if (index == TrailerAxlesInput) c.trailerAxles = count(c.trailerTyped);
-            const int sum = c.steerAxles + c.driveAxles + c.trailerAxles;
-            c.axleCount = std::clamp(sum, 1, MaxAxles);
-            c.wheelCount = std::clamp(2 * sum, 0, MaxWheels);
-            if (int(c.wheels.size()) - 1 < c.wheelCount) ResizeWheelArrays(c);
-            break;
-        }
-        case TerminationTimeInput:
-            c.terminationTime =
-                c.terminationTimeTyped.given() ? Quantity(std::abs(c.terminationTimeTyped.or0())) : Quantity();
-            break;
-        case SurfaceLeftInput:
-            c.runFrictionLeft = c.surfaceFrictionLeft.or0();
-            break;
-        case SurfaceRightInput:
-            c.runFrictionRight = c.surfaceFrictionRight.or0();
-            break;
-        default:
-            break;
-    }
+void DeriveFromTyped(AirBrakeCase& c) {
+    const double td = c.tireDifferentialTyped.or0();
+    if (td > 1)
+        c.tireDifferential = td / 100;
+    else if (td > 0)
+        c.tireDifferential = td;
+    // Counts beyond the model's 24 axles are cut below; the clamp keeps the conversion to
+    // int defined for any typed number.
+    const auto count = [](const Quantity& q) { return int(std::clamp(Whole(q.or0()), -1000.0, 1000.0)); };
+    c.steerAxles = count(c.steerTyped);
+    c.driveAxles = count(c.driveTyped);
+    c.trailerAxles = count(c.trailerTyped);
+    const int sum = c.steerAxles + c.driveAxles + c.trailerAxles;
+    c.axleCount = std::clamp(sum, 1, MaxAxles);
+    c.wheelCount = std::clamp(2 * sum, 0, MaxWheels);
+    if (int(c.wheels.size()) - 1 < c.wheelCount) ResizeWheelArrays(c);
+    c.terminationTime = c.terminationTimeTyped.given() ? Quantity(std::abs(c.terminationTimeTyped.or0())) : Quantity();
+    c.runFrictionLeft = c.surfaceFrictionLeft.or0();
+    c.runFrictionRight = c.surfaceFrictionRight.or0();
 }
 
 int AxlesLeftFor(const AirBrakeCase& c, int index) {
@@ -94,7 +75,6 @@ void SyncTypedInputs(AirBrakeCase& c) {
 bool FillRightFriction(AirBrakeCase& c) {
     if (!c.surfaceFrictionLeft.nonZero() || c.surfaceFrictionRight.nonZero()) return false;
     c.surfaceFrictionRight = c.surfaceFrictionLeft;
-    c.runFrictionRight = c.surfaceFrictionRight.or0();
     return true;
 }
 
@@ -506,13 +486,12 @@ QString GridNumberText(int block, double value, const Settings& s) {
     return TrimmedNumberText(shown, block == LiftBlock ? NumberFormat::From(s) : NumberFormat{2});
 }
 
-void KeepGridEntry(AirBrakeCase& c, int w, int block, std::optional<double> typed, bool noNumber, const Wheel& atStart,
+void KeepGridEntry(AirBrakeCase& c, int w, int block, std::optional<double> typed, bool noNumber, double before,
                    bool wasEmpty) {
     if (w < 1 || w > c.wheelCount) return;
     const GridColumnRow column = GridColumnOf(block);
     if (!column.field) return;
     double& field = c.wheel(w).*column.field;
-    const double before = atStart.*column.field;
     const double v = typed && std::isfinite(*typed) ? *typed : 0;
     switch (block) {
         case LiftBlock:

@@ -115,8 +115,9 @@ struct AirBrakeCase {
     // the matrix rows of a run change.
     double runFrictionLeft = 0, runFrictionRight = 0;
     int steerAxles = 0, driveAxles = 0, trailerAxles = 0;
-    // What was typed into the inputs that store by their own rule (C/TTD, the axle
-    // counts, the termination time): StoreMainInput turns it into the fields above.
+    // What was typed into the inputs whose values the computations use by their own rule
+    // (C/TTD, the axle counts, the termination time): DeriveFromTyped forms the fields
+    // above from them.
     Quantity tireDifferentialTyped, steerTyped, driveTyped, trailerTyped, terminationTimeTyped;
     int axleCount = 1, wheelCount = 0;
     // Finite-difference menu: friction min/max as shown, and the four kept ranges.
@@ -161,12 +162,13 @@ void ResizeWheelArrays(AirBrakeCase& c);
 // The axle-and-side name of wheel w: "1L", "1R", ... "24R".
 QString WheelName(int w);
 
-// Stores what was typed into main input `index` (already in internal units) by that
-// input's rule: C/TTD above 1 is a percentage, 0 or less keeps the last value; axle
-// counts round to the nearest whole number (halves to even) and set the axle and
-// wheel counts (at most 24 and 48; the arrays only grow here); a termination time
-// keeps its absolute value. Other inputs are stored by their binding as typed.
-void StoreMainInput(AirBrakeCase& c, int index);
+// What the computations use of the main inputs as typed, formed again by every solve,
+// so a typed value has its one home in the typed fields: the C/TTD in force (above 1 a
+// percentage; 0 or less keeps the one in force), the axle counts (rounded to the nearest
+// whole number, halves to even; they set the axle and wheel counts, at most 24 and 48,
+// the arrays only growing here), the termination time (its absolute value) and the run
+// frictions (the surface frictions, which a run's matrix rows change).
+void DeriveFromTyped(AirBrakeCase& c);
 // The most axles the count of input `index` (steer, drive or trailer) can take beside
 // the other two counts, so that the three never add up to more than the model's 24
 // axles: a count typed above it is held to it, and the file, which keeps the total
@@ -293,14 +295,14 @@ QString GridNumberText(int block, double value, const Settings& s);
 // What a value cell of wheel w keeps of a text typed into it, by its column's rule.
 // `typed` is what the cell's row took of the text (internal units; none for an empty
 // box or a text that holds no number), `noNumber` whether the text holds no number
-// (one that cannot be taken, or one whose exponent is still to be typed). `atStart` is
-// the wheel as the cell's editing began and `wasEmpty` whether the cell showed nothing
+// (one that cannot be taken, or one whose exponent is still to be typed). `before` is
+// the cell's value as its editing began and `wasEmpty` whether the cell showed nothing
 // then, so a text keeps the same whether typed key by key or pasted. A value of 0 or
 // below (or none) in a cell that showed nothing keeps what the cell held; a rolling
 // radius or a load keeps only a value above 0 (the one before otherwise), and is not
 // entered while its text holds no number; the lift takes any value, none as 0. A text
 // that holds no number keeps what an empty box keeps.
-void KeepGridEntry(AirBrakeCase& c, int w, int block, std::optional<double> typed, bool noNumber, const Wheel& atStart,
+void KeepGridEntry(AirBrakeCase& c, int w, int block, std::optional<double> typed, bool noNumber, double before,
                    bool wasEmpty);
 // A value column of the grid: the wheel field its cells store, and the unit they are
 // typed and shown in (converted to and from the field's by that unit alone).

@@ -24,9 +24,12 @@
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
 #include "core/helper_programs.h"
+#include "core/input_rules.h"
 #include "core/launcher.h"
 #include "core/program_paths.h"
 #include "core/run_constants.h"
+#include "core/shown_formats.h"
+#include "core/typed_number.h"
 #include "forms/animation_runner.h"
 #include "forms/freehand_marking.h"
 #include "forms/label_grid.h"
@@ -589,8 +592,35 @@ void frmScam5::FormulaeCommand() {
 // ---- Segmented runs ------------------------------------------------------------------
 
 void frmScam5::SegmentedRunCommand() {
+    // A speed that keeps the segment from running says why at its input, and the window
+    // names it; nothing is computed or saved. The value being typed is complete now.
+    if (editLabelIndex() >= 0) completeTyped(editLabelIndex());
+    bool refused = false;
+    const auto refuse = [&](int index, const QString& why) {
+        bindings().noteInput(index, why);
+        refused = true;
+    };
+    for (int index : {InitialSpeedInput, FinalSpeedInput}) {
+        const Quantity& speed = index == InitialSpeedInput ? Case.initialSpeed : Case.finalSpeed;
+        const QString typed = Label(index) ? Label(index)->caption() : QString();
+        if (bindings().holdsTextThatIsNoNumber(index))
+            refuse(index, bindings().inputNote(index));
+        else if (bindings().holdsNumberStillBeingTyped(index))
+            refuse(index, ReadCompleteNumber(typed).reason);
+        else if (speed.blank())
+            refuse(index, QStringLiteral("Missing"));
+        else if (!ShowsPlainly(speed.or0()))
+            refuse(index, rule::GivesNoPossibleResult());
+    }
     const double initial = Case.initialSpeed.or0(), final = Case.finalSpeed.or0();
-    if (!(final > 0 && final < initial)) {
+    if (!refused && !(initial > 0))
+        refuse(InitialSpeedInput, rule::MustBeAboveZero());
+    else if (!refused && !(final > 0))
+        refuse(FinalSpeedInput, rule::MustBeAboveZero());
+    else if (!refused && !(final < initial))
+        refuse(FinalSpeedInput, QStringLiteral("Must be below Initial Spd"));
+    if (refused) {
+        bindings().showInputNotes();
         MessageLine->setText(
             QStringLiteral("Final Speed must be greater than zero and less that Initial Speed to engage this option!"));
         return;

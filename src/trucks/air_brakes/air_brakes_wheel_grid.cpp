@@ -81,37 +81,6 @@ int BlockOfPopulateButton(int button) {
     return -1;
 }
 
-// A value cell shows its number as its column does (GridNumberText).
-template <int Block>
-QString CellText(double value, const Settings& s) {
-    return GridNumberText(Block, value, s);
-}
-
-ShowFormat CellFormatOf(int block) {
-    switch (block) {
-        case MaxPBlock:
-            return &CellText<MaxPBlock>;
-        case LiftBlock:
-            return &CellText<LiftBlock>;
-        case PsiBlock:
-            return &CellText<PsiBlock>;
-        case SlackBlock:
-            return &CellText<SlackBlock>;
-        case LiningBlock:
-            return &CellText<LiningBlock>;
-        case StrokeBlock:
-            return &CellText<StrokeBlock>;
-        case RadiusBlock:
-            return &CellText<RadiusBlock>;
-        case RollingBlock:
-            return &CellText<RollingBlock>;
-        case LoadBlock:
-            return &CellText<LoadBlock>;
-        default:
-            return nullptr;
-    }
-}
-
 // The data cells that show "Lock" or "Inc" in place of their numbers while the row's
 // data are incomplete.
 bool IsDataCell(int block) {
@@ -125,13 +94,19 @@ void frmScam5::bindGridCell(int row, int block) {
     InputField field{index, GridColumnOf(block).unit,
                      ValueStore{[this, index] { return cellKept(index); },
                                 [this, index](const TakenValue& t) { keepCell(index, t); }},
-                     InputField::Kind::Cell, CellFormatOf(block)};
+                     // A value cell shows its number as its column does.
+                     InputField::Kind::Cell, ShowFormat(&GridNumberText, block)};
     // A pressure, a length or a lining friction below 0 is none a brake can have: the
     // cell shows it with its reason and holds no value, as for text that is no number
     // (the case file reads such a value as 0, so it is never written).
     if (block == PsiBlock || block == SlackBlock || block == LiningBlock || block == StrokeBlock ||
         block == RadiusBlock)
         field.limits.lowestTyped = 0;
+    // These have no blank in the case file, which writes an empty cell as 0: an emptied
+    // cell says it stands for 0 until it shows it.
+    if (block == PsiBlock || block == SlackBlock || block == LiningBlock || block == StrokeBlock ||
+        block == RadiusBlock)
+        field.meaning.blankTakenAs = 0.0;
     bindings().addInputFields({field});
 }
 
@@ -364,26 +339,30 @@ int frmScam5::cellOwner(int index) const {
 
 Quantity frmScam5::cellKept(int index) {
     const double* v = cellValue(index);
-    if (!v || noNumber_.count(index)) return {};
-    if (IsGridCell(index)) {
-        const int cell = index - GridCellBase, block = BlockOfCell(cell);
-        // A rolling radius or a load not above 0 is one not entered; a value below 0
-        // in a cell that shows nothing stays unshown.
-        if (block == RollingBlock || block == LoadBlock) return *v > 0 ? Quantity(*v) : Quantity();
-        if (block != MaxPBlock && *v < 0 && shown_[std::size_t(cell)].isEmpty()) return {};
-        return *v;
-    }
-    if (index == SpringAirInput) return *v;
+    if (!v || untaken_.holds(index) || !IsGridCell(index)) return {};
+    const int cell = index - GridCellBase, block = BlockOfCell(cell);
+    // A rolling radius or a load not above 0 is one not entered; a value below 0 in a
+    // cell that shows nothing stays unshown.
+    if (block == RollingBlock || block == LoadBlock) return *v > 0 ? Quantity(*v) : Quantity();
+    if (block != MaxPBlock && *v < 0 && shown_[std::size_t(cell)].isEmpty()) return {};
+    return *v;
+}
+
+Quantity frmScam5::MatrixCellGiven(int index, double v) {
+    if (index == SpringAirInput) return v;
     // A row's distance is one once above 0; its other values once not 0.
-    if (index - index % 100 == MatrixDistanceBase) return *v > 0 ? Quantity(*v) : Quantity();
-    return *v != 0 ? Quantity(*v) : Quantity();
+    if (index - index % 100 == MatrixDistanceBase) return v > 0 ? Quantity(v) : Quantity();
+    return v != 0 ? Quantity(v) : Quantity();
 }
 
 void frmScam5::keepCell(int index, const TakenValue& taken) {
-    if (showingCell_) return;
+    if (untaken_.showing()) {
+        untaken_.forget(index);
+        return;
+    }
     double* v = cellValue(index);
     if (!v) {
-        noNumber_.erase(index);
+        untaken_.forget(index);
         return;
     }
     // A number still being typed ("12e") has no value of its own: the cell keeps what it
@@ -391,39 +370,54 @@ void frmScam5::keepCell(int index, const TakenValue& taken) {
     const bool refused = taken.kind == TakenValue::Kind::Refused || bindings().holdsNumberStillBeingTyped(index);
     const std::optional<double> typed =
         taken.holdsValue() && !refused ? std::optional<double>(taken.value) : std::nullopt;
-    if (IsGridCell(index)) {
-        const int cell = index - GridCellBase;
-        const int w = WheelOfRow(RowOfCell(cell));
-        // What the cell held as its editing began decides, so the text keeps the same
-        // however it was typed.
-        const bool atStart = cellAtStart_.index == index && cellAtStart_.wheel == w;
-        KeepGridEntry(Case, w, BlockOfCell(cell), typed, refused, atStart ? cellAtStart_.values : Case.wheel(w),
-                      atStart ? cellAtStart_.wasEmpty : shown_[std::size_t(cell)].isEmpty());
-    } else {
-        // An empty matrix cell holds 0 and is applied as 0; so is one whose text holds
-        // no number, which the file, having no blank for it, never gets.
-        *v = typed.value_or(0);
-    }
+    const int cell = index - GridCellBase;
+    const int w = WheelOfRow(RowOfCell(cell));
+    const int block = BlockOfCell(cell);
+    // What the cell held as its editing began decides, so the text keeps the same
+    // however it was typed.
+    const std::optional<double> start = untaken_.valueAtStart(index, w);
+    KeepGridEntry(Case, w, block, typed, refused, start.value_or(*v),
+                  start ? cellAtStart_.wasEmpty : shown_[std::size_t(cell)].isEmpty());
+    // A rolling radius or a load typed not above 0 (or emptied) keeps the one before,
+    // and the cell says so.
+    keptBefore_ = {};
+    if (!refused && (block == RollingBlock || block == LoadBlock) && !(typed && *typed > 0) && *v > 0)
+        keptBefore_ = {index, w, *v};
     if (refused)
-        noNumber_[index] = {cellOwner(index), *v};
+        untaken_.hold(index, *v, w);
     else
-        noNumber_.erase(index);
+        untaken_.forget(index);
+}
+
+void frmScam5::noteKeptBefore() {
+    if (keptBefore_.index < 0) return;
+    const int index = keptBefore_.index;
+    const double* v = cellValue(index);
+    const ValueLabel* l = Label(index);
+    const InputField* row = bindings().inputField(index);
+    const bool same =
+        v && l && row && WheelOfRow(RowOfCell(index - GridCellBase)) == keptBefore_.wheel && *v == keptBefore_.value;
+    const QString shown = same ? row->shownText(Quantity(*v), currentSettings()) : QString();
+    if (!same || l->caption() == shown) {
+        keptBefore_ = {};
+        return;
+    }
+    bindings().noteInput(index, QStringLiteral("Not above 0: ") + shown + QStringLiteral(" kept"));
 }
 
 bool frmScam5::cellTextStands(int index) {
-    const auto held = noNumber_.find(index);
     const double* v = cellValue(index);
-    if (held == noNumber_.end() || !v || held->second.owner != cellOwner(index)) return false;
+    if (!v || !untaken_.heldFor(index, cellOwner(index))) return false;
     // The cell in edit keeps the text typed, whatever the window made of its value.
     const bool inEdit = editLabelIndex() == index && TextS && !TextS->isHidden();
-    return inEdit || *v == held->second.kept;
+    return inEdit || untaken_.stands(index, cellOwner(index), *v);
 }
 
 void frmScam5::showCellValue(int index) {
-    noNumber_.erase(index);
+    untaken_.forget(index);
     const InputField* row = bindings().inputField(index);
     if (!row) return;
-    const QString text = row->shownText(cellKept(index), currentSettings());
+    const QString text = row->shownText(row->kept(), currentSettings());
     if (ValueLabel* l = Label(index)) l->setCaption(text);
     if (editLabelIndex() == index && TextS && !TextS->isHidden()) {
         const QSignalBlocker block(TextS);
@@ -433,7 +427,7 @@ void frmScam5::showCellValue(int index) {
     // The value kept stands in the input as if typed, its reason gone; the row keeps
     // nothing of its text, which shows the value cut as the cell shows it.
     {
-        const QScopedValueRollback showing(showingCell_, true);
+        const UntakenTexts::Showing showing(untaken_);
         bindings().showKeptText(index, text);
     }
     bindings().showInputNotes();
@@ -511,7 +505,9 @@ void frmScam5::ShowWheelGrid() {
             const bool standing = bindings().holdsTextThatIsNoNumber(index);
             if (standing && !(inUse && cellTextStands(index))) showCellValue(index);
             if (!inUse) {
+                // A row without a wheel holds nothing, so a re-display finds it empty.
                 l->hide();
+                l->setCaption({});
                 shown_[std::size_t(cell)].clear();
                 continue;
             }
@@ -683,13 +679,11 @@ void frmScam5::Option2_Click(int index) {
     const int i = editLabelIndex() - GridCellBase;
     // A type goes to the wheel whose Type cell is in edit, also while the choice
     // serves the single-chamber force chart. Chosen with no Type cell in edit, it waits
-    // for the Type cell taken into edit next, and the window says so; editing another
-    // input next lets it go.
+    // for the Type cell taken into edit next, and the window says so (with the box
+    // "Chamber Type" ticked or not); editing another input next lets it go.
     if (!editingTypeCell()) {
-        if (!Check4->isChecked()) {
-            pendingChamber_ = QString::fromLatin1(ChamberTypeList[index]);
-            ShowWheelGrid();
-        }
+        pendingChamber_ = QString::fromLatin1(ChamberTypeList[index]);
+        ShowWheelGrid();
         return;
     }
     const int w = WheelOfRow(RowOfCell(i));
@@ -754,7 +748,7 @@ void frmScam5::Option13_Click(int index) {
     if (block >= 0 && (block == TypeBlock || !bindings().holdsTextThatIsNoNumber(GridCellBase + GridCell(block, 1)))) {
         const QString source = shown_[std::size_t(GridCell(block, 1))];
         PopulateAllWheels(Case, index, source, currentSettings());
-        for (int r = 1; r <= RowsPerPage; ++r) noNumber_.erase(GridCellBase + GridCell(block, r));
+        for (int r = 1; r <= RowsPerPage; ++r) untaken_.forget(GridCellBase + GridCell(block, r));
     } else {
         ClearWheelOverrides(Case);
     }

@@ -88,11 +88,17 @@ void frmScam5::build() {
     for (const auto& r : rows) {
         InputField field{r.i, r.unit, r.field};
         if (r.i == AbsAdjustInput) field.unitOf = absUnit;
+        // A friction below 0 is none a surface has, as none a lining has (the grid's
+        // f(L)): the input shows it with its reason and holds no value.
+        if (r.i == SurfaceLeftInput || r.i == SurfaceRightInput) field.limits.lowestTyped = 0;
         if (r.i == SteerAxlesInput || r.i == DriveAxlesInput || r.i == TrailerAxlesInput) {
             // A count below none is no count; one above what the others leave of the 24
             // axles computes with what they leave and says so, so no count typed ever
             // changes another.
             field.limits.lowestTyped = 0;
+            // A count between whole numbers computes with the nearest one and says so,
+            // as the file keeps it.
+            field.limits.keptWhole = true;
             field.limits.heldAtMostOf = [this, i = r.i]() -> std::optional<double> { return AxlesLeftFor(Case, i); };
         }
         bindings().addInput(in, field, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
@@ -127,10 +133,12 @@ void frmScam5::build() {
         ->setToolTip(QStringLiteral("Compute (without Matrix data)"));
     MessageLine = in.text({});
     MessageLine->setWordWrap(true);
-    // Room for the longest message, so one appearing moves no input below it; a long one
-    // (a chamber type waiting for its cell) wraps within the column rather than widening it.
+    // Room for three lines, so a message appearing moves no input (none stands below it);
+    // a long one (a chamber type waiting for its cell, a report's folder) wraps within the
+    // column rather than widening it, and takes the lines it needs from the top, never cut.
     MessageLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    MessageLine->setFixedHeight(3 * MessageLine->fontMetrics().lineSpacing());
+    MessageLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    KeepRoomForLines(MessageLine, 3);
     // Why an input keeps the vehicle from being formed ("Steer Axles: Must be above 0").
     // A reason wraps within the column the inputs give it and has its lines kept, so
     // one coming or going neither widens the column nor moves an input beside or below.
@@ -155,7 +163,6 @@ void frmScam5::build() {
     Option3.onClick([this](int i) {
         Case.terminationMode = i;
         if (i != 2) bindings().setBound(TerminationTimeInput, Quantity());
-        if (i != 2) Case.terminationTime = Quantity();
         if (i != 3) bindings().setBound(TerminationDistanceInput, Quantity());
         refresh();
     });
@@ -246,13 +253,19 @@ QString GradeText(double grade, const Settings&) { return NumberText(grade).trim
 
 void frmScam5::bindMatrixCell(int index) {
     // The unit of the cell's field; the spring air's is known before a row and a wheel
-    // are chosen.
+    // are chosen. A matrix cell has no blank: an empty one holds 0 and is applied as 0,
+    // and so is one whose text holds no number (a row at a distance that holds none is
+    // no row of the run), which the file, having no blank for it, never gets.
     const InputUnit unit = index == SpringAirInput ? InputUnit::Pressure : MatrixCellOf(Case, index).unit;
-    bindings().addInputFields(
-        {InputField{index, unit,
-                    ValueStore{[this, index] { return cellKept(index); },
-                               [this, index](const TakenValue& t) { keepCell(index, t); }},
-                    InputField::Kind::Cell, index - index % 100 == MatrixGradeBase ? &GradeText : nullptr}});
+    ValueStore store =
+        untaken_.store(index, {.value = [this, index] { return cellValue(index); },
+                               .write = {},
+                               .given = [index](double v) { return MatrixCellGiven(index, v); },
+                               .owner = [this, index] { return cellOwner(index); },
+                               .stillTyped = [this, index] { return bindings().holdsNumberStillBeingTyped(index); },
+                               .untakenWrites = 0.0});
+    bindings().addInputFields({InputField{index, unit, std::move(store), InputField::Kind::Cell,
+                                          index - index % 100 == MatrixGradeBase ? &GradeText : nullptr}});
 }
 
 void frmScam5::buildMatrix(QWidget* parent) {
@@ -426,7 +439,7 @@ void frmScam5::resetCase() { ResetTrkCase(Case); }
 
 void frmScam5::readCase(CaseReader& reader) {
     // The texts typed that held no number went with the case they were typed into.
-    noNumber_.clear();
+    untaken_.clear();
     ReadTrkFile(reader, Case);
 }
 
@@ -500,17 +513,25 @@ void frmScam5::prepareEdit(int index) {
     cellAtStart_ = {};
     cellAtStart_.index = index;
     cellAtStart_.tireDifferential = Case.tireDifferential;
+    if (const double* v = cellValue(index)) untaken_.editBegins(index, *v, cellOwner(index));
     if (!IsGridCell(index)) return;
     const int cell = index - GridCellBase;
     const int w = WheelOfRow(RowOfCell(cell));
     if (w < 1 || w > Case.wheelCount) return;
     cellAtStart_.wheel = w;
-    cellAtStart_.values = Case.wheel(w);
     cellAtStart_.wasEmpty = shown_[std::size_t(cell)].isEmpty();
 }
 
-bool frmScam5::inputLeft(int, int next) {
+bool frmScam5::inputLeft(int left, int next) {
     leftFor_ = next;
+    // A rolling radius or a load not taken shows the one kept again once editing moves
+    // on from it, and its reason goes.
+    if (left >= 0 && left == keptBefore_.index && next != left) {
+        if (const InputField* row = bindings().inputField(left); row && Label(left))
+            Label(left)->setCaption(row->shownText(row->kept(), currentSettings()));
+        keptBefore_ = {};
+        recompute();
+    }
     return true;
 }
 
@@ -523,36 +544,38 @@ void frmScam5::inputChanged(int index, const QString& text, double) {
             const int w = WheelOfRow(RowOfCell(index - GridCellBase));
             if (w >= 1 && w <= Case.wheelCount) Case.wheel(w).type = text;
         }
-        ShowWheelGrid();
+        // The refresh, and what the cells say (a rolling radius kept) said afresh.
+        recompute();
         return;
     }
     if (IsMatrixCell(index) || index == SpringAirInput) {
         if (index - index % 100 == MatrixDistanceBase) showMatrixRows();
-        if (index == SpringAirInput)
+        if (index == SpringAirInput) {
+            // What it holds said afresh: no wheel chosen holds none.
+            recompute();
             if (const double* air = cellValue(index); air && Check9(Case.matrixWheel))
                 Check9(Case.matrixWheel)->setToolTip(FmtPressure(*air, currentSettings()).text);
+        }
         if (Option4(MatrixButton))
             Option4(MatrixButton)
                 ->setText(MatrixActive(Case) ? QStringLiteral("Matrix Active") : QStringLiteral("Matrix Empty"));
         return;
     }
     if (index == GradeActualInput) gradePutBack_ = false;
-    // The axle counts, the frictions and the C/TTD in force follow the input as the solve
-    // sees it: a number still being typed ("12e") lays out no wheels and fills no right
-    // friction, as a word there.
-    asTheSolveSeesIt([&] {
-        StoreMainInput(Case, index);
-        // A C/TTD that holds no value ("12e" left or still typed) leaves the one in force
-        // as its editing began, not the "12" typed on the way.
-        if (index == TireDifferentialInput && bindings().holdsTextWithoutAValue(index))
-            Case.tireDifferential = cellAtStart_.tireDifferential;
-        // The right friction takes the typed left one while it is empty or 0.
-        if (index == SurfaceLeftInput && FillRightFriction(Case))
-            bindings().setBound(SurfaceRightInput, Case.surfaceFrictionRight);
-    });
+    // The right friction takes the typed left one while it is empty or 0: a value the
+    // window puts in, never one of a number still being typed ("12e").
+    if (index == SurfaceLeftInput && !bindings().holdsTextWithoutAValue(index) && FillRightFriction(Case))
+        bindings().setBound(SurfaceRightInput, Case.surfaceFrictionRight);
 }
 
 SolveStatus frmScam5::solve() {
+    // The axle counts, the C/TTD in force, the termination time and the run frictions
+    // follow the inputs as the solve sees them: a number still being typed ("12e") lays
+    // out no wheels, as a word there.
+    DeriveFromTyped(Case);
+    // A C/TTD that holds no value ("12e" left or still typed) leaves the one in force as
+    // its editing began, not the "12" typed on the way.
+    if (bindings().holdsTextWithoutAValue(TireDifferentialInput)) Case.tireDifferential = cellAtStart_.tireDifferential;
     // A vehicle steers and drives on one axle at least, and tows none below 0: a count
     // that forms no vehicle says so where the grid loses its wheels.
     std::vector<FieldNote> notes;
@@ -578,7 +601,16 @@ SolveStatus frmScam5::solve() {
     if (gradePutBack_ && Label(GradeActualInput) &&
         readInput(GradeActualInput, Label(GradeActualInput)->caption()).value != 0)
         bindings().noteInput(GradeActualInput, QString::fromLatin1(SteepGradeMessage) + QStringLiteral(", 0 used"));
+    noteKeptBefore();
+    noteSpringAirWithoutWheel();
     return formed ? SolveStatus::Solved : SolveStatus::NoSolution;
+}
+
+void frmScam5::noteSpringAirWithoutWheel() {
+    const ValueLabel* air = Label(SpringAirInput);
+    if (air && !cellValue(SpringAirInput) && !air->caption().trimmed().isEmpty())
+        bindings().noteInput(SpringAirInput, QStringLiteral("No wheel chosen: tick a wheel of a row's SBrk column, "
+                                                            "then type its air"));
 }
 
 void frmScam5::ShowSetDefaultsPrompt() {
@@ -695,7 +727,7 @@ void frmScam5::showMatrixCells(bool putIn, bool distancesPutIn) {
             const bool cleared = putIn && (distancesPutIn || base != MatrixDistanceBase);
             if (!bindings().holdsTextThatIsNoNumber(index)) {
                 if (const InputField* row = bindings().inputField(index))
-                    if (ValueLabel* l = Label(index)) l->setCaption(row->shownText(cellKept(index), currentSettings()));
+                    if (ValueLabel* l = Label(index)) l->setCaption(row->shownText(row->kept(), currentSettings()));
             } else if (cleared || !cellTextStands(index)) {
                 showCellValue(index);
             }

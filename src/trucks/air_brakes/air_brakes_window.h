@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "forms/form.h"
+#include "forms/untaken_texts.h"
 #include "trucks/air_brakes/air_brake_analysis.h"
 #include "trucks/air_brakes/air_brake_replay.h"
 #include "trucks/air_brakes/air_brake_results.h"
@@ -340,10 +341,13 @@ private:
     // row and wheel of the spring air): a text that holds no number belongs to its owner.
     double* cellValue(int index);
     int cellOwner(int index) const;
-    // What the row of cell `index` keeps (blank: none, or a text that holds no number
-    // stands there), and keeping what it took of a text typed there.
+    // What the row of grid cell `index` keeps (blank: none, or a text that holds no
+    // number stands there), and keeping what it took of a text typed there.
     Quantity cellKept(int index);
     void keepCell(int index, const TakenValue& taken);
+    // What a matrix cell's number is as a value: a row's distance once above 0, its
+    // other values and the spring air once not 0.
+    static Quantity MatrixCellGiven(int index, double v);
     // Whether a text that holds no number still stands in cell `index` for the value it
     // left: not once the cell shows another owner's value, or the window has put another
     // value in (a default, the ABS pressure, a value copied to every wheel, a clear).
@@ -375,25 +379,32 @@ private:
     static void KeepRowRoom(TableRow& row, bool keep);
     std::array<TableRow, RowsPerPage + 1> gridRows_;
     std::array<TableRow, MatrixRows + 1> matrixRows_;
-    // What the cell being edited held as its editing began, by which its column's rule
-    // keeps the same of a text however it is typed (key by key, pasted), and the C/TTD in
-    // force then, which a C/TTD that is not taken leaves.
+    // The cell being edited as its editing began, by which its column's rule keeps the
+    // same of a text however it is typed (key by key, pasted), and the C/TTD in force
+    // then, which a C/TTD that is not taken leaves. What the cell's value held then is
+    // kept with the texts that hold no number (untaken_).
     struct CellAtStart {
-        int index = -1;  // the input being edited
-        int wheel = 0;   // the grid cell's wheel (0: none)
-        Wheel values;
+        int index = -1;             // the input being edited
+        int wheel = 0;              // the grid cell's wheel (0: none)
         bool wasEmpty = false;      // the cell showed nothing
         Quantity tireDifferential;  // the C/TTD in force
     } cellAtStart_;
-    // The cells whose text holds no number: the owner of the value it left (cellOwner)
-    // and the value kept for it, which another value put in takes the place of.
-    struct TextOfNoNumber {
-        int owner = 0;
-        double kept = 0;
-    };
-    std::map<int, TextOfNoNumber> noNumber_;
-    bool showingCell_ = false;  // a cell shown from its value: its row keeps nothing
-    int leftFor_ = -2;          // the input the last editing left for (inputLeft)
+    // The cells whose text holds no number, with the owner of the value it left
+    // (cellOwner) and the value kept for it, which another value put in takes the place
+    // of; and what each cell held as its editing began.
+    UntakenTexts untaken_;
+    // A rolling radius or a load typed not above 0 (or emptied) keeps the one before:
+    // the cell in edit says which while it shows the text typed, and shows the value
+    // kept again once editing moves on (index -1: none).
+    struct KeptBefore {
+        int index = -1, wheel = 0;
+        double value = 0;
+    } keptBefore_;
+    void noteKeptBefore();
+    // The spring air typed while no wheel of a row's "SBrk" column is chosen holds no
+    // value: the input says why while it shows a text.
+    void noteSpringAirWithoutWheel();
+    int leftFor_ = -2;  // the input the last editing left for (inputLeft)
     // A chamber type chosen with no Type cell in edit (empty: none), which the Type
     // cell taken into edit next takes.
     QString pendingChamber_;

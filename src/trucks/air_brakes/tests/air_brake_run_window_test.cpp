@@ -389,6 +389,17 @@ TEST_F(AirBrakeRunWindowTest, ReportsAreSavedAndOpened) {
     EXPECT_TRUE(readFile(QStringLiteral("BrakeFormula.doc")).startsWith("Revised Brake Formulae Chart:"));
     EXPECT_TRUE(w->MessageLine->text().contains(QStringLiteral("no word processor opened it")))
         << w->MessageLine->text().toStdString();
+    // The long message stands whole in its panel, top line to last, at the window's
+    // sizes on the screens it meets.
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        w->resize(size);
+        w->Option4_Click(ForceChartButton);
+        QCoreApplication::processEvents();
+        const QLabel* line = w->MessageLine;
+        EXPECT_GE(line->height(), line->heightForWidth(line->width())) << line->text().toStdString();
+        EXPECT_TRUE(line->parentWidget()->rect().contains(line->geometry()));
+    }
 }
 
 TEST_F(AirBrakeRunWindowTest, SegmentedRunCarriesTheActivationTime) {
@@ -419,6 +430,40 @@ TEST_F(AirBrakeRunWindowTest, SegmentedRunCarriesTheActivationTime) {
     EXPECT_DOUBLE_EQ(w->Case.wheel(1).brakeActivationTime, 0);
     EXPECT_DOUBLE_EQ(w->Case.segmentedRun, 0);
     EXPECT_FALSE(w->Option4(10)->isEnabled());
+}
+
+// A speed that keeps the segment from running says why at its input and on the window,
+// and nothing is computed or saved.
+TEST_F(AirBrakeRunWindowTest, SegmentedRunSaysWhichSpeedKeepsItFromRunning) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* reason;
+    } cases[] = {
+        {InitialSpeedInput, "-100", "Initial Spd: Must be above 0"},
+        {InitialSpeedInput, "1e40", "Initial Spd: Gives no possible result"},
+        {InitialSpeedInput, "", "Initial Spd: Missing"},
+        {InitialSpeedInput, "12e", "Initial Spd: "},
+        {InitialSpeedInput, "40", "Final Speed: Must be below Initial Spd"},
+        {FinalSpeedInput, "-100", "Final Speed: Must be above 0"},
+        {FinalSpeedInput, "1e40", "Final Speed: Gives no possible result"},
+        {FinalSpeedInput, "", "Final Speed: Missing"},
+        {FinalSpeedInput, "12e", "Final Speed: "},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.input << " " << k.typed);
+        auto w = twoAxles();
+        type(*w, FinalSpeedInput, "44");
+        test::TypeOver(*w, k.input, QString::fromLatin1(k.typed));
+        w->Option4(SegRunButton)->click();
+        EXPECT_TRUE(chooser->requests.empty()) << "no file asked for";
+        chooser->requests.clear();
+        EXPECT_TRUE(w->bindings().reasonOnShow(k.input).startsWith(QString::fromLatin1(k.reason)))
+            << w->bindings().reasonOnShow(k.input).toStdString();
+        EXPECT_TRUE(w->MessageLine->text().startsWith("Final Speed must be greater than zero"));
+        EXPECT_DOUBLE_EQ(w->Case.segmentedRun, 0);
+        EXPECT_FALSE(w->LastRun);
+    }
 }
 
 // The finished segment's file holds the counts the window showed: a fresh window that

@@ -40,9 +40,7 @@ AirBrakeCase Vehicle(double steer, double drive, double trailer) {
     c.steerTyped = steer;
     c.driveTyped = drive;
     c.trailerTyped = trailer;
-    StoreMainInput(c, SteerAxlesInput);
-    StoreMainInput(c, DriveAxlesInput);
-    StoreMainInput(c, TrailerAxlesInput);
+    DeriveFromTyped(c);
     return c;
 }
 
@@ -83,7 +81,7 @@ TEST(AirBrakeInputs, StoreRules) {
     c = Vehicle(1, 1, 1);
     c.wheel(3).strokeCold = 1.75;
     c.trailerTyped = 3;
-    StoreMainInput(c, TrailerAxlesInput);
+    DeriveFromTyped(c);
     EXPECT_EQ(c.wheelCount, 10);
     EXPECT_DOUBLE_EQ(c.wheel(3).strokeCold, 1.75);
     EXPECT_DOUBLE_EQ(c.wheel(10).strokeCold, 0);
@@ -95,11 +93,11 @@ TEST(AirBrakeInputs, StoreRules) {
     c.tireDifferential = 0.8;
     for (auto [typed, stored] : td) {
         c.tireDifferentialTyped = typed;
-        StoreMainInput(c, TireDifferentialInput);
+        DeriveFromTyped(c);
         EXPECT_DOUBLE_EQ(c.tireDifferential.or0(), stored) << typed;
     }
     c.terminationTimeTyped = -5;
-    StoreMainInput(c, TerminationTimeInput);
+    DeriveFromTyped(c);
     EXPECT_DOUBLE_EQ(c.terminationTime.or0(), 5);
 }
 
@@ -404,7 +402,7 @@ TEST(AirBrakeGrid, CellsStoreOnlyWhatIsTyped) {
         SCOPED_TRACE(testing::Message() << "block " << k.block << " typed " << k.typed.value_or(-1234) << " noNumber "
                                         << k.noNumber << " wasEmpty " << k.wasEmpty);
         c.wheel(2) = start;
-        KeepGridEntry(c, 2, k.block, k.typed, k.noNumber, start, k.wasEmpty);
+        KeepGridEntry(c, 2, k.block, k.typed, k.noNumber, start.*GridColumnOf(k.block).field, k.wasEmpty);
         EXPECT_DOUBLE_EQ(c.wheel(2).*GridColumnOf(k.block).field, k.kept);
     }
     c.wheel(2) = start;

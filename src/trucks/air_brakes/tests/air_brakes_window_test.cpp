@@ -141,7 +141,12 @@ TEST_F(AirBrakeWindowTest, TheCountsShownAreTheCountsTheFileReopensWith) {
         {DriveAxlesInput, "1e40", "Held to its limit, 23 used", "1", "23", "0", ".6", 48},
         {TrailerAxlesInput, "1e40", "Held to its limit, 22 used", "1", "1", "22", ".6", 48},
         {TrailerAxlesInput, "30", "Held to its limit, 22 used", "1", "1", "22", ".6", 48},
-        {SurfaceRightInput, "-100", "", "1", "1", "0", "-100", 4},
+        // A friction below 0 is none, on either side, as in the grid's f(L).
+        {SurfaceRightInput, "-100", "Below 0: not taken", "1", "1", "0", "", 4},
+        {SurfaceLeftInput, "-.7", "Below 0: not taken", "1", "1", "0", ".6", 4},
+        // A count between whole numbers computes with the nearest one, and says so.
+        {TrailerAxlesInput, "3.5", "A whole number, 4 used", "1", "1", "4", ".6", 12},
+        {TrailerAxlesInput, ".5", "A whole number, 0 used", "1", "1", "0", ".6", 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.input) + " " + c.typed);
@@ -205,6 +210,101 @@ TEST_F(AirBrakeWindowTest, AGridValueBelow0IsNotTakenAndNotSaved) {
         type(*w, index, QStringLiteral("2\r"));
         EXPECT_TRUE(w->bindings().reasonOnShow(index).isEmpty());
     }
+}
+
+// A rolling radius or a load typed not above 0, or emptied, is not entered and the one
+// before stays: the cell says which while it shows the text, shows it again once editing
+// moves on, and Save and a close with AutoSave keep it; back to an empty cell with Ctrl+Z
+// likewise.
+TEST_F(AirBrakeWindowTest, ARollingRadiusOrALoadNotTakenSaysWhichOneIsKeptAndShowsIt) {
+    // A load typed into an empty cell and taken back with Ctrl+Z leaves it empty: none
+    // is entered, and none saved.
+    {
+        auto w = open();
+        typeTwoAxlesWithAir(*w);
+        const int load = GridCellBase + GridCell(LoadBlock, 1);
+        ASSERT_EQ(w->Label(load)->caption(), "");
+        test::TypeOver(*w, load, QStringLiteral("45"));
+        test::PressKey(w->TextS, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(w->TextS->text().toStdString(), "") << w->Label(load)->caption().toStdString();
+        test::PressKey(w->TextS, Qt::Key_Tab);
+        EXPECT_EQ(w->Label(load)->caption(), "");
+        EXPECT_FALSE(w->Case.wheel(1).verticalLoad > 0);
+        EXPECT_EQ(w->bindings().noteLineText(), "");
+        chooser->answers.push_back(path("undone.trk"));
+        w->Option4(SaveButton)->click();
+        auto back = open();
+        ASSERT_TRUE(back->loadCase(path("undone.trk")));
+        EXPECT_EQ(cell(*back, LoadBlock, 1), "");
+    }
+    handoverFlags().AutoSaveOn = true;
+    for (const auto& [block, name] : {std::pair{RollingBlock, "R-rad (1L)"}, std::pair{LoadBlock, "Vload (1L)"}}) {
+        for (const char* typed : {"-100", "0", ""}) {
+            SCOPED_TRACE(testing::Message() << name << " " << typed);
+            auto w = open();
+            typeTwoAxlesWithAir(*w);
+            const int index = GridCellBase + GridCell(block, 1);
+            test::TypeOver(*w, index, QStringLiteral("45"));
+            test::PressKey(w->TextS, Qt::Key_Tab);
+            test::TypeOver(*w, index, QString::fromLatin1(typed));
+            EXPECT_EQ(w->bindings().reasonOnShow(index), QString::fromLatin1(name) + ": Not above 0: 45 kept")
+                << w->Label(index)->caption().toStdString();
+            test::PressKey(w->TextS, Qt::Key_Tab);
+            EXPECT_EQ(w->Label(index)->caption(), "45");
+            EXPECT_EQ(w->bindings().reasonOnShow(index), "");
+            chooser->answers.push_back(path("kept.trk"));
+            w->Option4(SaveButton)->click();
+            auto back = open();
+            ASSERT_TRUE(back->loadCase(path("kept.trk")));
+            EXPECT_EQ(cell(*back, block, 1), "45");
+            test::TypeOver(*w, index, QString::fromLatin1(typed));
+            ASSERT_TRUE(w->close());
+            auto last = open();
+            ASSERT_TRUE(last->loadCase(path("LastFile.trk")));
+            EXPECT_EQ(cell(*last, block, 1), "45");
+        }
+    }
+}
+
+// The grid's values the case file has no blank for: an emptied cell says it stands for 0
+// while it shows nothing, and its file reopens the 0 it said.
+TEST_F(AirBrakeWindowTest, AnEmptiedGridValueSaysItStandsFor0) {
+    for (const auto& [block, name] :
+         {std::pair{PsiBlock, "Psi(E) (1R)"}, std::pair{SlackBlock, "Sl/Lm (1R)"}, std::pair{LiningBlock, "f(L) (1R)"},
+          std::pair{StrokeBlock, "PRc (1R)"}, std::pair{RadiusBlock, "r-P/D (1R)"}}) {
+        SCOPED_TRACE(name);
+        auto w = open();
+        typeTwoAxlesWithAir(*w);
+        const int index = GridCellBase + GridCell(block, 2);
+        type(*w, index, "2");
+        test::TypeOver(*w, index, QString());
+        test::PressKey(w->TextS, Qt::Key_Tab);
+        EXPECT_EQ(w->bindings().reasonOnShow(index), QString::fromLatin1(name) + ": Not given, 0 used");
+        EXPECT_DOUBLE_EQ(w->Case.wheel(2).*GridColumnOf(block).field, 0);
+        chooser->answers.push_back(path("emptied.trk"));
+        w->Option4(SaveButton)->click();
+        auto back = open();
+        ASSERT_TRUE(back->loadCase(path("emptied.trk")));
+        EXPECT_EQ(cell(*back, block, 2), "0");
+    }
+}
+
+// The spring brake's air typed while no wheel of a row's SBrk column is chosen holds no
+// value, and says why; chosen, the cell shows the wheel's air.
+TEST_F(AirBrakeWindowTest, TheSpringAirTypedBeforeAWheelIsChosenSaysWhy) {
+    auto w = open();
+    typeTwoAxlesWithAir(*w);
+    w->Option4_Click(MatrixButton);
+    type(*w, MatrixDistanceBase + 1, "100");
+    type(*w, SpringAirInput, "90");
+    EXPECT_EQ(w->bindings().reasonOnShow(SpringAirInput),
+              "Air: No wheel chosen: tick a wheel of a row's SBrk column, then type its air");
+    w->Option15_Click(1 + 15 * (SpringColumn - 1));
+    w->Check9(1)->click();
+    EXPECT_EQ(w->Label(SpringAirInput)->caption(), "0");
+    type(*w, SpringAirInput, "90");
+    EXPECT_EQ(w->bindings().reasonOnShow(SpringAirInput), "");
+    EXPECT_DOUBLE_EQ(w->Case.springAir[1][1], 90);
 }
 
 // A matrix row's surface friction has no range of its own, and the case file keeps it as
@@ -273,31 +373,36 @@ TEST_F(AirBrakeWindowTest, ACttdThatIsNotTakenSaysWhichOneStaysInForce) {
 // A type chosen first, with the mouse, goes to the Type cell clicked next; a choice
 // followed by a click on another cell goes, and so does what it said.
 TEST_F(AirBrakeWindowTest, AChamberTypeChosenBeforeItsCellGoesToTheCellClickedNext) {
-    auto w = open();
-    vehicle(*w, "1", "1", "0");
-    const auto choose = [&w](int option) {
-        QTest::mouseClick(w->Option2(option), Qt::LeftButton, {}, QPoint(4, w->Option2(option)->height() / 2));
-    };
-    const int typeCell = GridCellBase + GridCell(TypeBlock, 2);
-    ASSERT_EQ(w->Option2(18)->text(), "36");
-    choose(18);
-    EXPECT_EQ(w->MessageLine->text(), ChamberTypeWaitsMessage("36"));
-    EXPECT_TRUE(w->Case.wheel(2).type.isEmpty());
-    QTest::mouseClick(w->Label(typeCell), Qt::LeftButton);
-    ASSERT_EQ(w->editLabelIndex(), typeCell);
-    EXPECT_EQ(w->Case.wheel(2).type, "36");
-    EXPECT_EQ(w->TextS->text(), "36");
-    EXPECT_EQ(cell(*w, TypeBlock, 2), "36");
-    EXPECT_EQ(w->MessageLine->text(), "");
-    // The type taken, the next click on a Type cell keeps that cell's own type.
-    QTest::mouseClick(w->Label(GridCellBase + GridCell(TypeBlock, 3)), Qt::LeftButton);
-    EXPECT_TRUE(w->Case.wheel(3).type.isEmpty());
-    w->Label_Click(SurfaceLeftInput);
-    choose(15);
-    QTest::mouseClick(w->Label(GridCellBase + GridCell(PsiBlock, 1)), Qt::LeftButton);
-    EXPECT_EQ(w->MessageLine->text(), "");
-    QTest::mouseClick(w->Label(GridCellBase + GridCell(TypeBlock, 1)), Qt::LeftButton);
-    EXPECT_TRUE(w->Case.wheel(1).type.isEmpty());
+    // The same whether the choice serves the single-chamber force chart too or not.
+    for (const bool chartToo : {false, true}) {
+        SCOPED_TRACE(chartToo ? "Chamber Type ticked" : "Chamber Type not ticked");
+        auto w = open();
+        vehicle(*w, "1", "1", "0");
+        if (chartToo) w->Check4->click();
+        const auto choose = [&w](int option) {
+            QTest::mouseClick(w->Option2(option), Qt::LeftButton, {}, QPoint(4, w->Option2(option)->height() / 2));
+        };
+        const int typeCell = GridCellBase + GridCell(TypeBlock, 2);
+        ASSERT_EQ(w->Option2(18)->text(), "36");
+        choose(18);
+        EXPECT_EQ(w->MessageLine->text(), ChamberTypeWaitsMessage("36"));
+        EXPECT_TRUE(w->Case.wheel(2).type.isEmpty());
+        QTest::mouseClick(w->Label(typeCell), Qt::LeftButton);
+        ASSERT_EQ(w->editLabelIndex(), typeCell);
+        EXPECT_EQ(w->Case.wheel(2).type, "36");
+        EXPECT_EQ(w->TextS->text(), "36");
+        EXPECT_EQ(cell(*w, TypeBlock, 2), "36");
+        EXPECT_EQ(w->MessageLine->text(), "");
+        // The type taken, the next click on a Type cell keeps that cell's own type.
+        QTest::mouseClick(w->Label(GridCellBase + GridCell(TypeBlock, 3)), Qt::LeftButton);
+        EXPECT_TRUE(w->Case.wheel(3).type.isEmpty());
+        w->Label_Click(SurfaceLeftInput);
+        choose(15);
+        QTest::mouseClick(w->Label(GridCellBase + GridCell(PsiBlock, 1)), Qt::LeftButton);
+        EXPECT_EQ(w->MessageLine->text(), "");
+        QTest::mouseClick(w->Label(GridCellBase + GridCell(TypeBlock, 1)), Qt::LeftButton);
+        EXPECT_TRUE(w->Case.wheel(1).type.isEmpty());
+    }
 }
 
 TEST_F(AirBrakeWindowTest, AChamberTypeChosenShowsAtOnce) {
@@ -977,6 +1082,36 @@ TEST_F(AirBrakeWindowTest, CaseFilesRoundTripOlderLayoutAndForeignFiles) {
     ASSERT_FALSE(prompter->shown.empty());
     EXPECT_TRUE(prompter->shown.back().text.contains("notes.trk"));
     EXPECT_EQ(third->Case.wheelCount, 6);
+}
+
+// An Open refused (an empty file, one that is no case, one that holds its format number
+// alone) changes nothing on show: the grid's second page, its rows without a wheel too.
+TEST_F(AirBrakeWindowTest, ARefusedOpenChangesNothingOnTheGridsSecondPage) {
+    auto w = open();
+    vehicle(*w, "1", "1", "8");
+    w->Option4_Click(SetDefaultsButton);
+    w->Option7_Click(DefaultsYes);
+    w->Command1_Click(NextPageButton);
+    const auto onShow = [&] {
+        QStringList cells;
+        for (int r = 1; r <= RowsPerPage; ++r)
+            for (int b = 0; b < GridBlocks; ++b)
+                cells << cell(*w, b, r) + (w->Label(GridCellBase + GridCell(b, r))->isVisible() ? "" : " hidden");
+        return cells << w->Label6->text();
+    };
+    const QStringList before = onShow();
+    for (const char* content : {"", "garbage\r\n", "1\r\n"}) {
+        SCOPED_TRACE(content);
+        QFile f(path("refused.trk"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        chooser->answers.push_back(path("refused.trk"));
+        prompter->answers.push_back(answer::Ok);
+        w->Option4(OpenButton)->click();
+        EXPECT_EQ(onShow(), before);
+    }
+    EXPECT_EQ(prompter->shown.size(), 3u);
 }
 
 TEST_F(AirBrakeWindowTest, HelpKeysOpenTheModulesDocuments) {
