@@ -7,8 +7,9 @@
 //
 // A line: the window's tag, the way ("key by key", "pasted whole", "in reverse order",
 // "on the number pad", "over a first value", "with a Backspace in the middle": the
-// case typed so; "12e", "12,5", "1e400", "1e40", "-100": that text typed key by key
-// over each input of the binding table on show, "pasted " and the text: pasted whole;
+// case typed so; "12e", "12,5", "1e400", "1e40", "-100", "-5": that text typed key by
+// key over each input of the binding table on show, "pasted " and the text: pasted
+// whole; "emptied": the input emptied;
 // "run": the file the window's run is given; each again after "second case, " for the
 // window's second case), and what the walk found: the input first, then the file it
 // was read from again ("saved" through the window's Save, "autosaved" at its close,
