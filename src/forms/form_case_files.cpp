@@ -392,8 +392,9 @@ QString Form::askCaseFileName(bool open) {
 QString Form::openCaseCommand() {
     const QString name = askCaseFileName(true);
     if (name.isEmpty()) return name;
-    loadCase(name);
-    refresh();
+    // A file refused leaves the window as it was: nothing is re-displayed, unless the
+    // window cleared its case for it.
+    if (loadCase(name) || clearsCaseOnUnreadableFile()) refresh();
     return name;
 }
 

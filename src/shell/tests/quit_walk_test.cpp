@@ -91,8 +91,7 @@ TEST_P(QuitWalk, AQuitStoppedAtTheWindowKeepsEverything) {
     if (!other || other->isHidden()) faults << QStringLiteral("the other window closed");
     if (window) {
         const int at = form->editLabelIndex();
-        if (at < 0 || !form->bindings().holdsTextThatIsNoNumber(at) || !form->TextS ||
-            !form->TextS->isVisibleTo(form))
+        if (at < 0 || !form->bindings().holdsTextThatIsNoNumber(at) || !form->TextS || !form->TextS->isVisibleTo(form))
             faults << QStringLiteral("the edit box is not on an input that holds no number");
     }
     for (const auto& [name, bytes] : lasts)
