@@ -6,6 +6,7 @@
 #include <QtCore/QStringList>
 #include <QtWidgets/QLineEdit>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "core/file_io.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
 #include "core/save_result.h"
@@ -195,7 +197,9 @@ QString Form::whatTheFileCannotHold(const std::vector<int>& inputs) const {
     for (int i : inputs) {
         const QString text = Label(i) ? Label(i)->caption().trimmed() : QString();
         const QString reason = bindings_.inputNote(i);
-        if (!ReadCompleteNumber(text).isNumber() || reason.isEmpty()) {
+        // A number too large to hold ("1e400") is none.
+        const TypedNumber read = ReadCompleteNumber(text);
+        if (!read.isNumber() || !std::isfinite(read.value) || reason.isEmpty() || reason == rule::TooLargeNotTaken()) {
             noNumber.push_back(i);
             continue;
         }

@@ -16,11 +16,14 @@
 #include "core/case_file.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
+#include "core/input_unit.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/quantity.h"
 #include "core/save_result.h"
+#include "forms/bindings.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
 #include "forms/open_save_dialog.h"
@@ -230,6 +233,46 @@ TEST_F(FormCaseTest, SaveThatCanWriteNothingSaysWhyBeforeAskingAName) {
     EXPECT_TRUE(prompter->shown[0].text.startsWith(QStringLiteral("Nothing was saved: \"Speed\" holds no number")))
         << prompter->shown[0].text.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("case.tst"))));
+}
+
+// The same with its speed bound to a row that takes nothing below 0.
+class NoBlankRowWindow final : public CaseWindow {
+public:
+    Quantity speedKept;
+    NoBlankRowWindow() {
+        InputField row(1, InputUnit::None, &speedKept);
+        row.lowestTyped = 0;
+        bindings().addInputFields({row});
+    }
+
+protected:
+    bool fileHasBlankFor(int index) const override { return index != 1; }
+};
+
+// Save's message says what stands in the input: a text that holds no number, or a
+// number with the row's own reason for not taking it.
+TEST_F(FormCaseTest, SaveNamesWhatStandsInTheInput) {
+    const struct {
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {"abc", "Nothing was saved: \"Speed\" holds no number, and"},
+        {"-5", "Nothing was saved: \"Speed\" holds -5, a number it does not take ("},
+    };
+    for (const auto& c : cases) {
+        NoBlankRowWindow w;
+        w.load();
+        w.Label_Click(1);
+        w.enterInput(w.editLabelIndex(), QString::fromLatin1(c.typed));
+        prompter->shown.clear();
+        prompter->answers = {answer::Ok};
+        w.saveCaseCommand();
+        ASSERT_EQ(prompter->shown.size(), 1u) << c.typed;
+        const QString text = prompter->shown[0].text;
+        EXPECT_TRUE(text.startsWith(QString::fromLatin1(c.said))) << text.toStdString();
+        if (QLatin1String(c.typed) == QLatin1String("-5"))
+            EXPECT_TRUE(text.contains(w.bindings().inputNote(1) + QLatin1Char(')'))) << text.toStdString();
+    }
 }
 
 // The close's question says what No does: the case last saved where there is one, and
