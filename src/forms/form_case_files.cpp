@@ -77,6 +77,8 @@ QString CaseOfOtherWindows(const QString& name, const QStringList& exts, const Q
 QStringList Form::windowsWhoseCaseThisIs(CaseReader probe) {
     double marker = 0;
     if (CaseExt.isEmpty() || !probe.read(marker) || marker == DefaultFormatMarker) return {};
+    const QStringList others = LayoutsWriting(marker, CaseExt);
+    if (others.isEmpty()) return {};
     std::optional<bool> takes = DeclaredLayoutTakes(CaseExt, marker);
     if (!takes) {
         // A layout that declares nothing takes the first value it writes itself.
@@ -85,7 +87,7 @@ QStringList Form::windowsWhoseCaseThisIs(CaseReader probe) {
         double written = 0;
         takes = CaseReader(own.content()).read(written) && written == marker;
     }
-    return *takes ? QStringList() : LayoutsWriting(marker, CaseExt);
+    return *takes ? QStringList() : others;
 }
 
 bool Form::loadCase(const QString& name) {
