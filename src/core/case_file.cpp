@@ -3,6 +3,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStringDecoder>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -289,5 +290,50 @@ QString LastFileName(const QString& ext) {
 }
 
 qint64 FileLength(const QString& path) { return FileLengthOf(CaseFilePath(path)); }
+
+namespace {
+
+struct DeclaredMarkers {
+    QString ext;
+    std::vector<CaseMarkerRange> ranges;
+};
+
+std::vector<DeclaredMarkers>& MarkerDeclarations() {
+    static std::vector<DeclaredMarkers> declared;
+    return declared;
+}
+
+const DeclaredMarkers* DeclarationOf(const QString& ext) {
+    for (const DeclaredMarkers& d : MarkerDeclarations())
+        if (d.ext.compare(ext, Qt::CaseInsensitive) == 0) return &d;
+    return nullptr;
+}
+
+}  // namespace
+
+bool DeclareCaseMarkers(const QString& ext, const std::vector<CaseMarkerRange>& ranges) {
+    if (ext.isEmpty() || DeclarationOf(ext)) return true;
+    MarkerDeclarations().push_back({ext.toLower(), ranges});
+    return true;
+}
+
+std::optional<bool> DeclaredLayoutTakes(const QString& ext, double marker) {
+    const DeclaredMarkers* d = DeclarationOf(ext);
+    if (!d) return std::nullopt;
+    return std::any_of(d->ranges.begin(), d->ranges.end(),
+                       [&](const CaseMarkerRange& r) { return marker >= r.lowest && marker <= r.highest; });
+}
+
+QStringList LayoutsWriting(double marker, const QString& except) {
+    QStringList out;
+    if (marker == DefaultFormatMarker) return out;
+    for (const DeclaredMarkers& d : MarkerDeclarations()) {
+        if (d.ext.compare(except, Qt::CaseInsensitive) == 0) continue;
+        if (std::any_of(d.ranges.begin(), d.ranges.end(),
+                        [&](const CaseMarkerRange& r) { return r.lowest == r.highest && r.lowest == marker; }))
+            out << d.ext;
+    }
+    return out;
+}
 
 }  // namespace molvane

@@ -25,9 +25,11 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace molvane {
 
@@ -132,6 +134,24 @@ private:
     qsizetype pos_ = 0;
     int taken_ = 0;
 };
+
+// ---- Whose case a file is, by its first value ------------------------------------------
+
+// A layout whose first value tells its cases from others' declares, once, the first
+// values it writes and takes as its own: single values, or a range for a layout whose
+// first value carries one of its own values (an angle offset) or that takes older
+// markers below its own. DefaultFormatMarker, which most layouts write, tells nothing.
+// Returns true, so a layout's file can declare it as it is initialised.
+struct CaseMarkerRange {
+    double lowest, highest;
+};
+bool DeclareCaseMarkers(const QString& ext, const std::vector<CaseMarkerRange>& ranges);
+// Whether the layout of extension `ext` takes `marker` as its own; empty when the
+// layout declared nothing.
+std::optional<bool> DeclaredLayoutTakes(const QString& ext, double marker);
+// The extensions of the layouts other than `except` that declare `marker` as a single
+// value of theirs (a range says nothing of whose a file is), in the order declared.
+QStringList LayoutsWriting(double marker, const QString& except);
 
 // ---- Save and load frames ------------------------------------------------------------
 

@@ -81,6 +81,13 @@ public:
     static void setPlacer(std::function<void(Form&)> placer);
     bool isLoaded() const { return loaded_; }
     bool isUnloaded() const { return unloaded_; }
+    // Before a close of many windows at once (the program's quit, Close All): the
+    // question this window's close asks, asked now (in front, so the user sees whose
+    // it is). False when the user goes back to the input: the window stays as it is and
+    // the close of the others is not to go on. True otherwise, the answer kept for the
+    // close that follows; closeNoLongerAsked forgets it when that close does not come.
+    bool readyToClose();
+    void closeNoLongerAsked();
     // Re-displays the window as a resize does (runs Form_Resize).
     void refresh();
     // Runs the activation: this window's editing fields, Form_Activate,
@@ -444,6 +451,8 @@ protected:
     // One request of the shared Open/Save window with this module's words. An Open that
     // is given a file whose extension belongs to another registered window says so and
     // returns empty, as after Cancel: the window keeps its case, caption and last case.
+    // A Save while the case holds what its file cannot hold says so at once
+    // (refusesSaveOfWhatTheFileCannotHold) and returns empty without asking a name.
     QString askCaseFileName(bool open);
 
     // Walks to the next (+1) or previous (-1) input of the group on show.
@@ -508,11 +517,18 @@ private:
     std::vector<int> inputsTheFileCannotHold() const;
     // Their names, joined for a message ("Length (Vehicle 1)", "Width and Length").
     QString namesOf(const std::vector<int>& inputs) const;
+    // What stands in them, each by its own reason, for a message: '"Angle" holds no
+    // number', '"Share" holds -5, a number it does not take (Must not be below 0)'.
+    QString whatTheFileCannotHold(const std::vector<int>& inputs) const;
+    // Where a file's first value is the marker of other windows' cases and of none of
+    // this window's (DeclareCaseMarkers), their extensions; empty where nothing tells.
+    QStringList windowsWhoseCaseThisIs(CaseReader probe);
     // At a close that saves the last case (savesLastCaseOnClose): false when the user goes
     // back to an input the last case could not hold; otherwise true, the last case then
     // left as last saved where it could not be written.
     bool closeKeepsWhatItCannotSave();
     bool keepLastCase_ = false;   // this close writes no last case (see above)
+    bool closeAsked_ = false;     // readyToClose has asked this close's question
     bool enteringInput_ = false;  // enterInput is starting its edit
     NumberPad* frameNP_ = nullptr;
     QCheckBox* checkNP_ = nullptr;

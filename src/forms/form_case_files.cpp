@@ -6,6 +6,7 @@
 #include <QtCore/QStringList>
 #include <QtWidgets/QLineEdit>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -16,11 +17,14 @@
 #include "core/file_io.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
 #include "core/save_result.h"
+#include "core/typed_number.h"
 #include "forms/form.h"
 #include "forms/open_save_dialog.h"
+#include "forms/value_label.h"
 
 namespace molvane {
 
@@ -40,6 +44,8 @@ void Form::caseLoaded() {
 
 namespace {
 
+QString SameFileKey(const QString& name);
+
 // The window a case file is of, in plain words: "the SMAC window" (its title as the
 // registry knows it), not the words of its file dialog ("smacMO  File").
 QString CaseWindowWords(const QString& ext, const QString& dialogTitle) {
@@ -49,7 +55,40 @@ QString CaseWindowWords(const QString& ext, const QString& dialogTitle) {
     return title.isEmpty() ? QStringLiteral("this window") : QStringLiteral("the %1 window").arg(title);
 }
 
+// A file whose first value is the marker of other windows' cases, and of none of this
+// window's: what the Open says, naming the file and those windows.
+QString CaseOfOtherWindows(const QString& name, const QStringList& exts, const QString& thisWindow) {
+    QStringList owners;
+    for (const QString& ext : exts) {
+        const ModuleInfo* m = currentModules() ? currentModules()->byExtension(ext) : nullptr;
+        owners << (m ? QStringLiteral("the %1 window (%2)").arg(m->title.simplified(), m->tag)
+                     : QStringLiteral("a \".%1\" file").arg(ext));
+    }
+    const QString last = owners.takeLast();
+    const QString whose = owners.isEmpty() ? last : owners.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return QStringLiteral(
+               "\"%1\" begins with the marker of a case of %2, not of %3, and was not opened.\r\r"
+               "Files > Open opens a case in its own window.")
+        .arg(QFileInfo(name).fileName(), whose, thisWindow);
+}
+
 }  // namespace
+
+QStringList Form::windowsWhoseCaseThisIs(CaseReader probe) {
+    double marker = 0;
+    if (CaseExt.isEmpty() || !probe.read(marker) || marker == DefaultFormatMarker) return {};
+    const QStringList others = LayoutsWriting(marker, CaseExt);
+    if (others.isEmpty()) return {};
+    std::optional<bool> takes = DeclaredLayoutTakes(CaseExt, marker);
+    if (!takes) {
+        // A layout that declares nothing takes the first value it writes itself.
+        CaseWriter own;
+        writeCase(own);
+        double written = 0;
+        takes = CaseReader(own.content()).read(written) && written == marker;
+    }
+    return *takes ? QStringList() : others;
+}
 
 bool Form::loadCase(const QString& name) {
     // What the caption named before the load: a last case kept aside is no file the
@@ -68,6 +107,7 @@ bool Form::loadCase(const QString& name) {
     };
     QString refusal;
     bool heldNothing = false;
+    QStringList otherWindows;
     const auto read = [&](CaseReader& r) {
         // A case file begins with its format number. A file without one (a text, a
         // picture, another program's file) is no case of this window: the case on
@@ -76,6 +116,10 @@ bool Form::loadCase(const QString& name) {
             notCase = true;
             return;
         }
+        // A case another window's marker says is its own is read by that window, not as
+        // this one's values in this one's order: nothing on show changes.
+        otherWindows = windowsWhoseCaseThisIs(r);
+        if (!otherWindows.isEmpty()) return;
         start();
         bindings_.clearTypingNotes();
         readCase(r);
@@ -90,6 +134,8 @@ bool Form::loadCase(const QString& name) {
     } else if (notCase) {
         refusal = QStringLiteral("\"%1\" is no case of %2 and was not opened.")
                       .arg(QFileInfo(name).fileName(), CaseWindowWords(CaseExt, CaseDialogTitle));
+    } else if (!otherWindows.isEmpty()) {
+        refusal = CaseOfOtherWindows(name, otherWindows, CaseWindowWords(CaseExt, CaseDialogTitle));
     } else if (!opened && !refusal.isEmpty()) {
         refusal = NamedByFile(refusal, CaseFilePath(name));
     }
@@ -100,9 +146,18 @@ bool Form::loadCase(const QString& name) {
         start();
     }
     hold.reset();
-    const bool loaded = opened && !notCase && !heldNothing;
+    const bool loaded = opened && !notCase && !heldNothing && otherWindows.isEmpty();
     if (loaded) caseLoaded();
-    if (!refusal.isEmpty()) {
+    if (!otherWindows.isEmpty()) {
+        // Another window's case stays as it is on disk: a close saves nothing over it
+        // where it is this window's last case.
+        const QString key = SameFileKey(name);
+        const QStringList lasts = lastCaseNames();
+        if (std::any_of(lasts.begin(), lasts.end(), [&](const QString& l) { return SameFileKey(l) == key; })) {
+            heldLastCases_ << key;
+            refusal += QStringLiteral("\r\rClosing this window leaves it as it is.");
+        }
+    } else if (!refusal.isEmpty()) {
         bool keptAside = false;
         refusal += keepUnreadableLastCase(name, keptAside);
         // A file that held nothing is no file the window holds: its caption goes on
@@ -137,18 +192,44 @@ QString Form::namesOf(const std::vector<int>& inputs) const {
     return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
+QString Form::whatTheFileCannotHold(const std::vector<int>& inputs) const {
+    // Each input by what stands in it: a text that is no number, or a number the input
+    // refuses for a reason of its own (below its lowest, too large for its field), which
+    // that reason names.
+    std::vector<int> noNumber;
+    QStringList clauses;
+    for (int i : inputs) {
+        const QString text = Label(i) ? Label(i)->caption().trimmed() : QString();
+        const QString reason = bindings_.inputNote(i);
+        // A number too large to hold ("1e400") is none.
+        const TypedNumber read = ReadCompleteNumber(text);
+        if (!read.isNumber() || !std::isfinite(read.value) || reason.isEmpty() || reason == rule::TooLargeNotTaken()) {
+            noNumber.push_back(i);
+            continue;
+        }
+        clauses << QStringLiteral("\"%1\" holds %2, a number it does not take (%3)")
+                       .arg(bindings_.inputName(i), text, reason);
+    }
+    if (!noNumber.empty())
+        clauses.prepend(namesOf(noNumber) +
+                        (noNumber.size() > 1 ? QStringLiteral(" hold no number") : QStringLiteral(" holds no number")));
+    if (clauses.size() < 2) return clauses.join(QString());
+    const QString last = clauses.takeLast();
+    return clauses.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
 bool Form::refusesSaveOfWhatTheFileCannotHold() const {
     // A text that holds no number has no place in a field the file writes as a number:
     // no number the user never typed is written in its place, and the file stays.
     const std::vector<int> unsaved = inputsTheFileCannotHold();
     if (unsaved.empty()) return false;
     if (currentPrompter())
-        currentPrompter()->message(
-            {programTitle(),
-             QStringLiteral("Nothing was saved: %1 %2 no number, and the case file has no place for an "
-                            "input without one.\r\rType a number there, or empty it, and save again.")
-                 .arg(namesOf(unsaved), unsaved.size() > 1 ? QStringLiteral("hold") : QStringLiteral("holds")),
-             MsgIcon::Error, MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(),
+                                    QStringLiteral("Nothing was saved: %1, and the case file has no place for an "
+                                                   "input without a number.\r\rType a number the input takes, or "
+                                                   "empty it, and save again.")
+                                        .arg(whatTheFileCannotHold(unsaved)),
+                                    MsgIcon::Error, MsgButtons::Ok, 0});
     return true;
 }
 
@@ -237,6 +318,8 @@ QString Form::takeOpeningCase() { return std::exchange(opening_->fileName, QStri
 bool Form::savesLastCaseOnClose() const { return handoverFlags().AutoSaveOn; }
 
 bool Form::closeKeepsWhatItCannotSave() {
+    // Asked already, just before this close (readyToClose): the answer stands.
+    if (std::exchange(closeAsked_, false)) return true;
     keepLastCase_ = false;
     // The last cases a close writes: one by the window's extension, or those a window
     // names itself (one for each vehicle).
@@ -246,18 +329,37 @@ bool Form::closeKeepsWhatItCannotSave() {
     if (lasts.isEmpty() || !savesLastCaseOnClose()) return true;
     const std::vector<int> unsaved = inputsTheFileCannotHold();
     if (unsaved.empty()) return true;
-    const QString kept = QStringLiteral("%1 last saved (%2)")
-                             .arg(lasts.size() > 1 ? QStringLiteral("cases") : QStringLiteral("case"),
-                                  lasts.join(QStringLiteral(" and ")));
+    // What No does, said as it is: the last case as last saved where there is one, and
+    // where there is none, that nothing of this case is kept.
+    QStringList saved, missing;
+    for (const QString& name : lastCaseNames()) {
+        if (lastCaseHeld(name)) continue;
+        (FileLength(name) > 0 ? saved : missing) << QStringLiteral("\"%1\"").arg(name);
+    }
+    QString no;
+    if (missing.isEmpty())
+        no = QStringLiteral("No closes the window and keeps the %1 last saved (%2), not this one.")
+                 .arg(saved.size() > 1 ? QStringLiteral("cases") : QStringLiteral("case"),
+                      saved.join(QStringLiteral(" and ")));
+    else if (saved.isEmpty())
+        no = QStringLiteral(
+                 "No closes the window and keeps nothing of this case: no case was saved before (%1 %2 "
+                 "not there).")
+                 .arg(missing.join(QStringLiteral(" and ")),
+                      missing.size() > 1 ? QStringLiteral("are") : QStringLiteral("is"));
+    else
+        no = QStringLiteral(
+                 "No closes the window and keeps the case last saved (%1), not this one; nothing of this "
+                 "case is kept in %2, which %3 not there.")
+                 .arg(saved.join(QStringLiteral(" and ")), missing.join(QStringLiteral(" and ")),
+                      missing.size() > 1 ? QStringLiteral("are") : QStringLiteral("is"));
     const int answer =
         currentPrompter()
-            ? currentPrompter()->message(
-                  {programTitle(),
-                   QStringLiteral("%1 %2 no number, and the case file has no place for an input without one, so "
-                                  "closing keeps the %3.\r\rGo back to the input?")
-                       .arg(namesOf(unsaved), unsaved.size() > 1 ? QStringLiteral("hold") : QStringLiteral("holds"),
-                            kept),
-                   MsgIcon::Question, MsgButtons::YesNo, answer::Yes})
+            ? currentPrompter()->message({programTitle(),
+                                          QStringLiteral("%1, and the case file has no place for an input without "
+                                                         "a number.\r\r%2\r\rGo back to the input?")
+                                              .arg(whatTheFileCannotHold(unsaved), no),
+                                          MsgIcon::Question, MsgButtons::YesNo, answer::Yes})
             : answer::No;
     if (answer == answer::Yes) {
         RunReported([&] { bringInputOnShow(unsaved.front()); });
@@ -275,6 +377,8 @@ void Form::autoSaveCase() {
 }
 
 QString Form::askCaseFileName(bool open) {
+    // A Save that can write nothing says why at once, before it asks for a name.
+    if (!open && refusesSaveOfWhatTheFileCannotHold()) return {};
     const QString name = Dialog({open, CaseDialogTitle, CaseDialogFilter, CaseExt.toUpper()});
     if (!open || name.isEmpty()) return name;
     // The windows' case files share one format marker, so nothing in a file tells one
@@ -297,8 +401,8 @@ QString Form::openCaseCommand() {
     const QString name = askCaseFileName(true);
     if (name.isEmpty()) return name;
     // A file refused before anything was read leaves the window as it was, its views
-    // and all: only a case read, or one a refused file reset, is shown anew.
-    if (loadCase(name) || loadTouchedCase_) refresh();
+    // and all: only a case read, or one the refused file reset, is shown anew.
+    if (loadCase(name) || loadTouchedCase_ || clearsCaseOnUnreadableFile()) refresh();
     return name;
 }
 

@@ -34,6 +34,22 @@ void Form::bringToFront() {
     if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
 }
 
+bool Form::readyToClose() {
+    closeAsked_ = false;
+    if (!loaded_ || unloaded_) return true;
+    // The value being typed is complete once the window closes, and so before its question.
+    if (editLabelIndex_ >= 0) valueComplete();
+    if (savesLastCaseOnClose() && !inputsTheFileCannotHold().empty()) bringToFront();
+    if (!closeKeepsWhatItCannotSave()) return false;
+    closeAsked_ = true;
+    return true;
+}
+
+void Form::closeNoLongerAsked() {
+    closeAsked_ = false;
+    keepLastCase_ = false;
+}
+
 void Form::closeWindow() {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->close();

@@ -8,6 +8,7 @@
 
 #include "core/program_services.h"
 #include "core/session_flags.h"
+#include "forms/form.h"
 
 namespace molvane {
 namespace {
@@ -60,18 +61,55 @@ std::vector<QWidget*> ChildWindows() {
     return out;
 }
 
-void SetChildWindowState(int state) {
+namespace {
+
+// The module window a child window is or holds, if any.
+Form* FormOf(QWidget* w) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) return qobject_cast<Form*>(sub->widget());
+    return qobject_cast<Form*>(w);
+}
+
+}  // namespace
+
+bool SetChildWindowState(int state) {
     SuppressGuard guard;
     std::vector<QPointer<QWidget>> windows;
     for (QWidget* w : ChildWindows()) windows.emplace_back(w);
+    if (state != child_state::Close) {
+        for (const QPointer<QWidget>& w : windows) {
+            if (!w) continue;
+            ApplyState(w, state);
+            programServices().yieldEvents();
+        }
+        return true;
+    }
+    // Every window's question comes before any window closes: a user who goes back to
+    // an input at one of them finds every window as it was, none closed and no last
+    // case written.
+    std::vector<QPointer<Form>> asked;
+    const auto withdraw = [&asked] {
+        for (const QPointer<Form>& f : asked)
+            if (f) f->closeNoLongerAsked();
+    };
+    for (const QPointer<QWidget>& w : windows) {
+        Form* form = w ? FormOf(w) : nullptr;
+        if (!form) continue;
+        if (!form->readyToClose()) {
+            withdraw();
+            return false;
+        }
+        asked.emplace_back(form);
+    }
     for (const QPointer<QWidget>& w : windows) {
         if (!w) continue;  // closed by an earlier window's unload
-        if (state == child_state::Close)
-            w->close();
-        else
-            ApplyState(w, state);
+        // A window whose own unload refused keeps the rest open too.
+        if (!w->close() && w && !w->isHidden()) {
+            withdraw();
+            return false;
+        }
         programServices().yieldEvents();
     }
+    return true;
 }
 
 std::vector<QMdiSubWindow*> VisibleSubWindows(const QMdiArea* area) {
@@ -84,7 +122,7 @@ std::vector<QMdiSubWindow*> VisibleSubWindows(const QMdiArea* area) {
 
 void RestoreAllWindows() { SetChildWindowState(child_state::Normal); }
 void MinimizeAllWindows() { SetChildWindowState(child_state::Minimized); }
-void CloseAllWindows() { SetChildWindowState(child_state::Close); }
+bool CloseAllWindows() { return SetChildWindowState(child_state::Close); }
 
 void CascadeWindows() {
     SuppressGuard guard;

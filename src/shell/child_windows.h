@@ -42,12 +42,15 @@ std::vector<QMdiSubWindow*> VisibleSubWindows(const QMdiArea* area);
 
 // 0: normal, 1: minimised (a hidden window stays as it is, hidden), -1: closed,
 // so a module window's own unload runs and saves its last case when AutoSaveOn is set.
-// SuppressEvents is raised meanwhile; waiting events run after each window.
-void SetChildWindowState(int state);
+// SuppressEvents is raised meanwhile; waiting events run after each window. A close
+// asks every module window's question first (Form::readyToClose): when the user goes
+// back to an input at one, no window closes and the result is false; false too when a
+// window's own unload refused (the windows after it stay open).
+bool SetChildWindowState(int state);
 
 void RestoreAllWindows();
 void MinimizeAllWindows();
-void CloseAllWindows();
+bool CloseAllWindows();
 
 // Arrangements of the visible, non-minimised sub-windows (icons: the minimised ones),
 // each with SuppressEvents raised around it.

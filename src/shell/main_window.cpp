@@ -489,12 +489,16 @@ void frmMain::MDIForm_Unload(int& cancel) {
                                                             MsgIcon::None, MsgButtons::OkCancel, answer::Ok})
                                      : answer::Ok;
             cancel = a == answer::Ok ? 0 : 1;
-            if (cancel == 0) {
-                SetChildWindowState(child_state::Close);
-                endReportDocuments();
-            }
+            // A window whose user goes back to an input at its question stops the
+            // quit: it stays at that input, every other window as it was.
+            if (cancel == 0 && !SetChildWindowState(child_state::Close)) cancel = 1;
+            if (cancel == 0) endReportDocuments();
+        } else if (!SetChildWindowState(child_state::Close)) {
+            // The same for an end asked without the question: the user's answer at the
+            // window stands, and a later close asks again.
+            endRequested_ = false;
+            cancel = 1;
         } else {
-            SetChildWindowState(child_state::Close);
             c.yieldEvents();
             endReportDocuments();
             cancel = 0;

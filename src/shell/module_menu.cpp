@@ -118,7 +118,13 @@ QMenu* BuildModuleMenus(QMenuBar* bar, ModuleOpening& op) {
         if (QAction* a = FindMenuAction(guard, QStringLiteral("mnuCurrent"))) a->setVisible(true);
         if (QAction* a = FindMenuAction(guard, QStringLiteral("mnuCbar"))) a->setVisible(true);
     };
-    QObject::connect(root, &QMenu::aboutToShow, root, [root] { RefreshModuleMenus(root); });
+    QObject::connect(root, &QMenu::aboutToShow, root, [root, &op] {
+        RefreshModuleMenus(root);
+        // Once shown, the window list stays in the menu; with no window open it has
+        // nothing to offer and is greyed.
+        if (QAction* a = FindMenuAction(root, QStringLiteral("mnuCurrent")))
+            a->setEnabled(!VisibleSubWindows(op.area).empty());
+    });
     RefreshModuleMenus(root);
     return root;
 }

@@ -1,12 +1,21 @@
 #include "avoidance/turning/turning_file.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/case_file.h"
 #include "core/save_result.h"
 #include "statistics/range/range_file.h"
 
 namespace molvane::cam {
+
+namespace {
+
+// A turning case begins with a marker up to its own (an older one below it).
+[[maybe_unused]] const bool MarkersDeclared =
+    DeclareCaseMarkers(QStringLiteral("cam"), {{-std::numeric_limits<double>::max(), CamFileMarker}});
+
+}  // namespace
 
 namespace {
 

@@ -1,8 +1,19 @@
 #include "calculators/weight_shift/weight_shift_file.h"
 
+#include <limits>
+
 #include "core/case_file.h"
 
 namespace molvane::wst {
+
+namespace {
+
+// A weight-shift case begins with its own marker; older ones with a lower one.
+[[maybe_unused]] const bool MarkersDeclared =
+    DeclareCaseMarkers(QStringLiteral("wst"),
+                       {{-std::numeric_limits<double>::max(), WstFormatMarker}, {WstFormatMarker, WstFormatMarker}});
+
+}  // namespace
 
 int InputAtPosition(int p, double marker) {
     if (marker >= WheelOrderMarker) return p;

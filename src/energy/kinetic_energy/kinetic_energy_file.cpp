@@ -9,6 +9,14 @@
 namespace molvane::ker {
 
 namespace {
+
+// A kinetic-energy case begins with its own marker.
+[[maybe_unused]] const bool MarkersDeclared =
+    DeclareCaseMarkers(QStringLiteral("ker"), {{KerFormatMarker, KerFormatMarker}});
+
+}  // namespace
+
+namespace {
 std::array<Quantity*, 5> Fields(Phase& p) { return {&p.energy, &p.weight, &p.dragFactor, &p.distance, &p.speed}; }
 
 // Every digit, so a value typed in other units (100 m, kept in feet) reads back as the

@@ -16,11 +16,14 @@
 #include "core/case_file.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
+#include "core/input_unit.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/quantity.h"
 #include "core/save_result.h"
+#include "forms/bindings.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
 #include "forms/open_save_dialog.h"
@@ -208,6 +211,183 @@ TEST_F(FormCaseTest, SaveAddsTheFiltersExtensionWhenTheNameHasNone) {
     // Open takes the name as chosen; a filter of every file adds nothing.
     EXPECT_EQ(WithFilterExtension(QStringLiteral("/a/b"), QStringLiteral("All files|*.*")), QStringLiteral("/a/b"));
     EXPECT_EQ(FilterExtension(QStringLiteral("Crush (*.crs;*.csh) files|*.crs;*.csh")), QStringLiteral("crs"));
+}
+
+// The same module, whose file writes its speed as a number with no blank for it.
+class NoBlankWindow final : public CaseWindow {
+protected:
+    bool fileHasBlankFor(int index) const override { return index != 1; }
+};
+
+// A Save that can write nothing says why at once: no name is asked, no file written.
+TEST_F(FormCaseTest, SaveThatCanWriteNothingSaysWhyBeforeAskingAName) {
+    NoBlankWindow w;
+    w.load();
+    w.Label_Click(1);
+    w.enterInput(w.editLabelIndex(), QStringLiteral("abc"));
+    prompter->answers = {answer::Ok};
+    chooser->answers = {path(QStringLiteral("case.tst"))};
+    EXPECT_TRUE(w.saveCaseCommand().isEmpty());
+    EXPECT_TRUE(chooser->requests.empty());
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown[0].text.startsWith(QStringLiteral("Nothing was saved: \"Speed\" holds no number")))
+        << prompter->shown[0].text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("case.tst"))));
+}
+
+// The same with its speed bound to a row that takes nothing below 0.
+class NoBlankRowWindow final : public CaseWindow {
+public:
+    Quantity speedKept;
+    NoBlankRowWindow() {
+        InputField row(1, InputUnit::None, &speedKept);
+        row.lowestTyped = 0;
+        bindings().addInputFields({row});
+    }
+
+protected:
+    bool fileHasBlankFor(int index) const override { return index != 1; }
+};
+
+// Save's message says what stands in the input: a text that holds no number, or a
+// number with the row's own reason for not taking it.
+TEST_F(FormCaseTest, SaveNamesWhatStandsInTheInput) {
+    const struct {
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {"abc", "Nothing was saved: \"Speed\" holds no number, and"},
+        {"-5", "Nothing was saved: \"Speed\" holds -5, a number it does not take ("},
+    };
+    for (const auto& c : cases) {
+        NoBlankRowWindow w;
+        w.load();
+        w.Label_Click(1);
+        w.enterInput(w.editLabelIndex(), QString::fromLatin1(c.typed));
+        prompter->shown.clear();
+        prompter->answers = {answer::Ok};
+        w.saveCaseCommand();
+        ASSERT_EQ(prompter->shown.size(), 1u) << c.typed;
+        const QString text = prompter->shown[0].text;
+        EXPECT_TRUE(text.startsWith(QString::fromLatin1(c.said))) << text.toStdString();
+        if (QLatin1String(c.typed) == QLatin1String("-5"))
+            EXPECT_TRUE(text.contains(w.bindings().inputNote(1) + QLatin1Char(')'))) << text.toStdString();
+    }
+}
+
+// The close's question says what No does: the case last saved where there is one, and
+// where there is none, that nothing of this case is kept. No then leaves the last case
+// as it stood.
+TEST_F(FormCaseTest, CloseQuestionSaysWhatNoKeeps) {
+    handoverFlags().AutoSaveOn = true;
+    const struct {
+        const char* what;
+        QByteArray last;  // null: no last case
+        const char* said;
+    } cases[] = {
+        {"a last case", QByteArray(" 2000 \r\n 3 \r\n"),
+         "No closes the window and keeps the case last saved (\"LastFile.tst\"), not this one."},
+        {"none", QByteArray(),
+         "No closes the window and keeps nothing of this case: no case was saved before (\"LastFile.tst\" is not "
+         "there)."},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(path(QStringLiteral("LastFile.tst")));
+        if (!c.last.isNull()) writeFile("LastFile.tst", c.last);
+        handoverFlags().AutoLoadOn = false;
+        prompter->shown.clear();
+        NoBlankWindow w;
+        w.load();
+        w.Label_Click(1);
+        w.enterInput(w.editLabelIndex(), QStringLiteral("abc"));
+        prompter->answers = {answer::No};
+        EXPECT_TRUE(w.close()) << c.what;
+        ASSERT_EQ(prompter->shown.size(), 1u) << c.what;
+        const QString text = prompter->shown[0].text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("\"Speed\" holds no number"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.said))) << c.what << ": " << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral("Go back to the input?")));
+        EXPECT_EQ(QFileInfo::exists(path(QStringLiteral("LastFile.tst"))), !c.last.isNull()) << c.what;
+        if (!c.last.isNull()) EXPECT_EQ(readFile("LastFile.tst"), c.last) << c.what;
+    }
+}
+
+// A window asked before a close of many (the program's quit): Yes keeps it at the
+// input and asks for nothing to close; No is the answer its close then takes without
+// asking again, and a close that did not come asks afresh.
+TEST_F(FormCaseTest, QuestionAskedBeforeAQuitStandsForItsClose) {
+    handoverFlags().AutoSaveOn = true;
+    NoBlankWindow w;
+    w.load();
+    w.Label_Click(1);
+    w.enterInput(w.editLabelIndex(), QStringLiteral("abc"));
+    w.Label_Click(2);
+    prompter->answers = {answer::Yes};
+    EXPECT_FALSE(w.readyToClose());
+    EXPECT_EQ(w.editLabelIndex(), 1);
+    EXPECT_FALSE(w.isUnloaded());
+
+    prompter->answers = {answer::No};
+    EXPECT_TRUE(w.readyToClose());
+    w.closeNoLongerAsked();
+    prompter->answers = {answer::No};
+    EXPECT_TRUE(w.readyToClose());
+    const std::size_t asked = prompter->shown.size();
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(prompter->shown.size(), asked);  // the answer given stands
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("LastFile.tst"))));
+}
+
+// A file whose first value is another window's marker, and none this window writes, is
+// that window's case: the Open and the AutoLoad refuse it by name, nothing on show
+// changes and the file stays as it is. Where nothing tells (the marker most windows
+// write, one no window declares), the file is read as before.
+TEST_F(FormCaseTest, CaseOfAnotherWindowByItsMarkerIsNotRead) {
+    DeclareCaseMarkers(QStringLiteral("tsz"), {{2015, 2015}});
+    const QByteArray other(" 2015 \r\n 44 \r\n 7 \r\n");
+    writeFile("other.tst", other);
+    writeFile("plain", " 2000 \r\n 12 \r\n");
+    writeFile("undeclared.tst", " 1999 \r\n 13 \r\n");
+    CaseWindow w;
+    w.load();
+    w.Label_Click(1);
+    w.enterInput(w.editLabelIndex(), QStringLiteral("9"));
+    const QString caption = w.caption();
+    prompter->answers = {answer::Ok};
+    chooser->answers = {path(QStringLiteral("other.tst"))};
+    w.openCaseCommand();
+    EXPECT_EQ(w.speed, std::optional<double>(9));
+    EXPECT_EQ(w.Label(1)->caption(), QStringLiteral("9"));
+    EXPECT_EQ(w.caption(), caption);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown[0].text.startsWith(
+        QStringLiteral("\"other.tst\" begins with the marker of a case of a \".tsz\" file, not of the Test window")))
+        << prompter->shown[0].text.toStdString();
+    EXPECT_EQ(readFile("other.tst"), other);
+
+    for (const char* read : {"plain", "undeclared.tst"}) {
+        chooser->answers = {path(QString::fromLatin1(read))};
+        w.openCaseCommand();
+        EXPECT_TRUE(w.speed.has_value() && *w.speed > 10) << read;
+    }
+
+    // As the last case: refused at the opening, kept as it is, and no close saves over it.
+    writeFile("LastFile.tst", other);
+    handoverFlags().AutoLoadOn = true;
+    handoverFlags().AutoSaveOn = true;
+    prompter->shown.clear();
+    prompter->answers = {answer::Ok};
+    {
+        CaseWindow last;
+        last.load();
+        EXPECT_FALSE(last.speed.has_value());
+        ASSERT_EQ(prompter->shown.size(), 1u);
+        EXPECT_TRUE(prompter->shown[0].text.contains(QStringLiteral("Closing this window leaves it as it is.")));
+        last.Label_Click(1);
+        last.enterInput(last.editLabelIndex(), QStringLiteral("5"));
+        last.close();
+    }
+    EXPECT_EQ(readFile("LastFile.tst"), other);
 }
 
 // Keeping the old file is the core save's business (tested there); the window must

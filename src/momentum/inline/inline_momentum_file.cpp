@@ -11,6 +11,14 @@ namespace molvane::vim {
 
 namespace {
 
+// An inline-momentum case begins with its own marker.
+[[maybe_unused]] const bool MarkersDeclared =
+    DeclareCaseMarkers(QStringLiteral("vim"), {{VimFormatMarker, VimFormatMarker}});
+
+}  // namespace
+
+namespace {
+
 // The case's fields by slot (1..30); nullptr for a spare slot.
 template <class Case, class Q>
 std::array<Q*, VimSlots + 1> VimFields(Case& c) {

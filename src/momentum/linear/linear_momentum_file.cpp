@@ -10,6 +10,13 @@ namespace molvane::lm {
 
 namespace {
 
+// The first value carries the frame's offset angle: any 16-bit whole number is one.
+[[maybe_unused]] const bool MarkersDeclared = DeclareCaseMarkers(QStringLiteral("lmo"), {{-32768, 32767}});
+
+}  // namespace
+
+namespace {
+
 const QString LmoNoneName = QStringLiteral("None");
 
 QString LmoNameOrNone(const QString& name) { return name.isEmpty() ? LmoNoneName : name; }

@@ -9,6 +9,13 @@
 namespace molvane::pdof {
 
 namespace {
+
+// The first value carries an offset: any 16-bit whole number is one.
+[[maybe_unused]] const bool MarkersDeclared = DeclareCaseMarkers(QStringLiteral("pfl"), {{-32768, 32767}});
+
+}  // namespace
+
+namespace {
 // The order of the values on lines 4 and 5: approach angle, departure angle,
 // weight, impact speed, departure speed.
 constexpr int Line4[5] = {A1, A3, W1, V1, V3};

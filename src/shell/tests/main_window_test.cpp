@@ -62,6 +62,16 @@ private:
     QString activationPdf_;
 };
 
+// A module window whose own unload refuses while `refuse` is set, as a window whose
+// user goes back to an input does.
+class RefusingWindow final : public Form {
+public:
+    bool refuse = true;
+
+protected:
+    void Form_Unload(bool& cancel) override { cancel = refuse; }
+};
+
 class MainWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
@@ -454,6 +464,38 @@ TEST_F(MainWindowTest, ExitAsksFirstAndClosesTheWindowsAndEndsReportsOnlyOnOk) {
     EXPECT_FALSE(reportSession().pdfOpen());
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(w->isEnding());
+}
+
+// A window that stays open at the quit stops it: the program runs on, the windows
+// after it stay open, and the next quit asks again and closes them all.
+TEST_F(MainWindowTest, AWindowThatStaysOpenStopsTheQuit) {
+    startUp();
+    versionDone();
+    auto* refusing = new RefusingWindow;
+    refusing->load();
+    w->mdiArea()->addSubWindow(refusing)->show();
+    int closed = 0;
+    addChild(&closed);
+    context().AutoSaveOn = true;
+
+    prompter->answers = {answer::Ok};
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(w->isEnding());
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(w->mdiArea()->subWindowList().size(), 2);
+
+    w->EndProgram();  // an end asked without the question stops the same way
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(closed, 0);
+
+    refusing->refuse = false;
+    prompter->shown.clear();
+    prompter->answers = {answer::Ok};
+    EXPECT_TRUE(w->close());
+    ASSERT_EQ(prompter->shown.size(), 1u);  // the quit's question, asked again
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(MainWindowTest, EndRequestClosesEverythingWithoutAQuestion) {

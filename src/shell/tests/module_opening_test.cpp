@@ -366,5 +366,28 @@ TEST_F(ModuleOpeningTest, MenuItemsDisabledUntilRegisteredAndWindowListAfterFirs
     EXPECT_EQ(FindMenuAction(menu, QStringLiteral("mnuMOHTwb"))->text(), "Weight && Balance");
 }
 
+TEST_F(ModuleOpeningTest, WindowListStaysButIsGreyedOnceEveryWindowIsClosed) {
+    QMenuBar bar;
+    QMenu* menu = BuildModuleMenus(&bar, op);
+    ASSERT_TRUE(RegisterFakeModule(QStringLiteral("frmTDDec")));
+    RefreshModuleMenus(menu);
+    OpenModuleWindow(QStringLiteral("mnuMOTimeDec"), op);
+    QAction* current = FindMenuAction(menu, QStringLiteral("mnuCurrent"));
+    ASSERT_NE(current, nullptr);
+    emit menu->aboutToShow();
+    EXPECT_TRUE(current->isVisible());
+    EXPECT_TRUE(current->isEnabled());
+
+    area.closeAllSubWindows();
+    QCoreApplication::processEvents();
+    emit menu->aboutToShow();
+    EXPECT_TRUE(current->isVisible());   // it stays once shown
+    EXPECT_FALSE(current->isEnabled());  // with nothing to list, it offers nothing
+
+    OpenModuleWindow(QStringLiteral("mnuMOTimeDec"), op);
+    emit menu->aboutToShow();
+    EXPECT_TRUE(current->isEnabled());
+}
+
 }  // namespace
 }  // namespace molvane

@@ -9,7 +9,8 @@
 //    pasted, in reverse order, on the number pad, over a first value, with a Backspace
 //    in the middle), into a fresh window each time: saved, then closed.
 //  - Over the typed case, each input of the binding table on show takes "12e", "12,5",
-//    "1e400", "1e40" and "-100" in turn, typed key by key and pasted whole, and left
+//    "1e400", "1e40", "-100" and "-5" in turn, typed key by key and pasted whole, and is
+//    emptied, each left
 //    with Enter as a user leaves a value before a click on Save: each saved; "12e"
 //    typed key by key closed too, the window that read its last case going on with the
 //    next texts.
@@ -64,13 +65,22 @@ using test::Quoted;
 using test::SecondCase;
 using test::TypedCase;
 
-// The texts typed over each input, each key by key and pasted whole.
+// The texts typed over each input, each key by key and pasted whole; the empty one is
+// the input emptied (with Delete, so once).
 const std::vector<QString>& Texts() {
-    static const std::vector<QString> texts = {QStringLiteral("12e"), QStringLiteral("12,5"), QStringLiteral("1e400"),
-                                               QStringLiteral("1e40"), QStringLiteral("-100")};
+    static const std::vector<QString> texts = {QStringLiteral("12e"),
+                                               QStringLiteral("12,5"),
+                                               QStringLiteral("1e400"),
+                                               QStringLiteral("1e40"),
+                                               QStringLiteral("-100"),
+                                               QStringLiteral("-5"),
+                                               QString()};
     return texts;
 }
 const QString Pasted = QStringLiteral("pasted ");
+const QString Emptied = QStringLiteral("emptied");
+// The way a text is tried under, as the known faults name it.
+QString WayOf(const QString& text) { return text.isEmpty() ? Emptied : text; }
 
 // What the window saved shows of one input of its binding table.
 struct ShownInput {
@@ -428,8 +438,8 @@ protected:
     // inputs are those on show once the case is typed.
     void walkTexts(const TypedCase& typed, const QString& prefix, std::map<QString, QStringList>& faults) {
         for (const QString& text : Texts()) {
-            faults[prefix + text];
-            faults[prefix + Pasted + text];
+            faults[prefix + WayOf(text)];
+            if (!text.isEmpty()) faults[prefix + Pasted + text];
         }
         if (!openTyped(typed)) return;
         std::vector<int> rows;
@@ -454,6 +464,7 @@ protected:
             if (!editable(input)) continue;
             for (const QString& text : Texts())
                 for (const bool pasted : {false, true}) {
+                    if (pasted && text.isEmpty()) continue;
                     if (!form && !openTyped(typed)) return;
                     if (!editable(input)) continue;
                     typeOverAndEnter(input, back[input]);
@@ -463,7 +474,7 @@ protected:
                         typeOver(input, text);
                     if (window && form->editLabelIndex() == input && form->TextS)
                         test::PressKey(form->TextS, Qt::Key_Return);
-                    QStringList& list = faults[prefix + (pasted ? Pasted : QString()) + text];
+                    QStringList& list = faults[prefix + (pasted ? Pasted : QString()) + WayOf(text)];
                     if (!window) {
                         list << QStringLiteral("%1: the window closed").arg(input);
                         return;
@@ -573,7 +584,7 @@ TEST(SaveWalkKnownFaults, NameWalkedWindowsAndWays) {
         const bool tried =
             way == test::KeyByKey || way == QLatin1String("run") ||
             std::find(test::OtherWays().begin(), test::OtherWays().end(), way) != test::OtherWays().end() ||
-            std::find(Texts().begin(), Texts().end(), text) != Texts().end();
+            std::any_of(Texts().begin(), Texts().end(), [&](const QString& t) { return WayOf(t) == text; });
         EXPECT_TRUE(tried) << k.window << " \"" << k.way << "\": no such way is tried";
     }
 }

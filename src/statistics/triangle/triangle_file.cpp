@@ -6,6 +6,14 @@
 
 namespace molvane::tri {
 
+namespace {
+
+// A triangle case begins with its own marker.
+[[maybe_unused]] const bool MarkersDeclared =
+    DeclareCaseMarkers(QStringLiteral("tri"), {{TriangleFileMarker, TriangleFileMarker}});
+
+}  // namespace
+
 void WriteTriangleFile(CaseWriter& w, const TriangleCase& c) {
     w.numberLine(TriangleFileMarker);
     for (Quantity TriangleCase::*field : PartFields) {

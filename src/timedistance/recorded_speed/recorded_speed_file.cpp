@@ -10,6 +10,14 @@ namespace molvane::edm {
 
 namespace {
 
+// A recorded-speed case begins with its marker, or the older one without times.
+[[maybe_unused]] const bool MarkersDeclared = DeclareCaseMarkers(
+    QStringLiteral("edm"), {{DefaultFormatMarker, DefaultFormatMarker}, {PhasesFileMarker, PhasesFileMarker}});
+
+}  // namespace
+
+namespace {
+
 // A value read: itself, or blank (every value below -99).
 Quantity Read(double v) { return IsPresentValue(v) ? Quantity(v) : Quantity(); }
 

@@ -9,6 +9,14 @@ namespace molvane::atd {
 
 namespace {
 
+// A three-phase case begins with its own marker.
+[[maybe_unused]] const bool MarkersDeclared =
+    DeclareCaseMarkers(QStringLiteral("atd"), {{AtdFormatMarker, AtdFormatMarker}});
+
+}  // namespace
+
+namespace {
+
 // The case's fields in file order, after the marker and the main inputs: the cells
 // row by row, then the percentages.
 template <class Case, class Q>

@@ -8,6 +8,16 @@
 
 namespace molvane::tdmv {
 
+namespace {
+
+// A two-unit case begins with its own marker, a hand-over from separation or crossing
+// with theirs.
+[[maybe_unused]] const bool MarkersDeclared = DeclareCaseMarkers(
+    QStringLiteral("tdm"),
+    {{TdmSeparationMarker, TdmSeparationMarker}, {TdmOwnMarker, TdmOwnMarker}, {TdmCrossingMarker, TdmCrossingMarker}});
+
+}  // namespace
+
 std::int16_t TdmUnitLines::UnitMotion() const {
     if (motion[0]) return MotionAcceleration;
     if (motion[1]) return MotionDeceleration;

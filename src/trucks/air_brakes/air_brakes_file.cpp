@@ -11,6 +11,14 @@ namespace molvane::abk {
 
 namespace {
 
+// An air-brake case begins with its own marker, or with the older one.
+[[maybe_unused]] const bool MarkersDeclared =
+    DeclareCaseMarkers(QStringLiteral("trk"), {{TrkOldMarker, TrkOldMarker}, {TrkMarker, TrkMarker}});
+
+}  // namespace
+
+namespace {
+
 constexpr double HundredthsBlank = -0.999999;
 
 // A filler is written in single precision.

@@ -239,7 +239,7 @@ TEST_F(MotionAnalysisWindowTest, SaveWritesNothingWhileAnInputHoldsNoNumberItsFi
             const QString name = w->bindings().inputName(c.input);
             SCOPED_TRACE(name.toStdString());
             test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.text) + "\r");
-            chooser->answers.push_back(path("one.spn"));
+            // The Save says why at once: no name is asked.
             prompter->answers.push_back(answer::Ok);
             w->Command(5)->click();
             ASSERT_EQ(prompter->shown.size(), 1u);
