@@ -241,7 +241,7 @@ public:
     Quantity speedKept;
     NoBlankRowWindow() {
         InputField row(1, InputUnit::None, &speedKept);
-        row.lowestTyped = 0;
+        row.limits.lowestTyped = 0;
         bindings().addInputFields({row});
     }
 
