@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(c.in(EccentricityInput).or0() >= 0 && c.in(EccentricityInput).or0() <= 50,
                 "the eccentricity is held to 0 to 50");
         fuzz::RequireFinite(c.threshold, "the threshold is finite");
-        fuzz::RequireFinite(c.headlightHeight, "the height is finite");
+        fuzz::RequireFinite(c.headlightHeight.or0(), "the height is finite");
 
         CaseWriter first;
         WritePathIntrusionFile(first, c, v);
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     fuzz::RequireFinite(q->or0(), "a Data To Impact value is finite");
         }
         if (size % 8 == 0) {
-            const duver3::SightLine l = duver3::ComputeSightLine(c.threshold, c.headlightHeight);
+            const duver3::SightLine l = SightLineOf(c);
             (void)duver3::SightLineTextsOf(l, s);
         }
     }

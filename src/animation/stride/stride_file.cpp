@@ -7,7 +7,7 @@
 namespace molvane::zs {
 namespace {
 
-// A phase distance or time of 0 in a file stands for a blank input.
+// A phase distance or time, or a radius, of 0 in a file stands for a blank input.
 Quantity ZeroAsBlank(double v) { return v == 0 ? Quantity() : Quantity(v); }
 
 Quantity MarkerAsBlank(double v) { return IsBlankMarker(v) ? Quantity() : Quantity(v); }
@@ -127,7 +127,8 @@ bool AnimationFile::read(CaseReader& r, StrideCase& target) {
     c.VerticalOffset = in.number();
     c.AutoTime = in.whole() != 0;
     c.TotalTime = in.number();
-    if (!(c.TotalTime.or0() > 0)) c.TotalTime = 5.;
+    // 0 runs without a limit; no total time is below it, and the default stands there.
+    if (c.TotalTime.or0() < 0) c.TotalTime = 5.;
     c.TurnSets = in.whole();
     c.TurnType1 = in.whole();
     for (int i = 0; i < 4; ++i) in.skip();
@@ -143,7 +144,7 @@ bool AnimationFile::read(CaseReader& r, StrideCase& target) {
     if (!in.ok) return false;
 
     // The turn tail is optional: what a short tail does not hold is 0.
-    c.TurnRadius[1] = c.TurnRadius[2] = c.TurnRadius[3] = 0.;
+    c.TurnRadius[1] = c.TurnRadius[2] = c.TurnRadius[3] = Quantity();
     c.TurnAngle1 = c.TurnAngle2 = 0.;
     c.TurnLateralFactor[3] = c.TurnMaxOffset[3] = c.TurnStartTime[3] = 0.;
     c.Vehicle2SwerveText.clear();
@@ -154,7 +155,9 @@ bool AnimationFile::read(CaseReader& r, StrideCase& target) {
         for (Quantity* value : values) {
             const double v = tail.number();
             if (!tail.ok) break;
-            *value = v;
+            // A radius of 0 is none.
+            const bool radius = value == &c.TurnRadius[1] || value == &c.TurnRadius[2] || value == &c.TurnRadius[3];
+            *value = radius ? ZeroAsBlank(v) : Quantity(v);
         }
         if (tail.ok) {
             const QString text = tail.text();

@@ -20,7 +20,8 @@ inline constexpr const char* MinimumSeparationTransferName = "MSD2ZSTRIDExfer.zs
 // The layout every writer of the file uses.
 struct AnimationFile {
     // Writes the case in the file's layout: blank unit inputs as their markers (a blank
-    // distance or time as 0, a blank speed as the blank marker), reserved numbers as 0.
+    // distance, time or radius as 0, a blank speed as the blank marker), reserved
+    // numbers as 0.
     static void write(CaseWriter& w, const StrideCase& c);
 
     // Reads a whole file into `c`. The case changes only when the file reads through
@@ -46,7 +47,7 @@ struct HandOverVehicle {
 struct AnimationHandOver {
     std::array<HandOverVehicle, 2> vehicles{};
     double horizontalOffset = 50;  // ft
-    double totalTime = 0;          // s (the window takes 5 for 0 or less)
+    double totalTime = 0;          // s (0: no limit; the window takes 5 for less)
     double turnAngle1 = 0;         // vehicle 1's turn angle, degrees
 };
 

@@ -154,8 +154,10 @@ struct StrideCase {
     std::array<Quantity, 5> StartDistance{0., 0., 0., 0., 0.};
     std::array<double, 5> NoseMarkDepth{};
 
-    std::array<Quantity, 4> TurnLateralFactor{0., 0., 0., 0.}, TurnRadius{0., 0., 0., 0.},
-        TurnMaxOffset{0., 0., 0., 0.}, TurnStartTime{0., 0., 0., 0.};
+    std::array<Quantity, 4> TurnLateralFactor{0., 0., 0., 0.}, TurnMaxOffset{0., 0., 0., 0.},
+        TurnStartTime{0., 0., 0., 0.};
+    // Blank (or 0): no radius, the turn goes by its lateral factor.
+    std::array<Quantity, 4> TurnRadius{};
     std::array<double, 3> TurnProfile{};  // sets 1, 2: only from a file
     // Vehicle 1's exit angle (typed in set 1 or set 2; blank: a quarter turn) and
     // vehicle 2's.

@@ -18,7 +18,8 @@ void RestoreBlankPhaseValues(StrideCase& c) {
 }
 
 RadiusInputs RadiiGiven(const StrideCase& c) {
-    return {c.TurnRadius[1].given(), c.TurnRadius[2].given(), c.TurnRadius[3].given()};
+    // A radius of 0 is none: the turn goes by its lateral factor.
+    return {c.TurnRadius[1].nonZero(), c.TurnRadius[2].nonZero(), c.TurnRadius[3].nonZero()};
 }
 
 bool StrideRun::start(StrideCase& c, double gravity, RadiusInputs radii, double now) {

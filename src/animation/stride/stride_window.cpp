@@ -50,6 +50,34 @@ QString PlainLength(double feet, const Settings& s) { return Plain(FmtLengthFt(f
 QString PlainSpeed(double fps, const Settings& s) { return Plain(FmtSpeedPrimary(fps, s).value); }
 QString PlainAngle(double direction, const Settings&) { return Plain(360 - direction); }
 
+bool IsRadiusInput(int index) {
+    for (int set = 1; set <= 3; ++set)
+        if (index == TurnInput(set, TurnRadiusField)) return true;
+    return false;
+}
+
+// Whether the file keeps an empty input as not given: a phase's distance, time and
+// speeds, and a turn's radius (a radius of 0 is no radius: the turn goes by its lateral
+// factor).
+bool BlankInFile(int index) {
+    for (int u = 1; u <= 2; ++u)
+        for (UnitField f : {UnitDistance, UnitTime, UnitSpeedInitial, UnitSpeedFinal})
+            if (index == UnitInput(u, f)) return true;
+    return IsRadiusInput(index);
+}
+
+// What an empty input stands for where the file has no blank for it, as the field
+// keeps it: the value the run computes with and the file writes.
+double BlankStandsFor(int index) {
+    // Vehicle 1's exit angle: a quarter turn.
+    for (int set = 1; set <= 2; ++set)
+        if (index == TurnInput(set, TurnAngleField)) return 90;
+    // An approach angle of 0, kept as 360 less it.
+    for (int v = 2; v <= MaxVehicles; ++v)
+        if (index == AngleInput(v)) return 360;
+    return 0;
+}
+
 }  // namespace
 
 ModuleInfo frmTDZSTRIDE::moduleInfo() {
@@ -444,6 +472,17 @@ void frmTDZSTRIDE::bindInputs() {
         bind(UnitInput(u, UnitSpeedInitial), InputUnit::Speed, &c.Unit[u].initialSpeed, PlainSpeed);
         bind(UnitInput(u, UnitSpeedFinal), InputUnit::Speed, &c.Unit[u].finalSpeed, PlainSpeed);
     }
+    for (InputField& f : fields) {
+        if (!BlankInFile(f.index)) {
+            // The file has no blank here: an empty input is what the run computes with and
+            // the file holds, and the input says so until it shows it.
+            f.blankTakenAs = BlankStandsFor(f.index);
+        } else if (IsRadiusInput(f.index)) {
+            // A radius of 0 is none: the turn goes by its lateral factor, and the file
+            // keeps it as not given.
+            f.zeroCountsAsNotGiven = true;
+        }
+    }
     bindings().addInputFields(fields);
 }
 
@@ -502,7 +541,7 @@ void frmTDZSTRIDE::Check2_Click(int index) {
     ShowTurnFrame();
 }
 
-void frmTDZSTRIDE::showTurnFrame() {
+void frmTDZSTRIDE::applyTurnFrameChecks() {
     const bool vehicle2 = Check2(Vehicle2FrameCheck)->isChecked();
     if (vehicle2) Check2(Vehicle1FrameCheck)->setChecked(false);
     Frame(Turn1Frame)->setVisible(!vehicle2);
@@ -510,7 +549,7 @@ void frmTDZSTRIDE::showTurnFrame() {
 }
 
 void frmTDZSTRIDE::ShowTurnFrame() {
-    showTurnFrame();
+    applyTurnFrameChecks();
     // A turn choice moves the editor to the first turn input on show.
     editAfter(TurnInput(1, TurnLateral) - 1);
 }
@@ -592,7 +631,7 @@ void frmTDZSTRIDE::ShowTurnFrameChoice() {
     QCheckBox* choice = Check2(Vehicle2FrameCheck);
     if (!along) choice->setChecked(false);
     choice->setVisible(along);
-    showTurnFrame();
+    applyTurnFrameChecks();
 }
 
 void frmTDZSTRIDE::ShowAllInputs() {
@@ -834,7 +873,7 @@ void frmTDZSTRIDE::ShowInputPanels() {
     LiveBar->hide();
     for (QGroupBox* f : inputFrames())
         if (f != Frame(Turn1Frame) && f != Frame(Turn2Frame)) f->show();
-    showTurnFrame();
+    applyTurnFrameChecks();
     ShowAllInputs();
     // The turn frame of the input edited before the run: vehicle 1's below vehicle 2's
     // turn inputs; from there on the frame stays as it was.
@@ -1022,9 +1061,7 @@ void frmTDZSTRIDE::showTrackInputs() {
 }
 
 bool frmTDZSTRIDE::fileHasBlankFor(int index) const {
-    for (int u = 1; u <= 2; ++u)
-        for (UnitField f : {UnitDistance, UnitTime, UnitSpeedInitial, UnitSpeedFinal})
-            if (index == UnitInput(u, f)) return true;
+    if (BlankInFile(index)) return true;
     // A vehicle beyond the count is not written at all: nothing of it reaches the file.
     for (int v = std::max<int>(Case.VehicleCount + 1, 3); v <= MaxVehicles; ++v)
         for (int i : {WidthInput(v), LengthInput(v), LaneWidthInput(v), OffsetInput(v), AngleInput(v), SpeedInput(v),

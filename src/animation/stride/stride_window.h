@@ -65,6 +65,7 @@ public:
     void MarkInputCount();
     // Which turn frame is shown: vehicle 2's while "Check for Vehicle 2" is ticked.
     void Check2_Click(int index);
+    // The turn frame the checks choose, then the editor on its first input on show.
     void ShowTurnFrame();
     // Offers vehicle 2's turn frame only while vehicle 2 comes along vehicle 1's line.
     void ShowTurnFrameChoice();
@@ -118,9 +119,10 @@ protected:
     SolveStatus solve() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
-    // Only a phase's distance, time and speeds have a blank in the file; every other
-    // value is written as its number, an empty input as 0. A total time below 0 is none
-    // the file keeps, and its input does not take one.
+    // Only a phase's distance, time and speeds and a turn's radius have a blank in the
+    // file; every other value is written as its number, and an empty input there stands
+    // for the number written (said at the input). A total time below 0 is none the file
+    // keeps, and its input does not take one.
     bool fileHasBlankFor(int index) const override;
     void caseLoaded() override;
     void dragFactorDone(int index) override;
@@ -132,7 +134,8 @@ private:
     void showTurnInput(int set, int field, bool shown);
     // The panels of the input page (the animation stands in their place while it runs).
     std::vector<QGroupBox*> inputFrames() const;
-    void showTurnFrame();
+    // The turn frame the checks choose; the editor stays where it is.
+    void applyTurnFrameChecks();
     // The editor on the first input on show after `index` (round to the first).
     void editAfter(int index);
     void showRepeat();

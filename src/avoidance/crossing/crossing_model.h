@@ -53,11 +53,13 @@ inline constexpr Quantity CrossingUnitCase::*UnitFields[] = {
     &CrossingUnitCase::width,
 };
 
-// The window's typed case: both units, the angle between the paths (degrees), the
-// run's increment and "Run to:" (0 or blank: no limit).
+// The window's typed case: both units, the angle between the paths (degrees; 0 until
+// typed, as the file has no blank for it), the run's increment and "Run to:" (0 or
+// blank: no limit).
 struct CrossingPathCase {
     std::array<CrossingUnitCase, UnitCount> unit{};  // [0] = unit 1, [1] = unit 2
-    Quantity angle, stopTime;
+    Quantity angle = 0.;
+    Quantity stopTime;
     double stepsPerSecond = 1000;  // 1000, 10000 or 100000
 };
 

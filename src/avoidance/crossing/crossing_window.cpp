@@ -106,8 +106,13 @@ void frmTDCAA::build() {
     GridBuilder angle(Frame.add(AnglePanel, new QGroupBox(QStringLiteral("Intercept Angle"), this)));
     Label3 = angle.text(QString::fromLatin1(AngleCaptionWide));
     InputField angleField{AngleInput, InputUnit::None, &Case.angle, InputField::Kind::Kept, PlainNumber};
+    // The file has no blank for the angle: an empty one is the 0 the run and the file
+    // take, and the input says so until it shows it.
+    angleField.blankTakenAs = 0;
     bindings().addInput(angle, angleField, QStringLiteral("Angle"),
                         QStringLiteral("Intercept Angle of Paths of Units"));
+    // A new window shows the angle it runs with, as it shows its units' zeros.
+    bindings().setBound(AngleInput, Case.angle);
 
     for (int u = 1; u <= UnitCount; ++u) {
         CrossingUnitCase& unit = Case.unit[std::size_t(u - 1)];
@@ -305,6 +310,9 @@ void frmTDCAA::ApplyInputChange(int) {
     DisplayMode = 0;
     Command(TwoUnitCommand)->setEnabled(false);
     Command(StrideCommand)->setEnabled(false);
+    // What the inputs say follows what they hold now; the zone panel stays hidden
+    // until the next run.
+    recompute();
 }
 
 void frmTDCAA::SetInputCaptions() {

@@ -29,9 +29,13 @@ std::vector<OptionField> OptionFields(Variant v) {
     return f;
 }
 
-void ReadFinite(CaseReader& r, double& value) {
+// A number of the file into `value`, one that is no finite number as 0; false at the
+// file's end.
+bool ReadFinite(CaseReader& r, double& value) {
     double x = 0;
-    if (r.read(x)) value = std::isfinite(x) ? x : 0;
+    if (!r.read(x)) return false;
+    value = std::isfinite(x) ? x : 0;
+    return true;
 }
 
 }  // namespace
@@ -43,8 +47,8 @@ void WritePathIntrusionFile(CaseWriter& w, const PathIntrusionCase& c, Variant v
     for (const OptionField& o : OptionFields(v)) w.numberLine(c.*o.field);
     for (int n = PrimarySpeed; n <= LastValueInput(v); ++n) w.number(c.in(n).optional()).endLine();
     w.numberLine(c.turning);
-    w.numberLine(c.threshold);
-    w.numberLine(c.headlightHeight);
+    w.numberLine(ThresholdKept(c));
+    w.numberLine(c.headlightHeight.or0());
 }
 
 void ReadPathIntrusionFile(CaseReader& r, PathIntrusionCase& c, Variant v) {
@@ -58,8 +62,9 @@ void ReadPathIntrusionFile(CaseReader& r, PathIntrusionCase& c, Variant v) {
         c.in(n) = q;
     }
     duver3::ReadOption(r, c.turning, 0, 1);
-    ReadFinite(r, c.threshold);
-    ReadFinite(r, c.headlightHeight);
+    // The file's threshold is the one in force; "Other" keeps what was typed there.
+    if (ReadFinite(r, c.threshold)) c.otherInForce = false;
+    if (double height = 0; ReadFinite(r, height)) c.headlightHeight = height;
 }
 
 bool IsPathIntrusionFile(const QString& firstLine, Variant v) {

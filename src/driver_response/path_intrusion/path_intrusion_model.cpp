@@ -26,6 +26,16 @@ Quantity Sum(const Quantity& a, const Quantity& b) {
 
 }  // namespace
 
+double ThresholdKept(const PathIntrusionCase& c) {
+    if (!c.otherInForce) return c.threshold;
+    if (c.thresholdOther.blank()) return 0;
+    return c.thresholdOther.or0() > 0 ? c.thresholdOther.or0() : duver3::DefaultThreshold;
+}
+
+duver3::SightLine SightLineOf(const PathIntrusionCase& c) {
+    return duver3::ComputeSightLine(ThresholdKept(c), c.headlightHeight.or0());
+}
+
 duver3::CaseLevels LevelsOf(const PathIntrusionCase& c) {
     CaseLevels l;
     l.anticipation = c.anticipation;

@@ -68,8 +68,12 @@ struct PathIntrusionCase {
     int turning = 0;         // 0 "No", 1 "Yes"
     // Inputs 1 to 13 by number (element 0 unused; the side window has 1 to 11).
     std::array<Quantity, ApproachLinear + 1> inputs{};
-    double threshold = 0;        // fc; 0 until one is chosen
-    double headlightHeight = 0;  // in
+    // The illumination threshold (fc): the option chosen or the file's (0 until one is
+    // chosen), and the one typed into "Other", in force while it was typed last.
+    double threshold = 0;
+    Quantity thresholdOther;
+    bool otherInForce = false;
+    Quantity headlightHeight;  // in, as typed; the sight line reads an empty one as 0
     // Window choices that are not kept with the case.
     std::array<bool, 3> groups{true, true, true};  // study groups in the mean and range
     bool rangeByPercent = false;                   // "+/- 35%" rather than "Max in Studies"
@@ -77,6 +81,14 @@ struct PathIntrusionCase {
     Quantity& in(int n) { return inputs[size_t(n)]; }
     const Quantity& in(int n) const { return inputs[size_t(n)]; }
 };
+
+// The threshold the case keeps and its file holds (fc): the option chosen (or the
+// file's), or while "Other" is in force the one typed there; typed not above 0, the
+// default in its place; "Other" empty, none chosen (0).
+double ThresholdKept(const PathIntrusionCase& c);
+// The night-time sight line of the case: its threshold kept (none: the default), its
+// headlight height (empty: 0).
+duver3::SightLine SightLineOf(const PathIntrusionCase& c);
 
 // The DUVER3 levels of the case (Moving from the intruder's speed).
 duver3::CaseLevels LevelsOf(const PathIntrusionCase& c);

@@ -392,20 +392,20 @@ void PathIntrusionWindow::buildTwilight(QWidget* parent) {
                {4, QStringLiteral("0.10 fc")}},
               [this](int i) {
                   Case.threshold = ThresholdOptions[size_t(i)];
-                  thresholdTyped_ = false;
+                  Case.otherInForce = false;
                   ComputeSightLine();
                   recompute();
               });
     v->addWidget(th);
     auto* ins = new QWidget(f);
     GridBuilder g(ins);
-    bindings().addInputFields({{Threshold, InputUnit::Illuminance, &ThresholdTyped, InputField::Kind::Kept}});
+    bindings().addInputFields({{Threshold, InputUnit::Illuminance, &Case.thresholdOther, InputField::Kind::Kept}});
     g.input(Label, Threshold, QStringLiteral("Illumination Threshold"), {},
             QStringLiteral("Illumination Threshold (fc)"));
     Label(Threshold)->setCaption(QStringLiteral("Other"));
     HeightHeading = new QLabel(QStringLiteral("Headlight Height (in)"), ins);
-    bindings().addInput(g, {HeadlightHeight, InputUnit::Inches, &HeightTyped}, QStringLiteral("Headlight Height"),
-                        QStringLiteral("Headlight Height"));
+    bindings().addInput(g, {HeadlightHeight, InputUnit::Inches, &Case.headlightHeight},
+                        QStringLiteral("Headlight Height"), QStringLiteral("Headlight Height"));
     g.span(HeightHeading);
     v->addWidget(ins);
 
@@ -567,14 +567,13 @@ void PathIntrusionWindow::Label_Click(int i) {
 void PathIntrusionWindow::inputChanged(int index, const QString&, double) {
     switch (index) {
         case Threshold:
-            // Kept, not solved: the model runs here, so what is said of it goes with it.
-            Case.threshold = ThresholdTyped.or0();
-            thresholdTyped_ = true;
+            // The threshold typed is the one in force now. Kept, not solved: the model
+            // runs here, so what is said of it goes with it.
+            Case.otherInForce = true;
             ComputeSightLine();
             recompute();
             break;
         case HeadlightHeight:
-            Case.headlightHeight = HeightTyped.or0();
             ComputeSightLine();
             break;
         default:
@@ -661,28 +660,28 @@ void PathIntrusionWindow::writeRangeFile() {
 // ---- Sight line ------------------------------------------------------------------------------
 
 bool PathIntrusionWindow::thresholdHoldsNoNumber() const {
-    return thresholdTyped_ && bindings().holdsTextThatIsNoNumber(Threshold);
+    return Case.otherInForce && bindings().holdsTextThatIsNoNumber(Threshold);
 }
 
 void PathIntrusionWindow::noteSightLineInputs() {
     // A threshold typed not above 0 takes the default in its place, and says so while
     // it is the threshold in force.
-    if (thresholdTyped_ && ThresholdTyped.given() && !(ThresholdTyped.or0() > 0))
+    if (Case.otherInForce && Case.thresholdOther.given() && !(Case.thresholdOther.or0() > 0))
         bindings().noteInput(Threshold,
                              QStringLiteral("Not above 0, %1 used")
                                  .arg(SightLineTextsOf(SightLine, currentSettings()).optionCaptions[0].trimmed()));
-    if (HeightTyped.given() && HeightTyped.or0() < 0) bindings().noteInput(HeadlightHeight, rule::MustNotBeBelowZero());
+    if (Case.headlightHeight.or0() < 0) bindings().noteInput(HeadlightHeight, rule::MustNotBeBelowZero());
 }
 
 void PathIntrusionWindow::ComputeSightLine() {
     const Settings& s = currentSettings();
-    // A threshold typed that holds no number is none: the case keeps no threshold (0,
-    // as before one is chosen) and no sight line is formed until one is.
-    if (!(Case.threshold > 0) && !thresholdHoldsNoNumber()) Case.threshold = DefaultThreshold;  // kept with the case
+    // No threshold chosen takes the default, which stays with the case; one typed into
+    // "Other" that holds no number is none: no sight line is formed until one is.
+    if (!Case.otherInForce && !(Case.threshold > 0)) Case.threshold = DefaultThreshold;
     // A headlamp below the road, or a height that holds no number, forms no sight line.
     sightLineFormed_ = !thresholdHoldsNoNumber() && !bindings().holdsTextThatIsNoNumber(HeadlightHeight) &&
-                       !(Case.headlightHeight < 0);
-    SightLine = duver3::ComputeSightLine(Case.threshold, Case.headlightHeight);
+                       !(Case.headlightHeight.or0() < 0);
+    SightLine = SightLineOf(Case);
     const SightLineTexts t = SightLineTextsOf(SightLine, s);
     HeightHeading->setText(t.heightHeading);
     ThresholdHeading->setText(thresholdHoldsNoNumber() ? QStringLiteral("Illumination Threshold") : t.thresholdHeading);
@@ -840,18 +839,12 @@ QString PathIntrusionWindow::fileKind() const { return FileKind(variant); }
 
 QStringList PathIntrusionWindow::otherFileKinds() const { return {FileKind(front() ? Variant::Side : Variant::Front)}; }
 
-void PathIntrusionWindow::readCase(CaseReader& reader) {
-    ReadPathIntrusionFile(reader, Case, variant);
-    HeightTyped = Case.headlightHeight;
-    // A threshold of 0 is none chosen yet: "Other" holds no value.
-    ThresholdTyped = Case.threshold > 0 ? Quantity(Case.threshold) : Quantity();
-    thresholdTyped_ = false;
-}
+void PathIntrusionWindow::readCase(CaseReader& reader) { ReadPathIntrusionFile(reader, Case, variant); }
 
 void PathIntrusionWindow::writeCase(CaseWriter& writer) { WritePathIntrusionFile(writer, Case, variant); }
 
 void PathIntrusionWindow::caseLoaded() {
-    if (ThresholdTyped.blank()) Label(Threshold)->setCaption(QStringLiteral("Other"));
+    if (Case.thresholdOther.blank()) Label(Threshold)->setCaption(QStringLiteral("Other"));
     ComputeHold hold;
     showOptions();
     hold.end();

@@ -34,8 +34,6 @@ public:
     PathIntrusionCase Case;
     PathIntrusionResult Result;
     duver3::SightLine SightLine;  // the last twilight computation
-    Quantity ThresholdTyped;      // input 16, fc (typed in lux with metric lengths)
-    Quantity HeightTyped;         // input 17, in
     int StudyPage = 0;
     bool AdvancedPanelsOn = false;
     double ApproachAngle = 0;
@@ -110,7 +108,6 @@ private:
     bool thresholdHoldsNoNumber() const;
 
     int rangeOption_ = 2, thresholdOption_ = -1;
-    bool thresholdTyped_ = false;   // the threshold in force was typed into "Other"
     bool sightLineFormed_ = false;  // the last twilight computation gave a sight line
 };
 

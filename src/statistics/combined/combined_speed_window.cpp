@@ -1,9 +1,11 @@
 #include "statistics/combined/combined_speed_window.h"
 
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <algorithm>
 
 #include "core/current_settings.h"
 #include "core/module_registry.h"
@@ -11,6 +13,7 @@
 #include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/output_copy.h"
@@ -18,6 +21,19 @@
 #include "statistics/common/number_forms.h"
 
 namespace molvane::csf {
+namespace {
+
+// A speed of four figures and four decimals in the widest digit of `w`'s font: room
+// for any speed a vehicle reaches, whichever digits it has.
+QString WidestSpeedText(const QWidget* w) {
+    const QFontMetrics m = w->fontMetrics();
+    QChar widest = u'0';
+    for (char16_t d = u'1'; d <= u'9'; ++d)
+        if (m.horizontalAdvance(QChar(d)) > m.horizontalAdvance(widest)) widest = QChar(d);
+    return QString(4, widest) + u'.' + QString(4, widest);
+}
+
+}  // namespace
 
 frmCSF::frmCSF(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Combined Speed Formula"));
@@ -38,6 +54,8 @@ frmCSF::frmCSF(QWidget* parent) : Form(parent) {
     Label106.add(EnterLine, g.text(QStringLiteral("Enter")));
     const InputRow entry = g.input(Label, EntryInput, QStringLiteral("Entry 1"));
     Label106.add(EntryLine, entry.caption);
+    // The prompt counts up to the last entry: its column is as wide for that from the start.
+    KeepColumnRoomFor(entry.caption, QStringLiteral("Entry %1").arg(MaxSpeeds));
     Label106.add(AcceptLine, g.text(QStringLiteral("and Press ACCEPT ENTRY")));
     Label106.add(ZeroLine, g.text(QStringLiteral("Enter \"0\" for the Minimum Speed Calculation")));
     for (int i : {EnterLine, ZeroLine, AcceptLine}) Label106(i)->setWordWrap(false);
@@ -76,6 +94,24 @@ frmCSF::frmCSF(QWidget* parent) : Form(parent) {
     rows.output(Label1, CombinedRow, QStringLiteral("Combined Speed"));
     // The result's caption shows and hides with the result.
     if (QLabel* caption = captionOfLastRow()) Label0.add(CombinedRow, caption);
+    // The rows come as the number of speeds is typed and fill as entries are accepted:
+    // the window opens as wide as its longest caption and a speed of four figures and
+    // four decimals need, so it never grows, nor cuts a result, as they come. A column
+    // with nothing on show takes no spacing, so the gap between caption and value is the
+    // captions' column's own.
+    const QString widestSpeed = WidestSpeedText(Label1(CombinedRow));
+    QGridLayout* grid = rows.grid();
+    const int gap = std::max(0, grid->horizontalSpacing());
+    KeepColumnRoomFor(Label0(CombinedRow), Label0(CombinedRow)->text());
+    grid->setColumnMinimumWidth(0, grid->columnMinimumWidth(0) + gap);
+    grid->setHorizontalSpacing(0);
+    // The value's column as wide as the label asks to be for that speed (its margins
+    // with the text).
+    QLabel* value = Label1(CombinedRow);
+    value->setText(widestSpeed);
+    grid->setColumnMinimumWidth(1, value->sizeHint().width());
+    value->clear();
+    KeepRoomFor(Label(EntryInput), widestSpeed);
     // Copy and the number pad stand above the entries, so the rows that appear as
     // entries are accepted move neither.
     auto* pad = new QWidget(this);

@@ -49,9 +49,9 @@ frmTriangle::frmTriangle(QWidget* parent) : Form(parent) {
     ApplyModuleInfo(*this, moduleInfo());
     build();
     // A window wider than its two columns need flows its panels into more, so it opens
-    // whole where the screen has room across; the root choice stays below the inputs
-    // it answers for.
-    flowPanelsIntoRoom({{Frame(InputPanel), Label38->parentWidget()}});
+    // whole where the screen has room across; the root choice stays in the column of the
+    // data panel it stands in for.
+    flowPanelsIntoRoom({{Frame(InputPanel)}, {Frame(TrianglePanel), Frame(DataPanel)->parentWidget()}});
 }
 
 frmTriangle::~frmTriangle() = default;
@@ -125,7 +125,6 @@ void frmTriangle::build() {
     Label38->setWordWrap(true);
     ch.button(Command, FirstRoot, QString());
     ch.button(Command, SecondRoot, QString());
-    left->addWidget(choice);
     showRootChoice(false);
 
     // The outputs' binding table: each label shows its named result through its format.
@@ -164,7 +163,14 @@ void frmTriangle::build() {
     // Shown only with a solved triangle, they keep their room without one: the panels
     // beside them move nowhere as a triangle comes or goes.
     for (int i = BaseA; i <= BaseC; ++i) KeepRoomWhenHidden(Option1(i));
-    left->addWidget(Frame(DataPanel));
+    // The root choice and the data panel it hides share one place below the triangle's
+    // panel: the choice shows, and goes, and no panel moves.
+    auto* dataOrChoice = new QWidget(this);
+    auto* slot = new QGridLayout(dataOrChoice);
+    slot->setContentsMargins(0, 0, 0, 0);
+    slot->addWidget(Frame(DataPanel), 0, 0, Qt::AlignTop);
+    slot->addWidget(choice, 0, 0, Qt::AlignTop);
+    left->addWidget(dataOrChoice);
 
     // The angle blocks: one column per angle, its five rows bound to the angle.
     struct Block {
@@ -312,6 +318,7 @@ void frmTriangle::showRootChoice(bool on) {
     // The choice stands in for the data panel, which it hides: as wide, so the column
     // keeps its width and nothing beside it moves across.
     if (Frame(DataPanel)) Label38->parentWidget()->setMinimumWidth(Frame(DataPanel)->sizeHint().width());
+    Label38->parentWidget()->setVisible(on);
     Label38->setVisible(on);
     Command(FirstRoot)->setVisible(on);
     Command(SecondRoot)->setVisible(on);

@@ -43,7 +43,9 @@ std::vector<FieldNote> OutOfRange(const AirborneCase& c) {
     std::vector<FieldNote> notes;
     const QString out = QStringLiteral("Out of range");
     if (c.angle.given() && !(std::abs(c.angle.or0()) <= 90)) notes.push_back({&c.angle, out});
-    if (c.thirdX.given() && !(c.thirdX.or0() > 0 && c.thirdX.or0() < c.landingX.or0()))
+    // A landing X that holds no value is no bound: the third X is judged against the
+    // take-off alone until there is one.
+    if (c.thirdX.given() && !(c.thirdX.or0() > 0 && (c.landingX.blank() || c.thirdX.or0() < c.landingX.or0())))
         notes.push_back({&c.thirdX, out});
     if (c.thirdY.given() && c.thirdY.or0() <= 0 && c.thirdY.or0() <= c.landingY.or0())
         notes.push_back({&c.thirdY, out});

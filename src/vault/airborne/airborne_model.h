@@ -95,7 +95,8 @@ struct AirborneCase {
 std::vector<int> ApplyInputRules(AirborneCase& c, int typedIndex);
 
 // The typed values outside their range, noted "Out of range": an angle beyond +-90
-// degrees, a third-point X not between the take-off and the landing point, a
+// degrees, a third-point X not between the take-off and the landing point (not
+// beyond the take-off, while the landing X holds no value), a
 // third-point Y at or below both the take-off and the landing point. The solver takes
 // them as not given; the input keeps what was typed.
 std::vector<FieldNote> OutOfRange(const AirborneCase& c);

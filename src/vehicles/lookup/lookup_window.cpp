@@ -126,11 +126,6 @@ frmDAZ::frmDAZ(QWidget* parent) : Form(parent) {
     Picture1 = diagram.picture;
     Label13 = diagram.caption;
     layout->addWidget(Picture1, 1);
-
-    TextS = new QLineEdit(order);
-    TextS->setObjectName(QStringLiteral("TextS"));
-    TextS->hide();
-    connect(TextS, &QLineEdit::textChanged, this, [this] { TextS_Change(); });
 }
 
 void frmDAZ::buildSelection(QWidget* frame) {
@@ -279,16 +274,17 @@ void frmDAZ::buildOrderForm(QWidget* frame) {
         ValueLabel* field = Label.add(i, new ValueLabel(frame));
         field->setMinimumWidth(200);
         field->setBackColor(Qt::white);
-        // Names and addresses: kept as typed, no number read from them.
-        field->setProperty("freeText", true);
         if (IsPaymentSecretField(i)) {
             // Never typed into the program, kept or printed: the user writes it by hand.
+            field->setProperty("freeText", true);
             field->setEnabled(false);
             field->setToolTip(QStringLiteral("Write this by hand on the printed form"));
+        } else {
+            // Names and addresses: kept as typed into the case, no number read from them.
+            bindings().bindText(i, &Case.order[std::size_t(i)]);
         }
         g->addWidget(field, r, column + 1);
     }
-    Label.onClick([this](int i) { Label_Click(i); });
     auto* buttons = new QHBoxLayout;
     const std::pair<daz::Command, const char*> commands[] = {{OrderReturnCommand, "Return"},
                                                              {PrintOrderCommand, "Print Form"},
@@ -573,11 +569,6 @@ void frmDAZ::Label_Click(int i) {
     Form::Label_Click(i);
 }
 
-void frmDAZ::inputChanged(int index, const QString& text, double) {
-    if (index >= FirstOrderField && index <= OrderFieldCount && !IsPaymentSecretField(index))
-        Case.order[std::size_t(index)] = text;
-}
-
 std::vector<int> frmDAZ::inputGroup(int) const {
     std::vector<int> group;
     if (!orderFormShown()) return group;
@@ -610,11 +601,9 @@ void frmDAZ::LoadPersonalData() {
     const ReadResult file = ReadRegularFile(programPaths().programFile(PersonalDataFileName), 1 << 20, OverLimit::Cut);
     if (!file.ok()) return;  // no file: nothing changes
     const PersonalData d = ReadPersonalData(file.bytes);
-    for (int i = 1; i <= d.fieldsRead; ++i) {
-        if (IsPaymentSecretField(i)) continue;
-        Case.order[std::size_t(i)] = d.fields[std::size_t(i)];
-        Label(i)->setCaption(Case.order[std::size_t(i)]);
-    }
+    // Each field takes what the file holds through its row, as if typed.
+    for (int i = 1; i <= d.fieldsRead; ++i)
+        if (!IsPaymentSecretField(i)) bindings().showKeptText(i, d.fields[std::size_t(i)]);
     if (d.fieldsRead > 0) {
         Label_Click(FirstOrderField);
         TextS->hide();

@@ -93,7 +93,6 @@ public:
     bool Form_KeyDown(int keyCode, int shift) override;
     bool Form_KeyPress(int ascii) override;
     void Label_Click(int i) override;
-    void inputChanged(int index, const QString& text, double value) override;
 
     std::vector<FormView> layoutViews() override;
 

@@ -95,20 +95,24 @@ TEST(StrideFileTest, RoundTripIsByteForByte) {
 }
 
 TEST(StrideFileTest, TailIsOptionalAndTotalTimeDefaults) {
-    StrideCase c = SampleCase(2);
-    c.TotalTime = 0;
-    QString text = QString::fromUtf8(Bytes(c));
-    const QStringList lines = text.split("\r\n");
-    text = lines.mid(0, 14).join("\r\n") + "\r\n";  // ends after the second track angle
-    StrideCase loaded;
-    loaded.TurnAngle1 = 77;
-    CaseReader r(text);
-    ASSERT_TRUE(AnimationFile::read(r, loaded));
-    EXPECT_EQ(loaded.TotalTime, 5);
-    EXPECT_EQ(loaded.TurnAngle1, 0);
-    EXPECT_EQ(loaded.TurnRadius[3], 0);
-    EXPECT_FALSE(loaded.Vehicle2Swerve);
-    EXPECT_EQ(loaded.DepartureAngle[2], -40);
+    // A total time of 0 runs without a limit and reads back so; one below 0, which no
+    // input takes, reads as the default of 5 s.
+    for (const auto& [saved, read] : {std::pair{0., 0.}, {-1., 5.}}) {
+        StrideCase c = SampleCase(2);
+        c.TotalTime = saved;
+        QString text = QString::fromUtf8(Bytes(c));
+        const QStringList lines = text.split("\r\n");
+        text = lines.mid(0, 14).join("\r\n") + "\r\n";  // ends after the second track angle
+        StrideCase loaded;
+        loaded.TurnAngle1 = 77;
+        CaseReader r(text);
+        ASSERT_TRUE(AnimationFile::read(r, loaded));
+        EXPECT_EQ(loaded.TotalTime, read);
+        EXPECT_EQ(loaded.TurnAngle1, 0);
+        EXPECT_TRUE(loaded.TurnRadius[3].blank());
+        EXPECT_FALSE(loaded.Vehicle2Swerve);
+        EXPECT_EQ(loaded.DepartureAngle[2], -40);
+    }
 }
 
 TEST(StrideFileTest, LowerCaseTrueDoesNotSelectTheSwerve) {

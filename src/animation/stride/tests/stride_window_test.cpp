@@ -391,9 +391,10 @@ TEST_F(StrideWindowTest, ExitAngleTypedInEitherSetIsVehicle1sAngle) {
     w->Option6(TurnReturnSwerveOption)->click();
     test::TypeOver(*w, {{TurnInput(2, TurnAngleField), "30"}});
     EXPECT_EQ(w->Case.TurnAngle1, 30.0);
+    // Emptied, it is the quarter turn it stands for, and says so.
     test::TypeOver(*w, TurnInput(2, TurnAngleField), QString());
-    EXPECT_TRUE(w->Case.TurnAngle1.blank());
-    EXPECT_EQ(ExitAngle1(w->Case), 90);
+    EXPECT_EQ(w->Case.TurnAngle1, 90.0);
+    EXPECT_EQ(w->bindings().inputNote(TurnInput(2, TurnAngleField)), "Not given, 90 used");
     // The file keeps the quarter turn the run uses.
     ASSERT_TRUE(w->saveCase(path("angle.zsd")));
     auto again = open();
@@ -872,7 +873,11 @@ TEST_F(StrideWindowTest, ReturnToTheInputsReopensTheEditorWhereItWas) {
     for (const Row& r : {Row{34, true, false}, Row{40, false, false}, Row{49, true, true}, Row{58, true, true},
                          Row{58, false, false}}) {
         if (w->Check2(1)->isChecked() != r.vehicle2Frame) w->Check2(1)->click();
-        if (r.vehicle2Frame) w->Option6(8)->click();
+        if (r.vehicle2Frame) {
+            // Vehicle 2 swerves on a radius: without one the run takes no swerve.
+            w->Option6(8)->click();
+            test::TypeOver(*w, TurnInput(3, TurnRadiusField), QStringLiteral("40"));
+        }
         w->Label_Click(r.edited);
         w->Command(0)->click();
         ASSERT_TRUE(w->animationShown());
@@ -1107,6 +1112,77 @@ TEST_F(StrideWindowTest, ATotalTimeBelowZeroIsNotTakenNorSaved) {
         EXPECT_TRUE(prompter->shown.empty());
         EXPECT_NE(readFile("case.zsd"), saved);
     }
+}
+
+// An emptied input that the file keeps as a number stands for the number the run
+// computes with and the file writes, and says so until it shows it: saved through the
+// window's own Save, and closed with AutoSave, it opens again as that number. A total
+// time of 0 (no limit) opens again as 0. A radius, whose file keeps 0 as none, opens
+// again empty, and a 0 typed there counts as not given.
+TEST_F(StrideWindowTest, AnEmptiedInputOpensAgainAsTheNumberItStoodFor) {
+    auto w = open();
+    typeTwoVehicleCase(*w);
+    w->Option6(TurnSwerveOption)->click();
+    w->PickTrackFile(1, path("Vehicle1.spn"));
+    test::TypeOver(*w, {{DepartureInput(1), "20"}, {TurnInput(1, TurnAngleField), "45"}, {PrtInput(1), "1"}});
+    const struct {
+        int input;
+        const char* typed;
+        const char* said;
+        const char* opened;
+    } rows[] = {
+        {LengthInput(1), "", "Not given, 0 used", "0"},
+        {WidthInput(1), "", "Not given, 0 used", "0"},
+        {AngleInput(2), "", "Not given, 0 used", "0"},
+        {PrtInput(1), "", "Not given, 0 used", "0"},
+        {DistanceInput(2), "", "Not given, 0 used", "0"},
+        {UnitInput(1, UnitFactor), "", "Not given, 0 used", "0"},
+        {DepartureInput(1), "", "Not given, 0 used", "0"},
+        {TurnInput(1, TurnAngleField), "", "Not given, 90 used", "90"},
+        {TotalTimeInput, "0", "", "0"},
+        {TurnInput(1, TurnRadiusField), "0", "Counts as not given", ""},
+    };
+    for (const auto& r : rows) {
+        test::TypeOver(*w, r.input, QString::fromLatin1(r.typed));
+        EXPECT_EQ(w->bindings().inputNote(r.input), QString::fromLatin1(r.said)) << r.input;
+    }
+    const QString file = path("emptied.zsd");
+    chooser->answers = {file};
+    w->Command(SaveCommand)->click();
+    EXPECT_TRUE(prompter->shown.empty());
+    auto opened = open();
+    chooser->answers = {file};
+    opened->Command(OpenCommand)->click();
+    w->close();
+    auto autoLoaded = open();
+    for (const auto& r : rows) {
+        EXPECT_EQ(opened->Label(r.input)->caption(), QString::fromLatin1(r.opened)) << r.input;
+        EXPECT_EQ(autoLoaded->Label(r.input)->caption(), QString::fromLatin1(r.opened)) << r.input;
+    }
+    EXPECT_EQ(opened->Case.TotalTime, 0.0);
+    EXPECT_TRUE(opened->Case.TurnRadius[1].blank());
+}
+
+// A radius of 0 is none: the swerve goes by its lateral factor, as with the radius
+// empty, and never holds vehicle 1 where its manoeuvre began.
+TEST_F(StrideWindowTest, ARadiusOfZeroSwervesAsNoRadius) {
+    QString reached[2];
+    for (int k = 0; k < 2; ++k) {
+        auto w = open();
+        typeTwoVehicleCase(*w);
+        w->Option6(TurnSwerveOption)->click();
+        test::TypeOver(*w, {{TurnInput(1, TurnLateral), ".3"},
+                            {TurnInput(1, TurnMaxDist), "6"},
+                            {TurnInput(1, TurnTime), ".2"},
+                            {TurnInput(1, TurnRadiusField), k == 0 ? "" : "0"},
+                            {TotalTimeInput, "1.5"}});
+        w->Command(AnimationCommand)->click();
+        play(*w);
+        const Vehicle1Turn& t = w->run().state().turn1;
+        EXPECT_GT(t.shownLateral, 0) << k;
+        reached[k] = QStringLiteral("%1 %2").arg(t.distance).arg(t.shownLateral);
+    }
+    EXPECT_EQ(reached[1], reached[0]);
 }
 
 // A close with AutoSave while such an input holds no number asks: back to the input,

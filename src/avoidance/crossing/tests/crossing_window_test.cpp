@@ -86,7 +86,8 @@ TEST_F(CrossingWindowTest, NewWindowShowsZerosAndDecelerationAndTypingRunsNothin
             EXPECT_EQ(w->Label(i)->caption(), QStringLiteral(".0000")) << i;
         EXPECT_TRUE(w->Label(FactorInput(u))->caption().isEmpty());
     }
-    EXPECT_TRUE(w->Label(AngleInput)->caption().isEmpty());
+    // The angle, which the file keeps as a number, shows the 0 the window runs with.
+    EXPECT_EQ(w->Label(AngleInput)->caption(), "0");
     EXPECT_TRUE(w->Option6(1)->isChecked());
     EXPECT_FALSE(w->Command(4)->isEnabled());
 
@@ -527,6 +528,37 @@ TEST_F(CrossingWindowTest, ATextThatHoldsNoNumberIsNeverSavedAsANumber) {
         again->Command(2)->click();
         EXPECT_EQ(again->Label(InitialSpeedInput(2))->caption(), "");
         EXPECT_EQ(again->Label(InitialSpeedInput(1))->caption(), "40.0000");
+    }
+}
+
+// The file has no blank for the angle: emptied, it is the 0 the run takes and the file
+// writes, and says so until it shows it; saved through the window's own Save and closed
+// with AutoSave, it opens again as that 0. A unit's emptied input opens again empty.
+TEST_F(CrossingWindowTest, AnEmptiedAngleOpensAgainAsTheZeroItStoodFor) {
+    auto w = open();
+    typeCrossing(*w);
+    test::TypeOver(*w, {{AngleInput, ""}, {LengthInput(2), ""}});
+    EXPECT_EQ(w->bindings().inputNote(AngleInput), "Not given, 0 used");
+    EXPECT_EQ(w->Case.angle, 0.0);
+    EXPECT_EQ(w->bindings().inputNote(LengthInput(2)), "");
+    // Typed again, it says nothing more; emptied, it says so again.
+    test::TypeOver(*w, AngleInput, QStringLiteral("45"));
+    EXPECT_EQ(w->bindings().inputNote(AngleInput), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    test::TypeOver(*w, AngleInput, QString());
+    EXPECT_EQ(w->bindings().inputNote(AngleInput), "Not given, 0 used");
+    const QString file = path("emptied.caa");
+    chooser->answers = {file};
+    w->Command(3)->click();
+    EXPECT_TRUE(prompter->shown.empty());
+    auto opened = open();
+    chooser->answers = {file};
+    opened->Command(2)->click();
+    w->close();
+    auto autoLoaded = open();
+    for (frmTDCAA* again : {opened.get(), autoLoaded.get()}) {
+        EXPECT_EQ(again->Label(AngleInput)->caption(), "0");
+        EXPECT_EQ(again->Label(LengthInput(2))->caption(), "");
     }
 }
 

@@ -426,10 +426,10 @@ TEST_F(PathIntrusionWindowTest, MetricUsersTypeLuxAndCentimetres) {
     auto w = open<frmPathIS>();
     w->Command1_Click(6);
     test::TypeIntoInput(*w, Threshold, QStringLiteral("3.3"));
-    EXPECT_DOUBLE_EQ(w->Case.threshold, 0.3);
+    EXPECT_DOUBLE_EQ(ThresholdKept(w->Case), 0.3);
     EXPECT_EQ(w->ThresholdHeading->text(), "Illumination Threshold (3.3 lux)");
     test::TypeIntoInput(*w, HeadlightHeight, QStringLiteral("60.96"));
-    EXPECT_NEAR(w->Case.headlightHeight, 24, 1e-9);
+    EXPECT_NEAR(w->Case.headlightHeight.or0(), 24, 1e-9);
     EXPECT_EQ(w->SightResult->text(), " 74.26  m");
     w->Command1_Click(8);
     // The sight line reaches the model in feet whatever unit shows it.
@@ -490,6 +490,47 @@ TEST_F(PathIntrusionWindowTest, AThresholdThatHoldsNoNumberIsSavedAsNoneChosen) 
                 EXPECT_EQ(again->Case.threshold, 0.3);
                 EXPECT_EQ(again->SightResult->text(), formed);
             }
+}
+
+// What is typed on the twilight page stays as typed, in one place: the threshold typed
+// into "Other" is in force until an option is chosen (and stays typed there), an empty
+// height stays empty and forms the sight line of a lamp at 0, and the file holds the
+// threshold in force, which a fresh window opens with "Other" left as it was.
+TEST_F(PathIntrusionWindowTest, TheTwilightPageKeepsWhatIsTypedAndTheSightLineReadsIt) {
+    auto w = open<frmPathIF>();
+    w->Command1_Click(TwilightCommand);
+    test::TypeIntoInput(*w, HeadlightHeight, QStringLiteral("24"));
+    test::TypeIntoInput(*w, Threshold, QStringLiteral(".2"));
+    EXPECT_EQ(w->Case.thresholdOther, 0.2);
+    EXPECT_EQ(w->ThresholdHeading->text(), "Illumination Threshold (.2 fc)");
+    const QString typedOther = w->SightResult->text();
+    w->Thresholds(1)->click();
+    EXPECT_EQ(ThresholdKept(w->Case), 0.25);
+    EXPECT_EQ(w->Label(Threshold)->caption(), ".2");
+    EXPECT_EQ(w->Case.thresholdOther, 0.2);
+    EXPECT_NE(w->SightResult->text(), typedOther);
+    test::TypeOver(*w, Threshold, QStringLiteral(".2"));
+    EXPECT_EQ(w->SightResult->text(), typedOther);
+    w->Thresholds(3)->click();
+
+    test::TypeOver(*w, HeadlightHeight, QStringLiteral("0"));
+    const QString atZero = w->SightResult->text();
+    test::TypeOver(*w, HeadlightHeight, QString());
+    EXPECT_TRUE(w->Case.headlightHeight.blank());
+    EXPECT_EQ(w->SightResult->text(), atZero);
+
+    test::TypeOver(*w, HeadlightHeight, QStringLiteral("24"));
+    chooser->answers = {path("t.pia")};
+    w->Command1_Click(duver3::Duver3Form::SaveCommand);
+    EXPECT_EQ(LineOf(readFile("t.pia"), 27), " .15 ");
+    auto again = open<frmPathIF>();
+    chooser->answers = {path("t.pia")};
+    again->Command1_Click(duver3::Duver3Form::OpenCommand);
+    again->Command1_Click(TwilightCommand);
+    EXPECT_EQ(ThresholdKept(again->Case), 0.15);
+    EXPECT_EQ(again->Label(Threshold)->caption(), "Other");
+    EXPECT_EQ(again->Label(HeadlightHeight)->caption(), "24");
+    EXPECT_EQ(again->SightResult->text(), w->SightResult->text());
 }
 
 // A threshold typed not above 0 takes the default and says so while it is in force; a

@@ -222,6 +222,37 @@ TEST_F(CombinedSpeedWindowTest, ThePromptStandsStillAsSpeedsAreAccepted) {
     }
 }
 
+// The window opens as wide as its results need: the rows that come with the number of
+// speeds, the speeds accepted (fifteen of four figures), their combined speed (of
+// four figures and four decimals) and the minimum speed panel neither widen it nor
+// stand cut.
+TEST_F(CombinedSpeedWindowTest, TheWindowOpensAsWideAsItsResultsNeed) {
+    test::DocumentArea area;
+    auto* w = area.open<frmCSF>();
+    test::SettleLayouts();
+    const int opened = area.subWindow()->width();
+    const auto expectWhole = [&](const char* when) {
+        test::SettleLayouts();
+        EXPECT_EQ(area.subWindow()->width(), opened) << when;
+        for (int i = CombinedRow; i <= MaxSpeeds; ++i)
+            if (QLabel* l = w->Label1(i); l && l->isVisibleTo(w))
+                EXPECT_GE(l->width(), l->sizeHint().width()) << when << " row " << i << " " << l->text().toStdString();
+    };
+    test::TypeIntoInput(*w, SpeedCountInput, QStringLiteral("15\r"));
+    expectWhole("fifteen rows");
+    for (int k = 1; k <= MaxSpeeds; ++k) {
+        test::TypeOver(*w, EntryInput, QStringLiteral("1234.5"));
+        w->Command_Click(AcceptEntry);
+        expectWhole("speeds accepted");
+    }
+    ASSERT_FALSE(w->Label1(CombinedRow)->text().isEmpty());
+    w->Command_Click(ClearAllEntries);
+    test::TypeIntoInput(*w, SpeedCountInput, QStringLiteral("3\r"));
+    test::TypeOver(*w, {{EntryInput, "0"}, {DragFactorInput, ".7"}, {DistanceInput, "50"}});
+    ASSERT_TRUE(w->Frame(MinimumPanel)->isVisibleTo(w));
+    expectWhole("minimum speed");
+}
+
 // A number of speeds of 0 starts the list over. Typed, left with Enter, then clicked
 // again on its caption or on the input itself, it starts the list over once more and
 // edits the count: the click that lays the edit box over it never starts editing there

@@ -343,11 +343,11 @@ TEST_F(TriangleWindowTest, NoPanelMovesAsTheTriangleComesAndGoes) {
 }
 
 // As the ambiguous case shows its root choice in place of the data panel, and as a
-// root is chosen, no panel moves across: the inputs' column keeps its width, so the
-// angles and the picture beside it stay where they stood, in the window as it opens
-// and maximised, where its panels flow into more columns. Only the triangle's own
-// panel below the inputs makes room for the choice.
-TEST_F(TriangleWindowTest, NoPanelMovesAcrossAsTheRootChoiceComesAndGoes) {
+// root is chosen, no panel moves: the choice stands where the data panel stood, in its
+// width, so the inputs, the triangle's panel, the angles and the picture stay where
+// they stood, in the window as it opens and maximised, where its panels flow into more
+// columns.
+TEST_F(TriangleWindowTest, NoPanelMovesAsTheRootChoiceComesAndGoes) {
     for (const bool maximised : {false, true}) {
         SCOPED_TRACE(maximised ? "maximised" : "as it opens");
         test::DocumentArea area;
@@ -356,10 +356,10 @@ TEST_F(TriangleWindowTest, NoPanelMovesAcrossAsTheRootChoiceComesAndGoes) {
         test::SettleLayouts();
         const auto places = [w] {
             QList<QRect> at;
-            for (int f : {frmTriangle::InputPanel, frmTriangle::AnglePanel, frmTriangle::SplitAnglePanel})
+            for (int f : {frmTriangle::InputPanel, frmTriangle::TrianglePanel, frmTriangle::AnglePanel,
+                          frmTriangle::SplitAnglePanel})
                 at << w->Frame(f)->geometry();
-            const QRect triangle = w->Frame(frmTriangle::TrianglePanel)->geometry();
-            at << QRect(triangle.x(), 0, triangle.width(), 0) << w->Picture1->geometry();
+            at << w->Picture1->geometry();
             return at;
         };
         test::TypeIntoInput(*w, {{4, "3"}, {5, "4"}});

@@ -156,6 +156,25 @@ TEST_F(AirborneWindowTest, AValueBeyondAnyFlightIsSaidAtItsInput) {
     }
 }
 
+// A landing X that holds no value is no bound for the third point's X: only the
+// landing X says why nothing is shown, and the third X is judged again as soon as the
+// landing X holds a value.
+TEST_F(AirborneWindowTest, AThirdPointIsNotJudgedAgainstALandingXThatHoldsNoValue) {
+    for (const char* text : {"12,5", "1e400", ""}) {
+        SCOPED_TRACE(text);
+        auto w = openWithCase();
+        type(*w, ThirdX, "20");
+        type(*w, ThirdY, "2");
+        ASSERT_EQ(w->bindings().noteLineText(), "");
+        test::TypeOver(*w, LandingX, QString::fromLatin1(text));
+        EXPECT_EQ(w->bindings().inputNote(ThirdX), "");
+        EXPECT_FALSE(w->bindings().noteLineText().contains("Third point"))
+            << w->bindings().noteLineText().toStdString();
+        test::TypeOver(*w, LandingX, QStringLiteral("15"));
+        EXPECT_EQ(w->bindings().inputNote(ThirdX), "Out of range");
+    }
+}
+
 // One coordinate of the third point typed gives up the angle and solves the optimum
 // alone; the other coordinate is missing, and said to be.
 TEST_F(AirborneWindowTest, AHalfThirdPointSaysWhatIsMissing) {

@@ -4,6 +4,7 @@
 #include <QtCore/QEvent>
 #include <QtCore/QFile>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLineEdit>
 
 #include "core/colour.h"
 #include "core/graphics_palette.h"
@@ -12,6 +13,7 @@
 #include "forms/key_codes.h"
 #include "forms/picture_box.h"
 #include "support/checkout_paths.h"
+#include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
 #include "vehicles/diagram/tests/diagram_pixels.h"
@@ -167,13 +169,22 @@ TEST_F(LookupWindowTest, WithoutARequestNoTransferFileAndMissingDatabaseIsSaid) 
     for (const char* f : {"DAZ2Crush.txt", "DAZ2SMAC.txt", "DAZ2DigMo.txt"}) EXPECT_FALSE(QFile::exists(path(f)));
 }
 
+// The order form is typed through the window's one edit box, each field into its row
+// of the case; the payment fields are never typed, kept or saved.
 TEST_F(LookupWindowTest, OrderFormKeepsNoPaymentSecrets) {
     auto w = open(0);
     w->Command_Click(1);
     EXPECT_TRUE(w->orderFormShown());
     EXPECT_FALSE(w->cmdRestart->isEnabled());
     EXPECT_EQ(w->editLabelIndex(), 1);
-    w->TextS->setText("Ann Example");
+    EXPECT_EQ(w->findChildren<QLineEdit*>(QStringLiteral("TextS")).size(), 1u);
+    test::TypeKeys(test::FocusedControl(*w), QStringLiteral("Ann Example"));
+    EXPECT_EQ(test::FocusedControl(*w), w->TextS);
+    EXPECT_EQ(w->Case.order[1], "Ann Example");
+    test::TypeOver(*w, 3, QStringLiteral("12 Elm St, Springfield"));
+    EXPECT_EQ(w->Case.order[3], "12 Elm St, Springfield");
+    EXPECT_EQ(w->bindings().inputNote(3), "");
+    w->Label_Click(1);
     w->Form_KeyDown(key::Up, 0);
     EXPECT_EQ(w->editLabelIndex(), 18);  // wraps from the first field to the last
     w->Form_KeyDown(key::Enter, 0);
@@ -186,9 +197,11 @@ TEST_F(LookupWindowTest, OrderFormKeepsNoPaymentSecrets) {
     const QByteArray saved = readFile("ASLite.CCD");
     EXPECT_TRUE(saved.startsWith("Ann Example\r\n"));
     EXPECT_FALSE(saved.contains("4111"));
-    w->Label(1)->setCaption("");
+    test::TypeOver(*w, 1, QString());
+    EXPECT_EQ(w->Case.order[1], "");
     w->LoadPersonalData();
     EXPECT_EQ(w->Label(1)->caption(), "Ann Example");
+    EXPECT_EQ(w->Case.order[1], "Ann Example");
     w->Command_Click(2);
     EXPECT_FALSE(w->orderFormShown());
     EXPECT_TRUE(w->cmdRestart->isEnabled());
