@@ -476,11 +476,11 @@ void frmTDZSTRIDE::bindInputs() {
         if (!BlankInFile(f.index)) {
             // The file has no blank here: an empty input is what the run computes with and
             // the file holds, and the input says so until it shows it.
-            f.blankTakenAs = BlankStandsFor(f.index);
+            f.meaning.blankTakenAs = BlankStandsFor(f.index);
         } else if (IsRadiusInput(f.index)) {
             // A radius of 0 is none: the turn goes by its lateral factor, and the file
             // keeps it as not given.
-            f.zeroCountsAsNotGiven = true;
+            f.meaning.zeroCountsAsNotGiven = true;
         }
     }
     bindings().addInputFields(fields);

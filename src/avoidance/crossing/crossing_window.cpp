@@ -108,7 +108,7 @@ void frmTDCAA::build() {
     InputField angleField{AngleInput, InputUnit::None, &Case.angle, InputField::Kind::Kept, PlainNumber};
     // The file has no blank for the angle: an empty one is the 0 the run and the file
     // take, and the input says so until it shows it.
-    angleField.blankTakenAs = 0;
+    angleField.meaning.blankTakenAs = 0;
     bindings().addInput(angle, angleField, QStringLiteral("Angle"),
                         QStringLiteral("Intercept Angle of Paths of Units"));
     // A new window shows the angle it runs with, as it shows its units' zeros.
