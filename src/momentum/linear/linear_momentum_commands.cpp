@@ -391,7 +391,8 @@ void frmLM::importTransfer(const QString& fileName, bool handedOver) {
             if (line > lines.size()) return line;
             const QStringList fields = CsvFieldsOf(lines[line - 1]);
             // A spreadsheet's trailing commas leave empty fields after the number.
-            const bool onlyTheNumber = std::all_of(fields.begin() + 1, fields.end(), [](const QString& f) { return f.isEmpty(); });
+            const bool onlyTheNumber =
+                std::all_of(fields.begin() + 1, fields.end(), [](const QString& f) { return f.isEmpty(); });
             if (!CsvFieldIsNumber(fields.first()) || !onlyTheNumber) return line;
         }
         return 0;
@@ -401,7 +402,8 @@ void frmLM::importTransfer(const QString& fileName, bool handedOver) {
         return;
     }
     if (const int line = firstLineOutOfPlace()) {
-        refuse(CsvNotRead(path, CsvLineIsNoRowOf(line, QStringLiteral("a linear momentum transfer file (one number a line)"))));
+        refuse(CsvNotRead(
+            path, CsvLineIsNoRowOf(line, QStringLiteral("a linear momentum transfer file (one number a line)"))));
         return;
     }
     const momentum::TransferReadResult r = momentum::ReadTransferFile(file.bytes, o);

@@ -13,14 +13,6 @@ namespace molvane {
 inline const std::map<std::pair<std::string, std::string>, std::string>& KnownOpenWalkFaults() {
     // clang-format off
     static const std::map<std::pair<std::string, std::string>, std::string> faults = {
-    {{"TD3", "Open .CSV File, another window's case"}, "the title changed; Dataout0 '' became '79.858 ft'; Dataout1 '.7' became ''; ..."},
-    {{"TD3", "Open .CSV File, empty"}, "the title changed"},
-    {{"TDS", "Open .CSV File, another window's case"}, "the title changed; Dataout0 '' became '79.858 ft'; Dataout1 '.7' became ''; ..."},
-    {{"TDS", "Open .CSV File, empty"}, "the title changed"},
-    {{"MAN", "Open .CSV File, another window's case"}, "the title changed; QLabel#16 'Phase ( 1 of 1 )' became 'Phase ( 1 of 99 )'; input 17 '1' became '99'; ..."},
-    {{"MAN", "Open .CSV File, empty"}, "the title changed"},
-    {{"LMO", "Open .CSV File, another window's case"}, "the title changed; Command3#1 '360ZU > Vectors' became ''; Dataout1#1 '45 degrees*' became ''; ..."},
-    {{"LMO", "Open .CSV File, empty"}, "the title changed"},
     {{"CRS", "Open .crs File, another window's case"}, "the title changed; Label101 'Default FileName is LastFile1' became '(the file given)'; QLabel#14 '900 lbf' became '112500 lbf'; ..."},
     {{"CRS", "Open .crs File, empty"}, "input 101 '10' became '10.0000'; input 102 '12' became '12.0000'; input 3 '3000' became '3000.0000'; ..."},
     {{"DLM", "Open .DLM File, another window's case"}, "the title changed; Command1 'Coordinate Mode' became 'Analytical <-> DeltaV Mode'; QLabel#16 'V1' became ''; ..."},
