@@ -144,14 +144,18 @@ void Bindings::showInputsInUnits() {
 }
 
 void Bindings::bindText(int index, QString* text) {
-    textFields_[index] = text;
+    bindText(index, {[text] { return *text; }, [text](const QString& typed) { *text = typed; }});
+}
+
+void Bindings::bindText(int index, TextStore store) {
+    textFields_[index] = std::move(store);
     if (ValueLabel* l = inputs_(index)) l->setProperty("freeText", true);
 }
 
 void Bindings::showTypedFields(bool includingKept) {
     const Settings& s = currentSettings();
-    for (const auto& [index, text] : textFields_)
-        if (ValueLabel* l = inputs_(index)) l->setCaption(*text);
+    for (const auto& [index, store] : textFields_)
+        if (ValueLabel* l = inputs_(index)) l->setCaption(store.text());
     for (const InputField& f : fields_) {
         ValueLabel* l = inputs_(f.index);
         if (!f.bound() || !l) continue;
@@ -590,7 +594,7 @@ void Bindings::storeTyped(int i, const QString& text, double& typed, bool reappl
         typingNotes_.erase(i);
         stillTyped_.erase(i);
         freeText->setTypedCaption(text);
-        if (const auto bound = textFields_.find(i); bound != textFields_.end()) *bound->second = text;
+        if (const auto bound = textFields_.find(i); bound != textFields_.end() && !reapplied) bound->second.keep(text);
         return;
     }
     TypedNumber read = ReadTypedNumber(text);

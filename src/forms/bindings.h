@@ -81,6 +81,15 @@ struct ValueStore {
     std::function<void(const TakenValue&)> keep;
 };
 
+// A text the window keeps where no fixed pointer reaches it: a field of a record in a
+// list the window reallocates (a wheel's chamber type), found again each time it is
+// read or written. `text` gives what the input shows; `keep` keeps what is typed, as
+// it stands.
+struct TextStore {
+    std::function<QString()> text;
+    std::function<void(const QString&)> keep;
+};
+
 // One row of a window's binding table: a control of the window's layout (its index,
 // written once here) bound to a value of the window (a Quantity field of its typed
 // case, or a ValueStore), with the unit it is typed or shown in, its display format and
@@ -285,8 +294,11 @@ public:
     void rebindInput(int index, Quantity* field);
     // A free-text input (a case name, a description): it takes words, and the form
     // keeps what is typed into `text` as it stands and shows `text` with the typed
-    // fields again.
+    // fields again. Laying the edit box over the input keeps nothing: its caption is
+    // the text on show, not one typed.
     void bindText(int index, QString* text);
+    // The same over a text found again at each use (see TextStore).
+    void bindText(int index, TextStore store);
     // A unit label beside an input that shows the configured unit's label.
     void addUnitLabel(QLabel* label, InputUnit unit) { unitLabels_.push_back({label, unit}); }
     // An input row on `g` (caption, input field.index, unit label) entered into the
@@ -508,7 +520,7 @@ private:
     // says it completed as no number. Known as the text is taken, so a keystroke asks
     // nothing of the other inputs.
     std::map<int, QString> stillTyped_;
-    std::map<int, QString*> textFields_;  // the free-text inputs bound to a text (bindText)
+    std::map<int, TextStore> textFields_;  // the free-text inputs bound to a text (bindText)
     // The key of a solve's reason that belongs to no one input.
     static constexpr int WindowNote = std::numeric_limits<int>::min();
     std::map<int, QString> inputNames_, plainTips_;  // captions; hints without a note

@@ -4,7 +4,6 @@
 // their own, smac_window_calculators.cpp and smac_window_import.cpp). Each card field
 // and table cell is a row of the binding table over the case; the field map, the walk
 // and the limits of the cards are the editor model's (smac/editor).
-#include <QtCore/QScopedValueRollback>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
@@ -208,7 +207,7 @@ void frmSMAC::buildCardPanels(QWidget* p) {
                 Case.table(n).timeInterval = on;
                 // Unticked, the third field is a count of 1 to 50 entries; a text there
                 // that is no number stands as it is.
-                if (const int third = ThirdTimeField(n); !on && !noNumber_.count(third)) {
+                if (const int third = ThirdTimeField(n); !on && !untaken_.holds(third)) {
                     StoreCardField(Case, third, EntriesStateCount(Case.CardValues[std::size_t(third)]));
                     ShowCardField(third);
                 }
@@ -429,44 +428,15 @@ ValueStore frmSMAC::cardStore(int index) {
     // A deck field has no blank: an empty one reads as 0. A text that holds no number
     // leaves the field as it was and gives no value while it stands.
     const auto k = std::size_t(index);
-    return {[this, index, k] { return noNumber_.count(index) ? Quantity() : Quantity(Case.CardValues[k]); },
-            [this, index](const TakenValue& t) {
-                if (showingHeldValue_) {
-                    noNumber_.erase(index);
-                    return;
-                }
-                if (t.kind == TakenValue::Kind::Refused) {
-                    // Never the value of the shorter text typed on the way ("12" of "12,5").
-                    if (index == editStartInput_) StoreCardField(Case, index, editStartValue_);
-                    noNumber_.insert(index);
-                    return;
-                }
-                noNumber_.erase(index);
-                StoreCardField(Case, index, t.holdsValue() ? t.value : 0);
-            }};
+    return untaken_.store(index, {.value = [this, k] { return &Case.CardValues[k]; },
+                                  .write = [this, index](double v) { StoreCardField(Case, index, v); }});
 }
 
 ValueStore frmSMAC::cellStore(int column, int row) {
     // Cell (column, row) of the page on show is an entry of the table open; a blank cell
     // stores 0, and a cell that holds no number keeps the entry it had.
-    const int index = TableCellInput(column, row);
-    auto entry = [this, column, row] { return cellEntry(column, row); };
-    return {[this, index, entry] {
-                const double* v = entry();
-                return v && !noNumber_.count(index) ? Quantity(*v) : Quantity();
-            },
-            [this, index, entry](const TakenValue& t) {
-                double* v = entry();
-                if (showingHeldValue_) {
-                    noNumber_.erase(index);
-                } else if (t.kind == TakenValue::Kind::Refused) {
-                    if (v && index == editStartInput_) *v = editStartValue_;
-                    noNumber_.insert(index);
-                } else {
-                    noNumber_.erase(index);
-                    if (v) *v = t.holdsValue() ? t.value : 0;
-                }
-            }};
+    return untaken_.store(TableCellInput(column, row),
+                          {.value = [this, column, row] { return cellEntry(column, row); }});
 }
 
 double* frmSMAC::cellEntry(int column, int row) {
@@ -495,7 +465,7 @@ void frmSMAC::bindCardFields() {
         f.limits.check = [i](double kept) { return CardFieldHolds(i, kept) ? QString() : CardFieldLimitReason(i); };
         if (const int t = TableOfThirdField(i))
             f.limits.heldAtMostOf = [this, t]() -> std::optional<double> {
-                if (showingHeldValue_ || Case.table(t).timeInterval) return std::nullopt;
+                if (untaken_.showing() || Case.table(t).timeInterval) return std::nullopt;
                 return MaxTableEntries;
             };
         rows.push_back(std::move(f));
@@ -515,23 +485,14 @@ void frmSMAC::prepareEdit(int index) {
     // number leaves it holding: never the value of the shorter text typed on the way
     // ("12" of "12,5"). A pad button typing on into the input still edits it.
     if (!padCharacter().isEmpty() && index == editLabelIndex()) return;
-    editStartInput_ = index;
-    editStartValue_ = 0;
+    double start = 0;
     if (index >= FirstField && index <= LastField) {
-        editStartValue_ = Case.CardValues[std::size_t(index)];
+        start = Case.CardValues[std::size_t(index)];
     } else if (index > TableCellBase) {
         const int cell = index - TableCellBase - 1;
-        if (const double* v = cellEntry(cell / WheelPageCells, cell % WheelPageCells + 1)) editStartValue_ = *v;
+        if (const double* v = cellEntry(cell / WheelPageCells, cell % WheelPageCells + 1)) start = *v;
     }
-}
-
-bool frmSMAC::cardHoldsNoNumber() const { return !noNumber_.empty() && *noNumber_.begin() <= LastField; }
-
-std::vector<int> frmSMAC::noNumberInputs() const {
-    std::vector<int> inputs;
-    for (int i : Label.indices())
-        if (!fileHasBlankFor(i) && bindings().holdsTextThatIsNoNumber(i)) inputs.push_back(i);
-    return inputs;
+    untaken_.editBegins(index, start);
 }
 
 void frmSMAC::showHeldValue(int index) {
@@ -539,8 +500,8 @@ void frmSMAC::showHeldValue(int index) {
     if (!f || !Label(index)) return;
     // The text the value shows is taken as typed, so its reason goes with the text it
     // replaces; the store keeps the value at full precision, not that text's digits.
-    const QScopedValueRollback<bool> held(showingHeldValue_, true);
-    noNumber_.erase(index);
+    const UntakenTexts::Showing showing(untaken_);
+    untaken_.forget(index);
     bindings().showKeptText(index, f->shownText(f->kept(), currentSettings()));
 }
 

@@ -191,7 +191,7 @@ void frmSMAC::storeTablePage() {
     MarkedCells.clear();
     for (int r = 1; r <= WheelTablePageRows && r <= WheelPageCells; ++r)
         for (int k = 0; k < WheelColumns; ++k)
-            if (noNumber_.count(TableCellInput(k, r))) MarkedCells.emplace_back(r, k);
+            if (untaken_.holds(TableCellInput(k, r))) MarkedCells.emplace_back(r, k);
     if (MarkedCells.empty()) return;
     QStringList where;
     for (const auto& [r, k] : MarkedCells) {

@@ -461,7 +461,7 @@ void frmSMAC::saveDeck() {
 
 void frmSMAC::showCardFields() {
     // A deck shown anew: no text typed before stands, nor the notes said of it.
-    noNumber_.clear();
+    untaken_.clear();
     typedV2Restitution_.clear();
     for (int i : Label.indices())
         if (i > SubtitleInput && i <= LastField && !IsCdcField(i)) showHeldValue(i);
@@ -506,7 +506,7 @@ SolveStatus frmSMAC::solve() {
     // restitution typed is kept in the deck, but the run file carries the first card 14
     // alone: the field says so.
     for (int i : typedV2Restitution_)
-        if (!noNumber_.count(i)) bindings().noteInput(i, V2RestitutionUnusedNote);
+        if (!untaken_.holds(i)) bindings().noteInput(i, V2RestitutionUnusedNote);
     noteWidthsTakenAsHalf();
     showDerivedLengths();
     return SolveStatus::NotEnoughInputs;
@@ -541,7 +541,7 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
     Frame3->hide();
     UpdateRunButton();
     if (index == SubtitleInput || IsCdcField(index)) return;
-    const bool holds = !noNumber_.count(index);
+    const bool holds = !untaken_.holds(index);
     // An empty field reads as 0, and shows so once the edit box moves on.
     if (text.trimmed().isEmpty()) bindings().setBound(index, Quantity(0));
     if (index >= field::C0V2 && index <= field::C0V2 + 2) typedV2Restitution_.insert(index);
@@ -549,7 +549,7 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
     // was typed (a deck may hold more).
     for (int t = 1; t <= WheelTableCount; ++t) {
         const int third = ThirdTimeField(t);
-        if (third != index && !Case.table(t).timeInterval && !noNumber_.count(third) &&
+        if (third != index && !Case.table(t).timeInterval && !untaken_.holds(third) &&
             Case.CardValues[std::size_t(third)] > MaxTableEntries) {
             StoreCardField(Case, third, MaxTableEntries);
             ShowCardField(third);
@@ -561,7 +561,7 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
 bool frmSMAC::inputLeft(int left, int) {
     // A count held to its limit shows the limit once its value is complete.
     const int t = TableOfThirdField(left);
-    if (!t || Case.table(t).timeInterval || noNumber_.count(left) || !Label(left)) return true;
+    if (!t || Case.table(t).timeInterval || untaken_.holds(left) || !Label(left)) return true;
     const TypedNumber typed = ReadCompleteNumber(Label(left)->caption());
     if (!typed.isNumber() || !(typed.value > MaxTableEntries)) return true;
     bindings().setBound(left, Quantity(MaxTableEntries));

@@ -28,6 +28,7 @@
 #include "core/case_opening.h"
 #include "core/helper_programs.h"
 #include "forms/form.h"
+#include "forms/untaken_texts.h"
 #include "platform/process.h"
 #include "smac/deck/smac_model.h"
 #include "smac/run/engine_run.h"
@@ -270,12 +271,12 @@ public:
     // and not shown from the deck since: the window then shows no result of the card
     // case (the wheelbase and overall lengths, the yaw inertia), as that case is not the
     // one typed, and neither a Save nor a run writes it; the field's note says why.
-    bool cardHoldsNoNumber() const;
+    bool cardHoldsNoNumber() const { return untaken_.anyIn(FirstField, LastField); }
     // Notes each Overall Width the run takes as a half width (WidthTakenAsHalfNote).
     void noteWidthsTakenAsHalf();
     // The inputs (card fields, the table's cells) whose text holds no number, in input
     // order: what a run says it cannot write.
-    std::vector<int> noNumberInputs() const;
+    std::vector<int> noNumberInputs() const { return untaken_.inputs(); }
     // The text a value is entered with, as typing it would (cut to the decimals shown).
     void enterCardValue(int index, double value);
 
@@ -576,8 +577,9 @@ private:
     std::array<QString, 2> vehicleFiles_;
     bool readingDeck_ = false;  // an Open command is reading a deck
     // The card fields and table cells whose typed text holds no number: their stores
-    // give no value while it stands, so nothing writes the one they kept.
-    std::set<int> noNumber_;
+    // give no value while it stands, so nothing writes the one they kept; with the
+    // value the input held as its editing began and the guard while a value is shown.
+    UntakenTexts untaken_;
     // The calculator's values (0 the static margin, 1..4 the stiffness of RF, LF, RR, LR).
     std::array<Quantity, 5> calculatorValues_{};
     // The scene boxes' values (1..14), as typed or as the scene put them in.
@@ -589,13 +591,6 @@ private:
     // Vehicle 2's restitution fields typed since the deck was read: each says that no
     // run takes it.
     std::set<int> typedV2Restitution_;
-    // The input edited and the value it held as its editing began: a text typed there
-    // that holds no number leaves it so.
-    int editStartInput_ = -1;
-    double editStartValue_ = 0;
-    // While an input shows the value it holds (showHeldValue): its store keeps nothing
-    // of the text shown, which is that value cut to the decimals.
-    bool showingHeldValue_ = false;
     // The close was told that inputs hold no number and goes on without writing the
     // last deck.
     // The rows of the table page on show (1..100).

@@ -110,6 +110,20 @@ void frmScam5::bindGridCell(int row, int block) {
     bindings().addInputFields({field});
 }
 
+void frmScam5::bindTypeCell(int row) {
+    const auto wheel = [this, row]() -> Wheel* {
+        const int w = WheelOfRow(row);
+        return w >= 1 && w <= Case.wheelCount ? &Case.wheel(w) : nullptr;
+    };
+    bindings().bindText(GridCellBase + GridCell(TypeBlock, row), {[wheel] {
+                                                                      const Wheel* w = wheel();
+                                                                      return w ? w->type : QString();
+                                                                  },
+                                                                  [wheel](const QString& typed) {
+                                                                      if (Wheel* w = wheel()) w->type = typed;
+                                                                  }});
+}
+
 void frmScam5::KeepRowRoom(TableRow& row, bool keep) {
     if (row.keepsRoom == keep) return;
     for (QWidget* c : row.controls) KeepRoomWhenHidden(c, keep);
@@ -257,7 +271,7 @@ void frmScam5::buildGrid(QWidget* parent) {
             auto* cell = Label.add(GridCellBase + GridCell(c.block, r), new ValueLabel(frame));
             cell->setAutoFillBackground(true);
             if (c.block == TypeBlock) {
-                cell->setProperty("freeText", true);
+                bindTypeCell(r);
                 // Room for the longest type the chooser puts there, so a type chosen
                 // moves no cell beside it.
                 KeepRoomFor(cell, QStringLiteral("20XLS"));

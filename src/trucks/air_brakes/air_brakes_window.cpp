@@ -535,15 +535,10 @@ bool frmScam5::inputLeft(int left, int next) {
     return true;
 }
 
-void frmScam5::inputChanged(int index, const QString& text, double) {
+void frmScam5::inputChanged(int index, const QString&, double) {
     if (IsGridCell(index)) {
-        // A Type cell takes its text as typed; the value cells' rows kept theirs.
-        if (BlockOfCell(index - GridCellBase) == TypeBlock) {
-            // Only typing stores a type: laying the box over the cell stores nothing.
-            if (placingEditor()) return;
-            const int w = WheelOfRow(RowOfCell(index - GridCellBase));
-            if (w >= 1 && w <= Case.wheelCount) Case.wheel(w).type = text;
-        }
+        // Laying the box over a Type cell keeps nothing, and changes nothing to show.
+        if (BlockOfCell(index - GridCellBase) == TypeBlock && placingEditor()) return;
         // The refresh, and what the cells say (a rolling radius kept) said afresh.
         recompute();
         return;

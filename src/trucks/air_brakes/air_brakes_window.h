@@ -336,6 +336,9 @@ private:
     // the matrix row, the spring-brake air of the row and wheel chosen).
     void bindGridCell(int row, int block);
     void bindMatrixCell(int index);
+    // A row's Type cell: the chamber type of the wheel of its row on the page on show,
+    // kept as typed (none in a row without a wheel).
+    void bindTypeCell(int row);
     // The value cell `index` shows now (null: none, a row without a wheel, the spring
     // air before a row and a wheel are chosen), and who owns it (the wheel, the row, the
     // row and wheel of the spring air): a text that holds no number belongs to its owner.

@@ -957,6 +957,47 @@ TEST_F(AirBrakeWindowTest, TwoWindowsKeepTheirOwnChartAndTypes) {
     EXPECT_FALSE(b->Status.rows[1].typeWithoutChart);
 }
 
+// A chamber type typed goes to the wheel its Type cell shows now: after the wheels are
+// laid out anew (more axles), on the grid's second page, and in a window that opened the
+// case; the window's Save writes each and a fresh window's Open shows each in its cell.
+TEST_F(AirBrakeWindowTest, ATypeTypedGoesToTheWheelItsCellShowsAndReopens) {
+    auto w = open();
+    vehicle(*w, "1", "1", "0");
+    w->Option4_Click(SetDefaultsButton);
+    w->Option7_Click(DefaultsYes);
+    const int first = GridCellBase + GridCell(TypeBlock, 1), second = GridCellBase + GridCell(TypeBlock, 2);
+    type(*w, second, "16");
+    EXPECT_EQ(w->Case.wheel(2).type, "16");
+    // Eight trailer axles more: the wheels are laid out anew, two pages of them.
+    type(*w, TrailerAxlesInput, "8");
+    ASSERT_EQ(w->Case.wheelCount, 20);
+    w->Option4_Click(SetDefaultsButton);
+    w->Option7_Click(DefaultsYes);
+    type(*w, second, "12");
+    QTest::mouseClick(w->Command1(NextPageButton), Qt::LeftButton);
+    ASSERT_EQ(w->Case.gridPage, 1);
+    type(*w, first, "20");
+    EXPECT_EQ(w->Case.wheel(RowsPerPage + 1).type, "20");
+    EXPECT_EQ(w->Case.wheel(1).type, "24") << "the wheel the cell showed before";
+    QTest::mouseClick(w->Command1(PreviousPageButton), Qt::LeftButton);
+    EXPECT_EQ(cell(*w, TypeBlock, 2), "12");
+    EXPECT_EQ(cell(*w, TypeBlock, 1), "24");
+    chooser->answers.push_back(path("types.trk"));
+    w->Option4(SaveButton)->click();
+
+    auto reopened = open();
+    chooser->answers.push_back(path("types.trk"));
+    reopened->Option4(OpenButton)->click();
+    ASSERT_EQ(reopened->Case.wheelCount, 20);
+    EXPECT_EQ(cell(*reopened, TypeBlock, 2), "12");
+    QTest::mouseClick(reopened->Command1(NextPageButton), Qt::LeftButton);
+    EXPECT_EQ(cell(*reopened, TypeBlock, 1), "20");
+    // Typed into the window that read the case, a type goes to the wheel read.
+    type(*reopened, first, "30LS");
+    EXPECT_EQ(reopened->Case.wheel(RowsPerPage + 1).type, "30LS");
+    EXPECT_EQ(reopened->Case.wheel(1).type, "24");
+}
+
 TEST_F(AirBrakeWindowTest, MatrixMarksAndClearing) {
     auto w = open();
     vehicle(*w, "1", "1", "0");
