@@ -5,6 +5,7 @@
 // through the field editor, as typed.
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <optional>
 

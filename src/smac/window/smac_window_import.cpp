@@ -6,12 +6,14 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
+#include "core/case_file.h"
 #include "core/current_settings.h"
 #include "core/file_io.h"
 #include "core/file_lookup.h"
 #include "core/handover_flags.h"
 #include "core/number_format.h"
 #include "core/program_paths.h"
+#include "core/prompter.h"
 #include "core/vehicle_programs.h"
 #include "forms/form_builder.h"
 #include "smac/editor/vehicle_import.h"

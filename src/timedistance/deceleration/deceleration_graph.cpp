@@ -4,6 +4,7 @@
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 
 #include "core/anim_state.h"
 #include "core/current_settings.h"

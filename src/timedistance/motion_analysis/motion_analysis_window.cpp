@@ -2,6 +2,7 @@
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiSubWindow>
@@ -274,4 +275,5 @@ ModuleInfo frmManalysis::moduleInfo() {
 
 }  // namespace molvane::man
 
+#include "core/handover.h"
 #include "moc_motion_analysis_window.cpp"

@@ -1,6 +1,7 @@
 // The motion-analysis animation as the window runs it: its views, the phase steps, the
 // results panel of each phase, the timer and the sliders.
 #include <QtCore/QTimer>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>

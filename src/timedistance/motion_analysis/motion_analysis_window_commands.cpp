@@ -1,6 +1,7 @@
 // The motion-analysis window's commands: its buttons, the phase steps, the animation
 // options, the data screen's buttons, and its case file and CSV import.
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>

@@ -1,6 +1,7 @@
 // The motion-analysis data screen: its table laid out, the data pass that fills it and
 // the output files it writes.
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>

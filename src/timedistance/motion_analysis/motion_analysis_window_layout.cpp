@@ -11,6 +11,7 @@
 
 #include "core/adf_request.h"
 #include "core/case_file.h"
+#include "core/handover.h"
 #include "core/settings.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
