@@ -14,6 +14,7 @@
 #include "core/current_settings.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
+#include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/session_flags.h"
@@ -275,5 +276,4 @@ ModuleInfo frmManalysis::moduleInfo() {
 
 }  // namespace molvane::man
 
-#include "core/handover.h"
 #include "moc_motion_analysis_window.cpp"
