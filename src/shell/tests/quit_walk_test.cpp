@@ -13,6 +13,7 @@
 // fails the walk as well, so the list only shrinks.
 
 #include <QtCore/QFile>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <algorithm>
