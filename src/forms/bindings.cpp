@@ -152,6 +152,13 @@ void Bindings::bindText(int index, TextStore store) {
     if (ValueLabel* l = inputs_(index)) l->setProperty("freeText", true);
 }
 
+void Bindings::setBoundText(int index, const QString& text) {
+    const auto bound = textFields_.find(index);
+    if (bound == textFields_.end()) return;
+    bound->second.keep(text);
+    if (ValueLabel* l = inputs_(index)) l->setCaption(bound->second.text());
+}
+
 void Bindings::showTypedFields(bool includingKept) {
     const Settings& s = currentSettings();
     for (const auto& [index, store] : textFields_)

@@ -299,6 +299,9 @@ public:
     void bindText(int index, QString* text);
     // The same over a text found again at each use (see TextStore).
     void bindText(int index, TextStore store);
+    // Keeps `text` in the text bound to input `index` (bindText) and shows it there: a
+    // text the window puts in (a choice from a list), as if typed.
+    void setBoundText(int index, const QString& text);
     // A unit label beside an input that shows the configured unit's label.
     void addUnitLabel(QLabel* label, InputUnit unit) { unitLabels_.push_back({label, unit}); }
     // An input row on `g` (caption, input field.index, unit label) entered into the

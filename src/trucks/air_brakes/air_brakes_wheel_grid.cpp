@@ -703,7 +703,8 @@ void frmScam5::Option2_Click(int index) {
     const int w = WheelOfRow(RowOfCell(i));
     if (w < 1 || w > Case.wheelCount) return;
     const bool byKeys = chooserHasFocus();
-    Case.wheel(w).type = QString::fromLatin1(ChamberTypeList[index]);
+    // The type goes in through the cell's text row, as one typed there does.
+    bindings().setBoundText(editLabelIndex(), QString::fromLatin1(ChamberTypeList[index]));
     ShowWheelGrid();
     // A type chosen shows at once, in the cell and in the edit box over it (the grid
     // leaves the cell in edit as typed); chosen with the keys, they stay in the chooser.

@@ -264,8 +264,13 @@ void frmScam5::bindMatrixCell(int index) {
                                .owner = [this, index] { return cellOwner(index); },
                                .stillTyped = [this, index] { return bindings().holdsNumberStillBeingTyped(index); },
                                .untakenWrites = 0.0});
-    bindings().addInputFields({InputField{index, unit, std::move(store), InputField::Kind::Cell,
-                                          index - index % 100 == MatrixGradeBase ? &GradeText : nullptr}});
+    InputField field{index, unit, std::move(store), InputField::Kind::Cell,
+                     index - index % 100 == MatrixGradeBase ? &GradeText : nullptr};
+    // A friction below 0 is none a surface has, in a matrix row as in the main inputs:
+    // the cell shows it with its reason and holds it as a text that holds no number.
+    if (const int base = index - index % 100; base == MatrixLeftBase || base == MatrixRightBase)
+        field.limits.lowestTyped = 0;
+    bindings().addInputFields({field});
 }
 
 void frmScam5::buildMatrix(QWidget* parent) {
@@ -497,11 +502,10 @@ void frmScam5::caseLoaded() {
 
 void frmScam5::prepareEdit(int index) {
     if (!pendingChamber_.isEmpty()) {
-        // The chamber type chosen before goes to this Type cell's wheel, or goes.
+        // The chamber type chosen before goes through this Type cell to its wheel, as
+        // if typed there, or goes.
         const QString type = std::exchange(pendingChamber_, QString());
-        const int w = IsGridCell(index) ? WheelOfRow(RowOfCell(index - GridCellBase)) : 0;
-        if (IsGridCell(index) && BlockOfCell(index - GridCellBase) == TypeBlock && w >= 1 && w <= Case.wheelCount)
-            Case.wheel(w).type = type;
+        if (IsGridCell(index) && BlockOfCell(index - GridCellBase) == TypeBlock) bindings().setBoundText(index, type);
         ShowWheelGrid();
     }
     showChamberOfCell(index);

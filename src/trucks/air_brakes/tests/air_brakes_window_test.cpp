@@ -307,29 +307,72 @@ TEST_F(AirBrakeWindowTest, TheSpringAirTypedBeforeAWheelIsChosenSaysWhy) {
     EXPECT_DOUBLE_EQ(w->Case.springAir[1][1], 90);
 }
 
-// A matrix row's surface friction has no range of its own, and the case file keeps it as
-// typed: one below 0 is taken as it stands (the run reads a friction not above 0 as no
-// braking there), saved, and reopens as it was shown.
-TEST_F(AirBrakeWindowTest, AMatrixFrictionBelow0IsTakenSavedAndReopensAsShown) {
-    auto w = open();
-    vehicle(*w, "1", "1", "0");
-    w->Option4_Click(SetDefaultsButton);
-    w->Option7_Click(DefaultsYes);
-    w->Option4_Click(MatrixButton);
-    type(*w, MatrixDistanceBase + 1, "100");
-    type(*w, MatrixLeftBase + 1, "-.2\r");
-    type(*w, MatrixRightBase + 1, "-.3\r");
-    EXPECT_DOUBLE_EQ(w->Case.matrix[1].frictionLeft, -0.2);
-    EXPECT_DOUBLE_EQ(w->Case.matrix[1].frictionRight, -0.3);
-    EXPECT_EQ(w->bindings().noteLineText(), "");
-    chooser->answers.push_back(path("negative.trk"));
-    w->Option4(SaveButton)->click();
-    auto back = open();
-    chooser->answers.push_back(path("negative.trk"));
-    back->Option4_Click(OpenButton);
-    back->Option4_Click(MatrixButton);
-    EXPECT_EQ(back->Label(MatrixLeftBase + 1)->caption(), "-.2");
-    EXPECT_EQ(back->Label(MatrixRightBase + 1)->caption(), "-.3");
+// A matrix row's surface friction below 0 is none a surface has, as for the main inputs
+// and the grid's lining friction: typed, pasted or on the number pad the cell shows it with
+// its reason, the window's Save writes nothing while it stands and a close with AutoSave
+// asks; 0 is taken, and a friction taken is saved and reopens as shown.
+TEST_F(AirBrakeWindowTest, AMatrixFrictionBelow0IsNotTakenAndNotSaved) {
+    handoverFlags().AutoSaveOn = true;
+    enum class Way { Keys, Pasted, NumberPad };
+    for (const auto& [base, name] :
+         {std::pair{MatrixLeftBase, "Sf(L) (row 1)"}, std::pair{MatrixRightBase, "Sf(R) (row 1)"}}) {
+        for (const Way way : {Way::Keys, Way::Pasted, Way::NumberPad}) {
+            SCOPED_TRACE(testing::Message() << name << " way " << int(way));
+            const int index = base + 1;
+            auto w = open();
+            vehicle(*w, "1", "1", "0");
+            w->Option4_Click(SetDefaultsButton);
+            w->Option7_Click(DefaultsYes);
+            w->Option4_Click(MatrixButton);
+            type(*w, MatrixDistanceBase + 1, "100");
+            type(*w, index, ".5\r");
+            chooser->answers.push_back(path("matrix.trk"));
+            w->Option4(SaveButton)->click();
+            const QByteArray before = readFile("matrix.trk");
+            ASSERT_FALSE(before.isEmpty());
+            ASSERT_TRUE(w->saveCase(QStringLiteral("LastFile")));
+            const QByteArray last = readFile("LastFile.trk");
+
+            if (way == Way::NumberPad) {
+                w->Label_Click(index);
+                for (int key : {keypad::Clear, keypad::Minus, keypad::Point, 2}) w->CommandNP_Click(key);
+            } else {
+                test::TypeOver(*w, index, QStringLiteral("-.2"), way == Way::Pasted ? 0 : 40);
+            }
+            EXPECT_EQ(w->Label(index)->caption(), "-.2");
+            EXPECT_EQ(w->bindings().reasonOnShow(index), QString::fromLatin1(name) + ": Below 0: not taken");
+            EXPECT_TRUE(w->bindings().inputField(index)->kept().blank());
+            chooser->answers.push_back(path("matrix.trk"));
+            prompter->answers = {answer::Ok};
+            w->Option4(SaveButton)->click();
+            EXPECT_EQ(readFile("matrix.trk"), before);
+            prompter->shown.clear();
+            prompter->answers = {answer::Yes};
+            EXPECT_FALSE(w->close());
+            ASSERT_EQ(prompter->shown.size(), 1u);
+            EXPECT_TRUE(prompter->shown.back().text.startsWith("\"" + QString::fromLatin1(name) + "\" holds -.2") &&
+                        prompter->shown.back().text.contains("Below 0: not taken"))
+                << prompter->shown.back().text.toStdString();
+            EXPECT_EQ(w->editLabelIndex(), index);
+            EXPECT_EQ(readFile("LastFile.trk"), last);
+
+            // 0 is taken; a friction taken goes out with Save and comes back in a fresh window.
+            test::TypeOver(*w, index, QStringLiteral("0"));
+            EXPECT_EQ(w->bindings().reasonOnShow(index), "");
+            test::TypeOver(*w, index, QStringLiteral(".3"));
+            test::PressKey(w->TextS, Qt::Key_Tab);
+            EXPECT_EQ(w->bindings().reasonOnShow(index), "");
+            chooser->answers.push_back(path("matrix.trk"));
+            w->Option4(SaveButton)->click();
+            auto back = open();
+            chooser->answers.push_back(path("matrix.trk"));
+            back->Option4_Click(OpenButton);
+            back->Option4_Click(MatrixButton);
+            EXPECT_EQ(back->Label(index)->caption(), ".3");
+            EXPECT_DOUBLE_EQ(
+                base == MatrixLeftBase ? back->Case.matrix[1].frictionLeft : back->Case.matrix[1].frictionRight, 0.3);
+        }
+    }
 }
 
 TEST_F(AirBrakeWindowTest, ACttdThatIsNotTakenSaysWhichOneStaysInForce) {
@@ -417,6 +460,67 @@ TEST_F(AirBrakeWindowTest, AChamberTypeChosenShowsAtOnce) {
     EXPECT_EQ(w->TextS->text(), "36");
     EXPECT_EQ(cell(*w, TypeBlock, 2), "36");
     EXPECT_EQ(w->editLabelIndex(), typeCell);
+}
+
+// A chamber type chosen in the chooser, with its Type cell in edit or before the cell is
+// clicked, goes in as the type typed there does: on the grid's second page the cell, its
+// wheel, the P Force, the saved file and a run are those of the type typed, and a fresh
+// window's Open shows it in the cell.
+TEST_F(AirBrakeWindowTest, AChamberTypeChosenIsTheTypeTypedInItsCell) {
+    enum class Way { Typed, ChosenInEdit, ChosenFirst };
+    struct Outcome {
+        QString cell, wheelType, pForce;
+        QByteArray file;
+        double runDistance = 0;
+    };
+    const int typeCell = GridCellBase + GridCell(TypeBlock, 1), wheel = RowsPerPage + 1;
+    const auto putIn = [&](Way way) {
+        auto w = open();
+        vehicle(*w, "1", "1", "8");
+        w->Option4_Click(SetDefaultsButton);
+        w->Option7_Click(DefaultsYes);
+        type(*w, SurfaceLeftInput, ".7");
+        type(*w, AirPressureInput, "100");
+        type(*w, InitialSpeedInput, "60");
+        QTest::mouseClick(w->Command1(NextPageButton), Qt::LeftButton);
+        EXPECT_NE(w->Case.wheel(wheel).type, "36");
+        EXPECT_EQ(w->Option2(18)->text(), "36");
+        const auto choose = [&w] {
+            QTest::mouseClick(w->Option2(18), Qt::LeftButton, {}, QPoint(4, w->Option2(18)->height() / 2));
+        };
+        if (way == Way::Typed) test::TypeOver(*w, typeCell, QStringLiteral("36"));
+        if (way == Way::ChosenFirst) choose();
+        if (way != Way::Typed) QTest::mouseClick(w->Label(typeCell), Qt::LeftButton);
+        if (way == Way::ChosenInEdit) choose();
+        w->Label_Click(SurfaceLeftInput);
+        Outcome o{cell(*w, TypeBlock, 1), w->Case.wheel(wheel).type, w->Label5(1)->text(), {}, 0};
+        chooser->answers.push_back(path("chamber.trk"));
+        w->Option4(SaveButton)->click();
+        o.file = readFile("chamber.trk");
+        w->Option4_Click(ComputeButton);
+        EXPECT_TRUE(w->LastRun.has_value());
+        if (w->LastRun) o.runDistance = w->LastRun->state().runDistance;
+        EXPECT_EQ(w->LastRun ? w->LastRun->wheelData(wheel).type : QString(), "36");
+        return o;
+    };
+    const Outcome typed = putIn(Way::Typed);
+    ASSERT_EQ(typed.cell, "36");
+    ASSERT_EQ(typed.wheelType, "36");
+    ASSERT_FALSE(typed.file.isEmpty());
+    for (const Way way : {Way::ChosenInEdit, Way::ChosenFirst}) {
+        SCOPED_TRACE(way == Way::ChosenInEdit ? "chosen with the cell in edit" : "chosen before the cell is clicked");
+        const Outcome chosen = putIn(way);
+        EXPECT_EQ(chosen.cell, typed.cell);
+        EXPECT_EQ(chosen.wheelType, typed.wheelType);
+        EXPECT_EQ(chosen.pForce, typed.pForce);
+        EXPECT_EQ(chosen.file, typed.file);
+        EXPECT_DOUBLE_EQ(chosen.runDistance, typed.runDistance);
+        auto back = open();
+        chooser->answers.push_back(path("chamber.trk"));
+        back->Option4_Click(OpenButton);
+        QTest::mouseClick(back->Command1(NextPageButton), Qt::LeftButton);
+        EXPECT_EQ(cell(*back, TypeBlock, 1), "36");
+    }
 }
 
 TEST_F(AirBrakeWindowTest, TheKeysReachTheChamberChooserFromATypeCell) {
