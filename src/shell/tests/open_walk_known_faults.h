@@ -13,8 +13,6 @@ namespace molvane {
 inline const std::map<std::pair<std::string, std::string>, std::string>& KnownOpenWalkFaults() {
     // clang-format off
     static const std::map<std::pair<std::string, std::string>, std::string> faults = {
-    {{"DLM", "Open .DLM File, another window's case"}, "the title changed; Command1 'Coordinate Mode' became 'Analytical <-> DeltaV Mode'; QLabel#16 'V1' became ''; ..."},
-    {{"DLM", "Open .DLM File, empty"}, "the title changed; a file was written"},
     };
     // clang-format on
     return faults;
