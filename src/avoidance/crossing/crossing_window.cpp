@@ -310,6 +310,9 @@ void frmTDCAA::ApplyInputChange(int) {
     DisplayMode = 0;
     Command(TwoUnitCommand)->setEnabled(false);
     Command(StrideCommand)->setEnabled(false);
+    // What the inputs say follows what they hold now; the zone panel stays hidden
+    // until the next run.
+    recompute();
 }
 
 void frmTDCAA::SetInputCaptions() {
