@@ -618,7 +618,13 @@ void Bindings::storeTyped(int i, const QString& text, double& typed, bool reappl
         typingNotes_[i] = taken.reason;
     else
         typingNotes_.erase(i);
-    heldTexts_.erase(i);
+    if (const auto held = heldTexts_.find(i); held != heldTexts_.end()) {
+        // What the value held said goes with it, also on a row whose keystroke runs no
+        // solve that would say the reasons anew.
+        if (const auto said = solveNotes_.find(i); said != solveNotes_.end() && said->second == held->second.reason)
+            solveNotes_.erase(said);
+        heldTexts_.erase(held);
+    }
     if (taken.kind == TakenValue::Kind::Held) heldTexts_[i] = {taken.quantity(), taken.text, taken.reason};
     ValueLabel* const label = inputs_(i);
     // A number whose exponent is still to be typed has no value of its own until it is

@@ -51,7 +51,8 @@ QString SameFileKey(const QString& name);
 QString CaseWindowWords(const QString& ext, const QString& dialogTitle) {
     const ModuleInfo* m = currentModules() && !ext.isEmpty() ? currentModules()->byExtension(ext) : nullptr;
     QString title = (m ? m->title : dialogTitle).simplified();
-    if (!m && title.endsWith(QLatin1String(" File"))) title.chop(5);
+    // The dialog's words up to "File" ("CRUSH File [Selected Vehicle Only]").
+    if (const qsizetype file = title.indexOf(QLatin1String(" File")); !m && file > 0) title.truncate(file);
     return title.isEmpty() ? QStringLiteral("this window") : QStringLiteral("the %1 window").arg(title);
 }
 

@@ -12,11 +12,13 @@
 #include "core/graphics_palette.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
+#include "core/quantity.h"
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "core/units.h"
 #include "driver_response/common/sight_line_drawing.h"
 #include "driver_response/path_intrusion/path_intrusion_file.h"
+#include "forms/bindings.h"
 #include "forms/calculator_picture.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
@@ -404,8 +406,12 @@ void PathIntrusionWindow::buildTwilight(QWidget* parent) {
             QStringLiteral("Illumination Threshold (fc)"));
     Label(Threshold)->setCaption(QStringLiteral("Other"));
     HeightHeading = new QLabel(QStringLiteral("Headlight Height (in)"), ins);
-    bindings().addInput(g, {HeadlightHeight, InputUnit::Inches, &Case.headlightHeight},
-                        QStringLiteral("Headlight Height"), QStringLiteral("Headlight Height"));
+    // The file has no blank for the height: an empty one is the 0 the sight line and
+    // the file take, and the input says so until it shows it; a new window shows it.
+    InputField height{HeadlightHeight, InputUnit::Inches, &Case.headlightHeight};
+    height.meaning.blankTakenAs = 0;
+    bindings().addInput(g, height, QStringLiteral("Headlight Height"), QStringLiteral("Headlight Height"));
+    bindings().setBound(HeadlightHeight, Quantity(0.0));
     g.span(HeightHeading);
     v->addWidget(ins);
 

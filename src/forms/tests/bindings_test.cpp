@@ -17,6 +17,7 @@
 
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
+#include "core/input_rules.h"
 #include "core/keypad.h"
 #include "core/number_format.h"
 #include "core/quantity.h"
@@ -1048,6 +1049,59 @@ namespace {
 
 // Weight, inches, crush depth and energy inputs: a value typed in the configured unit
 // is kept in its internal unit and shown again as typed, in either unit system.
+// A window of three inputs whose empty box is the 0 used, one of each kind: a main
+// input, a cell shown again and a kept value; only the main input's keystroke solves.
+class EmptyIsZeroWindow : public Form {
+public:
+    Quantity main, cell, kept;
+    QLabel line;
+    int solves = 0;
+    EmptyIsZeroWindow() {
+        GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Rows"), this)));
+        const struct {
+            int index;
+            Quantity* field;
+            InputField::Kind kind;
+            const char* caption;
+        } rows[] = {{1, &main, InputField::Kind::Input, "Main"},
+                    {2, &cell, InputField::Kind::Cell, "Cell"},
+                    {3, &kept, InputField::Kind::Kept, "Kept"}};
+        for (const auto& r : rows) {
+            InputField f{r.index, InputUnit::None, r.field, r.kind};
+            f.meaning.blankTakenAs = 0;
+            bindings().addInput(in, f, QString::fromLatin1(r.caption));
+        }
+        setNoteLine(&line);
+        resize(400, 300);
+    }
+
+protected:
+    SolveStatus solve() override {
+        ++solves;
+        return SolveStatus::NotEnoughInputs;
+    }
+};
+
+// "Not given, 0 used" stands while the box is empty and goes with the first key of a
+// number, on every kind of row: a cell or a kept value runs no solve that would say
+// the reasons anew, and kept the reason on show until the next solve.
+TEST_F(BindingTest, WhatAnEmptyBoxStandsForGoesWhenANumberIsTyped) {
+    EmptyIsZeroWindow e;
+    e.load();
+    for (const int i : {1, 2, 3}) {
+        SCOPED_TRACE(i);
+        test::TypeIntoInput(e, i, QStringLiteral("5"));
+        test::TypeIntoInput(e, i, QStringLiteral("\b"));
+        EXPECT_EQ(e.bindings().inputNote(i), rule::NotGivenTakenAs(QStringLiteral("0")));
+        EXPECT_TRUE(e.line.text().contains(e.bindings().inputName(i))) << e.line.text().toStdString();
+        const int solves = e.solves;
+        test::TypeKeys(e.TextS, QStringLiteral("7"));
+        EXPECT_EQ(e.bindings().inputNote(i), "");
+        EXPECT_FALSE(e.line.text().contains(e.bindings().inputName(i))) << e.line.text().toStdString();
+        EXPECT_EQ(e.solves, i == 1 ? solves + 1 : solves);
+    }
+}
+
 TEST(InputUnitTest, WeightInchesDepthAndEnergyRoundTrip) {
     Settings imperial = Settings::imperialDefaults();
     Settings metric = imperial;

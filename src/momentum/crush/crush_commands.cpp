@@ -74,8 +74,8 @@ void frmCrush::Command_Click(int index) {
                                          QStringLiteral("CRUSH (*.crs) files|*.crs"), QStringLiteral("CRS")});
             if (name.isEmpty()) return;
             if (index == 0) {
-                LoadCrsFile(name);
-                refresh();
+                // A file refused before anything was read leaves the window as it was.
+                if (LoadCrsFile(name)) refresh();
             } else {
                 SaveCrsFile(name);
             }

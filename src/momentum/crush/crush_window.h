@@ -310,6 +310,7 @@ protected:
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
+    bool isCaseFile(CaseReader probe) const override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -222,11 +222,24 @@ void frmPDOF::Form_Resize() {
 
 // ---- Typing ------------------------------------------------------------------------------------
 
-bool frmPDOF::inputLeft(int, int) {
+bool frmPDOF::inputLeft(int left, int) {
     // Editing moves on (Enter, Tab, a click), the focus leaves the edit box or the
     // window closes: the value typed is complete, and the last case keeps what it solved.
     completeTypedValue();
+    showHintWhereLeftEmpty(left);
     return true;
+}
+
+void frmPDOF::showHintWhereLeftEmpty(int k) {
+    // An Omni A1, V1 or W2 the user left empty shows the hint an empty one shows at every
+    // re-display, and counts as the 0 it stands for there, so the case reads the
+    // same whether it was emptied here or opened from its file.
+    if (k < 1 || k > InputCount || !std::exchange(emptiedByTyping_[size_t(k)], false)) return;
+    if (!omniMode() || (k != A1 && k != V1 && k != W2) || (k <= V4 && Check1(k)->isChecked())) return;
+    if (!Case.input(k).blank() || !Label(k)->caption().isEmpty() || placeholder_[size_t(k)]) return;
+    placeholder_[size_t(k)] = true;
+    Label(k)->setCaption(SeeToolTip);
+    recompute();
 }
 
 void frmPDOF::prepareEdit(int index) {
@@ -283,7 +296,10 @@ void frmPDOF::inputChanged(int index, const QString& text, double) {
     // A change of the inputs asks anew: an answer given to an earlier prompt is dropped.
     rootAnswer_.reset();
     headingAnswer_.reset();
-    if (index >= 1 && index <= InputCount) placeholder_[size_t(index)] = false;
+    if (index >= 1 && index <= InputCount) {
+        placeholder_[size_t(index)] = false;
+        emptiedByTyping_[size_t(index)] = text.trimmed().isEmpty();
+    }
     if (index != V3) return;
     if (IsDeltaVWord(text) && !omniMode()) {
         // No delta-V entry here: the "X" is text that is no number and keeps no value.

@@ -189,6 +189,7 @@ private:
     void handOverToLinearMomentum();
     // A blank A1, V1 or W2 counts as 0 in Omni mode, where its field shows "See ToolTip".
     bool omniPlaceholder(int k) const;
+    void showHintWhereLeftEmpty(int k);
 
     std::optional<SolvedWaiting> waiting_;
     // The solve about to run is a keystroke's (set by inputChanged).
@@ -209,6 +210,8 @@ private:
     SolveStatus lastStatus_ = SolveStatus::NotEnoughInputs;
     // Which blank fields show the Omni hint "See ToolTip" (A1, V1, W2).
     std::array<bool, 11> placeholder_{};
+    // Which inputs the user's typing left empty, until editing leaves them.
+    std::array<bool, 11> emptiedByTyping_{};
 };
 
 }  // namespace molvane::pdof

@@ -194,6 +194,17 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
         {"save walk", "PFL", "<any>", "<any>: '260' where the window saved showed '-100'",
          "`AngleSumConvention`: (O). When RH, R := 90 − (R − O), else R := R + O; then once + 360 when "
          "negative, and once − 360 when 360 or more."},
+        // Shown again from the frame, an angle reads from 0 to below 360: -5 comes back as
+        // the same direction, 355.
+        {"save walk", "LMO", "<any>", "<any>: '355' where the window saved showed '-5'",
+         "`AngleDiffConvention(offset)`: turns an internal approach angle R in `ResultValue` back into the user's "
+         "convention: R := R - offset; with right-hand coordinates R := 90 - R; with heading approach angles R := R "
+         "+ 180; then 360 is added once when R < 0 and subtracted once when R ≥ 360. `AngleDiffRhcs(offset)`: the "
+         "same for a departure angle, without the heading step."},
+        {"save walk", "PFL", "<any>", "<any>: '355' where the window saved showed '-5'",
+         "approach angle out (`AngleDiffConvention`) | R := R - O; if RH then R := 90 - R; if HD then R := R + 180; "
+         "then once: + 360 when negative, - 360 when 360 or more | departure angle out (`AngleDiffRhcs`) | R := R - "
+         "O; if RH then R := 90 - R; then once: + 360 when negative, - 360 when 360 or more"},
 
         // The phase number navigates: each number typed on the way names the phase on show
         // ("12" of "12,5", "1e40" of "1e400" held to 15), a text that holds none leaves

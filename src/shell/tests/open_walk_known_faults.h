@@ -13,10 +13,6 @@ namespace molvane {
 inline const std::map<std::pair<std::string, std::string>, std::string>& KnownOpenWalkFaults() {
     // clang-format off
     static const std::map<std::pair<std::string, std::string>, std::string> faults = {
-    {{"CRS", "Open .crs File, another window's case"}, "the title changed; Label101 'Default FileName is LastFile1' became '(the file given)'; QLabel#14 '900 lbf' became '112500 lbf'; ..."},
-    {{"CRS", "Open .crs File, empty"}, "input 101 '10' became '10.0000'; input 102 '12' became '12.0000'; input 3 '3000' became '3000.0000'; ..."},
-    {{"DLM", "Open .DLM File, another window's case"}, "the title changed; Command1 'Coordinate Mode' became 'Analytical <-> DeltaV Mode'; QLabel#16 'V1' became ''; ..."},
-    {{"DLM", "Open .DLM File, empty"}, "the title changed; a file was written"},
     };
     // clang-format on
     return faults;

@@ -28,16 +28,6 @@ struct KnownSaveWalkFault {
 inline const std::vector<KnownSaveWalkFault>& KnownSaveWalkFaults() {
     // clang-format off
     static const std::vector<KnownSaveWalkFault> faults = {
-    {"LMO", "-5", "1: saved 1 'Angle (1)': '355' where the window saved showed '-5'; 2: saved 2 'Angle (3)': '355' where the window saved showed '-5'; 10: saved 10 'Angle (2)': '355' where the window saved showed '-5'; 11: saved 11 'Angle (4)': '355' where the window saved showed '-5'"},
-    {"LMO", "pasted -5", "1: saved 1 'Angle (1)': '355' where the window saved showed '-5'; 2: saved 2 'Angle (3)': '355' where the window saved showed '-5'; 10: saved 10 'Angle (2)': '355' where the window saved showed '-5'; 11: saved 11 'Angle (4)': '355' where the window saved showed '-5'"},
-    {"LMO", "second case, -5", "1: saved 1 'Angle (1)': '355' where the window saved showed '-5'; 2: saved 2 'Angle (3)': '355' where the window saved showed '-5'; 10: saved 10 'Angle (2)': '355' where the window saved showed '-5'; 11: saved 11 'Angle (4)': '355' where the window saved showed '-5'"},
-    {"LMO", "second case, pasted -5", "1: saved 1 'Angle (1)': '355' where the window saved showed '-5'; 2: saved 2 'Angle (3)': '355' where the window saved showed '-5'; 10: saved 10 'Angle (2)': '355' where the window saved showed '-5'; 11: saved 11 'Angle (4)': '355' where the window saved showed '-5'"},
-    {"PFL", "-5", "1: saved 1 'Angle A1': '355' where the window saved showed '-5'; 2: saved 2 'Angle A2': '355' where the window saved showed '-5'; 3: saved 3 'Angle A3': '355' where the window saved showed '-5'; 4: saved 4 'Angle A4': '355' where the window saved showed '-5'"},
-    {"PFL", "emptied", "1: saved 1 'Angle A1': 'See ToolTip' where the window saved showed ''; 10: saved 10 'Weight/Mass/Ratio W2': 'See ToolTip' where the window saved showed ''"},
-    {"PFL", "pasted -5", "1: saved 1 'Angle A1': '355' where the window saved showed '-5'; 2: saved 2 'Angle A2': '355' where the window saved showed '-5'; 3: saved 3 'Angle A3': '355' where the window saved showed '-5'; 4: saved 4 'Angle A4': '355' where the window saved showed '-5'"},
-    {"PFL", "second case, -5", "1: saved 1 'Angle A1': '355' where the window saved showed '-5'; 2: saved 2 'Angle A2': '355' where the window saved showed '-5'; 3: saved 3 'Angle A3': '355' where the window saved showed '-5'; 4: saved 4 'Angle A4': '355' where the window saved showed '-5'"},
-    {"PFL", "second case, emptied", "1: saved 1 'Angle A1': 'See ToolTip' where the window saved showed ''; 10: saved 10 'Weight/Mass/Ratio W2': 'See ToolTip' where the window saved showed ''"},
-    {"PFL", "second case, pasted -5", "1: saved 1 'Angle A1': '355' where the window saved showed '-5'; 2: saved 2 'Angle A2': '355' where the window saved showed '-5'; 3: saved 3 'Angle A3': '355' where the window saved showed '-5'; 4: saved 4 'Angle A4': '355' where the window saved showed '-5'"},
     };
     // clang-format on
     return faults;

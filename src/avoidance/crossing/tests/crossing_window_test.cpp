@@ -180,6 +180,9 @@ TEST_F(CrossingWindowTest, SizeBelowZeroRefusesTheRunAndSaysWhy) {
             EXPECT_FALSE(w->runInProgress()) << input;
             EXPECT_EQ(w->Label20(1)->text(), QStringLiteral("N/A")) << input;
             EXPECT_EQ(w->Label(input)->toolTip(), rule::MustNotBeBelowZero()) << input;
+            // Mended, the reason goes as the value is typed, before any run.
+            test::TypeOver(*w, input, QStringLiteral("1"));
+            EXPECT_EQ(w->bindings().inputNote(input), "") << input;
         }
     auto w = open();
     typeCrossing(*w);

@@ -15,6 +15,7 @@
 #include "core/module_registry.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/quantity.h"
 #include "core/save_result.h"
 #include "core/settings.h"
 #include "driver_response/common/tests/held_numbers.h"
@@ -515,9 +516,27 @@ TEST_F(PathIntrusionWindowTest, TheTwilightPageKeepsWhatIsTypedAndTheSightLineRe
 
     test::TypeOver(*w, HeadlightHeight, QStringLiteral("0"));
     const QString atZero = w->SightResult->text();
+    // Emptied, the height is the 0 the sight line and the file take, and says so where
+    // it stands until it shows it: saved, it opens as that 0.
     test::TypeOver(*w, HeadlightHeight, QString());
-    EXPECT_TRUE(w->Case.headlightHeight.blank());
+    EXPECT_EQ(w->Case.headlightHeight, Quantity(0.0));
     EXPECT_EQ(w->SightResult->text(), atZero);
+    EXPECT_EQ(w->bindings().inputNote(HeadlightHeight), "Not given, 0 used");
+    EXPECT_TRUE(w->bindings().reasonOnShow(HeadlightHeight).startsWith("Headlight Height"))
+        << w->bindings().reasonOnShow(HeadlightHeight).toStdString();
+    chooser->answers = {path("empty.pia")};
+    w->Command1_Click(duver3::Duver3Form::SaveCommand);
+    {
+        auto reopened = open<frmPathIF>();
+        chooser->answers = {path("empty.pia")};
+        reopened->Command1_Click(duver3::Duver3Form::OpenCommand);
+        reopened->Command1_Click(TwilightCommand);
+        EXPECT_EQ(reopened->Label(HeadlightHeight)->caption(), "0");
+        EXPECT_EQ(reopened->bindings().inputNote(HeadlightHeight), "");
+        EXPECT_EQ(reopened->SightResult->text(), atZero);
+    }
+    // A new window shows the 0 it takes.
+    EXPECT_EQ(open<frmPathIF>()->Label(HeadlightHeight)->caption(), "0");
 
     test::TypeOver(*w, HeadlightHeight, QStringLiteral("24"));
     chooser->answers = {path("t.pia")};

@@ -28,6 +28,7 @@
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
+#include "support/shown_texts.h"
 #include "vehicles/transfer/tests/lookup_stand_in.h"
 
 namespace molvane::crush {
@@ -481,16 +482,52 @@ TEST_F(CrushWindowTest, LoadedValuesKeepEveryDigitWhileTheInputsShowThemCut) {
     EXPECT_DOUBLE_EQ(w->V[1].vehicleWidth, 0);
 }
 
-TEST_F(CrushWindowTest, MalformedFileLeavesTheVehicleAndTheFile) {
+// An Open given a file that holds no crush vehicle (text, another window's case,
+// nothing, a crush file cut before its damaged surface) says so naming the file, and
+// leaves everything on show and the file as they were.
+TEST_F(CrushWindowTest, AFileThatIsNoCrushVehicleIsRefusedAndChangesNothing) {
     auto w = open();
-    type(*w, 3, QStringLiteral("2500"));
-    const QByteArray garbage("not,a,crush\r\nfile\r\n");
-    writeFile(QStringLiteral("bad.crs"), garbage);
-    prompter->answers.push_back(answer::Ok);
-    chooser->answers.push_back(path(QStringLiteral("bad.crs")));
-    click(w->Command(0));
-    EXPECT_DOUBLE_EQ(w->V[1].weight, 2500);
-    EXPECT_EQ(readFile(QStringLiteral("bad.crs")), garbage);
+    type(*w, 3, QStringLiteral("900"));
+    type(*w, GridBase + 1, QStringLiteral("10"));
+    type(*w, GridBase + 2, QStringLiteral("12"));
+    chooser->answers.push_back(path(QStringLiteral("whole.crs")));
+    click(w->Command(cmd::Save));
+    const QStringList whole = lines(QStringLiteral("whole.crs"));
+    ASSERT_GE(whole.size(), 27);
+    const struct {
+        const char* why;
+        QByteArray bytes;
+        const char* said;
+    } files[] = {
+        {"text", "not,a,crush\r\nfile\r\n", "is no case of the CRUSH window"},
+        {"another window's case", " 2015 \r\n 3000 \r\n 40 \r\n-99.9999 \r\n 3500 \r\n 20 \r\n 10 \r\n 0 \r\n",
+         "is no case of the CRUSH window"},
+        {"empty", "", "is empty"},
+        {"cut before its surface", whole.mid(0, 25).join(QStringLiteral("\r\n")).toUtf8(),
+         "is no case of the CRUSH window"},
+    };
+    for (const auto& f : files) {
+        writeFile(QStringLiteral("given.crs"), f.bytes);
+        const QStringList shown = test::ShownTexts(*w);
+        const QString title = w->windowTitle();
+        prompter->shown.clear();
+        prompter->answers.push_back(answer::Ok);
+        chooser->answers.push_back(path(QStringLiteral("given.crs")));
+        click(w->Command(cmd::Open));
+        EXPECT_EQ(test::ShownTexts(*w), shown) << f.why;
+        EXPECT_EQ(w->windowTitle(), title) << f.why;
+        EXPECT_DOUBLE_EQ(w->V[1].weight, 900) << f.why;
+        EXPECT_EQ(readFile(QStringLiteral("given.crs")), f.bytes) << f.why;
+        ASSERT_EQ(prompter->shown.size(), 1u) << f.why;
+        EXPECT_TRUE(prompter->shown[0].text.startsWith(QStringLiteral("\"given.crs\" ") + f.said))
+            << prompter->shown[0].text.toStdString();
+    }
+    // Its own file, whole, opens.
+    click(w->Vehicle(2));
+    chooser->answers.push_back(path(QStringLiteral("whole.crs")));
+    click(w->Command(cmd::Open));
+    EXPECT_DOUBLE_EQ(w->V[2].weight, 900);
+    EXPECT_EQ(w->Label101->text(), path(QStringLiteral("whole.crs")));
     // Letters and zero values leave the no-results note, never a crash.
     for (int i : {3, 4, 7, 8}) type(*w, i, QStringLiteral("abc"));
     EXPECT_TRUE(w->Frame(0)->isVisibleTo(w.get()));

@@ -1,6 +1,7 @@
 #include "momentum/digital/dlm_window.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/case_file.h"
 #include "core/current_settings.h"
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
@@ -538,7 +540,7 @@ TEST_F(DlmWindowTest, CaseFileRoundTripInBothModesKeepsSpeedsUnderAnotherUnit) {
 }
 
 TEST_F(DlmWindowTest, DamagedOrMissingCaseFileKeepsAUsableWindow) {
-    const QByteArray damaged[] = {"", "-3\r\nTrue\r\n", "garbage\r\n\x01\x02\r\n1e999\r\nnan\r\n",
+    const QByteArray damaged[] = {"-3\r\nTrue\r\n", "garbage\r\n\x01\x02\r\n1e999\r\nnan\r\n",
                                   " 1\r\nFalse\r\nFalse\r\nFalse\r\nFalse\r\n1e308\r\n-1e308\r\nX\r\n"};
     int n = 0;
     for (const QByteArray& bytes : damaged) {
@@ -560,6 +562,49 @@ TEST_F(DlmWindowTest, DamagedOrMissingCaseFileKeepsAUsableWindow) {
     EXPECT_EQ(box(*w, 1), before);
     EXPECT_TRUE(w->caption().endsWith("Lastfile.dlm"));
     EXPECT_FALSE(w->D.AutoSaveArmed);
+}
+
+// "Open .DLM File" given an empty file or another window's case (its first value is
+// that window's marker, where a diagram's is its mode) says so naming the file and
+// changes nothing: what is on show, the caption, the files in the folder (the drawing
+// files a redraw writes included), the save on close.
+TEST_F(DlmWindowTest, AnEmptyFileOrAnotherWindowsCaseIsRefusedAndChangesNothing) {
+    // The marker as the inline-momentum layout declares it.
+    DeclareCaseMarkers(QStringLiteral("vim"), {{2015, 2015}});
+    const struct {
+        const char* why;
+        QByteArray bytes;
+        const char* said;
+    } files[] = {
+        {"empty", "", "\"given.dlm\" is empty and was not opened."},
+        {"inline momentum's case", " 2015 \r\n 3000 \r\n 40 \r\n-99.9999 \r\n 3500 \r\n 20 \r\n 10 \r\n 0 \r\n",
+         "\"given.dlm\" begins with the marker of a case of "}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.why);
+        auto w = open();
+        analytical(*w);
+        enter(*w, {{3, "10"}, {6, "100"}, {17, "2500"}, {18, "3000"}});
+        writeFile("given.dlm", f.bytes);
+        const QStringList shown = test::ShownTexts(*w);
+        const QString caption = w->caption();
+        QStringList before;
+        for (const QFileInfo& file : QDir(folder()).entryInfoList(QDir::Files))
+            before << file.fileName() + QString::fromLatin1(readFile(file.fileName()).toHex());
+        prompter->shown.clear();
+        prompter->answers.push_back(answer::Ok);
+        chooser->answers.push_back(path("given.dlm"));
+        w->Command2(7)->click();
+        ASSERT_EQ(prompter->shown.size(), 1u);
+        EXPECT_TRUE(prompter->shown[0].text.startsWith(QString::fromLatin1(f.said)))
+            << prompter->shown[0].text.toStdString();
+        EXPECT_EQ(test::ShownTexts(*w), shown);
+        EXPECT_EQ(w->caption(), caption);
+        QStringList after;
+        for (const QFileInfo& file : QDir(folder()).entryInfoList(QDir::Files))
+            after << file.fileName() + QString::fromLatin1(readFile(file.fileName()).toHex());
+        EXPECT_EQ(after, before);
+        EXPECT_FALSE(w->D.AutoSaveArmed);
+    }
 }
 
 TEST_F(DlmWindowTest, LastFileIsSavedOnCloseOnlyAfterAnOpenOrSave) {

@@ -116,8 +116,10 @@ TEST_F(PdofShownNumbersTest, TypedInputsShowTheseOutputs) {
          "2) / (W1 * Sin(A3 - A4))|V3 = (3000 * Sin(0 - 60) * 44 + 4000 * Sin(90 - 60) * 80) / (3000 * Sin(20 "
          "- 60))|V4 = (W1 * Sin(A1 - A3) * V1 + W2 * Sin(A2 - A3) * V2) / (W2 * Sin(A4 - A3))|V4 = (3000 * Sin("
          "0 - 20) * 44 + 4000 * Sin(90 - 20) * 80) / (4000 * Sin(60 - 20))"},
+        // W2 emptied and left shows the hint of an empty W2, as the case opened again does.
         {"f/s", with({{W2, "\b"}, {Unknown(V3), ""}, {Unknown(V4), ""}}),
-         "0|90|20|60|44|29.3|||3000||||||||||||||||||||||Formula|Formula with Data|Formula|Formula with Data"},
+         "0|90|20|60|44|29.3|||3000|See ToolTip|||||||||||||||||||||Formula|Formula with Data|Formula|Formula with "
+         "Data"},
         {"f/s", with({{V1, "abc"}, {Unknown(V3), ""}, {Unknown(V4), ""}}),
          "0|90|20|60|abc|29.3|||3000|4000|||||||||||||||||||||Formula|Formula with Data|Formula|Formula with D"
          "ata"},

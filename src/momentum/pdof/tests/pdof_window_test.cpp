@@ -658,6 +658,33 @@ TEST_F(PdofWindowTest, AnAngleTooLargeForTheFrameIsNotTakenAndReopensAsNotGiven)
         }
 }
 
+// An A1, V1 or W2 emptied with the keys and left shows the hint an empty one shows at
+// every re-display ("See ToolTip", the 0 it stands for), so the case saved through
+// Save reads the same in a fresh window: the reopened window showed the hint where the
+// first showed nothing. Other inputs emptied stay empty, and an input still being
+// edited shows what is typed.
+TEST_F(PdofWindowTest, AnInputEmptiedAndLeftShowsWhatItsFileOpensAs) {
+    for (const int k : {A1, V1, W2, A2, W1}) {
+        SCOPED_TRACE(k);
+        auto w = open();
+        typeCrossing(*w);
+        type(*w, {{V3, "30"}, {V4, "25"}});
+        test::TypeIntoInput(*w, k, QStringLiteral("\b"));
+        EXPECT_EQ(in(*w, k), "");
+        test::PressKey(w->TextS, Qt::Key_Return);
+        const bool hinted = k == A1 || k == V1 || k == W2;
+        EXPECT_EQ(in(*w, k), hinted ? "See ToolTip" : "");
+        chooser->answers.push_back(path(QStringLiteral("emptied.pfl")));
+        w->Command(ctl::SaveFile)->click();
+        auto again = open();
+        chooser->answers.push_back(path(QStringLiteral("emptied.pfl")));
+        again->Command(ctl::OpenFile)->click();
+        EXPECT_EQ(shown(*again), shown(*w));
+        EXPECT_EQ(again->MessageLine->text(), w->MessageLine->text());
+    }
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
 // A reason that comes (and the results it takes with it) moves nothing: the outputs
 // keep the room of a long result, so the diagram beside them stays in place. It
 // shifted about 50 pixels as the outputs emptied.
