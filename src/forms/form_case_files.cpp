@@ -121,6 +121,14 @@ bool Form::loadCase(const QString& name) {
         // this one's values in this one's order: nothing on show changes.
         otherWindows = windowsWhoseCaseThisIs(r);
         if (!otherWindows.isEmpty()) return;
+        // A format number and nothing after it holds no case: the case on show stays.
+        CaseReader rest = r;
+        double marker = 0;
+        rest.read(marker);
+        if (rest.atEnd()) {
+            heldNothing = true;
+            return;
+        }
         start();
         bindings_.clearTypingNotes();
         readCase(r);

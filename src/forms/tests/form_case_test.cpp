@@ -392,6 +392,28 @@ TEST_F(FormCaseTest, CaseOfAnotherWindowByItsMarkerIsNotRead) {
 
 // Keeping the old file is the core save's business (tested there); the window must
 // say that the save failed instead of carrying on as if it had worked.
+TEST_F(FormCaseTest, AFileOfItsFormatNumberAloneChangesNothingOnShow) {
+    // The number alone holds no case: it is refused before the case is reset, so the
+    // value typed stays and the file stays as it was.
+    const QByteArray marker(" 2000 \r\n");
+    writeFile("marker.tst", marker);
+    CaseWindow w;
+    w.load();
+    w.Label_Click(1);
+    w.enterInput(w.editLabelIndex(), QStringLiteral("9"));
+    const QString caption = w.caption();
+    prompter->answers = {answer::Ok};
+    chooser->answers = {path(QStringLiteral("marker.tst"))};
+    w.openCaseCommand();
+    EXPECT_EQ(w.speed, std::optional<double>(9));
+    EXPECT_EQ(w.Label(1)->caption(), QStringLiteral("9"));
+    EXPECT_EQ(w.caption(), caption);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].text,
+              QStringLiteral("Nothing but its format number could be read from \"marker.tst\"."));
+    EXPECT_EQ(readFile("marker.tst"), marker);
+}
+
 TEST_F(FormCaseTest, FailedSaveTellsTheUser) {
     CaseWindow w;
     w.load();
