@@ -522,7 +522,10 @@ protected:
         for (size_t view = 0; view < views; ++view) {
             if (!form && !openTyped(typed)) return;
             const QString name = form->layoutViews()[view].name;
-            if (!showView(int(view))) continue;
+            if (!showView(int(view))) {
+                closeWindow();
+                continue;
+            }
             const std::vector<int> rows = rowsNotWalked(walked);
             if (!rows.empty())
                 walkInputs(typed, int(view), rows, ViewTexts(), prefix, name + QStringLiteral(": "), faults);
