@@ -256,6 +256,11 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
         {"save walk", "SCAM", "<any>", "2: <any>saved 2 'C/TTD (100)': '90' where the window saved showed <any>",
          "v at or below 0: unchanged [...] a text that is no number stores 0 [...] Rows 2 to 13 and 16 to 20 come "
          "straight from the window values"},
+        // The finite-difference range left empty, or holding no number, is saved as 5 and
+        // reads back as 5.
+        {"save walk", "SCAM", "<any>",
+         "finite-difference menu: 34: saved 34 'Range (+/-) (Clear Table)': '5' where the window saved showed <any>",
+         "An empty `Label(34)` is saved as 5; a stored range of 150 loads as \"5\"."},
         // A digital momentum case holds the text of its value boxes as the boxes give them,
         // and an emptied box is a 0 there: a box holding text that is no number holds no
         // value and is saved as it stands, which opens again as it stood, with its reason.

@@ -14,6 +14,16 @@
 //    with Enter as a user leaves a value before a click on Save: each saved; "12e"
 //    typed key by key closed too, the window that read its last case going on with the
 //    next texts.
+//  - Then, view by view of the window's layoutViews(), each input of the binding table
+//    that view brings on show and no input walked before showed (an input by its index
+//    and its name: a grid's row on another page shows another wheel, so it is another
+//    input) takes "12e", "-5" and is emptied, key by key, over the case typed with
+//    that view shown: each saved and read in a fresh window brought to the same view
+//    (the view shown before its Open; where the Open takes it back, the window paged on
+//    with its "Next" command as a user pages; a view that only its own steps bring
+//    back, which type over the case read, is not compared), and the input typed over
+//    compared alone. These three texts alone, and no close, as the texts that find what
+//    the other views hold: every text over every view's inputs costs the walk minutes.
 //  - For the windows whose runs are given a file of their own (the simulation's engine
 //    deck, the air brakes' finished segment), that file as well.
 // Each again over the window's second case (second_cases.h). A fresh window that reads
@@ -38,6 +48,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,6 +86,11 @@ const std::vector<QString>& Texts() {
                                                QStringLiteral("-100"),
                                                QStringLiteral("-5"),
                                                QString()};
+    return texts;
+}
+// The texts typed over the inputs that a window's other views bring on show.
+const std::vector<QString>& ViewTexts() {
+    static const std::vector<QString> texts = {QStringLiteral("12e"), QStringLiteral("-5"), QString()};
     return texts;
 }
 const QString Pasted = QStringLiteral("pasted ");
@@ -243,8 +259,17 @@ protected:
     // What a fresh window shows once its own Open has read a file holding `bytes`; null
     // when no window could read it. A window reading the same bytes shows the same, so
     // each content is read once. The window open stays as it is.
-    std::optional<Captions> readBack(const QByteArray& bytes, QStringList& faults) {
-        if (const auto known = readBack_.find(bytes); known != readBack_.end()) return known->second;
+    //
+    // With `view` (an index of the window's layoutViews()), the fresh window is brought
+    // to that view before its Open, as a user on that view opens the file; where the
+    // Open takes it out of the view (the inputs of `inView` no longer show under their
+    // names), it is paged on with its "Next" command; where that does not bring the
+    // view back, nothing is read (null, and no fault).
+    std::optional<Captions> readBack(const QByteArray& bytes, QStringList& faults, int view = -1,
+                                     const ShownRows* inView = nullptr) {
+        const auto key = std::make_pair(view, bytes);
+        if (const auto known = readBack_.find(key); known != readBack_.end()) return known->second;
+        if (unread_.count(key)) return std::nullopt;
         const QString file = path(QStringLiteral("read.") + module->extensions.value(0, QStringLiteral("case")));
         {
             QFile f(file);
@@ -262,6 +287,7 @@ protected:
         form = qobject_cast<Form*>(window.data());
         if (form) {
             showInputs();
+            if (view >= 0) showView(view);
             files->answers = {file};
             answers->sinceReset = 0;
             if (QAbstractButton* open = FileCommand(*form, QStringLiteral("Open")))
@@ -269,14 +295,19 @@ protected:
             else
                 faults << QStringLiteral("no Open command");
             files->answers.clear();
-            if (window) out = captionsNow();
+            // A view the Open left and no page brings back is one the window shows only
+            // by the view's own steps, which type over the case read: nothing to compare.
+            if (window && (view < 0 || !inView || showsInputs(*inView) || pageTo(*inView))) out = captionsNow();
         } else {
             faults << QStringLiteral("no window to open the file in");
         }
         closeWindow();
         window = saver;
         form = saver ? saverForm : nullptr;
-        if (out) readBack_[bytes] = *out;
+        if (out)
+            readBack_[key] = *out;
+        else
+            unread_.insert(key);
         return out;
     }
 
@@ -310,9 +341,9 @@ protected:
 
     // What a fresh window shows, once it has read `bytes`, other than `shown` (see
     // differences).
-    QStringList readAndCompare(const QByteArray& bytes, const ShownRows& shown) {
+    QStringList readAndCompare(const QByteArray& bytes, const ShownRows& shown, int view = -1) {
         QStringList faults;
-        if (const std::optional<Captions> read = readBack(bytes, faults))
+        if (const std::optional<Captions> read = readBack(bytes, faults, view, &shown))
             faults << differences(*read, shown, QStringLiteral("saved"));
         return faults;
     }
@@ -320,12 +351,50 @@ protected:
     // The window on show saved through its Save command, the file read by a fresh
     // window's Open and compared with the window, which stays open. What went wrong,
     // else nothing.
-    QStringList saveAndReopen() {
-        const ShownRows shown = shownRows();
+    // With `view`, the fresh window is brought to that view of the window's (readBack).
+    // With `only`, that input alone is compared.
+    QStringList saveAndReopen(int view = -1, int only = -1) {
+        ShownRows shown = shownRows();
+        if (only >= 0) std::erase_if(shown, [&](const auto& r) { return r.first != only; });
         QStringList faults;
         const QByteArray bytes = saveThroughCommand(faults, savedFile());
-        if (!bytes.isNull()) faults << readAndCompare(bytes, shown);
+        if (!bytes.isNull()) faults << readAndCompare(bytes, shown, view);
         return faults;
+    }
+
+    // Shows view `view` of the window open (an index of its layoutViews()); false where
+    // the window has no such view or closed.
+    bool showView(int view) {
+        const std::vector<FormView> views = form->layoutViews();
+        if (view < 0 || size_t(view) >= views.size()) return false;
+        answers->sinceReset = 0;
+        views[size_t(view)].show();
+        QApplication::processEvents();
+        return bool(window);
+    }
+
+    // Pages on through the window open as a user does, with its "Next" command on show
+    // (a page turned changes no value of the case), until each input of `rows` shows
+    // under its name; false where the pages end first.
+    bool pageTo(const ShownRows& rows) {
+        for (int turned = 0; turned < 20 && window; ++turned) {
+            QAbstractButton* next = nullptr;
+            for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+                if (b->isVisibleTo(form) && b->isEnabled() && b->text().startsWith(QLatin1String("Next"))) next = b;
+            if (!next) return false;
+            answers->sinceReset = 0;
+            next->click();
+            if (window && showsInputs(rows)) return true;
+        }
+        return false;
+    }
+
+    // Whether each input of `rows` is on show in the window open under its name.
+    bool showsInputs(const ShownRows& rows) const {
+        return std::all_of(rows.begin(), rows.end(), [&](const auto& r) {
+            const ValueLabel* l = form->Label(r.first);
+            return l && l->isVisibleTo(form) && form->bindings().inputName(r.first) == r.second.name;
+        });
     }
 
     // The window on show closed with AutoSave on, and its last case read by a fresh
@@ -435,19 +504,59 @@ protected:
     // `typed`: saved through Save and read again, each fault under the text's name (and
     // "pasted ") after `prefix`; "12e" typed key by key is closed with AutoSave and read
     // again by AutoLoad too, the window reading it going on with the next texts. The
-    // inputs are those on show once the case is typed.
+    // inputs are those on show once the case is typed; then, view by view of the
+    // window's, the inputs a view brings on show that none walked before showed (an
+    // input by its index and its name: a grid's row that shows another wheel on another
+    // page is another input), over the case typed with that view shown, each fault
+    // after the view's name.
     void walkTexts(const TypedCase& typed, const QString& prefix, std::map<QString, QStringList>& faults) {
         for (const QString& text : Texts()) {
             faults[prefix + WayOf(text)];
             if (!text.isEmpty()) faults[prefix + Pasted + text];
         }
         if (!openTyped(typed)) return;
+        std::set<std::pair<int, QString>> walked;
+        const std::vector<int> first = rowsNotWalked(walked);
+        const size_t views = form->layoutViews().size();
+        walkInputs(typed, -1, first, Texts(), prefix, QString(), faults);
+        for (size_t view = 0; view < views; ++view) {
+            if (!form && !openTyped(typed)) return;
+            const QString name = form->layoutViews()[view].name;
+            if (!showView(int(view))) {
+                closeWindow();
+                continue;
+            }
+            const std::vector<int> rows = rowsNotWalked(walked);
+            if (!rows.empty())
+                walkInputs(typed, int(view), rows, ViewTexts(), prefix, name + QStringLiteral(": "), faults);
+            closeWindow();
+        }
+        closeWindow();
+    }
+
+    // The inputs of the binding table on show that `walked` does not hold, now added to
+    // it.
+    std::vector<int> rowsNotWalked(std::set<std::pair<int, QString>>& walked) const {
         std::vector<int> rows;
         for (const auto& [i, caption] : inputsOnShow())
-            if (form->bindings().inputField(i)) rows.push_back(i);
+            if (form->bindings().inputField(i) && walked.emplace(i, form->bindings().inputName(i)).second)
+                rows.push_back(i);
+        return rows;
+    }
+
+    // The window open with the case typed, in view `view` (none: as it opens).
+    bool openInView(const TypedCase& typed, int view) { return openTyped(typed) && (view < 0 || showView(view)); }
+
+    // Each of `texts` typed over each of `rows` in the window open, as walkTexts says;
+    // the window open shows the case typed in view `view` (none: as it opens), and each
+    // input starts from it. Each fault under the way's name after `prefix`, led by
+    // `lead`.
+    void walkInputs(const TypedCase& typed, int view, const std::vector<int>& rows, const std::vector<QString>& texts,
+                    const QString& prefix, const QString& lead, std::map<QString, QStringList>& faults) {
         std::map<int, QString> back;
         for (int i : rows) back[i] = form->Label(i)->caption();
-        for (const auto& [i, text] : typed) back[i] = text;
+        for (const auto& [i, text] : typed)
+            if (back.count(i)) back[i] = text;
         const Captions base = captionsNow();
         const auto editable = [&](int input) {
             form->Label_Click(input);
@@ -458,14 +567,15 @@ protected:
             // where it shows that case again, else a fresh one.
             if (!form || !showsCase(base)) {
                 closeWindow();
-                if (!openTyped(typed)) return;
+                if (!openInView(typed, view)) return;
             }
             // An input the case hid or took from editing is left alone.
             if (!editable(input)) continue;
-            for (const QString& text : Texts())
+            for (const QString& text : texts)
                 for (const bool pasted : {false, true}) {
-                    if (pasted && text.isEmpty()) continue;
-                    if (!form && !openTyped(typed)) return;
+                    // The inputs of other views take each text key by key only.
+                    if (pasted && (text.isEmpty() || view >= 0)) continue;
+                    if (!form && !openInView(typed, view)) return;
                     if (!editable(input)) continue;
                     typeOverAndEnter(input, back[input]);
                     if (pasted)
@@ -476,17 +586,20 @@ protected:
                         test::PressKey(form->TextS, Qt::Key_Return);
                     QStringList& list = faults[prefix + (pasted ? Pasted : QString()) + WayOf(text)];
                     if (!window) {
-                        list << QStringLiteral("%1: the window closed").arg(input);
+                        list << QStringLiteral("%1%2: the window closed").arg(lead).arg(input);
                         return;
                     }
-                    QStringList found = saveAndReopen();
-                    if (!pasted && text == Texts().front()) {
+                    // In another view, the input typed over is compared alone: the other
+                    // inputs of a view are menus' settings the case file may not keep.
+                    QStringList found = saveAndReopen(view, view < 0 ? -1 : input);
+                    // The close with AutoSave is walked in the view the window opens in.
+                    if (view < 0 && !pasted && text == Texts().front()) {
                         const QStringList closed = closeAndAutoLoad();
                         found << closed;
                         // A case read back otherwise is no case to go on from.
                         if (!closed.isEmpty()) closeWindow();
                     }
-                    for (const QString& f : found) list << QStringLiteral("%1: %2").arg(input).arg(f);
+                    for (const QString& f : found) list << QStringLiteral("%1%2: %3").arg(lead).arg(input).arg(f);
                 }
             if (form && editable(input)) typeOverAndEnter(input, back[input]);
         }
@@ -548,7 +661,9 @@ protected:
 
     QString tag;
     const ModuleInfo* module = nullptr;
-    std::map<QByteArray, Captions> readBack_;  // what a fresh window showed of each content read
+    // What a fresh window showed of each content read, in each view.
+    std::map<std::pair<int, QByteArray>, Captions> readBack_;
+    std::set<std::pair<int, QByteArray>> unread_;  // the same, where the window could not show it
 };
 
 TEST_P(SaveWalk, WhatTheWindowShowsIsWhatItsFileHolds) {
