@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CaseReader reader(fuzz::Bytes(data, size));
     if (!AnimationFile::read(reader, c)) return 0;
     Require(c.VehicleCount <= MaxVehicles, "no more than four vehicles are read");
-    Require(c.TotalTime.or0() > 0 && std::isfinite(c.TotalTime.or0()), "a total time of 0 or less loads as 5 s");
+    // 0 is the window's "no limit"; a time below it loads as 5 s.
+    Require(c.TotalTime.or0() >= 0 && std::isfinite(c.TotalTime.or0()), "a total time below 0 loads as 5 s");
 
     CaseWriter w;
     AnimationFile::write(w, c);
@@ -32,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AnimationFile::write(w2, again);
     Require(w2.bytes() == w.bytes(), "a written case round-trips byte for byte");
 
-    // A short run: the total time bounded so the fuzzer keeps its pace.
-    if (!(c.TotalTime.or0() <= 0.3)) c.TotalTime = 0.3;
+    // A short run: the total time bounded (none, "no limit", included) so the fuzzer
+    // keeps its pace.
+    if (!(c.TotalTime.or0() > 0 && c.TotalTime.or0() <= 0.3)) c.TotalTime = 0.3;
     c.TimeStepCode = std::int16_t(1 + choice % 3);
     c.DamageOn = (choice & 64u) != 0;
     StrideRun run;
