@@ -46,6 +46,13 @@ namespace {
 
 QString SameFileKey(const QString& name);
 
+// "a", "a and b", "a, b and c".
+QString JoinedInWords(QStringList items) {
+    if (items.size() < 2) return items.join(QString());
+    const QString last = items.takeLast();
+    return items.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
 // The window a case file is of, in plain words: "the SMAC window" (its title as the
 // registry knows it), not the words of its file dialog ("smacMO  File").
 QString CaseWindowWords(const QString& ext, const QString& dialogTitle) {
@@ -196,9 +203,7 @@ std::vector<int> Form::inputsTheFileCannotHold() const {
 QString Form::namesOf(const std::vector<int>& inputs) const {
     QStringList names;
     for (int i : inputs) names << QStringLiteral("\"%1\"").arg(bindings_.inputName(i));
-    if (names.size() < 2) return names.join(QString());
-    const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return JoinedInWords(names);
 }
 
 QString Form::whatTheFileCannotHold(const std::vector<int>& inputs) const {
@@ -222,9 +227,7 @@ QString Form::whatTheFileCannotHold(const std::vector<int>& inputs) const {
     if (!noNumber.empty())
         clauses.prepend(namesOf(noNumber) +
                         (noNumber.size() > 1 ? QStringLiteral(" hold no number") : QStringLiteral(" holds no number")));
-    if (clauses.size() < 2) return clauses.join(QString());
-    const QString last = clauses.takeLast();
-    return clauses.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return JoinedInWords(clauses);
 }
 
 bool Form::refusesSaveOfWhatTheFileCannotHold() const {
@@ -411,7 +414,7 @@ QString Form::openCaseCommand() {
     if (name.isEmpty()) return name;
     // A file refused before anything was read leaves the window as it was, its views
     // and all: only a case read, or one the refused file reset, is shown anew.
-    if (loadCase(name) || loadTouchedCase_ || clearsCaseOnUnreadableFile()) refresh();
+    if (loadCase(name) || loadTouchedCase_) refresh();
     return name;
 }
 
