@@ -64,6 +64,11 @@ inline constexpr const char* SteerAngleSolved =
     "`Label`(11) := its text.";
 inline constexpr const char* ThirdPointGivesAngle =
     "Typing an angle removes a typed third point, and typing either third-point coordinate removes the angle.";
+inline constexpr const char* CombinedSpeedAccepted =
+    "`Label106(3)` \"and Press ACCEPT ENTRY\" [...] 1, \"ACCEPT   ENTRY\": when the numeric value v of the caption "
+    "of `Label(2)` is greater than 0: [...] `Label1`(count) shows v [...] Otherwise the prompt becomes \"Enter "
+    "and Press ACCEPT ENTRY\" and \"Entry \" followed by the next number (count + 1), and editing moves to "
+    "`Label(2)`.";
 inline constexpr const char* FootprintLength =
     "Element 4 := the length (full precision); `Label(4)` := the length through `FmtLengthIn`, the truncated display "
     "value as text without leading blanks.";
@@ -84,6 +89,17 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
          "if the numeric value of the caption (its leading number) is above 15, or the caption is empty, act as "
          "\"CLEAR  ALL  ENTRIES\" (below) and stop. [...] \"CLEAR  ALL  ENTRIES\": [...] `Label(1)` and `Label(2)` "
          "emptied"},
+        // Return in the entry is the ACCEPT ENTRY its prompt asks for: it takes the speed and
+        // editing stays on the entry for the next one, so no number typed after it reaches
+        // the number of speeds. The number pad's Enter is that Return.
+        {"typing ways", "CSF", "on the number pad", "QLabel#3 'Entry 2' was 'Entry 1'; input 2 '' was '<any>'",
+         CombinedSpeedAccepted},
+        {"typing ways", "CSF", "second case, on the number pad",
+         "QLabel#3 'Entry 2' was 'Entry 1'; input 2 '' was '<any>'", CombinedSpeedAccepted},
+        {"typing ways", "CSF", "over a first value", "QLabel#3 'Entry 2' was 'Entry 1'", CombinedSpeedAccepted},
+        {"typing ways", "CSF", "second case, over a first value", "QLabel#3 'Entry 2' was 'Entry 1'",
+         CombinedSpeedAccepted},
+        {"key walk", "CSF", "<any>", "Enter from 2 to 2, not 1", CombinedSpeedAccepted},
         {"typing ways", "KER", "in reverse order", "input 1 '1' was ''; input 2 '' was '1'; input 5 '' was '1'",
          "Every change of the text of `TextS` first sets `ComputeReady` false and then, by `EditLabelIndex` (the "
          "input being edited), empties the captions of the other group"},

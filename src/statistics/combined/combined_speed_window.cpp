@@ -14,6 +14,7 @@
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/kept_room.h"
+#include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/output_copy.h"
@@ -293,6 +294,25 @@ void frmCSF::Command_Click(int index) {
         default:
             break;
     }
+}
+
+bool frmCSF::Form_KeyDown(int keyCode, int shift) {
+    if (keyCode != key::Enter || editLabelIndex() != EntryInput || Frame(MinimumPanel)->isVisible())
+        return Form::Form_KeyDown(keyCode, shift);
+    // The speed typed is complete: "12e" is no number from here on, and takes nothing.
+    completeTyped(EntryInput);
+    const int accepted = Case.speeds.AcceptedCount;
+    Command_Click(AcceptEntry);
+    if (Case.speeds.AcceptedCount > accepted) {
+        // Taken: the entry is empty for the next speed, so a second Return takes
+        // nothing twice.
+        bindings().setBound(EntryInput, Quantity());
+    }
+    // A text that is no speed stays with its reason, to be mended where it stands; with
+    // the list complete (or no number of speeds yet) there is nothing to take, and
+    // the results stay on show.
+    Label_Click(EntryInput);
+    return true;
 }
 
 std::vector<FormView> frmCSF::layoutViews() {

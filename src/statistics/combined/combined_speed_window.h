@@ -36,6 +36,10 @@ public:
     void ResetCopyMark();
     void Command_Click(int index);
     void OptionCopy_Click();
+    // Return in the entry takes the speed as ACCEPT ENTRY does and empties the entry
+    // for the next one: editing stays there, so the next number typed is the next
+    // speed, never the number of speeds. Down, Up and Tab walk as in every window.
+    bool Form_KeyDown(int keyCode, int shift) override;
     std::vector<FormView> layoutViews() override;
 
 protected:

@@ -163,6 +163,33 @@ TEST_F(CombinedSpeedWindowTest, ACountClickedShowsItsRowsAgainAndAWordIsNoSpeed)
     EXPECT_EQ(w->Label1(0)->text(), "130.0000");
 }
 
+// Return in the entry takes the speed and goes on to the next: the speeds typed one
+// after another with Return fill the rows in turn and combine, none of them reaching
+// the number of speeds. A second Return takes nothing twice, a text that is no speed
+// stays where it is with its reason, and once the list is complete Return takes nothing
+// and the results stay; Down walks on to the number of speeds.
+TEST_F(CombinedSpeedWindowTest, ReturnInTheEntryTakesTheSpeedAndGoesOnToTheNext) {
+    auto w = test::OpenWindow<frmCSF>(900, 700);
+    test::TypeIntoInput(*w, SpeedCountInput, QStringLiteral("3\r30\r\r40\rabc\r"));
+    EXPECT_EQ(w->Label(SpeedCountInput)->caption(), "3");
+    EXPECT_TRUE(w->bindings().inputNote(SpeedCountInput).isEmpty());
+    EXPECT_EQ(w->Label1(1)->text(), "30");
+    EXPECT_EQ(w->Label1(2)->text(), "40");
+    EXPECT_EQ(w->Case.speeds.AcceptedCount, 2);
+    EXPECT_EQ(w->editLabelIndex(), EntryInput);
+    EXPECT_EQ(w->bindings().noteLineText(), "Entry 3: Not a number");
+    test::TypeKeys(w->TextS, QStringLiteral("120\r"));
+    EXPECT_EQ(w->Label1(3)->text(), "120");
+    EXPECT_EQ(w->Label1(0)->text(), "130.0000");
+    EXPECT_EQ(w->Label(EntryInput)->caption(), "");
+    test::TypeKeys(w->TextS, QStringLiteral("50\r"));
+    EXPECT_EQ(w->editLabelIndex(), EntryInput);
+    EXPECT_EQ(w->Label1(0)->text(), "130.0000");
+    EXPECT_EQ(w->Case.speeds.AcceptedCount, 3);
+    test::PressKey(w->TextS, Qt::Key_Down);
+    EXPECT_EQ(w->editLabelIndex(), SpeedCountInput);
+}
+
 // The entry is named as its prompt names it: a text that is no speed, typed where the
 // prompt asks for the third entry, says so of "Entry 3", and of "Entry 1" once the list
 // starts over.
