@@ -499,14 +499,11 @@ void frmRMC::Command_Click(int index) {
         case ComputeButton:
             RunMonteCarlo();
             break;
-        case OpenButton: {
-            const QString name = askCaseFileName(true);
-            if (name.isEmpty()) break;
-            discardSamples();
-            loadCase(name);
-            refresh();
+        case OpenButton:
+            // The samples go with the case a file replaces (resetCase): a file refused
+            // before anything was read keeps them, their results and the graphics.
+            openCaseCommand();
             break;
-        }
         case SaveButton: {
             waitForMonteCarlo();
             saveCaseCommand();

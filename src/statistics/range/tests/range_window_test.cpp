@@ -353,6 +353,50 @@ TEST_F(RangeWindowTest, SavedFileWithSamplesAndAHandOver) {
     received->close();
 }
 
+// An Open refused (an empty file, a text, a picture; another window's case is the open
+// walk's, where every window's layout is known) or cancelled changes nothing: the results, the samples, the graphics
+// beside the data, and the last case the close writes, with all its samples.
+TEST_F(RangeWindowTest, ARefusedOpenKeepsTheSamplesAndTheirResults) {
+    handoverFlags().AutoSaveOn = true;
+    const struct {
+        const char* way;
+        QByteArray bytes;
+    } files[] = {{"empty", {}},
+                 {"a text", "Notes of the scene.\r\n"},
+                 {"a picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+                 {"cancelled", {}}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.way);
+        auto w = open();
+        typeTenTwentyThirty(*w);
+        w->Command_Click(frmRMC::ComputeButton);
+        w->waitForMonteCarlo();
+        w->Command_Click(frmRMC::GraphicsBesideButton);
+        const std::vector<double> samples = w->Case.samples;
+        ASSERT_EQ(samples.size(), 10000u);
+        QStringList shown;
+        for (int i : w->Data.indices()) shown << w->Data(i)->text();
+        const bool cancelled = f.way == std::string("cancelled");
+        if (!cancelled) {
+            writeFile(QStringLiteral("given.rmc"), f.bytes);
+            prompter->answers.push_back(answer::Ok);
+        }
+        chooser->answers.push_back(cancelled ? QString() : path(QStringLiteral("given.rmc")));
+        w->Command_Click(frmRMC::OpenButton);
+        EXPECT_TRUE(prompter->answers.empty());
+        QStringList after;
+        for (int i : w->Data.indices()) after << w->Data(i)->text();
+        EXPECT_EQ(after, shown);
+        EXPECT_EQ(w->Case.samples, samples);
+        EXPECT_TRUE(w->Command(frmRMC::GraphicsFullButton)->isEnabled());
+        EXPECT_TRUE(w->Picture1[frmRMC::BesidePicture]->isVisibleTo(w.get()));
+        w->close();
+        const QByteArray last = readFile(QStringLiteral("LastFile.rmc"));
+        EXPECT_EQ(last.count("\r\n"), 10005);
+        EXPECT_EQ(QString::fromUtf8(last).split(QStringLiteral("\r\n")).value(4).mid(15 * 14), " 10000 ");
+    }
+}
+
 TEST_F(RangeWindowTest, LastCaseWithSamplesComesBackOnTheNextWindow) {
     handoverFlags().AutoLoadOn = handoverFlags().AutoSaveOn = true;
     std::vector<double> samples;
