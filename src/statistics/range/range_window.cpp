@@ -275,8 +275,9 @@ void frmRMC::caseLoaded() {
     ComputeHold hold;
     const NumberFormat format = NumberFormat::From(currentSettings());
     for (int i = FirstValueInput; i <= LastValueInput; ++i) {
-        double v = Case.values[size_t(i - FirstValueInput)].or0();
-        Label(i)->setCaption(v != 0 ? FormatDecimals(v, format) : QString());
+        const Quantity held = Case.values[size_t(i - FirstValueInput)];
+        double v = held.or0();
+        bindings().setBound(i, held, v != 0 ? FormatDecimals(v, format) : QString());
     }
 }
 
