@@ -397,7 +397,9 @@ void frmTDCAA::Command_Click(int index) {
             RunCrossingSimulation();
             break;
         case OpenCommand:
-            ResetDisplay();
+            // A run on show goes on while the chooser is open, and after a Cancel or a
+            // file refused; a case read puts it away with the rest of the display
+            // (the refresh that follows the load).
             openCaseCommand();
             break;
         case SaveCommand:

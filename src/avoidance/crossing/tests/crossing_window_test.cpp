@@ -145,6 +145,38 @@ TEST_F(CrossingWindowTest, ACrossingFillsTheZoneAndTheCountersFollowTheRun) {
     EXPECT_TRUE(red);
 }
 
+// The Open answered with Cancel, or given a file it refuses, leaves the run on the inset
+// picture as it stands, its zones and counters with it; a case read puts it away.
+TEST_F(CrossingWindowTest, AnOpenCancelledOrRefusedLeavesTheRunOnShow) {
+    auto w = open();
+    typeCrossing(*w);
+    w->Check1->setChecked(true);
+    w->Command_Click(1);
+    ASSERT_TRUE(finish(*w));
+    ASSERT_TRUE(w->saveCase(path("case.caa")));
+    writeFile("empty.caa", {});
+    const auto shown = [&] {
+        QStringList out;
+        for (int i : w->Label20.indices()) out << w->Label20(i)->text();
+        for (int i : w->Frame.indices()) out << QString::number(w->Frame(i)->isVisibleTo(w.get()));
+        out << QString::number(w->Picture1(0)->isVisibleTo(w.get()));
+        return out;
+    };
+    const QStringList before = shown();
+    const QImage picture = w->Picture1(0)->Render();
+    for (const char* answer : {"", "empty.caa"}) {
+        SCOPED_TRACE(answer);
+        chooser->answers.push_back(*answer ? path(QString::fromLatin1(answer)) : QString());
+        if (*answer) prompter->answers.push_back(answer::Ok);
+        w->Command_Click(2);
+        EXPECT_EQ(shown(), before);
+        EXPECT_EQ(w->Picture1(0)->Render(), picture);
+    }
+    chooser->answers.push_back(path("case.caa"));
+    w->Command_Click(2);
+    EXPECT_FALSE(w->Picture1(0)->isVisibleTo(w.get()));
+}
+
 // A distance of 0, below 0 or blank gives no drawing scale: the run is refused, the
 // results stay "N/A" and editing goes to that distance.
 TEST_F(CrossingWindowTest, DistanceThatGivesNoScaleRefusesTheRun) {
