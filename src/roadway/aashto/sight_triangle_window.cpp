@@ -241,7 +241,10 @@ void frmAASHTO::clearFormulae(bool symbolsToo) {
 // ---- Commands ------------------------------------------------------------------------
 
 void frmAASHTO::Command_Click(int index) {
-    Frame(ArticlesFrame)->hide();
+    // Every command puts the articles away, but a file chooser answered with Cancel
+    // (or given a file that is refused) changes nothing on show: Open and Save put them
+    // away once a case is read or written.
+    if (index != OpenCommand && index != SaveCommand) Frame(ArticlesFrame)->hide();
     switch (index) {
         case ClearCommand:
             for (int k = TrainSpeed; k <= StopLine; ++k) bindings().setBound(k, Quantity());
@@ -264,11 +267,13 @@ void frmAASHTO::Command_Click(int index) {
             OpenHelpPdf(QStringLiteral("aashto.pdf"));
             break;
         case OpenCommand:
-            openCaseCommand();
+            openCaseCommand();  // a case read puts the articles away (caseLoaded)
             break;
-        case SaveCommand:
-            saveCaseCommand();
+        case SaveCommand: {
+            const QString name = askCaseFileName(false);
+            if (!name.isEmpty() && saveCase(name)) Frame(ArticlesFrame)->hide();
             break;
+        }
         case FormulaCommand:
             FrameF->setVisible(!FrameF->isVisible());
             GraphicsMode = 0;
@@ -378,6 +383,11 @@ void frmAASHTO::resetCase() {
 }
 
 void frmAASHTO::readCase(CaseReader& reader) { ReadAstFile(reader, Case); }
+
+void frmAASHTO::caseLoaded() {
+    Frame(ArticlesFrame)->hide();
+    Form::caseLoaded();
+}
 
 void frmAASHTO::writeCase(CaseWriter& writer) { WriteAstFile(writer, Case); }
 

@@ -58,6 +58,7 @@ protected:
     void resetCase() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
+    void caseLoaded() override;
     bool keysWalk() const override;
 
 private:

@@ -217,6 +217,36 @@ TEST_F(SightTriangleWindowTest, PickedUpFactorIsEnteredIntoInputThreeOnce) {
     delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
+// Every command puts the articles away, but an Open or a Save answered with Cancel, or
+// an Open given what it refuses, leaves them on show; a case read or written puts them
+// away as every other command does.
+TEST_F(SightTriangleWindowTest, TheArticlesStayWhileAFileChooserIsCancelledOrRefused) {
+    auto w = test::OpenWindow<frmAASHTO>(1000, 700);
+    typeExample(*w);
+    ASSERT_TRUE(w->saveCase(path("crossing.ast")));
+    writeFile("empty.ast", {});
+    const auto articlesShown = [&] { return w->Frame(0)->isVisibleTo(w.get()); };
+    const struct {
+        int command;
+        const char* answer;
+        bool refused, shown;
+    } tries[] = {{OpenCommand, "", false, true},
+                 {SaveCommand, "", false, true},
+                 {OpenCommand, "empty.ast", true, true},
+                 {OpenCommand, "crossing.ast", false, false},
+                 {SaveCommand, "again.ast", false, false}};
+    for (const auto& t : tries) {
+        SCOPED_TRACE(std::to_string(t.command) + " " + t.answer);
+        w->Command_Click(DocumentsCommand);
+        ASSERT_TRUE(articlesShown());
+        chooser->answers.push_back(*t.answer ? path(QString::fromLatin1(t.answer)) : QString());
+        if (t.refused) prompter->answers.push_back(answer::Ok);
+        w->Command_Click(t.command);
+        EXPECT_EQ(articlesShown(), t.shown);
+        EXPECT_EQ(w->Label(TrainSpeed)->caption(), "60");
+    }
+}
+
 // An article opens below the maker's site whether its address ends in a slash or not.
 TEST_F(SightTriangleWindowTest, ArticlesAndHelpGoThroughTheLaunchers) {
     for (const char* site : {"https://host.example/molvane/", "https://host.example/molvane"}) {
