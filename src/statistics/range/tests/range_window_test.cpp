@@ -2,6 +2,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -394,6 +395,26 @@ TEST_F(RangeWindowTest, ARefusedOpenKeepsTheSamplesAndTheirResults) {
         const QByteArray last = readFile(QStringLiteral("LastFile.rmc"));
         EXPECT_EQ(last.count("\r\n"), 10005);
         EXPECT_EQ(QString::fromUtf8(last).split(QStringLiteral("\r\n")).value(4).mid(15 * 14), " 10000 ");
+    }
+}
+
+// The description takes words as they are typed, key by key, and keeps them through
+// Save and a fresh window.
+TEST_F(RangeWindowTest, TheDescriptionTakesWordsAndKeepsThem) {
+    for (const char* words : {"car.crs", "A B"}) {
+        SCOPED_TRACE(words);
+        auto w = open();
+        typeTenTwentyThirty(*w);
+        QTest::mouseClick(w->Combo1->lineEdit(), Qt::LeftButton);
+        test::TypeKeys(w->Combo1->lineEdit(), QString::fromLatin1(words));
+        EXPECT_EQ(w->Combo1->currentText(), words);
+        chooser->answers.push_back(path(QStringLiteral("words.rmc")));
+        w->Command_Click(frmRMC::SaveButton);
+        auto back = open();
+        chooser->answers.push_back(path(QStringLiteral("words.rmc")));
+        back->Command_Click(frmRMC::OpenButton);
+        EXPECT_EQ(back->Combo1->currentText(), words);
+        EXPECT_EQ(back->Data(1)->text(), " 3");
     }
 }
 
