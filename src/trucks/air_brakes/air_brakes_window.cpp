@@ -528,8 +528,8 @@ void frmScam5::prepareEdit(int index) {
 
 bool frmScam5::inputLeft(int left, int next) {
     leftFor_ = next;
-    // A rolling radius or a load not taken shows the one kept again once editing moves
-    // on from it, and its reason goes.
+    // A rolling radius, a load or a row's distance not taken shows what the cell holds
+    // once editing moves on from it, and its reason goes.
     if (left >= 0 && left == keptBefore_.index && next != left) {
         if (const InputField* row = bindings().inputField(left); row && Label(left))
             Label(left)->setCaption(row->shownText(row->kept(), currentSettings()));
@@ -548,7 +548,15 @@ void frmScam5::inputChanged(int index, const QString&, double) {
         return;
     }
     if (IsMatrixCell(index) || index == SpringAirInput) {
-        if (index - index % 100 == MatrixDistanceBase) showMatrixRows();
+        if (index - index % 100 == MatrixDistanceBase) {
+            showMatrixRows();
+            // A distance not above 0 opens no row: the cell says so while it shows the
+            // number typed.
+            keptBefore_ = {};
+            if (const double* d = cellValue(index); d && !(*d > 0) && !bindings().holdsTextWithoutAValue(index))
+                keptBefore_ = {index, cellOwner(index), *d};
+            recompute();
+        }
         if (index == SpringAirInput) {
             // What it holds said afresh: no wheel chosen holds none.
             recompute();
