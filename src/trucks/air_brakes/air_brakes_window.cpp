@@ -1,5 +1,6 @@
 #include "trucks/air_brakes/air_brakes_window.h"
 
+#include <QtCore/QScopedValueRollback>
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -473,6 +474,7 @@ void frmScam5::bringInputOnShow(int index) {
 void frmScam5::writeCase(CaseWriter& writer) { WriteTrkFile(writer, Case, Filler); }
 
 void frmScam5::caseLoaded() {
+    ++casesLoaded_;
     StopSolve();
     pendingChamber_.clear();
     gradePutBack_ = false;
@@ -638,14 +640,24 @@ void frmScam5::Option7_Click(int index) {
 }
 
 void frmScam5::Option4_Click(int index) {
-    PrematureStopNotice = false;
+    const bool notice = std::exchange(PrematureStopNotice, false);
     switch (index) {
-        case OpenButton:
+        case OpenButton: {
+            const QScopedValueRollback choosing(choosingFile_, true);
+            const int loads = casesLoaded_;
             openCaseCommand();
+            // An Open that reads nothing (Esc, a file refused) leaves the window as it
+            // was, the notice of a run still to end included.
+            if (casesLoaded_ == loads) PrematureStopNotice = notice;
             break;
-        case SaveButton:
+        }
+        case SaveButton: {
+            // A Save changes nothing on show, the notice of a run still to end included.
+            const QScopedValueRollback choosing(choosingFile_, true);
             saveCaseCommand();
+            PrematureStopNotice = notice;
             break;
+        }
         case MatrixButton:
             ShowMatrixPanel(Frame(MatrixFrame)->isHidden());
             break;
