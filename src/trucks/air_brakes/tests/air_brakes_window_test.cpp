@@ -318,6 +318,29 @@ TEST_F(AirBrakeWindowTest, ANumberNotAbove0InACellThatHoldsNoneSaysNothingIsKept
     }
 }
 
+// A Type cell takes words as typed (a name of the user's own, blanks inside), with no
+// reason, and its Save and its close with AutoSave open them again in a fresh window.
+TEST_F(AirBrakeWindowTest, ATypeCellTakesWordsAndItsFileKeepsThem) {
+    handoverFlags().AutoSaveOn = true;
+    for (const char* words : {"car.crs", "A B"}) {
+        SCOPED_TRACE(words);
+        auto w = open();
+        typeTwoAxlesWithAir(*w);
+        const int index = GridCellBase + GridCell(TypeBlock, 2);
+        test::TypeOver(*w, index, QString::fromLatin1(words));
+        EXPECT_EQ(w->bindings().reasonOnShow(index), "");
+        EXPECT_EQ(w->Case.wheel(2).type, words);
+        chooser->answers.push_back(path("words.trk"));
+        w->Option4(SaveButton)->click();
+        ASSERT_TRUE(w->close());
+        for (const char* file : {"words.trk", "LastFile.trk"}) {
+            auto back = open();
+            ASSERT_TRUE(back->loadCase(path(file))) << file;
+            EXPECT_EQ(cell(*back, TypeBlock, 2), words) << file;
+        }
+    }
+}
+
 // The grid's values the case file has no blank for: an emptied cell says it stands for 0
 // while it shows nothing, and its file reopens the 0 it said.
 TEST_F(AirBrakeWindowTest, AnEmptiedGridValueSaysItStandsFor0) {
