@@ -36,18 +36,10 @@ protected:
         currentSettings() = s;
     }
     static std::unique_ptr<frmWShift> open() { return molvane::test::OpenWindow<frmWShift>(); }
-    // The front axle raised, every wheel braking at 0.7, typed with real keys.
-    static void typeFrontRaised(frmWShift& w) {
+    // The vehicle weighed level and with its front axle raised, typed with real keys.
+    static void typeFrontRaisedVehicle(frmWShift& w) {
         calc::test::TypeCase(w, {{Wheelbase, "108"},
                                  {Track, "60"},
-                                 {8, ".7"},
-                                 {9, ".7"},
-                                 {10, ".7"},
-                                 {11, ".7"},
-                                 {12, "50"},
-                                 {13, "50"},
-                                 {14, "40"},
-                                 {15, "40"},
                                  {16, "12"},
                                  {17, "1000"},
                                  {18, "950"},
@@ -56,6 +48,12 @@ protected:
                                  {21, "40"},
                                  {24, "840"},
                                  {25, "790"}});
+    }
+    // That vehicle with every wheel braking at 0.7 over its skid distance.
+    static void typeFrontRaised(frmWShift& w) {
+        typeFrontRaisedVehicle(w);
+        calc::test::TypeCase(
+            w, {{8, ".7"}, {9, ".7"}, {10, ".7"}, {11, ".7"}, {12, "50"}, {13, "50"}, {14, "40"}, {15, "40"}});
     }
     static QString shown(frmWShift& w, int k) { return w.Data1(k)->text(); }
 };
@@ -175,16 +173,7 @@ TEST_F(WeightShiftWindowTest, BlankDragFactorClosesTheSkidDistanceAndEmptiesWhat
 // nothing; the closed distances say why they are closed while one is.
 TEST_F(WeightShiftWindowTest, NoDragDataShowsNoDecelerationAndTheClosedDistancesSayWhy) {
     auto w = open();
-    calc::test::TypeCase(*w, {{Wheelbase, "108"},
-                              {Track, "60"},
-                              {16, "12"},
-                              {17, "1000"},
-                              {18, "950"},
-                              {19, "800"},
-                              {20, "750"},
-                              {21, "40"},
-                              {24, "840"},
-                              {25, "790"}});
+    typeFrontRaisedVehicle(*w);
     EXPECT_EQ(shown(*w, 3), " 21.196  in");
     for (int k : {4, 5, 6, 7, 8, 9, 10}) EXPECT_EQ(shown(*w, k), "") << k;
     EXPECT_EQ(w->bindings().noteLineText(), "");
