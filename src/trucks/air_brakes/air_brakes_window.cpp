@@ -533,8 +533,7 @@ bool frmScam5::inputLeft(int left, int next) {
     // A rolling radius, a load or a row's distance not taken shows what the cell holds
     // once editing moves on from it, and its reason goes.
     if (left >= 0 && left == keptBefore_.index && next != left) {
-        if (const InputField* row = bindings().inputField(left); row && Label(left))
-            Label(left)->setCaption(row->shownText(row->kept(), currentSettings()));
+        bindings().showBoundField(left);
         keptBefore_ = {};
         recompute();
     }
@@ -745,8 +744,7 @@ void frmScam5::showMatrixCells(bool putIn, bool distancesPutIn) {
             const int index = base + k;
             const bool cleared = putIn && (distancesPutIn || base != MatrixDistanceBase);
             if (!bindings().holdsTextThatIsNoNumber(index)) {
-                if (const InputField* row = bindings().inputField(index))
-                    if (ValueLabel* l = Label(index)) l->setCaption(row->shownText(row->kept(), currentSettings()));
+                bindings().showBoundField(index);
             } else if (cleared || !cellTextStands(index)) {
                 showCellValue(index);
             }
