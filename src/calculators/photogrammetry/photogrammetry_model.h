@@ -46,6 +46,7 @@ struct MeasuredPoint {
 struct PgmCase {
     std::array<Quantity, 16> calibration;         // inputs 1..16 at [0..15]
     Quantity photoX, photoY, diagramX, diagramY;  // the current point, inputs 17..20
+    QString comment;                              // the current point's comment, input 45, as typed
     std::vector<MeasuredPoint> points;            // the table, point i is number i + 5
     bool yVertexBottom = true;                    // "v" (else " ^")
     bool xVertexLeft = true;                      // "<" (else "  >")

@@ -160,6 +160,7 @@ void frmPhoto::build() {
     comment->setMinimumWidth(comment->fontMetrics().horizontalAdvance(QString(25, QLatin1Char('W'))) / 2);
     Label.add(CommentInput, comment);
     grid->addWidget(comment, row, 1, 1, 3);
+    bindings().bindText(CommentInput, &Case.comment);
     ++row;
     // The cursor read-out while a point is picked: calibration X, Y; current X, Y.
     for (int i = CalibrationXReadout; i <= CurrentYReadout; ++i) {
@@ -539,7 +540,7 @@ void frmPhoto::resetCase() {
     Result = {};
     typedSide_ = 0;
     TablePage = 0;
-    Label(CommentInput)->setCaption(QString());
+    bindings().setBoundText(CommentInput, Case.comment);
 }
 
 void frmPhoto::readCase(CaseReader& reader) { ReadPgmFile(reader, Case); }
@@ -595,7 +596,7 @@ void frmPhoto::Command_Click(int index) {
                 Case.points.clear();
                 TablePage = 0;
                 typedSide_ = 0;
-                Label(CommentInput)->setCaption(QString());
+                bindings().setBoundText(CommentInput, QString());
                 bindings().showInputsInUnits();
                 showPointCaptions();
             }
@@ -714,11 +715,11 @@ void frmPhoto::AddCurrentPoint() {
         Message->setText(QStringLiteral("Nothing added: the point lies outside the first quadrant."));
         return;
     }
-    Case.points.push_back(StoredPoint(r, Label(CommentInput)->caption(), Check1->isChecked(), fmt));
+    Case.points.push_back(StoredPoint(r, Case.comment, Check1->isChecked(), fmt));
     showPointCaptions();
     for (int i : {PhotoX, PhotoY, DiagramX, DiagramY}) bindings().setBound(i, Quantity());
     typedSide_ = 0;
-    Label(CommentInput)->setCaption(QString());
+    bindings().setBoundText(CommentInput, QString());
     if (TextS) TextS->hide();
     Message->setText(QString());
     recompute();

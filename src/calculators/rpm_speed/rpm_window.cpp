@@ -204,23 +204,15 @@ void frmRPM::Form_Resize() {
 void frmRPM::prepareEdit(int index) {
     if (index == EngineRpm && giveUpTarget()) {
         recompute();
-    } else if (index == TargetSpeed && !Case.targetSpeed.given()) {
-        // The engine speed is what the target speed gives: its input empties until then.
-        // The engine speed typed is kept to come back where the target gives none.
-        if (!bindings().holdsTextThatIsNoNumber(TargetSpeed)) engineRpmAtTargetEdit_ = Case.engineRpm;
-        emptyEngineRpmForTarget();
+    } else if (index == TargetSpeed && !Case.targetSpeed.given() && !bindings().holdsTextThatIsNoNumber(TargetSpeed)) {
+        // Moving onto the target speed changes nothing on show: the engine speed stands
+        // until a target gives its own, and is kept to come back where the target is
+        // emptied again.
+        engineRpmAtTargetEdit_ = Case.engineRpm;
     }
 }
 
-void frmRPM::emptyEngineRpmForTarget() {
-    Label(EngineRpm)->setCaption(QString());
-    engineRpmEmptied_ = true;
-}
-
-void frmRPM::showEngineRpm() {
-    bindings().setBound(EngineRpm, Case.engineRpm);
-    engineRpmEmptied_ = false;
-}
+void frmRPM::showEngineRpm() { bindings().setBound(EngineRpm, Case.engineRpm); }
 
 bool frmRPM::giveUpTarget() {
     if (!Case.targetSpeed.given()) return false;
@@ -233,25 +225,15 @@ bool frmRPM::giveUpTarget() {
     return true;
 }
 
-bool frmRPM::inputLeft(int left, int) {
-    // A target speed left empty gives the engine speed typed before it back to its input.
-    if (left == TargetSpeed && !Case.targetSpeed.given() && !bindings().holdsTextThatIsNoNumber(TargetSpeed))
-        showEngineRpm();
-    return true;
-}
-
 void frmRPM::inputChanged(int index, const QString&, double) {
-    // Without a target speed the engine speed is the one typed before it, and the speed
-    // from it shows; a target that cannot be taken (a word, "1e400", or "12e" once left)
+    // Without a target speed the engine speed is the one typed before it, shown in its
+    // input with the speed from it; a target that cannot be taken (a word, "1e400", or "12e" once left)
     // gives no engine speed at all, so the case holds none while the input shows none.
     // A target whose exponent is still to be typed ("12e") holds no value either, and
     // gives none as a word does: the engine speed is the window's to derive here, where
     // the form's rule does not reach.
-    if (index == TargetSpeed && (!Case.targetSpeed.given() || bindings().holdsNumberStillBeingTyped(index))) {
-        const bool noNumber = bindings().holdsTextWithoutAValue(index);
-        Case.engineRpm = noNumber ? Quantity() : engineRpmAtTargetEdit_;
-        emptyEngineRpmForTarget();
-    }
+    if (index == TargetSpeed && (!Case.targetSpeed.given() || bindings().holdsNumberStillBeingTyped(index)))
+        bindings().setBound(EngineRpm, bindings().holdsTextWithoutAValue(index) ? Quantity() : engineRpmAtTargetEdit_);
     if ((index >= EngineRpm && index <= TargetSpeed) || (index >= TireWidth && index <= RimDiameter)) {
         Command(MenuButton)->setEnabled(true);
         Frame(MenuPanel)->hide();
@@ -370,23 +352,9 @@ std::vector<FormView> frmRPM::layoutViews() {
 
 // ---- Case file -----------------------------------------------------------------------
 
-void frmRPM::readCase(CaseReader& reader) {
-    ReadRpmFile(reader, Case);
-    engineRpmEmptied_ = false;
-}
+void frmRPM::readCase(CaseReader& reader) { ReadRpmFile(reader, Case); }
 
-void frmRPM::writeCase(CaseWriter& writer) {
-    // While the target speed is typed the engine speed's input stands empty, and the
-    // file keeps the case as the window shows it: no engine speed. The one typed before
-    // stays in the window, to show again once the target is left empty.
-    if (engineRpmEmptied_) {
-        RpmCase shown = Case;
-        shown.engineRpm = Quantity();
-        WriteRpmFile(writer, shown);
-        return;
-    }
-    WriteRpmFile(writer, Case);
-}
+void frmRPM::writeCase(CaseWriter& writer) { WriteRpmFile(writer, Case); }
 
 ModuleInfo frmRPM::moduleInfo() {
     ModuleInfo m;

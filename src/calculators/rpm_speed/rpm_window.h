@@ -91,7 +91,6 @@ public:
 protected:
     void Form_Resize() override;
     void prepareEdit(int index) override;
-    bool inputLeft(int left, int next) override;
     void inputChanged(int index, const QString& text, double value) override;
     SolveStatus solve() override;
     void readCase(CaseReader& reader) override;
@@ -108,16 +107,12 @@ private:
     // Gives up a target speed given for the speed from the engine speed; false when
     // none was given.
     bool giveUpTarget();
-    // The engine speed's input emptied while the target speed is typed, and shown
-    // again from the case.
-    void emptyEngineRpmForTarget();
+    // The engine speed's input shown from the case.
     void showEngineRpm();
 
     // The engine speed typed before the target speed: what an empty target speed leaves
     // in the case, and what giving up a target that gave none shows again.
     Quantity engineRpmAtTargetEdit_;
-    // The engine speed's input stands empty while the target speed is typed.
-    bool engineRpmEmptied_ = false;
 };
 
 }  // namespace molvane::rpm

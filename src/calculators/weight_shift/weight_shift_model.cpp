@@ -271,13 +271,24 @@ WeightShiftResult ComputeWeightShift(const WeightShiftCase& c, const Settings& s
     out.cgLateral = FiniteOrBlank(Y);
     out.cgLongitudinal = FiniteOrBlank(X);
     out.cgVertical = FiniteOrBlank(H);
-    out.weightShifted = FiniteOrBlank(shifted);
-    out.dragFactor = FiniteOrBlank(D);
-    out.brakingPercent = FiniteOrBlank(B * 100);
-    out.speed = FiniteOrBlank(V);
-    for (size_t k = 0; k < 4; ++k) {
-        out.wheelWeight[k] = FiniteOrBlank(w[k]);
-        out.loadedWeight[k] = FiniteOrBlank(loaded[k]);
+    for (size_t k = 0; k < 4; ++k) out.wheelWeight[k] = FiniteOrBlank(w[k]);
+    // The deceleration is that of the wheels that brake: with no drag factor above 0
+    // there is none, and no weight shifted by it (never a factor, a rate or a speed of
+    // 0 that no input gave).
+    if (sumD > 0) {
+        out.weightShifted = FiniteOrBlank(shifted);
+        out.dragFactor = FiniteOrBlank(D);
+        out.brakingPercent = FiniteOrBlank(B * 100);
+        for (size_t k = 0; k < 4; ++k) out.loadedWeight[k] = FiniteOrBlank(loaded[k]);
+        // The speed is the work of every braking wheel over its own skid distance: it
+        // waits for the distances, and once one is given, for each braking wheel's.
+        bool anyDistance = false;
+        for (size_t k = 0; k < 4; ++k) anyDistance = anyDistance || (d[k] > 0 && c.skidDistance[k].given());
+        const size_t before = out.notes.size();
+        for (size_t k = 0; k < 4 && anyDistance; ++k)
+            if (d[k] > 0 && c.skidDistance[k].blank())
+                out.notes.push_back({&c.skidDistance[k], QStringLiteral("Missing")});
+        if (anyDistance && out.notes.size() == before) out.speed = FiniteOrBlank(V);
     }
     if (c.rollOver) {
         out.curve = ComputeCurveAndRollover(c, T, Y, H, s);

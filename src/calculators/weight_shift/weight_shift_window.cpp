@@ -20,6 +20,7 @@
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/value_label.h"
@@ -94,6 +95,10 @@ void frmWShift::build() {
         const QByteArray caption = QByteArray("Distance (") + WheelNames[k] + ")";
         input(main, SkidLF + k, InputUnit::Length, caption.constData(), SkidTip);
     }
+    // A closed (pink) distance says why on the window, not in its tip alone; the line
+    // keeps its room when every wheel brakes, so nothing below it moves.
+    ClosedSkidHint = main.text(QStringLiteral("A Distance opens once its Drag Factor is above 0"));
+    KeepRoomWhenHidden(ClosedSkidHint);
     main.stretch();
     root->addWidget(Frame(MainPanel));
 
@@ -240,12 +245,15 @@ SolveStatus frmWShift::solve() {
     // A wheel without a drag factor takes no skid distance: its input is closed until
     // the wheel has one. The distance typed stays (the computation leaves it out), so a
     // drag factor typed over, which passes through "0" or "." on the way, loses nothing.
+    bool anyClosed = false;
     for (int k = 0; k < 4; ++k) {
         ValueLabel* skid = Label(SkidLF + k);
         const bool closed = Result.solved() ? Result.skidDisabled[size_t(k)] : !(Case.dragFactor[size_t(k)].or0() > 0);
         skid->setEnabled(!closed);
         skid->setStyleSheet(closed ? QStringLiteral("background-color: rgb(255, 192, 192)") : QString());
+        anyClosed = anyClosed || closed;
     }
+    ClosedSkidHint->setVisible(anyClosed);
     if (status == SolveStatus::Solved) {
         for (QLabel* l : CurveCaptions) l->setVisible(Result.rollOver);
     }

@@ -47,6 +47,7 @@ public:
     QCheckBox* Check1 = nullptr;             // "Roll Over"
     QStackedWidget* AxleOrManual = nullptr;  // AxlePanel "Wheel / Axle Data" or ManualPanel
     std::vector<QLabel*> CurveCaptions;      // the captions of the curve and rollover block
+    QLabel* ClosedSkidHint = nullptr;        // why a skid distance is closed, while one is
 
     // ---- Procedures -----------------------------------------------------------------
     void Check1_Click();

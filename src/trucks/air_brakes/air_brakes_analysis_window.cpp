@@ -224,7 +224,8 @@ void frmScam5::ShowAnalysisMenu() {
         Label(r.maximum)->setVisible(shown);
     }
     if (Case.fdRangePercent.given())
-        Label(FdRangePercent)->setCaption(TrimmedNumberText(Case.fdRangePercent.or0(), currentSettings()));
+        bindings().setBound(FdRangePercent, Case.fdRangePercent,
+                            TrimmedNumberText(Case.fdRangePercent.or0(), currentSettings()));
     Label_Click(FdLeftMin);
 }
 

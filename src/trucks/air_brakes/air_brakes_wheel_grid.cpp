@@ -393,9 +393,9 @@ void frmScam5::keepCell(int index, const TakenValue& taken) {
     KeepGridEntry(Case, w, block, typed, refused, start.value_or(*v),
                   start ? cellAtStart_.wasEmpty : shown_[std::size_t(cell)].isEmpty());
     // A rolling radius or a load typed not above 0 (or emptied) keeps the one before,
-    // and the cell says so.
+    // or none where the cell held none, and the cell says which.
     keptBefore_ = {};
-    if (!refused && (block == RollingBlock || block == LoadBlock) && !(typed && *typed > 0) && *v > 0)
+    if (!refused && (block == RollingBlock || block == LoadBlock) && !(typed && *typed > 0))
         keptBefore_ = {index, w, *v};
     if (refused)
         untaken_.hold(index, *v, w);
@@ -409,14 +409,15 @@ void frmScam5::noteKeptBefore() {
     const double* v = cellValue(index);
     const ValueLabel* l = Label(index);
     const InputField* row = bindings().inputField(index);
-    const bool same =
-        v && l && row && WheelOfRow(RowOfCell(index - GridCellBase)) == keptBefore_.wheel && *v == keptBefore_.value;
-    const QString shown = same ? row->shownText(Quantity(*v), currentSettings()) : QString();
+    const bool same = v && l && row && cellOwner(index) == keptBefore_.owner && *v == keptBefore_.value;
+    const Quantity kept = same ? row->kept() : Quantity();
+    const QString shown = same ? row->shownText(kept, currentSettings()) : QString();
     if (!same || l->caption() == shown) {
         keptBefore_ = {};
         return;
     }
-    bindings().noteInput(index, QStringLiteral("Not above 0: ") + shown + QStringLiteral(" kept"));
+    bindings().noteInput(index, QStringLiteral("Not above 0: ") +
+                                    (kept.given() ? shown + QStringLiteral(" kept") : QStringLiteral("nothing kept")));
 }
 
 bool frmScam5::cellTextStands(int index) {

@@ -1,5 +1,6 @@
 #include "trucks/air_brakes/air_brakes_window.h"
 
+#include <QtCore/QScopedValueRollback>
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -473,6 +474,7 @@ void frmScam5::bringInputOnShow(int index) {
 void frmScam5::writeCase(CaseWriter& writer) { WriteTrkFile(writer, Case, Filler); }
 
 void frmScam5::caseLoaded() {
+    ++casesLoaded_;
     StopSolve();
     pendingChamber_.clear();
     gradePutBack_ = false;
@@ -528,11 +530,10 @@ void frmScam5::prepareEdit(int index) {
 
 bool frmScam5::inputLeft(int left, int next) {
     leftFor_ = next;
-    // A rolling radius or a load not taken shows the one kept again once editing moves
-    // on from it, and its reason goes.
+    // A rolling radius, a load or a row's distance not taken shows what the cell holds
+    // once editing moves on from it, and its reason goes.
     if (left >= 0 && left == keptBefore_.index && next != left) {
-        if (const InputField* row = bindings().inputField(left); row && Label(left))
-            Label(left)->setCaption(row->shownText(row->kept(), currentSettings()));
+        bindings().showBoundField(left);
         keptBefore_ = {};
         recompute();
     }
@@ -548,7 +549,15 @@ void frmScam5::inputChanged(int index, const QString&, double) {
         return;
     }
     if (IsMatrixCell(index) || index == SpringAirInput) {
-        if (index - index % 100 == MatrixDistanceBase) showMatrixRows();
+        if (index - index % 100 == MatrixDistanceBase) {
+            showMatrixRows();
+            // A distance not above 0 opens no row: the cell says so while it shows the
+            // number typed.
+            keptBefore_ = {};
+            if (const double* d = cellValue(index); d && !(*d > 0) && !bindings().holdsTextWithoutAValue(index))
+                keptBefore_ = {index, cellOwner(index), *d};
+            recompute();
+        }
         if (index == SpringAirInput) {
             // What it holds said afresh: no wheel chosen holds none.
             recompute();
@@ -630,14 +639,24 @@ void frmScam5::Option7_Click(int index) {
 }
 
 void frmScam5::Option4_Click(int index) {
-    PrematureStopNotice = false;
+    const bool notice = std::exchange(PrematureStopNotice, false);
     switch (index) {
-        case OpenButton:
+        case OpenButton: {
+            const QScopedValueRollback choosing(choosingFile_, true);
+            const int loads = casesLoaded_;
             openCaseCommand();
+            // An Open that reads nothing (Esc, a file refused) leaves the window as it
+            // was, the notice of a run still to end included.
+            if (casesLoaded_ == loads) PrematureStopNotice = notice;
             break;
-        case SaveButton:
+        }
+        case SaveButton: {
+            // A Save changes nothing on show, the notice of a run still to end included.
+            const QScopedValueRollback choosing(choosingFile_, true);
             saveCaseCommand();
+            PrematureStopNotice = notice;
             break;
+        }
         case MatrixButton:
             ShowMatrixPanel(Frame(MatrixFrame)->isHidden());
             break;
@@ -725,8 +744,7 @@ void frmScam5::showMatrixCells(bool putIn, bool distancesPutIn) {
             const int index = base + k;
             const bool cleared = putIn && (distancesPutIn || base != MatrixDistanceBase);
             if (!bindings().holdsTextThatIsNoNumber(index)) {
-                if (const InputField* row = bindings().inputField(index))
-                    if (ValueLabel* l = Label(index)) l->setCaption(row->shownText(row->kept(), currentSettings()));
+                bindings().showBoundField(index);
             } else if (cleared || !cellTextStands(index)) {
                 showCellValue(index);
             }

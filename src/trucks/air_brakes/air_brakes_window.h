@@ -231,6 +231,10 @@ public:
     void StopSolve();
     std::unique_ptr<InitialSpeedSolver> ActiveSolve;
     SliceRunner* SolveRunner = nullptr;
+    // While the Open or Save chooser is up the solve waits, so what the window shows,
+    // and what a Save writes, stays as it was when the command was clicked.
+    bool choosingFile_ = false;
+    int casesLoaded_ = 0;  // cases read into the window (caseLoaded), to tell an Open that read none
     void InputDataCommand();
     // "Simulation" (and its "&!"): a run, then its replay on the graph.
     void SimulationCommand(bool withoutMatrix);
@@ -396,11 +400,13 @@ private:
     // (cellOwner) and the value kept for it, which another value put in takes the place
     // of; and what each cell held as its editing began.
     UntakenTexts untaken_;
-    // A rolling radius or a load typed not above 0 (or emptied) keeps the one before:
-    // the cell in edit says which while it shows the text typed, and shows the value
-    // kept again once editing moves on (index -1: none).
+    // A rolling radius or a load typed not above 0 (or emptied) keeps the one before,
+    // and a row's distance not above 0 opens no row: the cell in edit says what it keeps
+    // (or that it keeps nothing) while it shows the text typed, and shows what it holds
+    // once editing moves on (index -1: none). The owner (cellOwner) and the value stored
+    // tell that the cell still holds what the text left.
     struct KeptBefore {
-        int index = -1, wheel = 0;
+        int index = -1, owner = 0;
         double value = 0;
     } keptBefore_;
     void noteKeptBefore();

@@ -564,10 +564,13 @@ void LoadCheckWindow::Slider_Change(int index, int value) {
 }
 
 bool LoadCheckWindow::writeOverallSize(bool shown) {
-    // From the numbers shown, in the units on show, each read as its input reads it
-    // ("6D1" is 60); the sizes show only with a solved case, whose inputs all hold numbers.
-    const auto value = [this](int i) { return Label(i) ? ReadCompleteNumber(Label(i)->caption()).value : 0.0; };
-    const auto typed = [this](int i) { return Label(i) && !Label(i)->caption().isEmpty(); };
+    // From the inputs' values in the units on show, each to the one decimal its input
+    // shows it with; the sizes show only with a solved case, whose inputs all hold numbers.
+    const Settings& s = currentSettings();
+    const auto typed = [this](int i) { return Case.inputs[size_t(i)].given(); };
+    const auto value = [&](int i) {
+        return typed(i) ? CutDecimals(ShownInUnit(UnitOf(i), Case.inputs[size_t(i)].or0(), s), 1) : 0.0;
+    };
     std::vector<int> adds = {FrontToCargoBox, BodyLength}, takes;
     if (variant_.trailer())
         adds = {Wheelbase, FrontToSteerAxle, FifthWheelToDuals, BodyLength}, takes = {FrontToKingpin};
@@ -581,7 +584,9 @@ bool LoadCheckWindow::writeOverallSize(bool shown) {
     // Each size shows what its inputs give, and nothing where none of them is typed
     // (never a length of 0 beside a height left empty).
     Label0(OverallLengthOutput)->setText(show && lengthTyped ? QString::number(length, 'g', 15) : QString());
-    Label0(OverallHeightOutput)->setText(show && typed(BodyHeight) ? Label(BodyHeight)->caption() : QString());
+    const InputField* heightRow = bindings().inputField(BodyHeight);
+    Label0(OverallHeightOutput)
+        ->setText(show && typed(BodyHeight) && heightRow ? heightRow->shownText(heightRow->kept(), s) : QString());
     return sizes;
 }
 

@@ -29,6 +29,7 @@
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
+#include "forms/kept_room.h"
 #include "forms/picture_box.h"
 #include "trucks/off_tracking/mot_window.h"
 #include "trucks/off_tracking/mot_window_texts.h"
@@ -189,6 +190,9 @@ void frmMOT::showPicture(int view) {
     const bool any = view != 0;
     GraphicsBox->setVisible(view == 1);
     Picture1[Graphics2Picture]->setVisible(view == 2);
+    // The output keeps its room beside the inputs only: over a graphic the data panel
+    // takes its place.
+    KeepRoomWhenHidden(Frame(OutputPanel), !any);
     for (int f : {InputPanel, OutputPanel, TurnRadiusPanel})
         Frame(f)->setVisible(!any && (f != TurnRadiusPanel || !Frame(TurnRadiusPanel)->isHidden()));
     if (!any) {

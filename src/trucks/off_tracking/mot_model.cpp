@@ -207,10 +207,15 @@ MotResult SolveMot(const MotCase& c, const Settings& s) {
     // unless one is being typed (see SolveSteer). (The distances to the articulation
     // points are signed: ahead or behind.) The trailers and dollies beyond the count
     // take no part: whatever they hold (a 0 kept from a longer combination) is no
-    // reason.
+    // reason. A trailer counted needs its wheelbase: without one there is no trailer to
+    // track, and an off-tracking of the tractor alone would read as the combination's.
     const int used = UsedTrailers(f);
     for (const Quantity* q : {&c.tractorWheelbase, &c.track}) rule::AboveZero(r.notes, *q);
-    for (int k = 0; k < used; ++k) rule::AboveZero(r.notes, c.trailerWheelbase[size_t(k)]);
+    for (int k = 0; k < used; ++k) {
+        const Quantity& wheelbase = c.trailerWheelbase[size_t(k)];
+        if (!wheelbase.given()) r.notes.push_back({&wheelbase, QStringLiteral("Missing")});
+        rule::AboveZero(r.notes, wheelbase);
+    }
     if (used > 1) rule::NotBelowZero(r.notes, c.dolly1Wheelbase);
     if (used > 2) rule::NotBelowZero(r.notes, c.dolly2Wheelbase);
     rule::NotBelowZero(r.notes, c.trailers);

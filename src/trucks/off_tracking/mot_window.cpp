@@ -101,7 +101,11 @@ void frmMOT::build() {
         InputField field{r.i, r.unit, r.field};
         // The number of trailers never exceeds 3: the case keeps 3 (and shows it when the
         // inputs are shown again) while the box keeps what is being typed.
-        if (r.i == TrailerNumber) field.limits.heldAtMost = 3;
+        // A count between whole numbers is the nearest whole one, and says so.
+        if (r.i == TrailerNumber) {
+            field.limits.heldAtMost = 3;
+            field.limits.keptWhole = true;
+        }
         const InputRow row = bindings().addInput(in, field, QString::fromLatin1(r.caption), valueTip);
         row.caption->setToolTip(QString::fromLatin1(r.tip));
         if (r.i == SteerRadius) {
@@ -201,6 +205,15 @@ void frmMOT::build() {
         l->setToolTip(
             QStringLiteral("Distance from the Rear Axle of Tractor to Articulated Point #1 : Negative number "
                            "indicates Articulated Pt. in front of Drive Axle"));
+    // The panel is as wide from the start as with a combination's results on show: its
+    // captions keep the room of the longest (the third trailer's) and its values that of
+    // a length of four digits, so neither a result coming nor a longer number moves
+    // anything; hidden, it keeps its room, so the window opens with it.
+    int captions = 0;
+    for (int k : LabelO.indices()) captions = std::max(captions, LabelO(k)->sizeHint().width());
+    out.grid()->setColumnMinimumWidth(0, captions);
+    KeepColumnRoomFor(Data(MaxOtOutput), LengthText(-8888.8888, currentSettings()));
+    KeepRoomWhenHidden(Frame(OutputPanel));
     auto* c1 = Check1.add(DataCheck, new QCheckBox(QStringLiteral("Data")));
     c1->setToolTip(QStringLiteral("Show Maximum Off-Tracking Data "));
     out.span(c1);

@@ -287,6 +287,33 @@ TEST_F(PhotoWindowTest, CaseAndOutputFilesRoundTripAndRefuseOtherFiles) {
     EXPECT_TRUE(prompter->shown.back().text.contains("bad.pgm"));
 }
 
+// The comment takes words, whatever they hold (a file name, blanks, a comma between
+// digits), with no reason: the point added keeps it as typed, and its case file opened
+// in a fresh window shows it in the table.
+TEST_F(PhotoWindowTest, TheCommentTakesWordsAndThePointKeepsThemThroughItsFile) {
+    const char* comments[] = {"car.crs", "A B", "12,5"};
+    auto w = open();
+    typeSquare(*w);
+    for (const char* comment : comments) {
+        test::TypeIntoInput(*w, PhotoX, QStringLiteral("1"));
+        test::TypeIntoInput(*w, PhotoY, QStringLiteral("2"));
+        test::TypeIntoInput(*w, CommentInput, QString::fromLatin1(comment));
+        EXPECT_EQ(w->bindings().reasonOnShow(CommentInput), "") << comment;
+        EXPECT_EQ(w->Case.comment, comment);
+        w->Command_Click(5);
+        EXPECT_EQ(w->Label(CommentInput)->caption(), "");
+        EXPECT_EQ(w->Case.comment, "");
+    }
+    chooser->answers.push_back(path("words.pgm"));
+    w->Command_Click(frmPhoto::SaveButton);
+    auto back = open();
+    chooser->answers.push_back(path("words.pgm"));
+    back->Command_Click(frmPhoto::OpenButton);
+    ASSERT_EQ(back->Case.points.size(), 3u);
+    back->Command_Click(0);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(back->TDA6(k + 1)->text(), comments[k]);
+}
+
 TEST_F(PhotoWindowTest, PictureViewPickingAndPaintProgram) {
     auto w = open();
     typeSquare(*w);

@@ -45,7 +45,7 @@ TEST_F(RpmWindowTest, TypingComputesBothDirectionsAndTheTireSize) {
     EXPECT_EQ(w->Data(frmRPM::SpeedOutput)->text(), " 50.2271  M/H");
     EXPECT_EQ(w->LabelF(3)->text(), "73.6664 = (2000/(3.08)*26*Pi/12)/60");
 
-    // Starting on the target speed empties the engine speed; the target gives it back.
+    // The target speed typed gives the engine speed it needs.
     test::TypeIntoInput(*w, TargetSpeed, QStringLiteral("50"));
     EXPECT_EQ(w->Label(EngineRpm)->caption(), "1990.9548");
     EXPECT_EQ(w->Data(frmRPM::SpeedOutput)->text(), " 49.9999  M/H");
@@ -115,40 +115,45 @@ TEST_F(RpmWindowTest, ATargetSpeedThatIsNoNumberIsSavedAsTheWindowShowsIt) {
     }
 }
 
-// Moving onto the target speed empties the engine speed's input. A Save run from
-// there (the Save command reached while the target is still being typed) writes the
-// case as the window shows it, with no engine speed; a click on Save leaves the target
-// first, which shows the engine speed again, and that is saved. Either way a fresh
-// window opens what the first showed, and the first keeps the engine speed typed.
-TEST_F(RpmWindowTest, ASaveWhileTheTargetSpeedIsTypedKeepsTheEngineSpeedAsShown) {
+// Moving onto the empty target speed changes nothing on show: the engine speed stands
+// in its input as the output shows it, and a Save from there, clicked or run from the
+// target speed, writes it. A target typed and emptied again gives it back at once.
+TEST_F(RpmWindowTest, MovingOntoTheTargetSpeedLeavesTheEngineSpeedOnShow) {
     for (const bool mouse : {false, true}) {
         SCOPED_TRACE(mouse ? "Save clicked" : "Save run from the target speed");
         auto w = open();
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
         worked(*w);
+        const QString speed = w->Data(frmRPM::SpeedOutput)->text();
         test::TypeIntoInput(*w, RimDiameter, QStringLiteral("15\r"));
         ASSERT_EQ(w->editLabelIndex(), TargetSpeed);
-        EXPECT_EQ(w->Label(EngineRpm)->caption(), "");
+        EXPECT_EQ(w->Label(EngineRpm)->caption(), "2000");
+        EXPECT_EQ(w->Data(frmRPM::SpeedOutput)->text(), speed);
         const QString file = path(QStringLiteral("case.rpm"));
         chooser->answers.push_back(file);
         if (mouse)
             QTest::mouseClick(w->Command(frmRPM::SaveButton), Qt::LeftButton);
         else
             w->Command(frmRPM::SaveButton)->click();
-        const QString shown = w->Label(EngineRpm)->caption();
-        EXPECT_EQ(shown, mouse ? "2000" : "");
+        EXPECT_EQ(w->Label(EngineRpm)->caption(), "2000");
 
         auto v = open();
         chooser->answers.push_back(file);
         v->Command_Click(frmRPM::OpenButton);
-        EXPECT_EQ(v->Label(EngineRpm)->caption(), shown);
+        EXPECT_EQ(v->Label(EngineRpm)->caption(), "2000");
         EXPECT_EQ(v->Label(RimDiameter)->caption(), "15");
-
-        w->Label_Click(EngineRpm);
-        EXPECT_EQ(w->Label(EngineRpm)->caption(), "2000");
-        EXPECT_EQ(w->Data(frmRPM::SpeedOutput)->text(), " 50.2271  M/H");
     }
+    auto w = open();
+    worked(*w);
+    const QString speed = w->Data(frmRPM::SpeedOutput)->text();
+    w->Label_Click(TargetSpeed);
+    EXPECT_EQ(w->Label(EngineRpm)->caption(), "2000");
+    test::TypeOver(*w, TargetSpeed, QStringLiteral("60"));
+    EXPECT_NE(w->Label(EngineRpm)->caption(), "2000");
+    test::TypeOver(*w, TargetSpeed, QString());
+    EXPECT_EQ(w->Label(EngineRpm)->caption(), "2000");
+    EXPECT_EQ(w->Data(frmRPM::SpeedOutput)->text(), speed);
 }
 
 TEST_F(RpmWindowTest, BlanksAreMissingOnceTypingBeginsAndAWordLeavesTheTireSizeAlone) {

@@ -66,11 +66,12 @@ TEST(WeightShiftModel, ManualPlacementSharesTheWeightOverTheWheels) {
     // No height and no raise difference: the height, and all that needs it, has no value.
     EXPECT_TRUE(r.cgVertical.blank());
     EXPECT_TRUE(r.weightShifted.blank());
-    EXPECT_TRUE(r.brakingPercent.blank());  // no drag factor: D is 0
-    EXPECT_EQ(r.dragFactor.or0(), 0);
+    // No drag factor: no deceleration, and nothing of it shows as 0.
+    for (const Quantity* q : {&r.dragFactor, &r.brakingPercent, &r.speed, &r.loadedWeight[LF]}) EXPECT_TRUE(q->blank());
 
     c.cgLateral = 0;  // the right wheels take it all
     c.cgVertical = 20;
+    c.dragFactor = {0.7, 0.7, 0.7, 0.7};
     r = ComputeWeightShift(c, molvane::test::FpsWithMphSecondary());
     EXPECT_DOUBLE_EQ(r.cgLateral.or0(), 60);
     EXPECT_EQ(r.wheelWeight[LF].or0(), 0);
@@ -94,6 +95,28 @@ TEST(WeightShiftModel, WheelsWithoutDragFactorTakeNoSkidDistance) {
     const WeightShiftResult r = ComputeWeightShift(c, molvane::test::FpsWithMphSecondary());
     EXPECT_EQ(r.skidDisabled, (std::array<bool, 4>{false, false, true, true}));
     EXPECT_DOUBLE_EQ(r.dragFactor.or0(), 0.7);
+    EXPECT_TRUE(r.speed.given());
+}
+
+// The speed is the work of the braking wheels over their own skid distances: with none
+// given it waits and says nothing; once one is given, a braking wheel without its own
+// is missing (a wheel without a drag factor needs none).
+TEST(WeightShiftModel, TheSpeedWaitsForTheSkidDistanceOfEveryBrakingWheel) {
+    WeightShiftCase c = FrontRaised();
+    c.skidDistance = {Quantity(), Quantity(), Quantity(), Quantity()};
+    WeightShiftResult r = ComputeWeightShift(c, molvane::test::FpsWithMphSecondary());
+    EXPECT_TRUE(r.speed.blank());
+    EXPECT_TRUE(r.notes.empty());
+    EXPECT_DOUBLE_EQ(r.dragFactor.or0(), 0.7);
+    c.skidDistance[LF] = 50;
+    r = ComputeWeightShift(c, molvane::test::FpsWithMphSecondary());
+    EXPECT_TRUE(r.speed.blank());
+    ASSERT_EQ(r.notes.size(), 3u);
+    EXPECT_EQ(r.notes[0].field, &c.skidDistance[RF]);
+    EXPECT_EQ(r.notes[0].reason, "Missing");
+    c.dragFactor = {0.7, 0, Quantity(), 0};
+    r = ComputeWeightShift(c, molvane::test::FpsWithMphSecondary());
+    EXPECT_TRUE(r.notes.empty());
     EXPECT_TRUE(r.speed.given());
 }
 

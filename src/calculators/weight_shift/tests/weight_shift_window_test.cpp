@@ -36,18 +36,10 @@ protected:
         currentSettings() = s;
     }
     static std::unique_ptr<frmWShift> open() { return molvane::test::OpenWindow<frmWShift>(); }
-    // The front axle raised, every wheel braking at 0.7, typed with real keys.
-    static void typeFrontRaised(frmWShift& w) {
+    // The vehicle weighed level and with its front axle raised, typed with real keys.
+    static void typeFrontRaisedVehicle(frmWShift& w) {
         calc::test::TypeCase(w, {{Wheelbase, "108"},
                                  {Track, "60"},
-                                 {8, ".7"},
-                                 {9, ".7"},
-                                 {10, ".7"},
-                                 {11, ".7"},
-                                 {12, "50"},
-                                 {13, "50"},
-                                 {14, "40"},
-                                 {15, "40"},
                                  {16, "12"},
                                  {17, "1000"},
                                  {18, "950"},
@@ -56,6 +48,12 @@ protected:
                                  {21, "40"},
                                  {24, "840"},
                                  {25, "790"}});
+    }
+    // That vehicle with every wheel braking at 0.7 over its skid distance.
+    static void typeFrontRaised(frmWShift& w) {
+        typeFrontRaisedVehicle(w);
+        calc::test::TypeCase(
+            w, {{8, ".7"}, {9, ".7"}, {10, ".7"}, {11, ".7"}, {12, "50"}, {13, "50"}, {14, "40"}, {15, "40"}});
     }
     static QString shown(frmWShift& w, int k) { return w.Data1(k)->text(); }
 };
@@ -159,15 +157,36 @@ TEST_F(WeightShiftWindowTest, BlankDragFactorClosesTheSkidDistanceAndEmptiesWhat
     test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
     EXPECT_EQ(w->editLabelIndex(), LevelAxleHeight);
 
-    // No drag factor at all: no braking ratio (D is 0), never a text of a failed number.
+    // No drag factor at all: no deceleration, never a factor, a rate or a speed of 0
+    // that no input gave, nor a text of a failed number.
     for (int i : {8, 9, 10}) test::TypeIntoInput(*w, i, QStringLiteral("\b\b"));
-    EXPECT_EQ(shown(*w, 5), " 0");
-    EXPECT_EQ(shown(*w, 8), "");
+    for (int k : {4, 5, 6, 7, 8, 9, 10}) EXPECT_EQ(shown(*w, k), "") << k;
+    EXPECT_EQ(shown(*w, 3), " 21.196  in");
     // No raise difference: no height.
     test::TypeIntoInput(*w, RaisedAxleHeight, QStringLiteral("\b\b12"));
     EXPECT_EQ(shown(*w, 3), "");
     EXPECT_EQ(shown(*w, 4), "");
     EXPECT_EQ(shown(*w, 1), " 29.1428  in");
+}
+
+// The centre of gravity alone (no drag data typed) shows no deceleration and says
+// nothing; the closed distances say why they are closed while one is.
+TEST_F(WeightShiftWindowTest, NoDragDataShowsNoDecelerationAndTheClosedDistancesSayWhy) {
+    auto w = open();
+    typeFrontRaisedVehicle(*w);
+    EXPECT_EQ(shown(*w, 3), " 21.196  in");
+    for (int k : {4, 5, 6, 7, 8, 9, 10}) EXPECT_EQ(shown(*w, k), "") << k;
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    EXPECT_FALSE(w->ClosedSkidHint->isHidden());
+    EXPECT_EQ(w->ClosedSkidHint->text(), "A Distance opens once its Drag Factor is above 0");
+    calc::test::TypeCase(*w, {{8, ".7"}, {9, ".7"}, {10, ".7"}, {11, ".7"}, {12, "50"}});
+    EXPECT_TRUE(w->ClosedSkidHint->isHidden());
+    EXPECT_EQ(shown(*w, 5), " .7");
+    EXPECT_EQ(shown(*w, 9), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "Distance (RF): Missing; Distance (LR): Missing; Distance (RR): Missing");
+    calc::test::TypeCase(*w, {{13, "50"}, {14, "40"}, {15, "40"}});
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    EXPECT_FALSE(shown(*w, 9).isEmpty());
 }
 
 TEST_F(WeightShiftWindowTest, ZeroAxleHeightSwitchesToManualPlacementOnLeavingTheInput) {

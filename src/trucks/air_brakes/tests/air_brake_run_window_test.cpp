@@ -3,6 +3,7 @@
 // result pages and "Return", and the inputs left as they were.
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGroupBox>
@@ -15,6 +16,7 @@
 
 #include "core/anim_state.h"
 #include "core/current_settings.h"
+#include "core/file_chooser.h"
 #include "core/helper_programs.h"
 #include "core/program_paths.h"
 #include "core/report_choices.h"
@@ -786,6 +788,46 @@ TEST_F(AirBrakeRunWindowTest, AnalysisWithoutANominalSpeedEndsSilently) {
     EXPECT_FALSE(w->Option4(AnalysisButton)->isEnabled());
     type(*w, MatrixDistanceBase + 1, " ");
     EXPECT_TRUE(w->Option4(AnalysisButton)->isEnabled());
+}
+
+// A file chooser that waits for its answer as a dialog does, the event loop running
+// meanwhile, and is then answered with Esc.
+class ChooserAnsweredEsc final : public FileChooser {
+public:
+    int asked = 0;
+    QString choose(const FileRequest&) override {
+        ++asked;
+        for (int k = 0; k < 30; ++k) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return {};
+    }
+};
+
+// The Open or Save chooser answered with Esc leaves a solve in progress as it was: the
+// solve waits while it is up, its panel showing the same pass, and goes on after it.
+TEST_F(AirBrakeRunWindowTest, EscInTheOpenOrSaveChooserLeavesASolveInProgressAsItWas) {
+    for (const int command : {OpenButton, SaveButton}) {
+        SCOPED_TRACE(command == OpenButton ? "Open" : "Save");
+        auto w = twoAxles();
+        w->Option8(ComputeForSpeedOption)->click();
+        type(*w, TargetDistanceInput, "224.5715");
+        w->Option4_Click(ComputeButton);
+        ASSERT_TRUE(w->SolvePass());
+        const QString passes = w->SolvePanelValue(SolvePasses)->text();
+        auto waiting = std::make_shared<ChooserAnsweredEsc>();
+        currentFileChooser() = waiting;
+        w->Option4(command)->click();
+        ASSERT_EQ(waiting->asked, 1);
+        EXPECT_TRUE(w->ActiveSolve);
+        EXPECT_EQ(w->SolvePanelValue(SolvePasses)->text(), passes);
+        EXPECT_FALSE(w->Picture2->isHidden());
+        EXPECT_TRUE(w->Frame(ResultFrame)->isHidden());
+        EXPECT_EQ(w->Option4(ComputeButton)->text(), "Computing");
+        EXPECT_TRUE(w->PrematureStopNotice);
+        ASSERT_TRUE(QTest::qWaitFor([&w] { return !w->ActiveSolve; }, 20000));
+        EXPECT_NEAR(w->Case.initialSpeed.or0(), 88, 0.01);
+        EXPECT_FALSE(w->Frame(ResultFrame)->isHidden());
+        currentFileChooser() = chooser;
+    }
 }
 
 TEST_F(AirBrakeRunWindowTest, InitialSpeedSolvePanelAndTheArticleButton) {

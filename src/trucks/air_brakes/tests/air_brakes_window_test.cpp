@@ -266,6 +266,81 @@ TEST_F(AirBrakeWindowTest, ARollingRadiusOrALoadNotTakenSaysWhichOneIsKeptAndSho
     }
 }
 
+// A rolling radius or a load typed not above 0 into a cell that holds none, on either
+// page of the grid, and a first matrix row's distance not above 0 (which opens no row),
+// keep nothing: the cell says so while it shows the text, shows nothing once editing
+// moves on, and Save and a close with AutoSave write no value there.
+TEST_F(AirBrakeWindowTest, ANumberNotAbove0InACellThatHoldsNoneSaysNothingIsKept) {
+    handoverFlags().AutoSaveOn = true;
+    const struct {
+        int index;
+        bool secondPage, matrix;
+        const char* name;
+    } cells[] = {
+        {GridCellBase + GridCell(RollingBlock, 1), false, false, "R-rad (1L)"},
+        {GridCellBase + GridCell(LoadBlock, 2), false, false, "Vload (1R)"},
+        {GridCellBase + GridCell(RollingBlock, 1), true, false, "R-rad (7L)"},
+        {GridCellBase + GridCell(LoadBlock, 2), true, false, "Vload (7R)"},
+        {MatrixDistanceBase + 1, false, true, "Dist (row 1)"},
+    };
+    const auto bringOnShow = [](frmScam5& w, bool secondPage, bool matrix) {
+        if (secondPage) QTest::mouseClick(w.Command1(NextPageButton), Qt::LeftButton);
+        if (matrix) w.Option4_Click(MatrixButton);
+    };
+    for (const auto& c : cells) {
+        // Pasted " 0" as a user pastes a number copied with its blank.
+        for (const auto& [typed, pasted] :
+             {std::pair{"-5", false}, std::pair{"0", false}, std::pair{"-100", false}, std::pair{" 0", true}}) {
+            SCOPED_TRACE(testing::Message() << c.name << " '" << typed << "'");
+            auto w = open();
+            vehicle(*w, "1", "1", "5");
+            type(*w, SurfaceLeftInput, ".7");
+            type(*w, AirPressureInput, "100");
+            bringOnShow(*w, c.secondPage, c.matrix);
+            ASSERT_EQ(w->Label(c.index)->caption(), "");
+            test::TypeOver(*w, c.index, QString::fromLatin1(typed), pasted ? 0 : 40);
+            EXPECT_EQ(w->bindings().reasonOnShow(c.index), QString::fromLatin1(c.name) + ": Not above 0: nothing kept")
+                << w->Label(c.index)->caption().toStdString();
+            test::PressKey(w->TextS, Qt::Key_Tab);
+            EXPECT_EQ(w->Label(c.index)->caption(), "");
+            EXPECT_EQ(w->bindings().reasonOnShow(c.index), "");
+            chooser->answers.push_back(path("none.trk"));
+            w->Option4(SaveButton)->click();
+            test::TypeOver(*w, c.index, QString::fromLatin1(typed), pasted ? 0 : 40);
+            ASSERT_TRUE(w->close());
+            for (const char* file : {"none.trk", "LastFile.trk"}) {
+                auto back = open();
+                ASSERT_TRUE(back->loadCase(path(file))) << file;
+                bringOnShow(*back, c.secondPage, c.matrix);
+                EXPECT_EQ(back->Label(c.index)->caption(), "") << file;
+            }
+        }
+    }
+}
+
+// A Type cell takes words as typed (a name of the user's own, blanks inside), with no
+// reason, and its Save and its close with AutoSave open them again in a fresh window.
+TEST_F(AirBrakeWindowTest, ATypeCellTakesWordsAndItsFileKeepsThem) {
+    handoverFlags().AutoSaveOn = true;
+    for (const char* words : {"car.crs", "A B"}) {
+        SCOPED_TRACE(words);
+        auto w = open();
+        typeTwoAxlesWithAir(*w);
+        const int index = GridCellBase + GridCell(TypeBlock, 2);
+        test::TypeOver(*w, index, QString::fromLatin1(words));
+        EXPECT_EQ(w->bindings().reasonOnShow(index), "");
+        EXPECT_EQ(w->Case.wheel(2).type, words);
+        chooser->answers.push_back(path("words.trk"));
+        w->Option4(SaveButton)->click();
+        ASSERT_TRUE(w->close());
+        for (const char* file : {"words.trk", "LastFile.trk"}) {
+            auto back = open();
+            ASSERT_TRUE(back->loadCase(path(file))) << file;
+            EXPECT_EQ(cell(*back, TypeBlock, 2), words) << file;
+        }
+    }
+}
+
 // The grid's values the case file has no blank for: an emptied cell says it stands for 0
 // while it shows nothing, and its file reopens the 0 it said.
 TEST_F(AirBrakeWindowTest, AnEmptiedGridValueSaysItStandsFor0) {

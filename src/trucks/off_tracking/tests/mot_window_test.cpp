@@ -151,6 +151,69 @@ TEST_F(MotWindowTest, ANumberOfTrailersAboveThreeIsThree) {
     EXPECT_EQ(w->editLabelIndex(), SteerRadius);
 }
 
+// A trailer counted and not given has no wheelbase to track: nothing is shown, not a
+// "0 ft" and the tractor's off-tracking, and its input says it is missing. A count
+// between whole numbers is the nearest whole one: it says so, and its rows show.
+TEST_F(MotWindowTest, ATrailerCountedNeedsItsWheelbaseAndACountIsAWholeOne) {
+    auto w = open();
+    w->OptionCopy_Click(7);
+    type(*w, SteerRadius, QStringLiteral("50"));
+    type(*w, TractorWheelbase, QStringLiteral("20"));
+    const auto nothingShown = [&w] {
+        for (int k = 0; k <= 10; ++k) EXPECT_EQ(w->Data(k)->text(), "") << k;
+    };
+    type(*w, TrailerNumber, QStringLiteral("1"));
+    EXPECT_EQ(w->bindings().noteLineText(), "Trailer 1 (WB): Missing");
+    nothingShown();
+    type(*w, Trailer1Wheelbase, QStringLiteral("40"));
+    EXPECT_EQ(w->Data(3)->text(), " 40  ft");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    type(*w, TrailerNumber, QStringLiteral("2"));
+    EXPECT_EQ(w->bindings().noteLineText(), "Trailer 2 (WB): Missing");
+    nothingShown();
+    type(*w, Trailer2Wheelbase, QStringLiteral("20"));
+    const QString twoTrailers = w->Data(MaxOtOutput)->text();
+    ASSERT_FALSE(twoTrailers.isEmpty());
+    for (const char* typed : {"2.5", "1.6"}) {
+        SCOPED_TRACE(typed);
+        type(*w, TrailerNumber, QString::fromLatin1(typed));
+        EXPECT_EQ(w->Case.trailers.or0(), 2);
+        EXPECT_EQ(w->Label(TrailerNumber)->caption(), typed);
+        EXPECT_EQ(w->bindings().reasonOnShow(TrailerNumber), "Number of Trailers: A whole number, 2 used");
+        EXPECT_EQ(w->Data(MaxOtOutput)->text(), twoTrailers);
+        EXPECT_FALSE(w->Label(Trailer2Wheelbase)->isHidden());
+        EXPECT_TRUE(w->Label(Trailer3Wheelbase)->isHidden());
+    }
+}
+
+// The window opens with the room its results take: neither the first results nor a
+// longer number nor a longer combination widens the output or the window.
+TEST_F(MotWindowTest, TheOutputOpensWithTheRoomItsResultsTake) {
+    test::DocumentArea area;
+    auto* w = area.open<frmMOT>();
+    const auto widths = [w] {
+        test::SettleLayouts();
+        return std::pair{w->Frame(OutputPanel)->width(), w->width()};
+    };
+    const auto opened = widths();
+    w->OptionCopy_Click(7);
+    for (auto [input, typed] : {std::pair{SteerRadius, "50"},
+                                {TractorWheelbase, "20"},
+                                {TrailerNumber, "0"},
+                                {SteerRadius, "5000.25"},
+                                {DistanceZero, "-12.25"},
+                                {TrailerNumber, "3"},
+                                {Trailer1Wheelbase, "40.25"},
+                                {Trailer2Wheelbase, "28.5"},
+                                {Trailer3Wheelbase, "28.5"},
+                                {Dolly1Wheelbase, "5.75"}}) {
+        SCOPED_TRACE(typed);
+        type(*w, input, QString::fromLatin1(typed));
+        EXPECT_EQ(widths(), opened);
+    }
+    EXPECT_FALSE(w->Data(MaxOtOutput)->text().isEmpty());
+}
+
 TEST_F(MotWindowTest, ASteerRadiusBelowOneComputesTheRadiiFromOneAngle) {
     // "Enter 0 to Compute": any steer radius below 1, a negative one too, asks for the
     // radii from the track and one steer angle.
