@@ -53,15 +53,18 @@ constexpr TableMenuCommands CellCommands{.clearTable = cmd::ClearTable, .autoFil
 // ---- Commands ----------------------------------------------------------------------------
 
 void frmLM::Command_Click(int index) {
+    // The Opens ask for their file first: Esc, or a file they refuse, leaves every
+    // panel and result as it stood.
+    if (index == cmd::OpenCsv || index == cmd::OpenLmo) {
+        openCommand(index);
+        return;
+    }
     GraphicsPage = index;
     if (FrameF->isVisible()) {
         FrameF->hide();
         if (index == cmd::FormulaeWithData) return;
     }
     switch (index) {
-        case cmd::OpenCsv:
-            openTransferCommand();
-            break;
         case cmd::VectorAnalysis:
         case cmd::VelocityVectors:
         case cmd::Graphics:
@@ -142,24 +145,10 @@ void frmLM::Command_Click(int index) {
             SolveLinearMomentum();
             Label_Click(in::KnownV2);
             break;
-        case cmd::OpenLmo:
         case cmd::SaveLmo: {
             sessionFlags().SuppressEvents = false;
-            if (index == cmd::OpenLmo) {
-                // The case's links to its spin and crush files go only with a file
-                // read (readCase): an Open cancelled or refused changes nothing.
-                const QString name = askCaseFileName(true);
-                if (!name.isEmpty()) {
-                    loadCase(name);
-                    refresh();
-                    ApplyInputModes();
-                    returnToFirstInput();
-                    SolveLinearMomentum();
-                }
-            } else {
-                const QString name = askCaseFileName(false);
-                if (!name.isEmpty()) saveCase(name);
-            }
+            const QString name = askCaseFileName(false);
+            if (!name.isEmpty()) saveCase(name);
             returnToFirstInput();
             break;
         }
@@ -349,25 +338,48 @@ void frmLM::writeCase(CaseWriter& writer) {
     WriteLmoFile(writer, kept, x);
 }
 
-void frmLM::openTransferCommand() {
+void frmLM::openCommand(int index) {
+    sessionFlags().SuppressEvents = false;
+    bool read = false;
+    if (index == cmd::OpenCsv) {
+        read = openTransferCommand();
+    } else {
+        // The case's links to its spin and crush files go only with a file read
+        // (readCase).
+        const QString name = askCaseFileName(true);
+        read = !name.isEmpty() && loadCase(name);
+        if (read) {
+            refresh();
+            ApplyInputModes();
+        }
+    }
+    if (read) {
+        // A case read is a new one: the formula panel closes, as for every command, and
+        // the case solves.
+        GraphicsPage = index;
+        FrameF->hide();
+        SolveLinearMomentum();
+    }
+    returnToFirstInput();
+}
+
+bool frmLM::openTransferCommand() {
     const bool handedOver = handoverFlags().TransferToLM || handoverFlags().VimToLM;
     QString name;
     if (handedOver) {
         name = std::exchange(handedTransfer_, QString());
     } else {
-        sessionFlags().SuppressEvents = false;
         name = Dialog({true, QStringLiteral("Linear Momentum (.csv/.txt) File"),
                        QStringLiteral("Linear Momentum (.csv/.txt) files|*.csv;*.txt"), QStringLiteral("CSV")});
     }
-    if (!name.isEmpty()) importTransfer(name, handedOver);
+    const bool read = !name.isEmpty() && importTransfer(name, handedOver);
     // The import takes a hand-over once, whatever it found in the file.
     handoverFlags().TransferToLM = false;
     handoverFlags().VimToLM = false;
-    SolveLinearMomentum();
-    returnToFirstInput();
+    return read;
 }
 
-void frmLM::importTransfer(const QString& fileName, bool handedOver) {
+bool frmLM::importTransfer(const QString& fileName, bool handedOver) {
     momentum::TransferReadOptions o;
     o.source = !handedOver               ? momentum::TransferSource::UserOpened
                : handoverFlags().VimToLM ? momentum::TransferSource::InlineHandOver
@@ -381,36 +393,19 @@ void frmLM::importTransfer(const QString& fileName, bool handedOver) {
     const ReadResult file = ReadRegularFile(path, MaxCaseFileBytes);
     if (!file.ok()) {
         refuse(file.status == ReadStatus::Missing ? QString() : NamedByFile(file.message, path));
-        return;
+        return false;
     }
-    // The sender's line, then one number a line up to the second weight: a file of
-    // another kind (a case of another window, an empty file) changes nothing.
-    const QStringList lines = CsvLines(file.bytes);
-    const auto firstLineOutOfPlace = [&lines]() {
-        for (int line = 2; line <= 9; ++line) {
-            if (line > lines.size()) return line;
-            const QStringList fields = CsvFieldsOf(lines[line - 1]);
-            // A spreadsheet's trailing commas leave empty fields after the number.
-            const bool onlyTheNumber =
-                std::all_of(fields.begin() + 1, fields.end(), [](const QString& f) { return f.isEmpty(); });
-            if (!CsvFieldIsNumber(fields.first()) || !onlyTheNumber) return line;
-        }
-        return 0;
-    };
+    // The sender's line, then the numbers up to the second weight: a file that does not
+    // hold them (a case of another window, an empty file) changes nothing, and the
+    // refusal says where it stopped.
     if (CsvHoldsNothing(file.bytes)) {
         refuse(CsvNotRead(path, CsvIsEmpty()));
-        return;
-    }
-    if (const int line = firstLineOutOfPlace()) {
-        refuse(CsvNotRead(
-            path, CsvLineIsNoRowOf(line, QStringLiteral("a linear momentum transfer file (one number a line)"))));
-        return;
+        return false;
     }
     const momentum::TransferReadResult r = momentum::ReadTransferFile(file.bytes, o);
     if (!r.complete()) {
-        refuse(QStringLiteral("\"%1\" was not opened: a departure speed in it is too large to be one.")
-                   .arg(QFileInfo(path).fileName()));
-        return;
+        refuse(CsvNotRead(path, momentum::TransferStopInWords(r.stop)));
+        return false;
     }
     // A file that could not be read changed nothing above; one that was read replaces
     // the case, and a file the user opened names its own spin and crush files, or none.
@@ -459,6 +454,7 @@ void frmLM::importTransfer(const QString& fileName, bool handedOver) {
     refresh();
     ApplyInputModes();
     returnToFirstInput();
+    return true;
 }
 
 void frmLM::ReadTransferFile(const QString& fileName, bool handedOver) { importTransfer(fileName, handedOver); }

@@ -448,28 +448,25 @@ TEST_F(LinearMomentumWindowTest, UserOpenedTransferFileFollowsTheMetricTableSett
     }
 }
 
-TEST_F(LinearMomentumWindowTest, CsvOpenRefusesAFileNotOfItsColumnsAndChangesNothing) {
-    // A saved inline-momentum case (its values in one line), an empty file, a picture,
-    // and a transfer cut short before its second weight: each is named and refused, and
-    // the case, its solve and the title stay as they were.
+TEST_F(LinearMomentumWindowTest, CsvOpenRefusesAFileWithoutItsNumbersAndChangesNothing) {
+    // An empty file, a picture, a transfer cut short before its second weight and one
+    // with a word where a number stands: each is named and refused with its own reason,
+    // and the case, its solve and the title stay as they were.
     struct Case {
         const char* name;
         QByteArray bytes;
         const char* said;
     };
     const Case cases[] = {
-        {"inline.csv", "2015\r\n 3000  4000  30  20  10  0  0  0 \r\n",
-         "\"inline.csv\" was not read: line 2 is no row of a linear momentum transfer file (one number a line). "
-         "Nothing on show changed."},
         {"empty.csv", "", "\"empty.csv\" was not read: it is empty. Nothing on show changed."},
         {"picture.txt", "GIF89a\x01\x00\x01\x00",
-         "\"picture.txt\" was not read: line 2 is no row of a linear momentum transfer file (one number a line). "
-         "Nothing on show changed."},
+         "\"picture.txt\" was not read: it ends before the approach angle of unit 1, where a linear momentum "
+         "transfer file holds eight numbers after the sender's name. Nothing on show changed."},
         {"short.csv", "Table\r\n0\r\n90\r\n30\r\n60\r\n40\r\n30\r\n3000\r\n",
-         "\"short.csv\" was not read: line 9 is no row of a linear momentum transfer file (one number a line). "
-         "Nothing on show changed."},
-        {"comma.csv", "Table\r\n0\r\n90\r\n30\r\n60\r\n40,5\r\n30\r\n3000\r\n4000\r\n",
-         "\"comma.csv\" was not read: line 6 is no row of a linear momentum transfer file (one number a line). "
+         "\"short.csv\" was not read: it ends before the weight of unit 2, where a linear momentum transfer file "
+         "holds eight numbers after the sender's name. Nothing on show changed."},
+        {"word.csv", "Table\r\n0\r\n90\r\n30\r\n60\r\n40 mph\r\n30\r\n3000\r\n4000\r\n",
+         "\"word.csv\" was not read: line 6 holds \"mph\" where the departure speed of unit 2 stands. "
          "Nothing on show changed."},
     };
     auto w = open();
@@ -491,14 +488,32 @@ TEST_F(LinearMomentumWindowTest, CsvOpenRefusesAFileNotOfItsColumnsAndChangesNot
         EXPECT_EQ(w->Label(in::A2)->caption(), QStringLiteral("270"));
         EXPECT_NEAR(ImpactSpeed(*w, 1), v1, 1e-9);
     }
-    // A transfer file written with a trailing comma on each line (as a spreadsheet
-    // saves one column) is one of its columns.
-    writeFile(QStringLiteral("sheet.csv"), "Table,\r\n0,\r\n90,\r\n30,\r\n60,\r\n40,\r\n30,\r\n3000,\r\n3500,\r\n");
-    prompter->shown.clear();
-    chooser->answers.push_back(path(QStringLiteral("sheet.csv")));
-    w->Command(cmd::OpenCsv)->click();
-    EXPECT_TRUE(prompter->shown.empty());
-    EXPECT_EQ(w->Label(in::Weight2)->caption(), QStringLiteral("3500"));
+}
+
+TEST_F(LinearMomentumWindowTest, CsvOpenTakesNumbersSeparatedByBlanksCommasOrLineEnds) {
+    // The same transfer written one number a line, with blanks between them, all on one
+    // line, with a spreadsheet's trailing commas and in quotes: each opens as the same case.
+    const QByteArray files[] = {
+        "Table\r\n0\r\n90\r\n30\r\n60\r\n40\r\n30\r\n3000\r\n3500\r\n",
+        "Table\r\n0 90\r\n30 60\r\n40 30\r\n3000 3500\r\n",
+        "Table\r\n0,90,30,60,40,30,3000,3500\r\n",
+        "Table,,,\r\n0,,,\r\n90,,,\r\n30,,,\r\n60,,,\r\n40,,,\r\n30,,,\r\n3000,,,\r\n3500,,,\r\n",
+        "\"Table\"\r\n\"0\"\r\n\"90\"\r\n\"30\"\r\n\"60\"\r\n\"40\"\r\n\"30\"\r\n\"3000\"\r\n\"3500\"\r\n",
+    };
+    for (const QByteArray& bytes : files) {
+        SCOPED_TRACE(bytes.toStdString());
+        auto w = open();
+        writeFile(QStringLiteral("sheet.csv"), bytes);
+        prompter->shown.clear();
+        chooser->answers.push_back(path(QStringLiteral("sheet.csv")));
+        w->Command(cmd::OpenCsv)->click();
+        EXPECT_TRUE(prompter->shown.empty());
+        EXPECT_EQ(w->Label(in::A2)->caption(), QStringLiteral("270"));
+        EXPECT_EQ(w->Label(in::A4)->caption(), QStringLiteral("60"));
+        EXPECT_EQ(w->Label(in::Weight2)->caption(), QStringLiteral("3500"));
+        EXPECT_FALSE(std::isnan(ImpactSpeed(*w, 1)));
+        w->close();
+    }
 }
 
 TEST_F(LinearMomentumWindowTest, KnownSpeedOverridesAndSettingsChangeOnlyTheDisplay) {
