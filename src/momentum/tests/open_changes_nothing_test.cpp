@@ -71,8 +71,8 @@ protected:
                     const QStringList after = ShownNow(*w);
                     for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i)
                         if (before.value(i) != after.value(i)) {
-                            ADD_FAILURE() << before.value(i).toStdString() << " became "
-                                          << after.value(i).toStdString();
+                            ADD_FAILURE()
+                                << before.value(i).toStdString() << " became " << after.value(i).toStdString();
                             break;
                         }
                 }
