@@ -36,6 +36,7 @@
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/core/momentum_formulae.h"
 #include "momentum/core/momentum_results.h"
+#include "momentum/core/momentum_solver.h"
 #include "momentum/linear/linear_momentum_file.h"
 #include "momentum/linear/linear_momentum_window.h"
 #include "platform/help.h"
@@ -99,6 +100,17 @@ void frmLM::Command_Click(int index) {
             Label_Click(in::KnownV2);
             break;
         case cmd::DeltaVExecute: {
+            // Nothing is proposed without the measured delta-V or PDOF1: the panel stays
+            // open, and the input left empty says so.
+            if (!momentum::DeltaVEntryTyped{Case.deltaV, Case.pdof, Case.slipAngle}.complete()) {
+                for (int i : {in::Pdof, in::DeltaV})
+                    if (bindings().inputField(i)->kept().blank() && !bindings().holdsTextWithoutAValue(i)) {
+                        bindings().noteInput(i, QStringLiteral("Missing"));
+                        Label_Click(i);
+                    }
+                bindings().showInputNotes();
+                break;
+            }
             const Settings& s = currentSettings();
             // The proposed speeds become the departure speeds with every digit.
             double v4 = FmtSpeedPrimary(solved.ProposedSpeed4, s).display;

@@ -160,8 +160,6 @@ struct LinearMomentumData {
     PerUnit<int> SelectedFragment{0, 1, 1};
     PerUnit<int> ExitVehicleIndex{0, 1, 2};
 
-    double DeltaVInput = 0, PdofInput = 0, SlipAngleInput = 0;
-
     PerUnit<QString> MaFileNames, CrsFileNames;
     // The iteration grid (0-7 "Minimum", 10-17 "Maximum", 20-27 "Interval"), the
     // uncertainty range (19) and step (29) in percent, the delta-V bounds (30-37).

@@ -678,9 +678,6 @@ void frmLM::StoreInputs() {
     ReadFragmentSelection();
     // The window data are formed from the case alone: no caption is read.
     StoreCase(data, Case, currentSettings());
-    data.DeltaVInput = Case.deltaV.or0();
-    data.PdofInput = Case.pdof.or0();
-    data.SlipAngleInput = Case.slipAngle.or0();
 }
 
 SolveStatus frmLM::solve() {

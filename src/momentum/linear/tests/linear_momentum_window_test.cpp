@@ -1054,6 +1054,25 @@ TEST_F(LinearMomentumWindowTest, DeltaVInputsProposeTheDepartureSpeeds) {
     EXPECT_FALSE(w->Frame(panel::Output(1))->isHidden());
 }
 
+TEST_F(LinearMomentumWindowTest, DeltaVInputsLeftEmptyProposeNothing) {
+    // A blank delta-V or PDOF1 proposes no speed (the digital momentum window's rule):
+    // "Execute" keeps the panel open and names what is missing; a blank slip angle is 0.
+    auto w = open();
+    typePlaneCase(*w);
+    type(*w, {{in::Speed1, "x"}, {in::Pdof, "30"}});
+    w->Command(cmd::DeltaVExecute)->click();
+    EXPECT_FALSE(w->Frame(panel::DeltaV)->isHidden());
+    EXPECT_EQ(w->bindings().inputNote(in::DeltaV), QStringLiteral("Missing"));
+    EXPECT_EQ(w->editLabelIndex(), in::DeltaV);
+    EXPECT_TRUE(w->Label(in::Speed1)->caption().isEmpty());
+    EXPECT_EQ(w->Label(in::Speed2)->caption(), QStringLiteral("30"));
+    type(*w, {{in::DeltaV, "20"}});
+    EXPECT_EQ(w->bindings().inputNote(in::DeltaV), QString());
+    w->Command(cmd::DeltaVExecute)->click();
+    EXPECT_TRUE(w->Frame(panel::DeltaV)->isHidden());
+    EXPECT_EQ(w->Label(in::Speed1)->caption(), QStringLiteral("23.0940"));
+}
+
 TEST_F(LinearMomentumWindowTest, DeltaVBelowZeroKeepsItsSign) {
     // The measured delta-V is divided by the cosine as typed (only the slip angle is
     // taken by its size): -20 at a PDOF of 30 turns the triangle, and the speeds it
