@@ -316,8 +316,8 @@ void frmLM::readCase(CaseReader& reader) {
         const QSignalBlocker block(group(count));
         if (QRadioButton* o = group(count)) o->setChecked(true);
     }
-    Label(in::RangePercent)->setCaption(NumberText(x.grid[19]).trimmed());
-    Label(in::IntervalPercent)->setCaption(NumberText(x.grid[29]).trimmed());
+    Case.rangePercent = x.grid[19];
+    Case.intervalPercent = x.grid[29];
 }
 
 void frmLM::caseLoaded() {
@@ -331,8 +331,8 @@ void frmLM::writeCase(CaseWriter& writer) {
     LmoExtras x;
     x.grid.fill(BlankMarker);
     GridToFile(x.grid, Case, data.OffsetAngle, s);
-    for (auto [index, element] : {std::pair{in::RangePercent, 19}, std::pair{in::IntervalPercent, 29}})
-        if (!Label(index)->isBlank()) x.grid[size_t(element)] = Val(Label(index)->caption());
+    for (auto [percent, element] : {std::pair{&Case.rangePercent, 19}, std::pair{&Case.intervalPercent, 29}})
+        if (percent->given()) x.grid[size_t(element)] = percent->or0();
     x.knownV2 = Case.knownV2.optional();
     // A unit left with friction and distance alone ("0" typed as its speed) keeps that
     // form in the file as the speed 0, which the load reads as the same switch.

@@ -197,6 +197,8 @@ struct LmCase {
     // lb) and the delta-V bounds [1..8] (ft/s).
     std::array<std::array<Quantity, 3>, 9> grid;
     std::array<Quantity, 9> bounds;
+    // The uncertainty's "Range (+/-)" and "Interval", in percent as typed.
+    Quantity rangePercent, intervalPercent;
     // The animation settings as typed: each unit's size (1-5), the rotation of the X and
     // Y axes and the tilt of the Z axis in degrees, the time frame (1-10).
     Quantity size1{4.0}, size2{4.0}, rotation{0.0}, tilt{0.0}, timeFrame{1.0};

@@ -51,6 +51,9 @@ TEST_F(LinearMomentumWindowTest, FirstApproachAngleTurnsTheFrameAndTheCaseKeepsI
     EXPECT_DOUBLE_EQ(w->data.ApproachAngles[2], 240);
 
     type(*w, {{in::A3, "40"}, {in::Weight1, "3000"}, {in::Speed1, "20"}, {in::A4, "80"}, {in::Weight2, "4000"}});
+    // The uncertainty's percentages are rows of the case too (left blank they reopen as
+    // 5 and 1).
+    test::TypeOver(*w, {{in::RangePercent, "10"}, {in::IntervalPercent, "2.5"}});
     ASSERT_TRUE(w->saveCase(QStringLiteral("case.lmo")));
     const QStringList first = lines(QStringLiteral("case.lmo"));
     ASSERT_GE(first.size(), 58);
@@ -65,6 +68,8 @@ TEST_F(LinearMomentumWindowTest, FirstApproachAngleTurnsTheFrameAndTheCaseKeepsI
     // As typed: the fields keep every digit and show the configured decimals.
     EXPECT_EQ(again->Label(in::A1)->caption(), QStringLiteral("30"));
     EXPECT_EQ(again->Label(in::A2)->caption(), QStringLiteral("90"));
+    EXPECT_EQ(again->Label(in::RangePercent)->caption(), QStringLiteral("10"));
+    EXPECT_EQ(again->Label(in::IntervalPercent)->caption(), QStringLiteral("2.5"));
     ASSERT_TRUE(again->saveCase(QStringLiteral("again.lmo")));
     EXPECT_EQ(readFile(QStringLiteral("again.lmo")), readFile(QStringLiteral("case.lmo")));
 }
@@ -516,6 +521,35 @@ TEST_F(LinearMomentumWindowTest, CsvOpenTakesNumbersSeparatedByBlanksCommasOrLin
     }
 }
 
+// File names typed into "Scale (Crush .CRS) Vehicle" become the scale-vehicle files: words
+// with no reason beside them, kept through Save and a fresh window; one left empty
+// reopens empty, not as the file's "None".
+TEST_F(LinearMomentumWindowTest, ScaleVehicleFileNamesAreWordsTheCaseKeeps) {
+    auto w = open();
+    typePlaneCase(*w);
+    w->Command(cmd::Animation)->click();
+    type(*w, {{in::Crs1, "car.crs"}, {in::Crs2, "A B"}});
+    for (int i : {in::Crs1, in::Crs2}) EXPECT_EQ(w->bindings().inputNote(i), QString());
+    EXPECT_EQ(w->data.CrsFileNames[1], QStringLiteral("car.crs"));
+    w->Command(cmd::CloseAnimation)->click();
+    chooser->answers.push_back(path(QStringLiteral("named.lmo")));
+    w->Command(cmd::SaveLmo)->click();
+    w->Command(cmd::Animation)->click();
+    test::TypeOver(*w, in::Crs2, QString());
+    w->Command(cmd::CloseAnimation)->click();
+    chooser->answers.push_back(path(QStringLiteral("empty.lmo")));
+    w->Command(cmd::SaveLmo)->click();
+    for (const auto& [file, second] : {std::pair{"named.lmo", "A B"}, std::pair{"empty.lmo", ""}}) {
+        auto fresh = open();
+        chooser->answers.push_back(path(QString::fromLatin1(file)));
+        fresh->Command(cmd::OpenLmo)->click();
+        fresh->Command(cmd::Animation)->click();
+        EXPECT_EQ(fresh->Label(in::Crs1)->caption(), QStringLiteral("car.crs")) << file;
+        EXPECT_EQ(fresh->Label(in::Crs2)->caption(), QString::fromLatin1(second)) << file;
+        EXPECT_EQ(fresh->data.CrsFileNames[2], QString::fromLatin1(second)) << file;
+    }
+}
+
 TEST_F(LinearMomentumWindowTest, KnownSpeedOverridesAndSettingsChangeOnlyTheDisplay) {
     auto w = open();
     typePlaneCase(*w);
@@ -573,8 +607,8 @@ TEST_F(LinearMomentumWindowTest, AutoFillAndClearTable) {
     auto w = open();
     typePlaneCase(*w);
     TypeIntoInput(*w, in::A1, QStringLiteral("150"));  // the frame turns by 30 degrees
-    w->Label(in::RangePercent)->setCaption(QStringLiteral("10"));
-    w->Label(in::IntervalPercent)->setCaption(QStringLiteral("5"));
+    test::TypeOver(*w, in::RangePercent, QStringLiteral("10"));
+    test::TypeOver(*w, in::IntervalPercent, QStringLiteral("5"));
     w->Command_Click(cmd::AutoFill);
     const struct {
         int column;
@@ -606,15 +640,16 @@ TEST_F(LinearMomentumWindowTest, AutoFillAndClearTable) {
     EXPECT_EQ(again->Label(in::Minimum(column::A2))->caption(), QStringLiteral("260"));
 
     // Settings beyond their limits are held to them.
-    w->Label(in::RangePercent)->setCaption(QStringLiteral("150"));
-    w->Label(in::IntervalPercent)->setCaption(QStringLiteral("250"));
+    test::TypeOver(*w, in::RangePercent, QStringLiteral("150"));
+    test::TypeOver(*w, in::IntervalPercent, QStringLiteral("250"));
     w->Command_Click(cmd::AutoFill);
     EXPECT_EQ(w->Label(in::RangePercent)->caption(), QStringLiteral("100"));
     EXPECT_EQ(w->Label(in::IntervalPercent)->caption(), QStringLiteral("200"));
+    EXPECT_EQ(w->Case.rangePercent, Quantity(100.0)) << "the case holds what the input shows";
 
     // The interval never exceeds the full width of the range.
-    w->Label(in::RangePercent)->setCaption(QStringLiteral("5"));
-    w->Label(in::IntervalPercent)->setCaption(QStringLiteral("20"));
+    test::TypeOver(*w, in::RangePercent, QStringLiteral("5"));
+    test::TypeOver(*w, in::IntervalPercent, QStringLiteral("20"));
     w->Command_Click(cmd::AutoFill);
     EXPECT_EQ(w->Label(in::IntervalPercent)->caption(), QStringLiteral("10"));
     EXPECT_EQ(w->Label(in::Interval(column::V3))->caption(), QStringLiteral("4"));
@@ -627,8 +662,8 @@ TEST_F(LinearMomentumWindowTest, AutoFillAndClearTable) {
     EXPECT_EQ(w->Label(in::IntervalPercent)->caption(), QStringLiteral("10"));
 
     // A setting that holds no number keeps the fraction of the last AutoFill.
-    w->Label(in::RangePercent)->setCaption(QStringLiteral("x"));
-    w->Label(in::IntervalPercent)->setCaption(QString());
+    test::TypeOver(*w, in::RangePercent, QStringLiteral("x"));
+    test::TypeOver(*w, in::IntervalPercent, QString());
     w->Command_Click(cmd::AutoFill);
     EXPECT_EQ(w->Label(in::RangePercent)->caption(), QStringLiteral("x"));
     EXPECT_EQ(w->Label(in::Minimum(column::V3))->caption(), QStringLiteral("38"));
