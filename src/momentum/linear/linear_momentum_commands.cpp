@@ -351,13 +351,13 @@ void frmLM::writeCase(CaseWriter& writer) {
 }
 
 void frmLM::openCommand(int index) {
-    sessionFlags().SuppressEvents = false;
     bool read = false;
     if (index == cmd::OpenCsv) {
         read = openTransferCommand();
     } else {
         // The case's links to its spin and crush files go only with a file read
         // (readCase).
+        sessionFlags().SuppressEvents = false;
         const QString name = askCaseFileName(true);
         read = !name.isEmpty() && loadCase(name);
         if (read) {
@@ -381,6 +381,7 @@ bool frmLM::openTransferCommand() {
     if (handedOver) {
         name = std::exchange(handedTransfer_, QString());
     } else {
+        sessionFlags().SuppressEvents = false;
         name = Dialog({true, QStringLiteral("Linear Momentum (.csv/.txt) File"),
                        QStringLiteral("Linear Momentum (.csv/.txt) files|*.csv;*.txt"), QStringLiteral("CSV")});
     }
