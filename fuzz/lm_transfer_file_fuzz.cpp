@@ -32,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const TransferValue* v : {&r.a1, &r.a2, &r.a3, &r.a4, &r.v3, &r.v4, &r.w1, &r.w2})
         CheckValue(*v, "a value read is finite");
     Require(r.complete() == r.w2.read, "the file is complete exactly when W2 was read");
+    Require(r.complete() == (r.stop.why == TransferStop::Why::None), "a file that stopped says why");
+    Require(r.complete() || !TransferStopInWords(r.stop).isEmpty(), "every stop has its words");
     Require(!r.knownV2 || r.complete(), "the known speed comes only after a complete file");
     Require(!r.knownV2 || options.source != TransferSource::UserOpened, "a user-opened file has no known speed");
     if (r.offset) RequireFinite(*r.offset, "the offset is finite");

@@ -47,6 +47,32 @@ QStringList CsvFieldsOf(const QString& line) {
     return fields;
 }
 
+std::vector<CsvValue> CsvValuesOf(const QStringList& lines, int from) {
+    std::vector<CsvValue> values;
+    for (int i = std::max(from, 0); i < int(lines.size()); ++i) {
+        QString value;
+        bool quoted = false, inValue = false;
+        const auto end = [&] {
+            if (inValue) values.push_back({value, i + 1});
+            value.clear();
+            inValue = false;
+        };
+        for (QChar ch : lines[i]) {
+            if (ch == QLatin1Char('"')) {
+                quoted = !quoted;
+                inValue = true;
+            } else if (!quoted && (IsCsvBlank(ch) || ch == QLatin1Char(','))) {
+                end();
+            } else {
+                value += ch;
+                inValue = true;
+            }
+        }
+        end();
+    }
+    return values;
+}
+
 bool CsvLineIsBlank(const QString& line) { return TrimmedOfBlanks(line).isEmpty(); }
 
 bool CsvHoldsNothing(const QByteArray& bytes) {

@@ -9,6 +9,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <functional>
+#include <vector>
 
 namespace molvane {
 
@@ -21,6 +22,16 @@ QStringList CsvLines(const QByteArray& bytes);
 // trimmed of blanks (spaces and tabs, as the program's file readers take them), its
 // quotes dropped. A line of blanks has one empty field.
 QStringList CsvFieldsOf(const QString& line);
+
+// The values of lines whose numbers are separated by blanks, commas or line ends alike:
+// a run of separators is one, so a spreadsheet's empty cells ("10,0,0,,") separate too,
+// and a value in double quotes is one value without its quotes. Each value with the
+// number (from 1) of the line it stands on; lines from `from` (counted from 0).
+struct CsvValue {
+    QString text;
+    int line = 0;
+};
+std::vector<CsvValue> CsvValuesOf(const QStringList& lines, int from = 0);
 
 // Whether a line holds nothing but blanks.
 bool CsvLineIsBlank(const QString& line);

@@ -19,6 +19,20 @@ TEST(CsvColumnsTest, LinesAndFieldsAsAnImportReadsThem) {
     for (const char* none : {"", "12,5", "1 2", "12e", "x", "1e400"}) EXPECT_FALSE(CsvFieldIsNumber(none)) << none;
 }
 
+// Values separated by blanks, commas or line ends alike, each with its line: a run of
+// separators is one, quotes hold a value together and go.
+TEST(CsvColumnsTest, ValuesSeparatedByBlanksCommasOrLineEnds) {
+    const auto texts = [](const std::vector<CsvValue>& values) {
+        QStringList out;
+        for (const CsvValue& v : values) out << QStringLiteral("%1@%2").arg(v.text).arg(v.line);
+        return out;
+    };
+    EXPECT_EQ(texts(CsvValuesOf(CsvLines("name line\n0 180\t5\n1,2,,\n\"3\", \"4 5\"\n\n,,\n6"), 1)),
+              (QStringList{"0@2", "180@2", "5@2", "1@3", "2@3", "3@4", "4 5@4", "6@7"}));
+    EXPECT_TRUE(CsvValuesOf(CsvLines(" ,\t,\n\n")).empty());
+    EXPECT_EQ(texts(CsvValuesOf(QStringList{"\"\"", "x"})), (QStringList{"@1", "x@2"})) << "an empty quote is a value";
+}
+
 // The first line that is no row of the shape, by its number from 1: lines of blanks are
 // passed over, the last row may be short where the shape allows it, and each field is
 // asked of by its column.

@@ -1,11 +1,14 @@
 #include "momentum/core/linear_momentum_transfer_file.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/csv_columns.h"
 #include "core/file_io.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/typed_number.h"
 #include "core/units.h"
 
 namespace molvane::momentum {
@@ -37,22 +40,22 @@ const QString NoFile = QStringLiteral("None");
 
 QString FileNameOrNone(const QString& name) { return name.isEmpty() ? NoFile : name; }
 
-// A number, or the blank marker for a blank; a blank marker in the file is a blank.
-bool ReadBlankable(CaseReader& r, TransferValue& out) {
-    double v = 0;
-    if (!r.read(v)) return false;
-    out.read = true;
-    if (!IsBlankMarker(v)) out.value = v;
-    return true;
+// A value of the file as a number: the whole text, nothing but a number ("30mph" is none).
+std::optional<double> NumberOf(const QString& text) {
+    const TypedNumber n = ReadCompleteNumber(text);
+    if (!n.isNumber() || !std::isfinite(n.value)) return std::nullopt;
+    return n.value;
 }
 
-// A file name: the whole line without the blanks around it (a comma is part of it).
-bool ReadName(CaseReader& r, std::optional<QString>& out) {
-    QString line;
-    if (!r.readLine(line)) return false;
-    out = line.trimmed();
-    return true;
-}
+const char* const ValueWords[] = {"",
+                                  "the approach angle of unit 1",
+                                  "the approach angle of unit 2",
+                                  "the departure angle of unit 1",
+                                  "the departure angle of unit 2",
+                                  "the departure speed of unit 1",
+                                  "the departure speed of unit 2",
+                                  "the weight of unit 1",
+                                  "the weight of unit 2"};
 
 }  // namespace
 
@@ -86,38 +89,58 @@ SaveResult SaveTransferFile(const QString& path, const LinearMomentumTransferFil
     return SaveCaseFile(path, [&f, &s](CaseWriter& w) { WriteTransferFile(w, f, s); });
 }
 
-TransferReadResult ReadTransferFile(CaseReader& r, const TransferReadOptions& options) {
+TransferReadResult ReadTransferFile(const QByteArray& bytes, const TransferReadOptions& options) {
     TransferReadResult out;
     out.status = TransferReadStatus::Stopped;
-    r.readLine(out.sender);
-
-    double a = 0;
-    if (!r.read(a)) return out;
-    out.a1 = {true, a};
-    if (!r.read(a)) return out;
-    out.a2 = {true, a};
-    if (!ReadBlankable(r, out.a3) || !ReadBlankable(r, out.a4)) return out;
+    const QStringList lines = CsvLines(bytes);
+    if (!lines.isEmpty()) out.sender = lines.first();
+    const std::vector<CsvValue> values = CsvValuesOf(lines, 1);
 
     const bool kmh = options.source == TransferSource::UserOpened && options.csvMetric;
-    // A speed too large to be one in ft/s (above about 4E+306 mph) is no number: the
-    // import ends there, as at a letter.
-    auto toFps = [kmh](TransferValue& v) {
-        if (v.value) v.value = kmh ? KmhToFpsR(*v.value) : FpsOfMph(*v.value);
-        if (v.value && !std::isfinite(*v.value)) v = {};
-        return v.read;
-    };
-    if (!ReadBlankable(r, out.v3) || !toFps(out.v3)) return out;
-    if (!ReadBlankable(r, out.v4) || !toFps(out.v4)) return out;
-    if (!ReadBlankable(r, out.w1) || !ReadBlankable(r, out.w2)) return out;
+    TransferValue* const numbers[] = {&out.a1, &out.a2, &out.a3, &out.a4, &out.v3, &out.v4, &out.w1, &out.w2};
+    for (size_t k = 0; k < 8; ++k) {
+        const int value = int(k) + 1;
+        if (k >= values.size()) {
+            out.stop = {TransferStop::Why::Ended, value, 0, {}};
+            return out;
+        }
+        const CsvValue& v = values[k];
+        const std::optional<double> n = NumberOf(v.text);
+        if (!n) {
+            out.stop = {TransferStop::Why::NotANumber, value, v.line, v.text};
+            return out;
+        }
+        // The travel directions have no blank; the rest read the blank marker as one.
+        TransferValue read{true, n};
+        if (k >= 2 && IsBlankMarker(*n)) read.value.reset();
+        if ((value == 5 || value == 6) && read.value) {
+            // A speed too large to be one in ft/s (above about 4E+306 mph) is no number:
+            // the import ends there, as at a letter.
+            const double fps = kmh ? KmhToFpsR(*read.value) : FpsOfMph(*read.value);
+            if (!std::isfinite(fps)) {
+                out.stop = {TransferStop::Why::SpeedTooLarge, value, v.line, v.text};
+                return out;
+            }
+            read.value = fps;
+        }
+        *numbers[k] = read;
+    }
     out.status = TransferReadStatus::Complete;
 
-    // From here a value that cannot be read is passed over.
-    double offset = 0;
-    if (r.read(offset)) out.offset = offset;
-    ReadName(r, out.maFile1);
-    ReadName(r, out.maFile2);
-    ReadName(r, out.crsFile1);
-    ReadName(r, out.crsFile2);
+    // From here a value that cannot be read is passed over: the offset is the value after
+    // W2, the four file names the lines after the offset's, and the known speed the first
+    // value after them.
+    int lastLine = values[7].line;
+    if (values.size() > 8) {
+        out.offset = NumberOf(values[8].text);
+        lastLine = values[8].line;
+    }
+    std::optional<QString>* const names[] = {&out.maFile1, &out.maFile2, &out.crsFile1, &out.crsFile2};
+    for (std::optional<QString>* name : names) {
+        if (lastLine >= int(lines.size())) break;
+        *name = lines[lastLine].trimmed();
+        ++lastLine;
+    }
     for (std::optional<QString>* crs : {&out.crsFile1, &out.crsFile2})
         if (*crs && **crs == NoFile) *crs = QString();
 
@@ -125,15 +148,29 @@ TransferReadResult ReadTransferFile(CaseReader& r, const TransferReadOptions& op
         out.v3.value.value_or(0) < TransferStandstill && out.v4.value.value_or(0) < TransferStandstill;
     if (options.source == TransferSource::InlineHandOver ||
         (options.source == TransferSource::HandOver && standstill)) {
-        double known = 0;
-        if (r.read(known)) out.knownV2 = known;
+        const auto known =
+            std::find_if(values.begin(), values.end(), [lastLine](const CsvValue& v) { return v.line > lastLine; });
+        if (known != values.end()) out.knownV2 = NumberOf(known->text);
     }
     return out;
 }
 
-TransferReadResult ReadTransferFile(const QByteArray& bytes, const TransferReadOptions& options) {
-    CaseReader r(bytes);
-    return ReadTransferFile(r, options);
+QString TransferStopInWords(const TransferStop& stop) {
+    const QString what = QString::fromLatin1(ValueWords[std::clamp(stop.value, 0, 8)]);
+    switch (stop.why) {
+        case TransferStop::Why::Ended:
+            return QStringLiteral(
+                       "it ends before %1, where a linear momentum transfer file holds eight numbers "
+                       "after the sender's name")
+                .arg(what);
+        case TransferStop::Why::NotANumber:
+            return QStringLiteral("line %1 holds \"%2\" where %3 stands").arg(stop.line).arg(stop.text, what);
+        case TransferStop::Why::SpeedTooLarge:
+            return QStringLiteral("%1 on line %2 (%3) is too large to be one").arg(what).arg(stop.line).arg(stop.text);
+        case TransferStop::Why::None:
+            break;
+    }
+    return {};
 }
 
 TransferReadResult ReadTransferFileAt(const QString& path, const TransferReadOptions& options) {

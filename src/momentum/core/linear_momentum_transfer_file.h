@@ -29,7 +29,6 @@
 #include "core/save_result.h"
 
 namespace molvane {
-class CaseReader;
 class CaseWriter;
 struct Settings;
 }  // namespace molvane
@@ -98,6 +97,23 @@ enum class TransferReadStatus {
     Unreadable,  // the file could not be opened or read: nothing
 };
 
+// Why a file stopped before W2, and where.
+struct TransferStop {
+    enum class Why {
+        None,           // it did not stop
+        Ended,          // the file ended before `value`
+        NotANumber,     // `text` on `line` stands where `value` belongs
+        SpeedTooLarge,  // the departure speed `text` on `line` is too large for ft/s
+    };
+    Why why = Why::None;
+    int value = 0;  // 1 to 8: A1, A2, A3, A4, V3, V4, W1, W2
+    int line = 0;   // from 1; 0 where the file ended
+    QString text;
+};
+// The stop in words, for the window's refusal ("line 6 holds "abc" where the departure
+// speed of unit 1 stands").
+QString TransferStopInWords(const TransferStop& stop);
+
 struct TransferReadResult {
     TransferReadStatus status = TransferReadStatus::Unreadable;
     QString message;                            // the reason when Unreadable and the file exists
@@ -112,13 +128,17 @@ struct TransferReadResult {
     // Line 15, the known speed of unit 2 in the primary display unit, unconverted;
     // only when the source reads it.
     std::optional<double> knownV2;
+    TransferStop stop;  // where a Stopped file stopped
     bool complete() const { return status == TransferReadStatus::Complete; }
 };
 
 // Speeds below this (ft/s) count as "does not move off" for the known-speed line.
 inline constexpr double TransferStandstill = 0.00015;
 
-TransferReadResult ReadTransferFile(CaseReader& r, const TransferReadOptions& options);
+// The sender's line is read whole; after it the numbers up to W2, the offset and the known
+// speed are separated by blanks, commas or line ends alike (a spreadsheet's empty cells
+// too, a number in quotes taken without them), and each file name is the line after the
+// value before it, read whole.
 TransferReadResult ReadTransferFile(const QByteArray& bytes, const TransferReadOptions& options);
 // Reads the file at `path` (a regular file only, never waited on).
 TransferReadResult ReadTransferFileAt(const QString& path, const TransferReadOptions& options);

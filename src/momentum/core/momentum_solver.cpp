@@ -217,6 +217,14 @@ DeltaVTriangleResult DeltaVTriangle(const DeltaVTriangleInput& in) {
     return out;
 }
 
+DeltaVTriangleResult DeltaVEntryTriangle(const DeltaVEntryTyped& typed, DeltaVTriangleInput rest) {
+    if (!typed.complete()) return {};
+    rest.deltaV = typed.deltaV.or0();
+    rest.pdof = typed.pdof.or0();
+    rest.slipAngle = typed.slip.or0();
+    return DeltaVTriangle(rest);
+}
+
 DeltaVModeAngles DeltaVAnglesFromInternal(double approachAngle2, double exitAngle1, double exitAngle2, double offset,
                                           const Settings& s) {
     DeltaVModeAngles out;

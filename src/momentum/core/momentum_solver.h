@@ -18,6 +18,8 @@
 #include <array>
 #include <optional>
 
+#include "core/quantity.h"
+
 namespace molvane {
 struct Settings;
 }  // namespace molvane
@@ -219,6 +221,15 @@ struct DeltaVTriangleResult {
     bool solved() const { return status == MomentumStatus::Solved; }
 };
 DeltaVTriangleResult DeltaVTriangle(const DeltaVTriangleInput& in);
+// The triangle of a delta-V entry as typed, the one rule of every window that proposes
+// departure speeds from it: without the measured delta-V or PDOF1 there is nothing to
+// propose (NotSolved), while a slip angle left blank is one of 0 (the vehicle travelled
+// along its axis). `rest` gives the weights, the angles and the tests.
+struct DeltaVEntryTyped {
+    Quantity deltaV, pdof, slip;
+    bool complete() const { return deltaV.given() && pdof.given(); }
+};
+DeltaVTriangleResult DeltaVEntryTriangle(const DeltaVEntryTyped& typed, DeltaVTriangleInput rest);
 
 // The three angles of the delta-V mode from the stored internal angles: A2 turned
 // back into the user's approach convention, A3 and A4 into the departure

@@ -181,12 +181,13 @@ void frmCrush::handOver(int index) {
     r.receiverTag = TagOfForm(form);
     if (r.receiverTag.isEmpty() && index == 8) r.receiverTag = QStringLiteral("LMO");
     r.transferFileName = momentum::transfer_sender::CrushFile;
+    const CrushVehicleData v1 = vehicle(1), v2 = vehicle(2);
     ColmHandOver h;
-    h.pdof1 = V[1].pdof;
+    h.pdof1 = v1.pdof;
     h.deltaV1 = DeltaV1;
     h.angles = colmAngleValues();
-    h.weight1 = V[1].weight;
-    h.weight2 = V[2].weight;
+    h.weight1 = v1.weight;
+    h.weight2 = v2.weight;
     h.speedV1 = SpeedV1;
     h.speedV2 = SpeedV2;
     h.speedV3 = SpeedV3;
@@ -200,8 +201,8 @@ void frmCrush::handOver(int index) {
         f.a4 = h.angles[2];
         f.v3 = SpeedV3;
         f.v4 = SpeedV4;
-        f.w1 = V[1].weight;
-        f.w2 = V[2].weight;
+        f.w1 = v1.weight;
+        f.w2 = v2.weight;
         f.offset = 0;
         f.crsFile1 = HandOverFileName(VehicleFileNames[1]);
         f.crsFile2 = HandOverFileName(VehicleFileNames[2]);
@@ -270,7 +271,7 @@ void frmCrush::Command3_Click(int index) {
             enableHandOvers(false);
             if (colmAngleValues() == std::array<double, 3>{}) {
                 // The angles the PDOFs give, kept as the captions show them.
-                const auto captions = DefaultColmAngles(V[1].pdof, V[2].pdof, currentSettings());
+                const auto captions = DefaultColmAngles(vehicle(1).pdof, vehicle(2).pdof, currentSettings());
                 ComputeHold hold;
                 for (int k = 0; k < 3; ++k) {
                     Label(in::ColmAngle2 + k)->setCaption(captions[size_t(k)]);
@@ -348,7 +349,7 @@ void frmCrush::ShowBalancePanel() {
     Label132(out::BalanceNothingMissing)->show();
     const int v = BalanceVehicle == 2 ? 2 : 1;
     Label132(out::BalanceHeading)->setText(QStringLiteral("Vehicle %1  (No Damage Speed: Bo)").arg(v));
-    const CrushVehicleData& d = V[size_t(v)];
+    const CrushVehicleData d = vehicle(v);
     auto need = [this](int i) {
         Label132(i)->show();
         Label132(out::BalanceNothingMissing)->hide();
@@ -634,16 +635,16 @@ void frmCrush::showExchangeImport(const CrushImport& c) {
 }
 
 void frmCrush::showImport(const CrushImport& c, std::initializer_list<std::pair<int, double>> shown) {
-    Label(in::Description)->setCaption(c.description);
+    bindings().setBoundText(in::Description, c.description);
     Label(in::Description)->setToolTip(c.description);
     for (const auto& [i, v] : shown) showVehicleInput(i, inputCaption(i, v), v);
     storeImported();
 }
 
 void frmCrush::storeImported() {
-    // Every imported value is stored now, whether or not the description differs
-    // from what the edit box holds.
-    StoreVehicleInputs(in::Description);
+    // Every imported value is in its row now, whether or not the description differs
+    // from what the edit box holds: the run follows.
+    vehicleInputChanged(in::Description);
     Label_Click(in::Description);
 }
 

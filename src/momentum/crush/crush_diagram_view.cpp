@@ -161,7 +161,7 @@ DiagramInput frmCrush::diagramInput() const {
     for (int v : {1, 2}) {
         DiagramVehicle& d = in.vehicles[size_t(v)];
         const Crash3Vehicle& r = LastResult.vehicles[size_t(v)];
-        d.data = V[size_t(v)];
+        d.data = vehicle(v);
         d.crushPointCount = CrushPointCount[size_t(v)];
         d.codX = r.profile.codX;
         d.codY = r.profile.codY;
@@ -236,7 +236,7 @@ void frmCrush::DrawCrushDiagram() {
     Check6->setVisible(vehicleView);
     Label7->setVisible(vehicleView);
     Check6_Click();
-    const CrushVehicleData& shown = V[size_t(l.view == 2 || l.view == 3 ? 2 : 1)];
+    const CrushVehicleData& shown = V[size_t(l.view == 2 || l.view == 3 ? 2 : 1)];  // its centroid's moves
     const bool moved[] = {shown.codOffsets[1] > 0, shown.codOffsets[1]<0, shown.codOffsets[0]> 0,
                           shown.codOffsets[0] < 0};
     for (int i = 0; i < 4; ++i) {
@@ -421,7 +421,7 @@ std::vector<FormView> frmCrush::layoutViews() {
     const auto fillCase = [this] {
         refresh();
         for (int v : {1, 2}) {
-            CrushVehicleData& d = V[size_t(v)];
+            CrushVehicleData d = vehicle(v);
             d.weight = 3000;
             d.vehicleLength = 180;
             d.vehicleWidth = 70;
@@ -437,6 +437,7 @@ std::vector<FormView> frmCrush::layoutViews() {
             d.surface = v == 1 ? SurfaceFront : SurfaceRight;
             d.pdof = v == 1 ? 10 : 80;
             for (int i = 1; i <= 4; ++i) d.crush.depths[size_t(i)] = i == 1 || i == 4 ? 2 : 8;
+            takeVehicle(v, d);
         }
         ColmAngles = {90, 30, 60};
         refresh();

@@ -65,7 +65,7 @@ SpeedDisplayUnit frmCrush::displayUnit() const {
 
 Crash3Input frmCrush::crashInput() const {
     Crash3Input in;
-    in.vehicles = V;
+    for (int v : {1, 2}) in.vehicles[size_t(v)] = vehicle(v);
     in.currentVehicle = CurrentVehicle;
     in.method = CentroidMethodFromPoints(CentroidMethod);
     for (size_t k = 0; k < 3; ++k) in.colmAngles[k] = ColmAngles[k].optional();
@@ -145,7 +145,7 @@ void frmCrush::ComputeCrash3() {
             EOption(i)->setChecked(false);
             EOption(i)->setAutoExclusive(true);
         }
-        const PdofCautionTexts t = PdofCautionMessage(cur().pdof, limit, configured);
+        const PdofCautionTexts t = PdofCautionMessage(vehicle(CurrentVehicle).pdof, limit, configured);
         Out(107)->setText(QStringLiteral("CAUTION"));
         Out(108)->setText(QStringLiteral("The PDOF exceeds the limits for this surface under CRASH3 guidelines"));
         Out(109)->setText(QStringLiteral("An INTERCEPT angle is measured from a line perpendicular to the surface"));
@@ -304,27 +304,29 @@ void frmCrush::showResults() {
 // ---- Stiffness and defaults ---------------------------------------------------------------
 
 void frmCrush::showStiffnessG() {
+    const CrushVehicleData d = vehicle(CurrentVehicle);
     ComputeHold hold;
-    showVehicleInput(in::StiffnessA, inputCaption(in::StiffnessA, cur().stiffnessA), cur().stiffnessA);
-    showVehicleInput(in::StiffnessB, inputCaption(in::StiffnessB, cur().stiffnessB), cur().stiffnessB);
+    showVehicleInput(in::StiffnessA, inputCaption(in::StiffnessA, d.stiffnessA), d.stiffnessA);
+    showVehicleInput(in::StiffnessB, inputCaption(in::StiffnessB, d.stiffnessB), d.stiffnessB);
     hold.end();
     double g = cur().stiffnessG;
     Out(out::StiffnessG)->setText(FormatDecimals(g, currentSettings()));
 }
 
 void frmCrush::applyTestStiffness() {
-    CrushVehicleData& d = cur();
-    const TestStiffness t = ComputeTestStiffness(d.test, currentSettings().Gravity);
+    const TestStiffness t = ComputeTestStiffness(vehicle(CurrentVehicle).test, currentSettings().Gravity);
     if (!t.computed()) return;
-    d.stiffnessA = t.a;
-    d.stiffnessB = t.b;
-    d.stiffnessG = t.g;
+    rows().stiffnessA = t.a;
+    rows().stiffnessB = t.b;
+    cur().stiffnessG = t.g;
     showStiffnessG();
 }
 
 void frmCrush::applyCategoryDefaults() {
-    if (!ApplyCategoryDefaults(cur())) return;
-    CompleteLength(cur());
+    CrushVehicleData d = vehicle(CurrentVehicle);
+    if (!ApplyCategoryDefaults(d)) return;
+    CompleteLength(d);
+    takeVehicle(CurrentVehicle, d);
 }
 
 // ---- Force balance -------------------------------------------------------------------------
@@ -346,7 +348,7 @@ void frmCrush::runBalance() {
     const int i = BalanceVehicle == 2 ? 2 : 1;
     const int j = 3 - i;
     auto force = [this](int v) {
-        const CrushVehicleData& d = V[size_t(v)];
+        const CrushVehicleData d = vehicle(v);
         const double depth = LastResult.vehicles[size_t(v)].profile.averageDepth.value_or(0);
         return CollisionForce(d.stiffnessA, d.stiffnessB, depth, d.damageWidth, d.interceptAngle);
     };
@@ -356,7 +358,7 @@ void frmCrush::runBalance() {
         target = BalanceMeanForce;
         if (i > 1) BalanceBothPending = 0;
     }
-    CrushVehicleData& d = V[size_t(i)];
+    const CrushVehicleData d = vehicle(i);
     BalanceInput in;
     in.bo = bo;
     in.weight = d.weight;
@@ -374,9 +376,9 @@ void frmCrush::runBalance() {
         if (i == 2 && BalanceBothPending == 0 && target == BalanceMeanForce) BalanceBothPending = 1;
         return;
     }
-    d.stiffnessA = b.a;
-    d.stiffnessB = b.b;
-    d.stiffnessG = b.g;
+    Rows[size_t(i)].stiffnessA = b.a;
+    Rows[size_t(i)].stiffnessB = b.b;
+    V[size_t(i)].stiffnessG = b.g;
     if (i == CurrentVehicle) showStiffnessG();
     TestPanelOpen = 1;
     Command_Click(cmd::TestCrash);
@@ -395,10 +397,11 @@ void frmCrush::runBalance() {
 // ---- Files ---------------------------------------------------------------------------------
 
 void frmCrush::readCase(CaseReader& reader) {
-    CrushVehicleFile f{cur(), colmAngleValues()};
+    // A value the file cannot give keeps what the input shows.
+    CrushVehicleFile f{vehicle(CurrentVehicle), colmAngleValues()};
     ParseCrushVehicleFile(reader, f);
-    cur() = f.vehicle;
-    cur().energyMultiplier = 0;
+    f.vehicle.energyMultiplier = 0;
+    takeVehicle(CurrentVehicle, f.vehicle);
     // An angle of 0 in the file is an empty angle input.
     for (size_t k = 0; k < 3; ++k) ColmAngles[k] = f.colmAngles[k] == 0 ? Quantity() : Quantity(f.colmAngles[k]);
 }
@@ -426,7 +429,7 @@ bool frmCrush::isCaseFile(CaseReader probe) const {
 }
 
 void frmCrush::writeCase(CaseWriter& writer) {
-    CrushVehicleFile file{cur(), colmAngleValues()};
+    CrushVehicleFile file{vehicle(CurrentVehicle), colmAngleValues()};
     // The run blanks the position of a point without a depth; the file keeps the
     // position the grid shows, so it opens again as it was typed.
     for (int i = 2; i <= CrushPoints; ++i)
@@ -440,9 +443,8 @@ void frmCrush::caseLoaded() {
     for (size_t k = 0; k < 3; ++k)
         Label(in::ColmAngle2 + int(k))
             ->setCaption(ColmAngles[k].given() ? NumberText(ColmAngles[k].or0()).trimmed() : QString());
-    // Every input is shown afresh from the file's values.
-    Label(in::Description)->setCaption({});
-    for (int i = in::Category; i <= in::LastVehicleInput; ++i) showVehicleInput(i, {}, 0);
+    // Every input is shown afresh from the file's values (its rows hold them).
+    for (int i = in::Category; i <= in::LastVehicleInput; ++i) Label(i)->setCaption({});
     // The edit box no longer holds the old vehicle's text; the refresh that follows a
     // load starts editing afresh.
     TextS->hide();

@@ -17,6 +17,7 @@
 #include "core/number_text.h"
 #include "core/quantity.h"
 #include "core/units.h"
+#include "momentum/crush/crush_model.h"
 #include "momentum/crush/crush_window.h"
 
 namespace molvane::crush {
@@ -83,6 +84,12 @@ double* VehicleField(CrushVehicleData& d, int i) {
         default:
             return nullptr;
     }
+}
+
+// The value of vehicle input i (0 where it has no field).
+double VehicleValue(const CrushVehicleData& d, int i) {
+    const double* field = VehicleField(const_cast<CrushVehicleData&>(d), i);
+    return field ? *field : 0;
 }
 
 Shown VehicleShown(int i, double v, const Settings& s) {
@@ -183,7 +190,7 @@ void frmCrush::inputChanged(int index, const QString& text, double) {
     switch (EditFrameIndex()) {
         case 1:
         case 9:
-            StoreVehicleInputs(index);
+            vehicleInputChanged(index);
             break;
         case 2:
             StoreCrushGridCell(index - GridBase);
@@ -212,23 +219,45 @@ void frmCrush::inputChanged(int index, const QString& text, double) {
     }
 }
 
-void frmCrush::StoreVehicleInputs(int index) {
+void frmCrush::vehicleInputChanged(int index) {
     if (!computeFlags().ComputeReady) return;
-    CrushVehicleData& d = cur();
-    const CrushVehicleRows& r = rows();
     if (index == in::Pdof) {
         // A new PDOF: the energy multiplier is chosen again for it.
-        d.energyMultiplier = 0;
+        cur().energyMultiplier = 0;
         Frame(panel::Caution)->hide();
     }
-    d.description = Label(in::Description)->caption();
-    Label(in::Description)->setToolTip(d.description);
-    d.category = RoundHalfEven(r.category.or0());
-    for (const VehicleRow& row : VehicleRows)
-        if (row.input >= in::Weight && row.input <= in::LastVehicleInput)
-            *VehicleField(d, row.input) = (r.*row.field).or0();
-    d.cgToRear = RearDistance(d.vehicleLength, d.cgToFront);
+    Label(in::Description)->setToolTip(rows().description);
     ComputeCrash3();
+}
+
+CrushVehicleData frmCrush::vehicle(int v) const {
+    CrushVehicleData d = V[size_t(v)];
+    const CrushVehicleRows& r = Rows[size_t(v)];
+    d.description = r.description;
+    d.category = RoundHalfEven(r.category.or0());
+    for (const VehicleRow& row : VehicleRows) {
+        double* field = VehicleField(d, row.input);
+        if (!field) continue;
+        const Quantity& typed = r.*row.field;
+        *field = row.input >= in::TestSpeed ? (typed.given() ? typed.or0() : Blank) : typed.or0();
+    }
+    d.cgToRear = RearDistance(d.vehicleLength, d.cgToFront);
+    return d;
+}
+
+void frmCrush::takeVehicle(int v, const CrushVehicleData& d) {
+    V[size_t(v)] = d;
+    CrushVehicleRows& r = Rows[size_t(v)];
+    r.description = d.description;
+    r.category = d.category > 0 ? Quantity(double(d.category)) : Quantity();
+    for (const VehicleRow& row : VehicleRows) {
+        if (!VehicleField(V[size_t(v)], row.input)) continue;
+        const double value = VehicleValue(d, row.input);
+        const bool given = row.input == in::Pdof           ? std::isfinite(value)
+                           : row.input == in::DamageOffset ? value != 0 && std::isfinite(value)
+                                                           : value > 0 && std::isfinite(value);
+        r.*row.field = given ? Quantity(value) : Quantity();
+    }
 }
 
 void frmCrush::StoreCrushGridCell(int index) {
@@ -297,7 +326,6 @@ void frmCrush::ColourZoneRow(int point, bool inches) {
 }
 
 void frmCrush::StoreTestInput(int index, const QString& typed) {
-    CrushVehicleData& d = cur();
     if (index == in::TestAverageCrush) {
         // "0" asks for the average of measured C values once it is all the user typed:
         // the averaging opens as the input is left, so "0.0" and "0.5" are typed on
@@ -313,14 +341,9 @@ void frmCrush::StoreTestInput(int index, const QString& typed) {
         }
         if (!placingEditor()) AverageCrushAsked = false;
     }
-    double* field = VehicleField(d, index);
-    const Quantity* row = rowField(index);
-    if (field && row) *field = row->given() ? row->or0() : Blank;
     // "OK" only while every test value is given: a blank one (the marker) would enter
     // the stiffness as a large negative number.
-    const bool all =
-        d.test.speed > 0 && d.test.bo > 0 && d.test.averageCrush > 0 && d.test.weight > 0 && d.test.damageWidth > 0;
-    Command(cmd::TestOk)->setEnabled(all);
+    Command(cmd::TestOk)->setEnabled(vehicle(CurrentVehicle).test.complete());
 }
 
 void frmCrush::OpenAverageCrushPanel() {
@@ -389,13 +412,11 @@ QString frmCrush::inputCaption(int index, double v) const {
     return ShownCaption(shown, s);
 }
 
-void frmCrush::showMainInput(int i) {
+void frmCrush::showMainInput(int i, const CrushVehicleData& d) {
     const Settings& s = currentSettings();
-    CrushVehicleData& d = cur();
     ValueLabel* l = Label(i);
-    double* field = VehicleField(d, i);
-    if (!l || !field) return;
-    const double v = *field;
+    if (!l || !VehicleField(cur(), i)) return;
+    const double v = VehicleValue(d, i);
     if (i >= in::TestSpeed && i <= in::TestDamageWidth) {
         showVehicleInput(i, v > 0 ? ShownCaption(VehicleShown(i, v, s), s) : QString(), v);
         return;
@@ -418,46 +439,37 @@ void frmCrush::showMainInput(int i) {
 }
 
 void frmCrush::ShowVehicleInputs() {
-    CrushVehicleData& d = cur();
+    const CrushVehicleData d = vehicle(CurrentVehicle);
     ComputeHold hold;
     bindVehicleRows();
-    Label(in::Description)->setCaption(d.description);
+    bindings().setBoundText(in::Description, d.description);
     Label(in::Description)->setToolTip(d.description.isEmpty() ? QStringLiteral("Description") : d.description);
     if (d.category > 0) {
         double cat = d.category;
         showVehicleInput(in::Category, FormatDecimals(cat, currentSettings()).trimmed(), d.category);
     }
-    for (int i = in::Weight; i <= in::LastVehicleInput; ++i) {
-        showMainInput(i);
-        if (i == in::CgToFront) {
-            // The length and the rear distance complete each other.
-            CompleteLength(d);
-        }
-    }
+    for (int i = in::Weight; i <= in::LastVehicleInput; ++i) showMainInput(i, d);
     if (d.stiffnessA == 0 && d.stiffnessB == 0) Out(out::StiffnessG)->setText(QStringLiteral(" A^2 / (2 * B)"));
     for (size_t k = 0; k < 3; ++k)
         if (Label(in::ColmAngle2 + int(k))->isBlank() && ColmAngles[k].nonZero())
             Label(in::ColmAngle2 + int(k))->setCaption(PlainCaption(ColmAngles[k].or0()));
     hold.end();
     for (int i = 1; i <= CrushPoints; ++i)
-        if (!rowField(GridBase + i)->given()) d.crush.depths[size_t(i)] = d.crush.positions[size_t(i)] = Blank;
+        if (!rowField(GridBase + i)->given()) cur().crush.depths[size_t(i)] = cur().crush.positions[size_t(i)] = Blank;
     ComputeCrash3();
 }
 
 void frmCrush::BlankUnsetInputs() {
-    CrushVehicleData& d = cur();
+    const CrushVehicleData d = vehicle(CurrentVehicle);
     ComputeHold hold;
     bindVehicleRows();
-    if (d.description.isEmpty()) {
-        Label(in::Description)->setCaption({});
-        Label(in::Description)->setToolTip(QStringLiteral("Description"));
-    }
+    bindings().setBoundText(in::Description, d.description);
+    if (d.description.isEmpty()) Label(in::Description)->setToolTip(QStringLiteral("Description"));
     if (d.category <= 0) showVehicleInput(in::Category, {}, 0);
     for (int i = in::Weight; i <= in::LastVehicleInput; ++i) {
-        const double v = *VehicleField(d, i);
+        const double v = VehicleValue(d, i);
         const bool unset = (i == in::TireRadiusFront || i == in::TireRadiusRear) ? v == 0 : !(v > 0);
         if (unset) showVehicleInput(i, {}, 0);
-        if (i == in::Length) d.cgToRear = RearDistance(d.vehicleLength, d.cgToFront);
     }
 }
 

@@ -142,6 +142,9 @@ void frmCrush::build() {
     vehicleFields.emplace_back(in::AverageCount, InputUnit::None, &AverageCountTyped, InputField::Kind::Kept);
     vehicleFields.emplace_back(in::AverageValue, InputUnit::None, &AverageValueTyped, InputField::Kind::Kept);
     bindings().addInputFields(vehicleFields);
+    // The description takes words: the vehicle on show keeps them as typed.
+    bindings().bindText(in::Description, {[this] { return rows().description; },
+                                          [this](const QString& typed) { rows().description = typed; }});
     middle->addWidget(Frame(panel::Measurements));
     middle->addWidget(Frame(panel::Test));
     middle->addWidget(Frame(panel::AverageCrush));
@@ -720,7 +723,7 @@ void frmCrush::Form_Resize() {
     Label101->setText(VehicleFileNames[size_t(CurrentVehicle)]);
     showCrushGrid();
     bindVehicleRows();
-    for (int i = in::TestSpeed; i <= in::TestDamageWidth; ++i) showMainInput(i);
+    for (int i = in::TestSpeed; i <= in::TestDamageWidth; ++i) showMainInput(i, vehicle(CurrentVehicle));
     for (int i = 1; i <= 4; ++i) {
         QRadioButton* r = Surf(i);
         r->setAutoExclusive(false);

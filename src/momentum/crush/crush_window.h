@@ -102,11 +102,13 @@ inline constexpr int ColmSpeeds12 = 4, ColmSpeeds34 = 5;
 }  // namespace out
 
 // The typed vehicle inputs of one vehicle, in internal units (lb, in, lbf/in, lbf/in^2,
-// ft/s, degrees), each blank while its input is empty. The run and the files read the
-// vehicle's CrushVehicleData, which the stores form from these fields; a value loaded
-// from a file or imported is kept here with every digit while its input shows it cut
-// to the configured decimals.
+// ft/s, degrees), each blank while its input is empty, and its description as typed:
+// the one home of what the user gives of the vehicle. The run, the files, the diagrams
+// and the hand-overs read the vehicle these fields give (frmCrush::vehicle); a value
+// loaded from a file or imported is kept here with every digit while its input shows it
+// cut to the configured decimals.
 struct CrushVehicleRows {
+    QString description;
     Quantity category, weight, damageWidth, damageOffset, pdof, stiffnessA, stiffnessB, yawRadius;
     Quantity wheelbase, cgToFrontAxle, cgToFront, length, width, frontTrack, rearTrack;
     Quantity tireRadiusFront, tireRadiusRear, tireWidthFront, tireWidthRear;
@@ -157,7 +159,11 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data ------------------------------------------------------------------
-    PerVehicle<CrushVehicleData> V;  // elements 1 and 2
+    // What each vehicle (elements 1 and 2) holds beyond its typed inputs: the damaged
+    // surface, the crush measurements, the centroid, the energy multiplier and what the
+    // run forms (stiffness G, the intercept). Its typed fields only carry a vehicle that
+    // arrives whole into the rows (takeVehicle); every reader asks vehicle(v).
+    PerVehicle<CrushVehicleData> V;
     PerVehicle<QString> VehicleFileNames;
     PerVehicle<int> CrushPointCount{};
     PerVehicle<double> CautionInterceptAngle{};
@@ -187,6 +193,13 @@ public:
     double SpeedV1 = 0, SpeedV2 = 0, SpeedV3 = 0, SpeedV4 = 0;
 
     CrushVehicleData& cur() { return V[size_t(CurrentVehicle)]; }
+    // Vehicle v as its inputs give it: V's own values with every typed value from its
+    // rows (a size or weight not given reads as 0, a test value not given as the blank).
+    CrushVehicleData vehicle(int v) const;
+    // A vehicle that arrives whole (a file, the category defaults): kept, and its typed
+    // values put into its rows as the inputs show them (a weight, size or test value
+    // not above 0, a damage offset of 0 or a category below 1 as not given).
+    void takeVehicle(int v, const CrushVehicleData& d);
     // The typed inputs of each vehicle (elements 1 and 2); the vehicle inputs, the
     // grid and the zone cells are bound to those of the vehicle on show.
     PerVehicle<CrushVehicleRows> Rows;
@@ -224,7 +237,8 @@ public:
     void LabelZ_Click(int k) { Label_Click(ZoneBase + k); }
     void LabelZP_Click(int k) { Label_Click(ZonePercentBase + k); }
     int EditFrameIndex() const;
-    void StoreVehicleInputs(int index);
+    // A vehicle input changed: its reasons and the run follow from the rows.
+    void vehicleInputChanged(int index);
     void StoreCrushGridCell(int index);
     void StoreZoneCell(int k, bool zoneValue);
     // `typed` is the text the input took: "0" as the average crush asks for the
@@ -321,7 +335,10 @@ private:
     void buildPanels();
     void buildResults();
     void showCrushGrid();
-    void showMainInput(int index);
+    // Shows vehicle input `index` of `d`, the vehicle on show, in the configured units.
+    void showMainInput(int index, const CrushVehicleData& d);
+    // Shows the stiffness A and B a test or the force balance gave the vehicle on show,
+    // and G.
     void showStiffnessG();
     void handOver(int index);
     // Empties the three COLM angle inputs and their fields.

@@ -222,18 +222,15 @@ std::optional<PicturePoint> SecondFileTail(const PicturePoint& impactSecond, dou
 // ---- DeltaV mode ---------------------------------------------------------------------------
 
 DeltaVModeResult DeltaVModeSpeeds(const DeltaVEntry& entry, double w1, double w2, double a2, double a3, double a4) {
-    if (!entry.longitudinal.given() || !entry.pdof1.given()) return {};
     momentum::DeltaVTriangleInput in;
-    in.deltaV = entry.longitudinal.or0();
-    in.pdof = entry.pdof1.or0();
-    in.slipAngle = entry.slip.or0();  // blank: no slip
     in.w1 = w1;
     in.w2 = w2;
     in.a2 = a2;
     in.a3 = a3;
     in.a4 = a4;
     in.angleTest = momentum::TriangleAngleTest::Positive;
-    const momentum::DeltaVTriangleResult t = momentum::DeltaVTriangle(in);
+    const momentum::DeltaVTriangleResult t =
+        momentum::DeltaVEntryTriangle({entry.longitudinal, entry.pdof1, entry.slip}, in);
     DeltaVModeResult out;
     if (!t.solved()) return out;
     out.solved = true;

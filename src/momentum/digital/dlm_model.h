@@ -208,9 +208,9 @@ struct DeltaVEntry {
 // Departure speeds from vehicle 1's measured longitudinal delta-V, PDOF1 and slip
 // angle, the weights and the angles A2, A3, A4, through the momentum core's delta-V
 // triangle: DV1 = dv / cos(|slip| + PDOF1), DV2 = DV1 W1 / W2, the V3 speed when A3 > 0,
-// the V4 speed when A2 - A4 > 0. A slip angle left blank is one of 0 (the vehicle
-// travelled along its axis); without the delta-V or PDOF1 there is nothing to compute.
-// `solved` false (nothing to enter) then, and when W2 is 0 or DV1 is not finite.
+// the V4 speed when A2 - A4 > 0; the blanks as momentum::DeltaVEntryTriangle reads them
+// (without the delta-V or PDOF1 nothing to compute, a blank slip angle is 0). `solved`
+// false (nothing to enter) then, and when W2 is 0 or DV1 is not finite.
 struct DeltaVModeResult {
     bool solved = false;
     double DV1 = 0, DV2 = 0;

@@ -36,6 +36,7 @@
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/core/momentum_formulae.h"
 #include "momentum/core/momentum_results.h"
+#include "momentum/core/momentum_solver.h"
 #include "momentum/linear/linear_momentum_file.h"
 #include "momentum/linear/linear_momentum_window.h"
 #include "platform/help.h"
@@ -53,15 +54,18 @@ constexpr TableMenuCommands CellCommands{.clearTable = cmd::ClearTable, .autoFil
 // ---- Commands ----------------------------------------------------------------------------
 
 void frmLM::Command_Click(int index) {
+    // The Opens ask for their file first: Esc, or a file they refuse, leaves every
+    // panel and result as it stood.
+    if (index == cmd::OpenCsv || index == cmd::OpenLmo) {
+        openCommand(index);
+        return;
+    }
     GraphicsPage = index;
     if (FrameF->isVisible()) {
         FrameF->hide();
         if (index == cmd::FormulaeWithData) return;
     }
     switch (index) {
-        case cmd::OpenCsv:
-            openTransferCommand();
-            break;
         case cmd::VectorAnalysis:
         case cmd::VelocityVectors:
         case cmd::Graphics:
@@ -96,6 +100,17 @@ void frmLM::Command_Click(int index) {
             Label_Click(in::KnownV2);
             break;
         case cmd::DeltaVExecute: {
+            // Nothing is proposed without the measured delta-V or PDOF1: the panel stays
+            // open, and the input left empty says so.
+            if (!momentum::DeltaVEntryTyped{Case.deltaV, Case.pdof, Case.slipAngle}.complete()) {
+                for (int i : {in::Pdof, in::DeltaV})
+                    if (bindings().inputField(i)->kept().blank() && !bindings().holdsTextWithoutAValue(i)) {
+                        bindings().noteInput(i, QStringLiteral("Missing"));
+                        Label_Click(i);
+                    }
+                bindings().showInputNotes();
+                break;
+            }
             const Settings& s = currentSettings();
             // The proposed speeds become the departure speeds with every digit.
             double v4 = FmtSpeedPrimary(solved.ProposedSpeed4, s).display;
@@ -142,24 +157,10 @@ void frmLM::Command_Click(int index) {
             SolveLinearMomentum();
             Label_Click(in::KnownV2);
             break;
-        case cmd::OpenLmo:
         case cmd::SaveLmo: {
             sessionFlags().SuppressEvents = false;
-            if (index == cmd::OpenLmo) {
-                // The case's links to its spin and crush files go only with a file
-                // read (readCase): an Open cancelled or refused changes nothing.
-                const QString name = askCaseFileName(true);
-                if (!name.isEmpty()) {
-                    loadCase(name);
-                    refresh();
-                    ApplyInputModes();
-                    returnToFirstInput();
-                    SolveLinearMomentum();
-                }
-            } else {
-                const QString name = askCaseFileName(false);
-                if (!name.isEmpty()) saveCase(name);
-            }
+            const QString name = askCaseFileName(false);
+            if (!name.isEmpty()) saveCase(name);
             returnToFirstInput();
             break;
         }
@@ -315,8 +316,8 @@ void frmLM::readCase(CaseReader& reader) {
         const QSignalBlocker block(group(count));
         if (QRadioButton* o = group(count)) o->setChecked(true);
     }
-    Label(in::RangePercent)->setCaption(NumberText(x.grid[19]).trimmed());
-    Label(in::IntervalPercent)->setCaption(NumberText(x.grid[29]).trimmed());
+    Case.rangePercent = x.grid[19];
+    Case.intervalPercent = x.grid[29];
 }
 
 void frmLM::caseLoaded() {
@@ -330,8 +331,8 @@ void frmLM::writeCase(CaseWriter& writer) {
     LmoExtras x;
     x.grid.fill(BlankMarker);
     GridToFile(x.grid, Case, data.OffsetAngle, s);
-    for (auto [index, element] : {std::pair{in::RangePercent, 19}, std::pair{in::IntervalPercent, 29}})
-        if (!Label(index)->isBlank()) x.grid[size_t(element)] = Val(Label(index)->caption());
+    for (auto [percent, element] : {std::pair{&Case.rangePercent, 19}, std::pair{&Case.intervalPercent, 29}})
+        if (percent->given()) x.grid[size_t(element)] = percent->or0();
     x.knownV2 = Case.knownV2.optional();
     // A unit left with friction and distance alone ("0" typed as its speed) keeps that
     // form in the file as the speed 0, which the load reads as the same switch.
@@ -349,7 +350,32 @@ void frmLM::writeCase(CaseWriter& writer) {
     WriteLmoFile(writer, kept, x);
 }
 
-void frmLM::openTransferCommand() {
+void frmLM::openCommand(int index) {
+    bool read = false;
+    if (index == cmd::OpenCsv) {
+        read = openTransferCommand();
+    } else {
+        // The case's links to its spin and crush files go only with a file read
+        // (readCase).
+        sessionFlags().SuppressEvents = false;
+        const QString name = askCaseFileName(true);
+        read = !name.isEmpty() && loadCase(name);
+        if (read) {
+            refresh();
+            ApplyInputModes();
+        }
+    }
+    if (read) {
+        // A case read is a new one: the formula panel closes, as for every command, and
+        // the case solves.
+        GraphicsPage = index;
+        FrameF->hide();
+        SolveLinearMomentum();
+    }
+    returnToFirstInput();
+}
+
+bool frmLM::openTransferCommand() {
     const bool handedOver = handoverFlags().TransferToLM || handoverFlags().VimToLM;
     QString name;
     if (handedOver) {
@@ -359,15 +385,14 @@ void frmLM::openTransferCommand() {
         name = Dialog({true, QStringLiteral("Linear Momentum (.csv/.txt) File"),
                        QStringLiteral("Linear Momentum (.csv/.txt) files|*.csv;*.txt"), QStringLiteral("CSV")});
     }
-    if (!name.isEmpty()) importTransfer(name, handedOver);
+    const bool read = !name.isEmpty() && importTransfer(name, handedOver);
     // The import takes a hand-over once, whatever it found in the file.
     handoverFlags().TransferToLM = false;
     handoverFlags().VimToLM = false;
-    SolveLinearMomentum();
-    returnToFirstInput();
+    return read;
 }
 
-void frmLM::importTransfer(const QString& fileName, bool handedOver) {
+bool frmLM::importTransfer(const QString& fileName, bool handedOver) {
     momentum::TransferReadOptions o;
     o.source = !handedOver               ? momentum::TransferSource::UserOpened
                : handoverFlags().VimToLM ? momentum::TransferSource::InlineHandOver
@@ -381,36 +406,19 @@ void frmLM::importTransfer(const QString& fileName, bool handedOver) {
     const ReadResult file = ReadRegularFile(path, MaxCaseFileBytes);
     if (!file.ok()) {
         refuse(file.status == ReadStatus::Missing ? QString() : NamedByFile(file.message, path));
-        return;
+        return false;
     }
-    // The sender's line, then one number a line up to the second weight: a file of
-    // another kind (a case of another window, an empty file) changes nothing.
-    const QStringList lines = CsvLines(file.bytes);
-    const auto firstLineOutOfPlace = [&lines]() {
-        for (int line = 2; line <= 9; ++line) {
-            if (line > lines.size()) return line;
-            const QStringList fields = CsvFieldsOf(lines[line - 1]);
-            // A spreadsheet's trailing commas leave empty fields after the number.
-            const bool onlyTheNumber =
-                std::all_of(fields.begin() + 1, fields.end(), [](const QString& f) { return f.isEmpty(); });
-            if (!CsvFieldIsNumber(fields.first()) || !onlyTheNumber) return line;
-        }
-        return 0;
-    };
+    // The sender's line, then the numbers up to the second weight: a file that does not
+    // hold them (a case of another window, an empty file) changes nothing, and the
+    // refusal says where it stopped.
     if (CsvHoldsNothing(file.bytes)) {
         refuse(CsvNotRead(path, CsvIsEmpty()));
-        return;
-    }
-    if (const int line = firstLineOutOfPlace()) {
-        refuse(CsvNotRead(
-            path, CsvLineIsNoRowOf(line, QStringLiteral("a linear momentum transfer file (one number a line)"))));
-        return;
+        return false;
     }
     const momentum::TransferReadResult r = momentum::ReadTransferFile(file.bytes, o);
     if (!r.complete()) {
-        refuse(QStringLiteral("\"%1\" was not opened: a departure speed in it is too large to be one.")
-                   .arg(QFileInfo(path).fileName()));
-        return;
+        refuse(CsvNotRead(path, momentum::TransferStopInWords(r.stop)));
+        return false;
     }
     // A file that could not be read changed nothing above; one that was read replaces
     // the case, and a file the user opened names its own spin and crush files, or none.
@@ -459,6 +467,7 @@ void frmLM::importTransfer(const QString& fileName, bool handedOver) {
     refresh();
     ApplyInputModes();
     returnToFirstInput();
+    return true;
 }
 
 void frmLM::ReadTransferFile(const QString& fileName, bool handedOver) { importTransfer(fileName, handedOver); }

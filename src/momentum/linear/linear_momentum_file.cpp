@@ -105,9 +105,10 @@ void ReadLmoFile(CaseReader& r, LinearMomentumData& d, LmoExtras& x) {
         if (r.read(v)) x.grid[size_t(e)] = v;
     }
     // read() leaves the reader at the start of the next line: the names follow whole.
+    // "None" is the file's word for no scale vehicle: the input shows none.
     for (int u = 1; u <= 2; ++u) {
         QString name;
-        if (r.readLine(name)) d.CrsFileNames[size_t(u)] = name;
+        if (r.readLine(name)) d.CrsFileNames[size_t(u)] = name == LmoNoneName ? QString() : name;
     }
     for (int e : {19, 29}) {
         double v = BlankMarker;

@@ -160,8 +160,6 @@ struct LinearMomentumData {
     PerUnit<int> SelectedFragment{0, 1, 1};
     PerUnit<int> ExitVehicleIndex{0, 1, 2};
 
-    double DeltaVInput = 0, PdofInput = 0, SlipAngleInput = 0;
-
     PerUnit<QString> MaFileNames, CrsFileNames;
     // The iteration grid (0-7 "Minimum", 10-17 "Maximum", 20-27 "Interval"), the
     // uncertainty range (19) and step (29) in percent, the delta-V bounds (30-37).
@@ -199,6 +197,8 @@ struct LmCase {
     // lb) and the delta-V bounds [1..8] (ft/s).
     std::array<std::array<Quantity, 3>, 9> grid;
     std::array<Quantity, 9> bounds;
+    // The uncertainty's "Range (+/-)" and "Interval", in percent as typed.
+    Quantity rangePercent, intervalPercent;
     // The animation settings as typed: each unit's size (1-5), the rotation of the X and
     // Y axes and the tilt of the Z axis in degrees, the time frame (1-10).
     Quantity size1{4.0}, size2{4.0}, rotation{0.0}, tilt{0.0}, timeFrame{1.0};

@@ -111,9 +111,16 @@ void frmLM::solveCase() {
         data.SelectedFragment = {0, 1, 1};
         const momentum::DeltaVModeAngles a = momentum::DeltaVAnglesFromInternal(
             data.ApproachAngles[2], data.ExitAngles()[1], data.ExitAngles()[2], data.OffsetAngle, s);
+        // Without the measured delta-V or PDOF1 nothing is proposed: "Execute" then says
+        // which is missing.
+        momentum::DeltaVTriangleInput rest;
+        rest.w1 = data.ExitWeights()[1];
+        rest.w2 = data.ExitWeights()[2];
+        rest.a2 = a.a2;
+        rest.a3 = a.a3;
+        rest.a4 = a.a4;
         const momentum::DeltaVTriangleResult t =
-            momentum::DeltaVTriangle({data.DeltaVInput, data.PdofInput, data.SlipAngleInput, data.ExitWeights()[1],
-                                      data.ExitWeights()[2], a.a2, a.a3, a.a4});
+            momentum::DeltaVEntryTriangle({Case.deltaV, Case.pdof, Case.slipAngle}, rest);
         if (t.speed3) solved.ProposedSpeed3 = *t.speed3;
         if (t.speed4) solved.ProposedSpeed4 = *t.speed4;
     }

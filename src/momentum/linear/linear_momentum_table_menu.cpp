@@ -156,6 +156,7 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
     d.skippedRowText = QStringLiteral("NA");
     d.autoFillAsTyped = true;
     d.autoFillKeepsUnreadPercent = true;
+    d.keepsReplacedPercentages = true;
     d.clearsAlso = [](int col) { return in::Bound(col); };
     d.fdAutoCycler = false;
     // The uncertainty table marks A1's cells, with a 0 kept, before its question.

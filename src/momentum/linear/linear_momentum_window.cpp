@@ -320,6 +320,8 @@ void frmLM::build() {
     }
     grid.button(Command, cmd::AutoFill, QStringLiteral("AutoFill"));
     grid.button(Command, cmd::ClearTable, QStringLiteral("Clear Table"));
+    bindings().addInputFields({{in::RangePercent, InputUnit::None, &Case.rangePercent, InputField::Kind::Kept},
+                               {in::IntervalPercent, InputUnit::None, &Case.intervalPercent, InputField::Kind::Kept}});
     Label(in::RangePercent)->setCaption(QStringLiteral("1-100"));
     Label(in::IntervalPercent)->setCaption(QStringLiteral("1-200"));
     root->addWidget(Frame(panel::Menu));
@@ -571,8 +573,8 @@ std::vector<FormView> frmLM::layoutViews() {
         {QStringLiteral("finite difference"),
          [this] {
              Tables->returnButton()->click();
-             Label(in::RangePercent)->setCaption(QStringLiteral("10"));
-             Label(in::IntervalPercent)->setCaption(QStringLiteral("5"));
+             bindings().setBound(in::RangePercent, Quantity(10.0));
+             bindings().setBound(in::IntervalPercent, Quantity(5.0));
              Command_Click(cmd::AutoFill);  // AutoFill: the grid then matches, no question
              Command3_Click(cmd::FiniteDifference);
          }},
@@ -678,9 +680,6 @@ void frmLM::StoreInputs() {
     ReadFragmentSelection();
     // The window data are formed from the case alone: no caption is read.
     StoreCase(data, Case, currentSettings());
-    data.DeltaVInput = Case.deltaV.or0();
-    data.PdofInput = Case.pdof.or0();
-    data.SlipAngleInput = Case.slipAngle.or0();
 }
 
 SolveStatus frmLM::solve() {
@@ -763,7 +762,6 @@ void frmLM::inputChanged(int index, const QString& text, double) {
             return;
         case in::Crs1:
         case in::Crs2:
-            data.CrsFileNames[size_t(index - in::Crs1 + 1)] = text;
             SetVehicleScale();
             return;
         case in::Size1:

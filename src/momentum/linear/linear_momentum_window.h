@@ -301,8 +301,10 @@ private:
         std::array<bool, 4> outside{};
     };
     std::vector<RowMark> lastMarks_;
-    void openTransferCommand();
-    void importTransfer(const QString& fileName, bool handedOver);
+    // The two Opens: a file chosen and read solves; Esc or a file refused changes nothing.
+    void openCommand(int index);
+    bool openTransferCommand();
+    bool importTransfer(const QString& fileName, bool handedOver);
     void loadMotionAnalysisFiles();
     bool inline1Ticked() const;  // "Inline Collision (EBS)"
     bool inline2Ticked() const;  // "Inline Collision (V' && Ed or Dv1)"

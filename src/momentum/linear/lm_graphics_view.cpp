@@ -112,6 +112,9 @@ void frmLM::buildGraphics(QWidget* page, QBoxLayout* root) {
     GridBuilder files = panel.frame(Frame, panel::ScaleVehicle, QStringLiteral("Scale (Crush .CRS) Vehicle"));
     files.input(Label, in::Crs1, QStringLiteral("Unit 1"));
     files.input(Label, in::Crs2, QStringLiteral("Unit 2"));
+    // File names typed here become the scale-vehicle files: the case keeps the words.
+    bindings().bindText(in::Crs1, &data.CrsFileNames[1]);
+    bindings().bindText(in::Crs2, &data.CrsFileNames[2]);
     files.button(Command2, cmd::Browse(1), QStringLiteral("Browse"));
     files.button(Command2, cmd::Browse(2), QStringLiteral("Browse "));
     for (int u = 1; u <= 2; ++u) {
@@ -417,9 +420,6 @@ void frmLM::Option10_Click(int unit, int choice) {
 
 void frmLM::openAnimationSettings() {
     for (int f : {panel::Output(1), panel::Output(2), panel::Commands}) Frame(f)->hide();
-    // The file labels show the case's scale vehicles (a loaded case brings its own).
-    Label(in::Crs1)->setCaption(data.CrsFileNames[1]);
-    Label(in::Crs2)->setCaption(data.CrsFileNames[2]);
     Frame(panel::Animation)->show();
     if (NamesFile(data.MaFileNames[1]) || NamesFile(data.MaFileNames[2])) {
         Option5(drawing::DistanceVectors)->show();
@@ -458,8 +458,7 @@ void frmLM::showInputScreen() {
 void frmLM::Command2_Click(int index) {
     const QString name = Dialog({true, QStringLiteral("Scale Vehicle (PlenkaV) File"),
                                  QStringLiteral("Scale Vehicle (*.crs) files|*.crs"), QStringLiteral("CRS")});
-    Label(in::Crs1 + index)->setCaption(name);
-    data.CrsFileNames[size_t(index + 1)] = name;
+    bindings().setBoundText(in::Crs1 + index, name);
     SetupGraphics();
 }
 

@@ -592,7 +592,9 @@ void frmANGmo::Option6_Click(int index) {
 }
 
 void frmANGmo::Command_Click(int index) {
-    if (index <= 4) ShowMainPanels();
+    // The Open goes back to the main view only with a case read (caseLoaded): Esc, or a
+    // file it refuses, leaves the menu or the tables on show as they were.
+    if (index <= 4 && index != cmd::Open) ShowMainPanels();
     if (RunTableCommand(*this, *tables, nullptr, TableCommands, index)) return;
     switch (index) {
         case 0:  // "Iteration / FD Analysis"
@@ -744,6 +746,7 @@ void frmANGmo::readCase(CaseReader& reader) { ReadAmoFile(reader, Case); }
 void frmANGmo::writeCase(CaseWriter& writer) { WriteAmoFile(writer, Case); }
 
 void frmANGmo::caseLoaded() {
+    ShowMainPanels();
     showOptions();
     refresh();
 }

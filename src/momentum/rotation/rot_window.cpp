@@ -270,9 +270,12 @@ SolveStatus frmROT::solve() {
     // text that is no number (the case is not the one typed) or a number whose exponent
     // is still to be typed (no table of it is written either).
     if (bindings().holdsTextWithoutAValue()) Result.status = SolveStatus::NoSolution;
+    Average = Result.solved() ? Quantity(Result.average) : Quantity();
+    TotalRotation = Result.solved() ? Quantity(Result.totalRotation()) : Quantity();
+    // Nor while the form refuses the results ("Gives no possible result": a heading too
+    // large to write): no direction or wheel text stands beside the reason.
+    Result.status = refuseImpossibleResults(Result.status);
     const bool solved = Result.solved();
-    Average = solved ? Quantity(Result.average) : Quantity();
-    TotalRotation = solved ? Quantity(Result.totalRotation()) : Quantity();
     Data(cmd::DirectionOutput)
         ->setText(!solved                ? QString()
                   : Result.direction > 0 ? QStringLiteral("Counter-Clockwise")

@@ -73,7 +73,7 @@ TEST_F(MomentumReceiversTest, CrushTransferShowsItsCaseInThePdofWindow) {
     RegisterModule<pdof::frmPDOF>(*currentModules());
     auto w = test::OpenWindow<crush::frmCrush>();
     test::TypeOver(*w, 3, QStringLiteral("3000"));
-    w->V[2].weight = 4000;
+    w->Rows[2].weight = 4000.0;  // typed into vehicle 2
     w->SpeedV1 = 55;
     w->SpeedV2 = 22;
     w->SpeedV3 = 44;

@@ -5,7 +5,8 @@
 // speed legend, the angles in the linear momentum convention and the restitution,
 // shows the formulae page, runs the iteration and finite-difference tables through
 // the shared table workflow, keeps ".vec" case files and hands its solution to the
-// linear momentum, digital momentum and omni momentum windows.
+// linear momentum, digital momentum and omni momentum windows. The picture is in
+// vector_graph.cpp, the uncertainty grid in vector_uncertainty.cpp.
 
 #include <QtCore/QString>
 #include <memory>
@@ -132,6 +133,11 @@ private:
     void showModes();
     void clearPictureLabels();
     void showFiniteDifference(TablePanel& panel);
+    // A text in the chosen mode's dark red, or in the window's own colour.
+    static void SetChosen(QWidget* w, bool chosen);
+    // The restitution column of an iteration page in bold blue; the uncertainty table
+    // puts its Low values there, plain.
+    static void MarkRestitutionColumn(TablePanel& p, bool on);
     void handOver(int index);
     bool menuOpen() const;
 };

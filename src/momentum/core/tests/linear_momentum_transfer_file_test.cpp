@@ -209,10 +209,25 @@ TEST(TransferFileTest, ShortAndMalformedFiles) {
     EXPECT_FALSE(r.offset);
     EXPECT_EQ(r.maFile1, "a.spn");
 
-    // Numbers may share a line, separated by commas or blanks.
-    r = ReadTransferFile(QByteArray("X\n0,90,0,0\n30 30\n3000,3000\n"), {TransferSource::HandOver, false});
-    EXPECT_TRUE(r.complete());
-    EXPECT_DOUBLE_EQ(*r.v4.value, 44);
+    // Numbers may share a line, separated by commas or blanks; a spreadsheet's empty
+    // cells separate as one comma does, and quotes go.
+    for (const char* file : {"X\n0,90,0,0\n30 30\n3000,3000\n", "X\n0 90 0 0 30\t30 3000 3000\n",
+                             "X,,,\n0,,,\n90,,,\n0,,,\n0,,,\n30,,,\n30,,,\n3000,,,\n3000,,,\n",
+                             "\"X\"\n\"0\"\n\"90\"\n\"0\"\n\"0\"\n\"30\"\n\"30\"\n\"3000\"\n\"3000\"\n"}) {
+        r = ReadTransferFile(QByteArray(file), {TransferSource::HandOver, false});
+        EXPECT_TRUE(r.complete()) << file;
+        EXPECT_EQ(r.a2.value, 90.0) << file;
+        EXPECT_DOUBLE_EQ(*r.v4.value, 44) << file;
+        EXPECT_EQ(r.w2.value, 3000.0) << file;
+    }
+    // All on one line, offset included: the file names are the lines after it.
+    r = ReadTransferFile(QByteArray("X\n0 90 0 0 30 30 3000 3000 15\na.spn\nNone\nc.crs\nNone\n0\n"),
+                         {TransferSource::HandOver, false});
+    EXPECT_EQ(r.offset, 15.0);
+    EXPECT_EQ(r.maFile1, "a.spn");
+    EXPECT_EQ(r.crsFile1, "c.crs");
+    EXPECT_EQ(r.crsFile2, "");
+    EXPECT_FALSE(r.knownV2);
 
     // A speed whose ft/s would overflow is no number: the import ends at it.
     r = ReadTransferFile(QByteArray("X\n0,90,0,0\n30 9E+306\n3000,3000\n"), {TransferSource::HandOver, false});
@@ -220,6 +235,32 @@ TEST(TransferFileTest, ShortAndMalformedFiles) {
     EXPECT_DOUBLE_EQ(*r.v3.value, 44);
     EXPECT_FALSE(r.v4.read);
     EXPECT_FALSE(r.v4.value);
+}
+
+// Each stop says what stopped it and where, naming the value the layout holds there.
+TEST(TransferFileTest, AStopSaysWhereAndWhy) {
+    const struct {
+        const char* file;
+        const char* said;
+    } cases[] = {
+        {"Table\r\n0\r\n90\r\n30\r\n60\r\n40\r\n30\r\n3000\r\n",
+         "it ends before the weight of unit 2, where a linear momentum transfer file holds eight numbers after the "
+         "sender's name"},
+        {"GIF89a\x01\x00\x01",
+         "it ends before the approach angle of unit 1, where a linear momentum transfer file "
+         "holds eight numbers after the sender's name"},
+        {"Table\r\n0\r\n90\r\n30\r\n60\r\n40mph\r\n",
+         "line 6 holds \"40mph\" where the departure speed of unit 1 stands"},
+        {"Table\r\n0 abc\r\n", "line 2 holds \"abc\" where the approach angle of unit 2 stands"},
+        {"Table\r\n0,90,0,0\r\n30,\"1,5\"\r\n", "line 3 holds \"1,5\" where the departure speed of unit 2 stands"},
+        {"Table\n0,90,0,0\n30 9E+306\n3000,3000\n",
+         "the departure speed of unit 2 on line 3 (9E+306) is too large to be one"},
+    };
+    for (const auto& c : cases) {
+        const TransferReadResult r = ReadTransferFile(QByteArray(c.file), {});
+        EXPECT_EQ(r.status, TransferReadStatus::Stopped) << c.file;
+        EXPECT_EQ(TransferStopInWords(r.stop).toStdString(), c.said);
+    }
 
     for (const QByteArray& junk : {QByteArray(), QByteArray("\0\0\xff", 3), QByteArray("\r\n\r\n")})
         EXPECT_EQ(ReadTransferFile(junk, {}).status, TransferReadStatus::Stopped);

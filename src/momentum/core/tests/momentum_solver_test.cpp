@@ -355,6 +355,18 @@ TEST(MomentumSolverTest, DeltaVTriangle) {
     in.w2 = 0;
     EXPECT_EQ(DeltaVTriangle(in).status, MomentumStatus::NotSolved);
 
+    // As typed: no triangle without the delta-V or PDOF1 (a blank is no 0 to propose
+    // speeds from); a blank slip angle is one of 0.
+    DeltaVTriangleInput rest = in;
+    rest.w2 = 3000;
+    rest.a3 = 30;
+    rest.a4 = 60;
+    EXPECT_FALSE(DeltaVEntryTriangle({Quantity(), Quantity(30.0), Quantity(0.0)}, rest).solved());
+    EXPECT_FALSE(DeltaVEntryTriangle({Quantity(20.0), Quantity(), Quantity(0.0)}, rest).solved());
+    r = DeltaVEntryTriangle({Quantity(20.0), Quantity(30.0), Quantity()}, rest);
+    ASSERT_TRUE(r.solved());
+    EXPECT_NEAR(r.dv1, dv1, 1e-12);
+
     // The crush analysis's form: the delta-V is already along the PDOF, angles that
     // are negative count, and the impact speeds come from the same triangle.
     DeltaVTriangleInput crush;

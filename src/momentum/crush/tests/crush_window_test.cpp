@@ -92,7 +92,7 @@ TEST_F(CrushWindowTest, TestStiffnessOkOnlyWhileAllFiveTestValuesAreGiven) {
     EXPECT_TRUE(w->Command(6)->isEnabled());
     // A test value emptied again is blank: "OK" goes off with it.
     type(*w, 44, {});
-    EXPECT_EQ(w->V[1].test.weight, BlankMarker);
+    EXPECT_EQ(w->vehicle(1).test.weight, BlankMarker);
     EXPECT_FALSE(w->Command(6)->isEnabled());
     type(*w, 44, QStringLiteral("3000"));
     ASSERT_TRUE(w->Command(6)->isEnabled());
@@ -101,8 +101,8 @@ TEST_F(CrushWindowTest, TestStiffnessOkOnlyWhileAllFiveTestValuesAreGiven) {
     EXPECT_TRUE(w->Frame(2)->isVisibleTo(w.get()));
     EXPECT_EQ(w->Label(7)->caption(), "250.5175");
     EXPECT_EQ(w->Label(8)->caption(), "62.6293");
-    EXPECT_NEAR(w->V[1].stiffnessA, 250.51760, 1e-4);
-    EXPECT_NEAR(w->V[1].stiffnessB, 62.62940, 1e-4);
+    EXPECT_NEAR(w->vehicle(1).stiffnessA, 250.51760, 1e-4);
+    EXPECT_NEAR(w->vehicle(1).stiffnessB, 62.62940, 1e-4);
     EXPECT_TRUE(w->Out(99)->text().contains("501.035")) << w->Out(99)->text().toStdString();
 }
 
@@ -123,7 +123,7 @@ TEST_F(CrushWindowTest, AverageCrushPanelTakesEquallySpacedMeasurements) {
     }
     EXPECT_TRUE(w->Frame(6)->isVisibleTo(w.get()));
     EXPECT_EQ(w->Label(43)->caption(), "12.0000");
-    EXPECT_DOUBLE_EQ(w->V[1].test.averageCrush, 12);
+    EXPECT_DOUBLE_EQ(w->vehicle(1).test.averageCrush, 12);
 }
 
 // "0.0" is a crush of 0, typed key by key or pasted whole (its first "0" opened the
@@ -146,7 +146,7 @@ TEST_F(CrushWindowTest, AnAverageCrushTypedAsZeroPointZeroIsACrushOfZero) {
         EXPECT_EQ(w->Label(43)->caption(), "0.0");
         EXPECT_TRUE(w->Frame(6)->isVisibleTo(w.get()));
         EXPECT_FALSE(w->Frame(7)->isVisibleTo(w.get()));
-        EXPECT_EQ(w->V[1].test.averageCrush, 0);
+        EXPECT_EQ(w->vehicle(1).test.averageCrush, 0);
         EXPECT_FALSE(w->Command(6)->isEnabled());
         // Left with Enter it stays a crush of 0.
         test::PressKey(w->TextS, Qt::Key_Return);
@@ -171,7 +171,8 @@ TEST_F(CrushWindowTest, AnAverageCrushTypedAsZeroPointZeroIsACrushOfZero) {
         test::TypeOver(*w, 43, QStringLiteral("0"));
         EXPECT_FALSE(w->Frame(7)->isVisibleTo(w.get()));
         EXPECT_FALSE(w->Command(6)->isEnabled());
-        EXPECT_EQ(w->V[1].test.averageCrush, 20);  // "0" is no crush
+        // The input holds the 0 it shows, no crush to form a stiffness from: "OK" waits.
+        EXPECT_EQ(w->vehicle(1).test.averageCrush, 0);
         l.leave(*w);
         EXPECT_TRUE(w->Frame(7)->isVisibleTo(w.get()));
         EXPECT_EQ(w->editLabelIndex(), 46);
@@ -196,7 +197,7 @@ TEST_F(CrushWindowTest, NumberPadEditsTheGridCellBeingEdited) {
     EXPECT_DOUBLE_EQ(w->V[1].crush.depths[3], 12);
     // The weight input with the same number is untouched.
     EXPECT_EQ(w->Label(3)->caption(), "3000");
-    EXPECT_DOUBLE_EQ(w->V[1].weight, 3000);
+    EXPECT_DOUBLE_EQ(w->vehicle(1).weight, 3000);
     // C3 is the last filled point; emptying it leaves no points at all.
     EXPECT_EQ(w->CrushPointCount[1], 3);
     click(w->frameNP()->CommandNP(13));
@@ -238,11 +239,11 @@ TEST_F(CrushWindowTest, VehicleDataImportStoresEvenWhenTheDescriptionIsUnchanged
     EXPECT_EQ(lookup.request(), 321321);
     ASSERT_TRUE(w->Command1(1)->isVisibleTo(w.get()));
     click(w->Command1(1));
-    EXPECT_DOUBLE_EQ(w->V[1].weight, 3000);
-    EXPECT_DOUBLE_EQ(w->V[1].wheelbase, 100);
-    EXPECT_DOUBLE_EQ(w->V[1].cgToFront, 76);
-    EXPECT_DOUBLE_EQ(w->V[1].vehicleLength, 160);
-    EXPECT_DOUBLE_EQ(w->V[1].rearTrack, 54);
+    EXPECT_DOUBLE_EQ(w->vehicle(1).weight, 3000);
+    EXPECT_DOUBLE_EQ(w->vehicle(1).wheelbase, 100);
+    EXPECT_DOUBLE_EQ(w->vehicle(1).cgToFront, 76);
+    EXPECT_DOUBLE_EQ(w->vehicle(1).vehicleLength, 160);
+    EXPECT_DOUBLE_EQ(w->vehicle(1).rearTrack, 54);
     EXPECT_EQ(w->Label(3)->caption(), "3000.0000");
 }
 
@@ -265,8 +266,9 @@ TEST_F(CrushWindowTest, ImportedValueTooLargeForTheUnitStaysBlank) {
             const QString caption = w->Label(i)->caption();
             EXPECT_FALSE(caption.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << i << caption.toStdString();
         }
-        for (double v : {w->V[1].weight, w->V[1].wheelbase, w->V[1].cgToFrontAxle, w->V[1].cgToFront,
-                         w->V[1].vehicleLength, w->V[1].vehicleWidth, w->V[1].frontTrack, w->V[1].rearTrack})
+        for (double v : {w->vehicle(1).weight, w->vehicle(1).wheelbase, w->vehicle(1).cgToFrontAxle,
+                         w->vehicle(1).cgToFront, w->vehicle(1).vehicleLength, w->vehicle(1).vehicleWidth,
+                         w->vehicle(1).frontTrack, w->vehicle(1).rearTrack})
             EXPECT_TRUE(std::isfinite(v));
     }
 }
@@ -279,7 +281,7 @@ TEST_F(CrushWindowTest, ImportWithoutTransferFileOrProgramChangesNothing) {
     click(w->Command1(1));
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_EQ(prompter->shown[0].text, "No ZezoVadur Lite data to transfer");
-    EXPECT_DOUBLE_EQ(w->V[1].weight, 2500);
+    EXPECT_DOUBLE_EQ(w->vehicle(1).weight, 2500);
     // The outside program: none in the folder, nothing starts.
     QDir(folder()).mkdir(QStringLiteral("vehicles"));
     vehiclePrograms().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
@@ -298,9 +300,9 @@ TEST_F(CrushWindowTest, ImportWithoutTransferFileOrProgramChangesNothing) {
               "FRONT\r\n180\r\n69\r\n77\r\n100\r\n0\r\n42\r\n65\r\n64\r\nAUTOMATIC\r\n");
     w->Command2_Click(2);
     EXPECT_EQ(w->Label(1)->caption(), "Generic Minivan");
-    EXPECT_DOUBLE_EQ(w->V[1].weight, 4200);
-    EXPECT_DOUBLE_EQ(w->V[1].cgToFrontAxle, 45);
-    EXPECT_DOUBLE_EQ(w->V[1].cgToFront, 85);  // 45 + (180 - 100) / 2
+    EXPECT_DOUBLE_EQ(w->vehicle(1).weight, 4200);
+    EXPECT_DOUBLE_EQ(w->vehicle(1).cgToFrontAxle, 45);
+    EXPECT_DOUBLE_EQ(w->vehicle(1).cgToFront, 85);  // 45 + (180 - 100) / 2
 }
 
 TEST_F(CrushWindowTest, CategoryOutsideTheTableIsRefused) {
@@ -310,13 +312,13 @@ TEST_F(CrushWindowTest, CategoryOutsideTheTableIsRefused) {
     click(w->Command3(0));
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_EQ(prompter->shown[0].text, "Select Category between 1 and 11");
-    EXPECT_DOUBLE_EQ(w->V[1].weight, 0);
+    EXPECT_DOUBLE_EQ(w->vehicle(1).weight, 0);
     type(*w, 2, QStringLiteral("1"));
     prompter->answers.push_back(answer::Ok);
     click(w->Command3(0));
     EXPECT_EQ(prompter->shown.back().text, "Proceeding will reset the Category defaults for this vehicle!");
-    EXPECT_DOUBLE_EQ(w->V[1].weight, 2208);
-    EXPECT_DOUBLE_EQ(w->V[1].vehicleLength, 159.8);
+    EXPECT_DOUBLE_EQ(w->vehicle(1).weight, 2208);
+    EXPECT_DOUBLE_EQ(w->vehicle(1).vehicleLength, 159.8);
 }
 
 TEST_F(CrushWindowTest, ColmAnglesFromThePdofsAndTheHandOverButtons) {
@@ -439,13 +441,13 @@ TEST_F(CrushWindowTest, OpenSaveAndTheTwoLastCases) {
     click(w->Vehicle(2));
     chooser->answers.push_back(path(QStringLiteral("blue.crs")));
     click(w->Command(0));
-    EXPECT_EQ(w->V[2].description, "Blue car, 4 doors");
-    EXPECT_DOUBLE_EQ(w->V[2].weight, 3000);
+    EXPECT_EQ(w->vehicle(2).description, "Blue car, 4 doors");
+    EXPECT_DOUBLE_EQ(w->vehicle(2).weight, 3000);
     EXPECT_EQ(w->Label(3)->caption(), "3000.0000");
     // A cancelled Open changes nothing.
     chooser->answers.push_back(QString());
     click(w->Command(0));
-    EXPECT_DOUBLE_EQ(w->V[2].weight, 3000);
+    EXPECT_DOUBLE_EQ(w->vehicle(2).weight, 3000);
     // Closing keeps both vehicles as the last cases, and a new window takes them back.
     handoverFlags().AutoSaveOn = true;
     w->close();
@@ -453,9 +455,42 @@ TEST_F(CrushWindowTest, OpenSaveAndTheTwoLastCases) {
     EXPECT_FALSE(readFile(QStringLiteral("LastFile2.crs")).isEmpty());
     handoverFlags().AutoLoadOn = true;
     auto again = open();
-    EXPECT_EQ(again->V[1].description, "Blue car, 4 doors");
-    EXPECT_EQ(again->V[2].description, "Blue car, 4 doors");
+    EXPECT_EQ(again->vehicle(1).description, "Blue car, 4 doors");
+    EXPECT_EQ(again->vehicle(2).description, "Blue car, 4 doors");
     EXPECT_EQ(again->Label101->text(), "LastFile1.crs");
+}
+
+// Each vehicle is what its inputs hold: typed into one vehicle, shown again after the
+// other was edited, and the vehicle the run and the file take. The description takes
+// words ("car.crs", "A B") with no reason beside them and keeps them through Save.
+TEST_F(CrushWindowTest, EachVehicleIsWhatItsInputsHold) {
+    auto w = open();
+    type(*w, in::Description, QStringLiteral("car.crs"));
+    type(*w, in::Weight, QStringLiteral("3000"));
+    click(w->Vehicle(2));
+    type(*w, in::Description, QStringLiteral("A B"));
+    type(*w, in::Weight, QStringLiteral("4000"));
+    type(*w, in::Length, QStringLiteral("180"));
+    click(w->Vehicle(1));
+    EXPECT_EQ(w->Label(in::Description)->caption(), "car.crs");
+    EXPECT_EQ(w->Label(in::Weight)->caption(), "3000.0000");
+    EXPECT_TRUE(w->Label(in::Length)->isBlank());
+    EXPECT_EQ(w->bindings().inputNote(in::Description), QString());
+    click(w->Vehicle(2));
+    EXPECT_EQ(w->Label(in::Description)->caption(), "A B");
+    EXPECT_EQ(w->Label(in::Weight)->caption(), "4000.0000");
+    EXPECT_DOUBLE_EQ(w->vehicle(1).weight, 3000);
+    EXPECT_DOUBLE_EQ(w->vehicle(2).weight, 4000);
+    EXPECT_DOUBLE_EQ(w->vehicle(2).cgToRear, 180);  // derived from the length as typed
+    EXPECT_EQ(w->vehicle(1).description, "car.crs");
+    chooser->answers.push_back(path(QStringLiteral("two.crs")));
+    click(w->Command(cmd::Save));
+    auto fresh = open();
+    chooser->answers.push_back(path(QStringLiteral("two.crs")));
+    click(fresh->Command(cmd::Open));
+    EXPECT_EQ(fresh->Label(in::Description)->caption(), "A B");
+    EXPECT_EQ(fresh->Label(in::Weight)->caption(), "4000.0000");
+    EXPECT_EQ(fresh->Label(in::Length)->caption(), "180.0000");
 }
 
 TEST_F(CrushWindowTest, LoadedValuesKeepEveryDigitWhileTheInputsShowThemCut) {
@@ -471,15 +506,15 @@ TEST_F(CrushWindowTest, LoadedValuesKeepEveryDigitWhileTheInputsShowThemCut) {
     EXPECT_EQ(w->Label(7)->caption(), "300.9876");
     // Typing another input stores the vehicle again: the loaded values keep their digits.
     type(*w, 14, QStringLiteral("70"));
-    EXPECT_DOUBLE_EQ(w->V[2].weight, 3000.123456);
-    EXPECT_DOUBLE_EQ(w->V[2].stiffnessA, 300.987654);
-    EXPECT_DOUBLE_EQ(w->V[2].vehicleWidth, 70);
+    EXPECT_DOUBLE_EQ(w->vehicle(2).weight, 3000.123456);
+    EXPECT_DOUBLE_EQ(w->vehicle(2).stiffnessA, 300.987654);
+    EXPECT_DOUBLE_EQ(w->vehicle(2).vehicleWidth, 70);
     EXPECT_EQ(w->Rows[2].weight, Quantity(3000.123456));
     // Each vehicle keeps its own typed fields: vehicle 1 as typed, blank where nothing was.
     click(w->Vehicle(1));
     EXPECT_EQ(w->Rows[1].weight, Quantity(3000.123456));
     EXPECT_TRUE(w->Rows[1].width.blank());
-    EXPECT_DOUBLE_EQ(w->V[1].vehicleWidth, 0);
+    EXPECT_DOUBLE_EQ(w->vehicle(1).vehicleWidth, 0);
 }
 
 // An Open given a file that holds no crush vehicle (text, another window's case,
@@ -516,7 +551,7 @@ TEST_F(CrushWindowTest, AFileThatIsNoCrushVehicleIsRefusedAndChangesNothing) {
         click(w->Command(cmd::Open));
         EXPECT_EQ(test::ShownTexts(*w), shown) << f.why;
         EXPECT_EQ(w->windowTitle(), title) << f.why;
-        EXPECT_DOUBLE_EQ(w->V[1].weight, 900) << f.why;
+        EXPECT_DOUBLE_EQ(w->vehicle(1).weight, 900) << f.why;
         EXPECT_EQ(readFile(QStringLiteral("given.crs")), f.bytes) << f.why;
         ASSERT_EQ(prompter->shown.size(), 1u) << f.why;
         EXPECT_TRUE(prompter->shown[0].text.startsWith(QStringLiteral("\"given.crs\" ") + f.said))
@@ -526,7 +561,7 @@ TEST_F(CrushWindowTest, AFileThatIsNoCrushVehicleIsRefusedAndChangesNothing) {
     click(w->Vehicle(2));
     chooser->answers.push_back(path(QStringLiteral("whole.crs")));
     click(w->Command(cmd::Open));
-    EXPECT_DOUBLE_EQ(w->V[2].weight, 900);
+    EXPECT_DOUBLE_EQ(w->vehicle(2).weight, 900);
     EXPECT_EQ(w->Label101->text(), path(QStringLiteral("whole.crs")));
     // Letters and zero values leave the no-results note, never a crash.
     for (int i : {3, 4, 7, 8}) type(*w, i, QStringLiteral("abc"));
@@ -631,7 +666,7 @@ TEST_F(CrushWindowTest, WhatTheFileCannotHoldIsRefusedAndWhatItHoldsOpensAsShown
                                                  {GridBase + 1, "10"},  {GridBase + 2, "12"}, {GridBase + 22, "30"},
                                                  {GridBase + 23, "7"}};
     for (const auto& [i, text] : typed) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
-    EXPECT_EQ(w->V[1].category, 2);
+    EXPECT_EQ(w->vehicle(1).category, 2);
     chooser->answers.push_back(path(QStringLiteral("shown.crs")));
     click(w->Command(cmd::Save));
     auto fresh = open();
@@ -702,7 +737,7 @@ TEST_F(CrushCaseTest, BothVehiclesGiveResultsAndTheForcesCanBeBalanced) {
     // "Bo" still in the box only reopens the panel.
     w->Text2->setText(QStringLiteral("Bo"));
     click(w->Command3(2));
-    EXPECT_DOUBLE_EQ(w->V[1].stiffnessA, 300);
+    EXPECT_DOUBLE_EQ(w->vehicle(1).stiffnessA, 300);
     EXPECT_TRUE(w->BalanceNote->text().isEmpty());
     // Nor does a speed typed "5,5", which is none (not 5), nor one of 0: the panel says why.
     for (const auto& [typed, reason] :
@@ -712,7 +747,7 @@ TEST_F(CrushCaseTest, BothVehiclesGiveResultsAndTheForcesCanBeBalanced) {
         test::TypeKeys(w->Text2, QString::fromLatin1(typed));
         click(w->Command3(2));
         EXPECT_TRUE(w->Frame3->isVisibleTo(w.get()));
-        EXPECT_DOUBLE_EQ(w->V[1].stiffnessA, 300);
+        EXPECT_DOUBLE_EQ(w->vehicle(1).stiffnessA, 300);
         EXPECT_EQ(w->BalanceNote->text(), QString::fromLatin1(reason)) << typed;
         EXPECT_TRUE(w->BalanceNote->isVisibleTo(w.get()));
     }
@@ -720,7 +755,7 @@ TEST_F(CrushCaseTest, BothVehiclesGiveResultsAndTheForcesCanBeBalanced) {
     test::TypeKeys(w->Text2, QStringLiteral("5"));
     click(w->Command3(2));
     EXPECT_FALSE(w->Frame3->isVisibleTo(w.get()));
-    EXPECT_NEAR((w->V[1].stiffnessB * 10 + w->V[1].stiffnessA) * 60, 30000, 1e-3);
+    EXPECT_NEAR((w->vehicle(1).stiffnessB * 10 + w->vehicle(1).stiffnessA) * 60, 30000, 1e-3);
     EXPECT_EQ(w->Out(60)->text(), "Collision Force (Peak)");
     EXPECT_FALSE(w->Command7(1)->isVisibleTo(w.get()));
     EXPECT_EQ(w->CurrentVehicle, 1);
@@ -741,7 +776,7 @@ TEST_F(CrushCaseTest, BothVehiclesCanBeBroughtToTheirMeanForce) {
     click(w->Command3(2));
     EXPECT_EQ(w->BalanceBothPending, 0);
     EXPECT_FALSE(w->Frame3->isVisibleTo(w.get()));
-    for (int v : {1, 2}) EXPECT_NEAR((w->V[v].stiffnessB * 10 + w->V[v].stiffnessA) * 60, 39000, 1e-3) << v;
+    for (int v : {1, 2}) EXPECT_NEAR((w->vehicle(v).stiffnessB * 10 + w->vehicle(v).stiffnessA) * 60, 39000, 1e-3) << v;
 }
 
 // A value typed into one vehicle stays that vehicle's: switching to the other shows
@@ -756,7 +791,7 @@ TEST_F(CrushCaseTest, SwitchingVehiclesKeepsEachVehiclesTypedValues) {
     click(w->Vehicle(1));
     EXPECT_EQ(shown(3), 3000);
     EXPECT_EQ(shown(14), 70);
-    EXPECT_DOUBLE_EQ(w->V[1].weight, 3000);
+    EXPECT_DOUBLE_EQ(w->vehicle(1).weight, 3000);
     click(w->Vehicle(2));
     EXPECT_EQ(shown(3), 2500);
     EXPECT_EQ(shown(14), 66);
@@ -861,8 +896,8 @@ TEST_F(CrushCaseTest, BalanceRefusesAVehicleWithoutWeightAndKeepsItsStiffness) {
     EXPECT_FALSE(w->Label132(0)->isVisibleTo(w.get()));
     w->Text2->setText(QStringLiteral("5"));
     click(w->Command3(2));
-    EXPECT_DOUBLE_EQ(w->V[2].stiffnessA, 200);
-    EXPECT_DOUBLE_EQ(w->V[2].stiffnessB, 30);
+    EXPECT_DOUBLE_EQ(w->vehicle(2).stiffnessA, 200);
+    EXPECT_DOUBLE_EQ(w->vehicle(2).stiffnessB, 30);
     EXPECT_TRUE(w->Frame3->isVisibleTo(w.get()));
 }
 
@@ -1063,7 +1098,7 @@ TEST_F(CrushWindowTest, MetricUnitsNameThePanelsAndConvertTypedValues) {
     type(*w, GridBase + 3, QStringLiteral("12"));
     EXPECT_DOUBLE_EQ(w->V[1].crush.depths[3], 12 / 2.54);
     type(*w, 3, QStringLiteral("1000"));
-    EXPECT_NEAR(w->V[1].weight, 2204.5855, 1e-9);
+    EXPECT_NEAR(w->vehicle(1).weight, 2204.5855, 1e-9);
 }
 
 }  // namespace

@@ -501,8 +501,8 @@ TEST_F(LinearMomentumTablesWindowTest, FiniteDifferenceShowsTheUncertaintyOfEach
     type(*w, {{in::Weight1, "3000"}, {in::Speed1, "30"}, {in::Weight2, "3000"}, {in::Speed2, "30"}});
     w->Command(cmd::IterationMenu)->click();
     type(*w, {{in::Minimum(column::A1), "170"}, {in::Minimum(column::V3), "28.4"}, {in::Maximum(column::V3), "32"}});
-    w->Label(in::RangePercent)->setCaption(QStringLiteral("150"));
-    w->Label(in::IntervalPercent)->setCaption(QStringLiteral("0"));  // no AutoFill question
+    test::TypeOver(*w, in::RangePercent, QStringLiteral("150"));
+    test::TypeOver(*w, in::IntervalPercent, QStringLiteral("0"));  // no AutoFill question
     w->Command3(cmd::FiniteDifference)->click();
     ASSERT_TRUE(w->Frame(panel::Tables)->isVisible());
     EXPECT_EQ(w->Label(in::RangePercent)->caption(), QStringLiteral("100"));
@@ -570,7 +570,7 @@ TEST_F(LinearMomentumTablesWindowTest, ZeroWeightInTheUncertaintyIsAFailedRowAnd
     typePlaneCase(*w);
     const PerExit<double> weights = w->data.ExitWeights();
     w->Command(cmd::IterationMenu)->click();
-    w->Label(in::RangePercent)->setCaption(QStringLiteral("0"));
+    test::TypeOver(*w, in::RangePercent, QStringLiteral("0"));
     type(*w, {{in::Minimum(column::W1), "0"}, {in::Maximum(column::W1), "3300"}});
     w->Command3(cmd::FiniteDifference)->click();
     EXPECT_EQ(w->FdGrid->cell(6, 7), FdFailedText());  // W1 low in the V1 block
@@ -582,8 +582,8 @@ TEST_F(LinearMomentumTablesWindowTest, TypedCellsThatDifferFromAutoFillAskBefore
     auto w = open();
     typePlaneCase(*w);
     w->Command(cmd::IterationMenu)->click();
-    w->Label(in::RangePercent)->setCaption(QStringLiteral("10"));
-    w->Label(in::IntervalPercent)->setCaption(QStringLiteral("5"));
+    test::TypeOver(*w, in::RangePercent, QStringLiteral("10"));
+    test::TypeOver(*w, in::IntervalPercent, QStringLiteral("5"));
     w->Command(cmd::AutoFill)->click();  // AutoFill: the grid matches
     const size_t before = prompter->shown.size();
     w->Command3(cmd::FiniteDifference)->click();

@@ -51,6 +51,9 @@ TEST_F(LinearMomentumWindowTest, FirstApproachAngleTurnsTheFrameAndTheCaseKeepsI
     EXPECT_DOUBLE_EQ(w->data.ApproachAngles[2], 240);
 
     type(*w, {{in::A3, "40"}, {in::Weight1, "3000"}, {in::Speed1, "20"}, {in::A4, "80"}, {in::Weight2, "4000"}});
+    // The uncertainty's percentages are rows of the case too (left blank they reopen as
+    // 5 and 1).
+    test::TypeOver(*w, {{in::RangePercent, "10"}, {in::IntervalPercent, "2.5"}});
     ASSERT_TRUE(w->saveCase(QStringLiteral("case.lmo")));
     const QStringList first = lines(QStringLiteral("case.lmo"));
     ASSERT_GE(first.size(), 58);
@@ -65,6 +68,8 @@ TEST_F(LinearMomentumWindowTest, FirstApproachAngleTurnsTheFrameAndTheCaseKeepsI
     // As typed: the fields keep every digit and show the configured decimals.
     EXPECT_EQ(again->Label(in::A1)->caption(), QStringLiteral("30"));
     EXPECT_EQ(again->Label(in::A2)->caption(), QStringLiteral("90"));
+    EXPECT_EQ(again->Label(in::RangePercent)->caption(), QStringLiteral("10"));
+    EXPECT_EQ(again->Label(in::IntervalPercent)->caption(), QStringLiteral("2.5"));
     ASSERT_TRUE(again->saveCase(QStringLiteral("again.lmo")));
     EXPECT_EQ(readFile(QStringLiteral("again.lmo")), readFile(QStringLiteral("case.lmo")));
 }
@@ -448,28 +453,25 @@ TEST_F(LinearMomentumWindowTest, UserOpenedTransferFileFollowsTheMetricTableSett
     }
 }
 
-TEST_F(LinearMomentumWindowTest, CsvOpenRefusesAFileNotOfItsColumnsAndChangesNothing) {
-    // A saved inline-momentum case (its values in one line), an empty file, a picture,
-    // and a transfer cut short before its second weight: each is named and refused, and
-    // the case, its solve and the title stay as they were.
+TEST_F(LinearMomentumWindowTest, CsvOpenRefusesAFileWithoutItsNumbersAndChangesNothing) {
+    // An empty file, a picture, a transfer cut short before its second weight and one
+    // with a word where a number stands: each is named and refused with its own reason,
+    // and the case, its solve and the title stay as they were.
     struct Case {
         const char* name;
         QByteArray bytes;
         const char* said;
     };
     const Case cases[] = {
-        {"inline.csv", "2015\r\n 3000  4000  30  20  10  0  0  0 \r\n",
-         "\"inline.csv\" was not read: line 2 is no row of a linear momentum transfer file (one number a line). "
-         "Nothing on show changed."},
         {"empty.csv", "", "\"empty.csv\" was not read: it is empty. Nothing on show changed."},
         {"picture.txt", "GIF89a\x01\x00\x01\x00",
-         "\"picture.txt\" was not read: line 2 is no row of a linear momentum transfer file (one number a line). "
-         "Nothing on show changed."},
+         "\"picture.txt\" was not read: it ends before the approach angle of unit 1, where a linear momentum "
+         "transfer file holds eight numbers after the sender's name. Nothing on show changed."},
         {"short.csv", "Table\r\n0\r\n90\r\n30\r\n60\r\n40\r\n30\r\n3000\r\n",
-         "\"short.csv\" was not read: line 9 is no row of a linear momentum transfer file (one number a line). "
-         "Nothing on show changed."},
-        {"comma.csv", "Table\r\n0\r\n90\r\n30\r\n60\r\n40,5\r\n30\r\n3000\r\n4000\r\n",
-         "\"comma.csv\" was not read: line 6 is no row of a linear momentum transfer file (one number a line). "
+         "\"short.csv\" was not read: it ends before the weight of unit 2, where a linear momentum transfer file "
+         "holds eight numbers after the sender's name. Nothing on show changed."},
+        {"word.csv", "Table\r\n0\r\n90\r\n30\r\n60\r\n40 mph\r\n30\r\n3000\r\n4000\r\n",
+         "\"word.csv\" was not read: line 6 holds \"mph\" where the departure speed of unit 2 stands. "
          "Nothing on show changed."},
     };
     auto w = open();
@@ -491,14 +493,61 @@ TEST_F(LinearMomentumWindowTest, CsvOpenRefusesAFileNotOfItsColumnsAndChangesNot
         EXPECT_EQ(w->Label(in::A2)->caption(), QStringLiteral("270"));
         EXPECT_NEAR(ImpactSpeed(*w, 1), v1, 1e-9);
     }
-    // A transfer file written with a trailing comma on each line (as a spreadsheet
-    // saves one column) is one of its columns.
-    writeFile(QStringLiteral("sheet.csv"), "Table,\r\n0,\r\n90,\r\n30,\r\n60,\r\n40,\r\n30,\r\n3000,\r\n3500,\r\n");
-    prompter->shown.clear();
-    chooser->answers.push_back(path(QStringLiteral("sheet.csv")));
-    w->Command(cmd::OpenCsv)->click();
-    EXPECT_TRUE(prompter->shown.empty());
-    EXPECT_EQ(w->Label(in::Weight2)->caption(), QStringLiteral("3500"));
+}
+
+TEST_F(LinearMomentumWindowTest, CsvOpenTakesNumbersSeparatedByBlanksCommasOrLineEnds) {
+    // The same transfer written one number a line, with blanks between them, all on one
+    // line, with a spreadsheet's trailing commas and in quotes: each opens as the same case.
+    const QByteArray files[] = {
+        "Table\r\n0\r\n90\r\n30\r\n60\r\n40\r\n30\r\n3000\r\n3500\r\n",
+        "Table\r\n0 90\r\n30 60\r\n40 30\r\n3000 3500\r\n",
+        "Table\r\n0,90,30,60,40,30,3000,3500\r\n",
+        "Table,,,\r\n0,,,\r\n90,,,\r\n30,,,\r\n60,,,\r\n40,,,\r\n30,,,\r\n3000,,,\r\n3500,,,\r\n",
+        "\"Table\"\r\n\"0\"\r\n\"90\"\r\n\"30\"\r\n\"60\"\r\n\"40\"\r\n\"30\"\r\n\"3000\"\r\n\"3500\"\r\n",
+    };
+    for (const QByteArray& bytes : files) {
+        SCOPED_TRACE(bytes.toStdString());
+        auto w = open();
+        writeFile(QStringLiteral("sheet.csv"), bytes);
+        prompter->shown.clear();
+        chooser->answers.push_back(path(QStringLiteral("sheet.csv")));
+        w->Command(cmd::OpenCsv)->click();
+        EXPECT_TRUE(prompter->shown.empty());
+        EXPECT_EQ(w->Label(in::A2)->caption(), QStringLiteral("270"));
+        EXPECT_EQ(w->Label(in::A4)->caption(), QStringLiteral("60"));
+        EXPECT_EQ(w->Label(in::Weight2)->caption(), QStringLiteral("3500"));
+        EXPECT_FALSE(std::isnan(ImpactSpeed(*w, 1)));
+        w->close();
+    }
+}
+
+// File names typed into "Scale (Crush .CRS) Vehicle" become the scale-vehicle files: words
+// with no reason beside them, kept through Save and a fresh window; one left empty
+// reopens empty, not as the file's "None".
+TEST_F(LinearMomentumWindowTest, ScaleVehicleFileNamesAreWordsTheCaseKeeps) {
+    auto w = open();
+    typePlaneCase(*w);
+    w->Command(cmd::Animation)->click();
+    type(*w, {{in::Crs1, "car.crs"}, {in::Crs2, "A B"}});
+    for (int i : {in::Crs1, in::Crs2}) EXPECT_EQ(w->bindings().inputNote(i), QString());
+    EXPECT_EQ(w->data.CrsFileNames[1], QStringLiteral("car.crs"));
+    w->Command(cmd::CloseAnimation)->click();
+    chooser->answers.push_back(path(QStringLiteral("named.lmo")));
+    w->Command(cmd::SaveLmo)->click();
+    w->Command(cmd::Animation)->click();
+    test::TypeOver(*w, in::Crs2, QString());
+    w->Command(cmd::CloseAnimation)->click();
+    chooser->answers.push_back(path(QStringLiteral("empty.lmo")));
+    w->Command(cmd::SaveLmo)->click();
+    for (const auto& [file, second] : {std::pair{"named.lmo", "A B"}, std::pair{"empty.lmo", ""}}) {
+        auto fresh = open();
+        chooser->answers.push_back(path(QString::fromLatin1(file)));
+        fresh->Command(cmd::OpenLmo)->click();
+        fresh->Command(cmd::Animation)->click();
+        EXPECT_EQ(fresh->Label(in::Crs1)->caption(), QStringLiteral("car.crs")) << file;
+        EXPECT_EQ(fresh->Label(in::Crs2)->caption(), QString::fromLatin1(second)) << file;
+        EXPECT_EQ(fresh->data.CrsFileNames[2], QString::fromLatin1(second)) << file;
+    }
 }
 
 TEST_F(LinearMomentumWindowTest, KnownSpeedOverridesAndSettingsChangeOnlyTheDisplay) {
@@ -558,8 +607,8 @@ TEST_F(LinearMomentumWindowTest, AutoFillAndClearTable) {
     auto w = open();
     typePlaneCase(*w);
     TypeIntoInput(*w, in::A1, QStringLiteral("150"));  // the frame turns by 30 degrees
-    w->Label(in::RangePercent)->setCaption(QStringLiteral("10"));
-    w->Label(in::IntervalPercent)->setCaption(QStringLiteral("5"));
+    test::TypeOver(*w, in::RangePercent, QStringLiteral("10"));
+    test::TypeOver(*w, in::IntervalPercent, QStringLiteral("5"));
     w->Command_Click(cmd::AutoFill);
     const struct {
         int column;
@@ -591,15 +640,16 @@ TEST_F(LinearMomentumWindowTest, AutoFillAndClearTable) {
     EXPECT_EQ(again->Label(in::Minimum(column::A2))->caption(), QStringLiteral("260"));
 
     // Settings beyond their limits are held to them.
-    w->Label(in::RangePercent)->setCaption(QStringLiteral("150"));
-    w->Label(in::IntervalPercent)->setCaption(QStringLiteral("250"));
+    test::TypeOver(*w, in::RangePercent, QStringLiteral("150"));
+    test::TypeOver(*w, in::IntervalPercent, QStringLiteral("250"));
     w->Command_Click(cmd::AutoFill);
     EXPECT_EQ(w->Label(in::RangePercent)->caption(), QStringLiteral("100"));
     EXPECT_EQ(w->Label(in::IntervalPercent)->caption(), QStringLiteral("200"));
+    EXPECT_EQ(w->Case.rangePercent, Quantity(100.0)) << "the case holds what the input shows";
 
     // The interval never exceeds the full width of the range.
-    w->Label(in::RangePercent)->setCaption(QStringLiteral("5"));
-    w->Label(in::IntervalPercent)->setCaption(QStringLiteral("20"));
+    test::TypeOver(*w, in::RangePercent, QStringLiteral("5"));
+    test::TypeOver(*w, in::IntervalPercent, QStringLiteral("20"));
     w->Command_Click(cmd::AutoFill);
     EXPECT_EQ(w->Label(in::IntervalPercent)->caption(), QStringLiteral("10"));
     EXPECT_EQ(w->Label(in::Interval(column::V3))->caption(), QStringLiteral("4"));
@@ -612,8 +662,8 @@ TEST_F(LinearMomentumWindowTest, AutoFillAndClearTable) {
     EXPECT_EQ(w->Label(in::IntervalPercent)->caption(), QStringLiteral("10"));
 
     // A setting that holds no number keeps the fraction of the last AutoFill.
-    w->Label(in::RangePercent)->setCaption(QStringLiteral("x"));
-    w->Label(in::IntervalPercent)->setCaption(QString());
+    test::TypeOver(*w, in::RangePercent, QStringLiteral("x"));
+    test::TypeOver(*w, in::IntervalPercent, QString());
     w->Command_Click(cmd::AutoFill);
     EXPECT_EQ(w->Label(in::RangePercent)->caption(), QStringLiteral("x"));
     EXPECT_EQ(w->Label(in::Minimum(column::V3))->caption(), QStringLiteral("38"));
@@ -1037,6 +1087,25 @@ TEST_F(LinearMomentumWindowTest, DeltaVInputsProposeTheDepartureSpeeds) {
     EXPECT_EQ(w->Label000(panel::PromptDeltaV)->text(), QStringLiteral("Enter X to use DeltaV Inputs"));
     EXPECT_NEAR(w->data.ExitSpeeds()[1], 23.094, 1e-3);
     EXPECT_FALSE(w->Frame(panel::Output(1))->isHidden());
+}
+
+TEST_F(LinearMomentumWindowTest, DeltaVInputsLeftEmptyProposeNothing) {
+    // A blank delta-V or PDOF1 proposes no speed (the digital momentum window's rule):
+    // "Execute" keeps the panel open and names what is missing; a blank slip angle is 0.
+    auto w = open();
+    typePlaneCase(*w);
+    type(*w, {{in::Speed1, "x"}, {in::Pdof, "30"}});
+    w->Command(cmd::DeltaVExecute)->click();
+    EXPECT_FALSE(w->Frame(panel::DeltaV)->isHidden());
+    EXPECT_EQ(w->bindings().inputNote(in::DeltaV), QStringLiteral("Missing"));
+    EXPECT_EQ(w->editLabelIndex(), in::DeltaV);
+    EXPECT_TRUE(w->Label(in::Speed1)->caption().isEmpty());
+    EXPECT_EQ(w->Label(in::Speed2)->caption(), QStringLiteral("30"));
+    type(*w, {{in::DeltaV, "20"}});
+    EXPECT_EQ(w->bindings().inputNote(in::DeltaV), QString());
+    w->Command(cmd::DeltaVExecute)->click();
+    EXPECT_TRUE(w->Frame(panel::DeltaV)->isHidden());
+    EXPECT_EQ(w->Label(in::Speed1)->caption(), QStringLiteral("23.0940"));
 }
 
 TEST_F(LinearMomentumWindowTest, DeltaVBelowZeroKeepsItsSign) {

@@ -189,9 +189,12 @@ TEST_F(LmGraphicsWindowTest, SettingsPanelReadsItsInputs) {
     EXPECT_FALSE(w->Frame(panel::Animation)->isVisible());
     EXPECT_TRUE(w->Frame(panel::Commands)->isVisible());
 
-    // A loaded case's scale vehicle shows in its label and survives the panel; a scale
-    // vehicle disables the tilt and takes one size for both units.
-    w->data.CrsFileNames[2] = QStringLiteral("truck.crs");
+    // A scale vehicle's file name typed into its label is the case's and survives the
+    // panel; a scale vehicle disables the tilt and takes one size for both units.
+    w->Command(cmd::Animation)->click();
+    type(*w, {{in::Crs2, "truck.crs"}});
+    EXPECT_EQ(w->data.CrsFileNames[2], QStringLiteral("truck.crs"));
+    w->Command(cmd::CloseAnimation)->click();
     w->Command(cmd::Animation)->click();
     EXPECT_EQ(w->Label(in::Crs2)->caption(), QStringLiteral("truck.crs"));
     EXPECT_EQ(w->graphics.tiltCos, 1);

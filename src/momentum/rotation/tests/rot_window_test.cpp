@@ -117,22 +117,26 @@ TEST_F(RotWindowTest, TheMessageLineReadsTheMissingWeightsWhole) {
 
 TEST_F(RotWindowTest, SharesOutsideTheirRangeAndWordsGiveNoResult) {
     // A weight share of -10 with one of 35 still totals 100: no vehicle has it. Each
-    // gives empty outputs and the input says why; a word empties them too.
+    // gives empty outputs and the input says why; a word empties them too, and so does a
+    // clockwise final heading too large to write, the direction and wheels with the rest.
     const struct {
         int input;
         const char *typed, *note;
+        bool clockwise = false;
     } cases[] = {{FirstWeight, "-10", "Must be from 0 to 100"},
                  {FirstLockup, "150", "Must be from 0 to 100"},
                  {Rotations, "-5", "Must not be below 0"},
-                 {FirstSteer, "abc", "Not a number"}};
+                 {FirstSteer, "abc", "Not a number"},
+                 {FinalHeading, "1e308", "Gives no possible result", true}};
     for (const auto& k : cases) {
         auto w = open();
         typeQuarterTurn(*w);
         ASSERT_EQ(w->Data(cmd::RotationFactorOutput)->text(), " .6295");
+        if (k.clockwise) w->Option1(cmd::Clockwise)->click();
         type(*w, {{k.input, k.typed}});
         if (k.input == FirstWeight) type(*w, {{FirstWeight + 1, "35"}});
-        for (int i :
-             {cmd::TotalRotationOutput, cmd::DirectionOutput, cmd::FirstLockupOutput, cmd::RotationFactorOutput})
+        for (int i : {cmd::TotalRotationOutput, cmd::DirectionOutput, cmd::FirstLockupOutput,
+                      cmd::FirstLockupOutput + 3, cmd::RotationFactorOutput})
             EXPECT_EQ(w->Data(i)->text(), "") << k.typed << " " << i;
         EXPECT_EQ(w->bindings().inputNote(k.input), QString::fromLatin1(k.note)) << k.typed;
     }
