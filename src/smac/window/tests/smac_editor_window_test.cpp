@@ -296,7 +296,7 @@ TEST_F(SmacEditorTest, UnitButtonCyclesAndThreePressesRestoreTheValues) {
     type(*w, field::XCP10, QStringLiteral("12.5"));
     type(*w, 21, QStringLiteral("30"));
     type(*w, field::FMASS1, QStringLiteral("3500"));
-    type(*w, 6, QStringLiteral("1.23456"));
+    type(*w, field::TF, QStringLiteral("1.23456"));
     type(*w, field::A1, QStringLiteral("45.3"));
     const int wide = w->width();
     w->Command2(1)->click();
@@ -304,8 +304,8 @@ TEST_F(SmacEditorTest, UnitButtonCyclesAndThreePressesRestoreTheValues) {
     EXPECT_EQ(w->Command2(2)->text(), "Original");  // whichever button was pressed
     EXPECT_EQ(w->UnitLabel(field::XCP10)->text(), "(in)");
     EXPECT_EQ(w->Label(field::XCP10)->caption(), "150");
-    EXPECT_EQ(w->Label(6)->caption(), "1.2345");
-    EXPECT_EQ(value(*w, 6), 1.23456);
+    EXPECT_EQ(w->Label(field::TF)->caption(), "1.2345");
+    EXPECT_EQ(value(*w, field::TF), 1.23456);
     EXPECT_EQ(w->editLabelIndex(), 1);
     w->Command2(1)->click();
     EXPECT_EQ(w->UnitLabel(field::FMASS1)->text(), "(kg)");

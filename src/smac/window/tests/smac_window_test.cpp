@@ -658,6 +658,56 @@ TEST_F(SmacWindowTest, ADimensionOrRestitutionTypedOpensAgainAsTyped) {
     }
 }
 
+// A time step shows every digit the run steps by, whatever the decimals shown
+// elsewhere, and any value other than 0 shows as such: a deck's collision interval of
+// .00005 opens as it is, not as "0"; intervals typed, kept at the close and opened by
+// AutoLoad show, edit and run as typed. Other values keep the shown decimals.
+TEST_F(SmacWindowTest, ATimeStepShowsWhatTheRunStepsBy) {
+    SmacCase deck = cases::IntersectionCase();
+    StoreCardField(deck, field::DTCOLL, .00005);
+    ASSERT_TRUE(
+        SaveCardDeck(path(QStringLiteral("fine.si5")), CardDeckLines(deck, DeckForm::Project, cases::TestHeader())).ok);
+    {
+        auto w = open();
+        ASSERT_TRUE(w->loadCase(path(QStringLiteral("fine.si5"))));
+        EXPECT_EQ(w->Label(field::DTCOLL)->caption(), ".00005");
+        w->Command2(unitbutton::Input)->click();  // ORIGINAL: the same seconds
+        EXPECT_EQ(w->Label(field::DTCOLL)->caption(), ".00005");
+    }
+
+    const struct {
+        int field;
+        const char* typed;
+        const char* shown;  // in a fresh window, four decimals configured
+    } typings[] = {
+        {field::DTTRAJ, ".000001", ".000001"}, {field::DTCOLL, ".000001", ".000001"},
+        {field::DTCOLT, ".00025", ".00025"},   {field::TINCQ1, ".00025", ".00025"},
+        {field::CMU, ".00001", ".00001"},      {field::A1, "45.123456", "45.1234"},
+    };
+    {
+        auto w = open();
+        TypeTBone(*w);
+        for (const auto& t : typings) test::TypeOver(*w, t.field, QString::fromLatin1(t.typed));
+        w->close();
+    }
+    handoverFlags().AutoLoadOn = true;
+    auto again = open();
+    handoverFlags().AutoLoadOn = false;
+    for (const auto& t : typings) {
+        EXPECT_EQ(again->Label(t.field)->caption(), t.shown) << t.typed;
+        test::TypeIntoInput(*again, t.field, {});
+        EXPECT_EQ(again->TextS->text(), t.shown) << t.typed;
+    }
+    prompter->answers = {answer::Ok};
+    again->Command_Click(cmd::Run);
+    ASSERT_EQ(engine.starts().size(), 1u);
+    const auto input = smacmo::read_deck(readFile(QStringLiteral("INPUT.DAT")).toStdString());
+    ASSERT_FALSE(input.error.has_value()) << input.error->text("INPUT.DAT");
+    EXPECT_EQ(input.deck.dt_traj, .000001);
+    EXPECT_EQ(input.deck.dt_coll, .000001);
+    EXPECT_EQ(input.deck.dt_colt, .00025);
+}
+
 // The engine input a run is given, opened in a fresh window, shows the case the run
 // was given as the window showed it: its two header lines are no header of ten, its
 // values in the engine's units (the rest and impact positions in feet) come back in
