@@ -229,8 +229,9 @@ void frmSMAC::clearTableCells(int which) {
             : answer::Cancel;
     if (answer != answer::Ok) return;
     const int row = editLabelIndex() > TableCellBase ? (editLabelIndex() - TableCellBase - 1) % 100 + 1 : 0;
-    // A cleared cell is blank, as one emptied by hand: its entry stores 0.
-    for (const auto& [r, k] : CellsToClear(what, row, WheelColumn)) bindings().showKeptText(TableCellInput(k, r), {});
+    // A cleared cell holds 0, as one emptied by hand, and shows it.
+    for (const auto& [r, k] : CellsToClear(what, row, WheelColumn))
+        if (cellEntry(k, r)) bindings().setBound(TableCellInput(k, r), Quantity(0));
 }
 
 }  // namespace molvane::smac

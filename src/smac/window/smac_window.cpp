@@ -535,7 +535,15 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
         Text1_Change(index - SceneBoxBase);  // applied by its box or Enter
         return;
     }
-    if (index < SubtitleInput || index > LastField) return;  // the calculator and table cells keep what was typed
+    if (index > TableCellBase) {
+        // An emptied cell holds 0, as an emptied card field does, and shows it once the
+        // edit box moves on.
+        const int cell = index - TableCellBase - 1;
+        if (text.trimmed().isEmpty() && cellEntry(cell / WheelPageCells, cell % WheelPageCells + 1))
+            bindings().setBound(index, Quantity(0));
+        return;
+    }
+    if (index < SubtitleInput || index > LastField) return;  // the calculator keeps what was typed
     // Typing closes the results.
     Frame2->hide();
     Frame3->hide();

@@ -697,27 +697,63 @@ TEST_F(SmacEditorTest, ACellsReasonGoesWithTheTable) {
     prompter->answers.clear();
 }
 
+// A cell emptied by hand (Delete, or a blank typed) or by a clearing key holds 0 and
+// shows it once the edit box moves on, as an emptied card field does; the deck and a
+// fresh window hold the same 0.
+TEST_F(SmacEditorTest, AnEmptiedCellShowsTheZeroItHolds) {
+    for (const char* emptied : {"", " "}) {
+        SCOPED_TRACE(std::string("typed '") + emptied + "'");
+        auto w = open();
+        w->Check2(1)->click();  // "T-Intvl"
+        type(*w, 56, QStringLiteral(".1"));
+        type(*w, 57, QStringLiteral(".1"));
+        w->Command1(tablecmd::OpenTable)->click();
+        const int cell = TableCellInput(1, 1);
+        ASSERT_EQ(w->editLabelIndex(), cell);
+        test::TypeOverSelection(w->TextS, QStringLiteral("45"));
+        test::PressKey(w->TextS, Qt::Key_Return);
+        test::TypeOver(*w, cell, QString::fromLatin1(emptied));
+        test::PressKey(w->TextS, Qt::Key_Return);
+        EXPECT_NE(w->editLabelIndex(), cell);
+        EXPECT_EQ(w->Label(cell)->caption(), "0");
+        EXPECT_EQ(w->Case.table(1).entries[0].rf, 0);
+        EXPECT_TRUE(w->bindings().inputNote(cell).isEmpty());
+        w->Command1(tablecmd::Close)->click();
+        ASSERT_TRUE(w->saveCase(path(QStringLiteral("emptied"))));
+        auto again = open();
+        ASSERT_TRUE(again->loadCase(path(QStringLiteral("emptied.si5"))));
+        again->Command1(tablecmd::OpenTable)->click();
+        EXPECT_EQ(again->Label(cell)->caption(), "0");
+        again->Command1(tablecmd::Close)->click();
+    }
+}
+
 TEST_F(SmacEditorTest, ClearingKeysAskFirst) {
     auto w = open();
     w->Check2(1)->click();
     type(*w, 56, QStringLiteral(".2"));
     type(*w, 57, QStringLiteral(".1"));
     w->Command1(1)->click();
-    for (int r = 1; r <= 3; ++r) w->Label(TableCellInput(2, r))->setCaption(QStringLiteral("5"));
+    for (int r = 1; r <= 3; ++r) type(*w, TableCellInput(2, r), QStringLiteral("5"));
     w->Label_Click(TableCellInput(2, 1));
     prompter->answers = {answer::Cancel};
     test::PressKey(w->TextS, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(w->Label(TableCellInput(2, 2))->caption(), "5");
+    EXPECT_EQ(w->Case.table(1).entries[1].lf, 5);
     prompter->answers = {answer::Ok};
     test::PressKey(w->TextS, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(w->Label(TableCellInput(2, 1))->caption(), "5");
-    EXPECT_EQ(w->Label(TableCellInput(2, 2))->caption(), "");
-    EXPECT_EQ(w->Label(TableCellInput(2, 3))->caption(), "");
+    // A cleared cell holds 0 and shows it.
+    for (int r : {2, 3}) {
+        EXPECT_EQ(w->Label(TableCellInput(2, r))->caption(), "0") << r;
+        EXPECT_EQ(w->Case.table(1).entries[std::size_t(r - 1)].lf, 0) << r;
+    }
     prompter->answers = {answer::Ok};
     test::PressKey(w->TextS, Qt::Key_F2);
     EXPECT_TRUE(prompter->shown.back().text.startsWith("Click on Block to Select.\r\rUse [Enter]"));
     w->Command1(0)->click();
-    EXPECT_EQ(w->Case.table(1).entries[2].lf, 0);  // a blank cell stores 0
+    EXPECT_EQ(w->Case.table(1).entries[0].lf, 5);
+    EXPECT_EQ(w->Case.table(1).entries[2].lf, 0);
 }
 
 TEST_F(SmacEditorTest, DragFactorLandsInTheFieldItsOptionChose) {
