@@ -463,6 +463,7 @@ void frmSMAC::showCardFields() {
     // A deck shown anew: no text typed before stands, nor the notes said of it.
     untaken_.clear();
     typedV2Restitution_.clear();
+    dropSceneBoxTexts();
     for (int i : Label.indices())
         if (i > SubtitleInput && i <= LastField && !IsCdcField(i)) showHeldValue(i);
     if (tableWindowShown()) {

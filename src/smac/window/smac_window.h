@@ -31,6 +31,7 @@
 #include "forms/untaken_texts.h"
 #include "platform/process.h"
 #include "smac/deck/smac_model.h"
+#include "smac/editor/wheel_tables.h"
 #include "smac/run/engine_run.h"
 #include "smac/scene/scene_plan.h"
 
@@ -447,6 +448,8 @@ public:
     void DiagramButton_Click(int vehicle);
     // Ends whichever view is on (the player stopped) and returns to the card panels.
     void LeaveGraphicsView();
+    // Empties the scene's boxes that hold text without a value, their reasons with them.
+    void dropSceneBoxTexts();
     // The animation mode options (the display intervals): records the mode and starts
     // the animation again.
     void Option6_Click(int index);
@@ -527,6 +530,8 @@ private:
     void showTableBoxes();
     void showUnitCaptions();
     void layOutTablePage(bool opened);
+    // What the message line says of table `table` that showed no row, and why.
+    QString emptyTableText(int table, EmptyTableCause cause) const;
     void storeTablePage();
     void closeTableWindow();
     void clearTableCells(int which);
@@ -595,6 +600,8 @@ private:
     // last deck.
     // The rows of the table page on show (1..100).
     std::array<bool, 101> tableRowShown_{};
+    // The column heads of the table page's four groups of rows (Time, RF, LF, RR, LR).
+    std::array<std::array<QLabel*, 5>, 4> tableHeads_{};
     // A click on the page beside any control ends the editing where it stands.
     void endEditing();
 };

@@ -598,6 +598,8 @@ TEST_F(SmacEditorTest, WheelTableFixedIntervalAndStoredCells) {
     EXPECT_EQ(w->editLabelIndex(), TableCellInput(2, 1));
     test::PressKey(w->TextS, Qt::Key_Up);
     EXPECT_EQ(w->editLabelIndex(), TableCellInput(1, 4));
+    // A number too large for the cell's columns is refused for that reason.
+    test::TypeOver(*w, TableCellInput(2, 1), QStringLiteral("123456789"));
     w->Label_Click(TableCellInput(1, 1));
     prompter->answers = {answer::Ok};
     w->Command1(0)->click();
@@ -605,13 +607,22 @@ TEST_F(SmacEditorTest, WheelTableFixedIntervalAndStoredCells) {
     EXPECT_TRUE(w->Frame(1)->isVisibleTo(w.get()));
     const auto& e = w->Case.table(1).entries;
     EXPECT_EQ(e[0].rf, -100);
+    EXPECT_EQ(e[0].lf, 0);
     EXPECT_EQ(e[1].rf, 0);
     EXPECT_EQ(e[2].rf, 0);
     EXPECT_EQ(e[3].rf, 1000);
     EXPECT_NEAR(e[3].time, 0.3, 1e-12);
-    ASSERT_EQ(w->MarkedCells.size(), 2u);  // "x" and "1,000" kept the entries' values and were named
+    // "x", "1,000" and the number too large kept the entries' values, each named with
+    // its own reason.
+    ASSERT_EQ(w->MarkedCells.size(), 3u);
     ASSERT_FALSE(prompter->shown.empty());
-    EXPECT_TRUE(prompter->shown.back().text.contains("entry 2 RF, entry 3 RF"));
+    const QStringList said = prompter->shown.back().text.split(u'\r');
+    EXPECT_EQ(said.value(0), "These cells keep the values they held, shown again:");
+    EXPECT_EQ(said.value(1), "Entry 1 LF: " + CardFieldLimitReason());
+    EXPECT_EQ(said.value(2), "Entry 2 RF: Not a number");
+    EXPECT_TRUE(said.value(3).startsWith("Entry 3 RF: Not a number (type it without a comma"))
+        << said.value(3).toStdString();
+    EXPECT_FALSE(prompter->shown.back().text.contains("no number"));
 
     // 0 to 1.49 by .01: 150 entries on two pages.
     type(*w, 56, QStringLiteral("1.49"));
@@ -624,6 +635,45 @@ TEST_F(SmacEditorTest, WheelTableFixedIntervalAndStoredCells) {
     EXPECT_EQ(w->Label3(1)->text(), "101");
     EXPECT_EQ(w->Case.table(1).entries[0].rf, -100);  // kept through the resize
     w->Command1(0)->click();
+}
+
+// A table whose time fields lay out no row opens no window: the cards stay, the
+// message line says why, naming the field, and the reset panel still offers the table.
+TEST_F(SmacEditorTest, ATableWithoutEntriesSaysWhyAndStaysOffered) {
+    const struct {
+        const char *begin, *end, *step;
+        const char* said;
+    } tables[] = {
+        {"0", ".3", "0", "Wheel Forces - Vehicle 1 has no entries to show: V1 Wheel Forces Intvl / # is 0"},
+        {".5", ".3", ".1",
+         "Wheel Forces - Vehicle 1 has no entries to show: V1 Wheel Forces Initial lies past V1 Wheel Forces "
+         "Maximum"},
+        {"-.5", "-.2", ".1",
+         "Wheel Forces - Vehicle 1 has no entries to show: its times up to V1 Wheel Forces Maximum lie before 0"},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.said);
+        auto w = open();
+        w->Check2(1)->click();  // "T-Intvl"
+        type(*w, 55, QString::fromLatin1(t.begin));
+        type(*w, 56, QString::fromLatin1(t.end));
+        type(*w, 57, QString::fromLatin1(t.step));
+        ASSERT_TRUE(w->Command1(tablecmd::ResetTable)->isVisibleTo(w.get()));
+        w->Command1(tablecmd::ResetTable)->click();
+        EXPECT_FALSE(w->Frame1->isVisibleTo(w.get()));
+        EXPECT_TRUE(w->Frame(panel::WheelTables)->isVisibleTo(w.get()));
+        EXPECT_EQ(w->bindings().noteLineText(), t.said);
+        EXPECT_TRUE(w->Command1(tablecmd::ResetTable)->isVisibleTo(w.get()));
+        // Mended, the table opens and the word goes.
+        type(*w, 55, QStringLiteral("0"));
+        type(*w, 56, QStringLiteral(".3"));
+        type(*w, 57, QStringLiteral(".1"));
+        EXPECT_EQ(w->bindings().noteLineText(), "");
+        w->Command1(tablecmd::OpenTable)->click();
+        EXPECT_TRUE(w->Frame1->isVisibleTo(w.get()));
+        EXPECT_EQ(w->WheelTablePageRows, 4);
+        w->Command1(tablecmd::Close)->click();
+    }
 }
 
 // A table's entry is written in 8 columns as a card field is, and takes what they
