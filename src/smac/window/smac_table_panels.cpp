@@ -102,15 +102,17 @@ void frmSMAC::buildTablePanels(QWidget* p) {
     }
     scroll->setWidget(cells);
     frame->addWidget(scroll, 1);
-    // Cells scrolled out of sight by hand take the editing with them: the value typed
-    // is complete, and the box never stands over the time lines or the commands.
+    // A cell scrolled out of sight by hand (the bars, the wheel) takes the editing with
+    // it: the value typed is complete, and the box never stands over the time lines or
+    // the commands. The keys' walk scrolls to the cell it edits and ends nothing.
+    const auto scrolledAway = [this, scroll] {
+        const ValueLabel* l = Label(editLabelIndex());
+        if (!l || !scroll->widget()->isAncestorOf(l)) return;
+        if (!scroll->viewport()->rect().contains(QRect(l->mapTo(scroll->viewport(), QPoint()), l->size())))
+            endEditing();
+    };
     for (QScrollBar* bar : {scroll->horizontalScrollBar(), scroll->verticalScrollBar()})
-        connect(bar, &QScrollBar::valueChanged, this, [this, scroll] {
-            const ValueLabel* l = Label(editLabelIndex());
-            if (!l || !scroll->widget()->isAncestorOf(l)) return;
-            if (!scroll->viewport()->rect().contains(QRect(l->mapTo(scroll->viewport(), QPoint()), l->size())))
-                endEditing();
-        });
+        connect(bar, &QScrollBar::actionTriggered, this, scrolledAway, Qt::QueuedConnection);
     auto* bottom = new QHBoxLayout;
     Label7 = new QLabel(Frame1);
     bottom->addWidget(Label7);

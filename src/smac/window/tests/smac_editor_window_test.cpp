@@ -637,6 +637,47 @@ TEST_F(SmacEditorTest, WheelTableFixedIntervalAndStoredCells) {
     w->Command1(0)->click();
 }
 
+// In a window as small as a laptop's document area gives it, the table's cells scroll
+// under its time lines and commands, which stay in sight; each cell is as wide as its
+// eight columns from the start, so typing widens nothing; a cell scrolled away by hand
+// takes the editing with it.
+TEST_F(SmacEditorTest, TheTableScrollsUnderCommandsThatStayInSight) {
+    auto w = test::OpenWindow<frmSMAC>(1220, 490);
+    w->activateWindow();
+    w->Check2(1)->click();  // "T-Intvl"
+    type(*w, 56, QStringLiteral("1.49"));
+    type(*w, 57, QStringLiteral(".01"));
+    w->Command1(tablecmd::OpenTable)->click();
+    QApplication::processEvents();
+    auto* cells = w->Label(TableCellInput(1, 1))->parentWidget();
+    auto* scroll = qobject_cast<QScrollArea*>(cells->parentWidget()->parentWidget());
+    ASSERT_NE(scroll, nullptr);
+    const auto inSight = [&](QWidget* c) { return w->rect().contains(QRect(c->mapTo(w.get(), QPoint()), c->size())); };
+    ASSERT_TRUE(scroll->verticalScrollBar()->isVisible()) << w->height();
+    for (int i : {tablecmd::Close, tablecmd::NextPage}) EXPECT_TRUE(inSight(w->Command1(i))) << i;
+    const int wide = cells->width(), cellWide = w->Label(TableCellInput(1, 1))->width();
+    test::TypeOverSelection(w->TextS, QStringLiteral("-9999999"));
+    test::PressKey(w->TextS, Qt::Key_Return);
+    test::TypeOverSelection(w->TextS, QStringLiteral("99999999"));
+    QApplication::processEvents();
+    EXPECT_EQ(w->Label(TableCellInput(1, 1))->width(), cellWide);
+    EXPECT_EQ(cells->width(), wide);
+    // Enter walks down the column: the cell edited is scrolled into sight.
+    for (int r = 2; r < 25; ++r) test::PressKey(w->TextS, Qt::Key_Return);
+    ASSERT_EQ(w->editLabelIndex(), TableCellInput(1, 25));
+    QApplication::processEvents();
+    const QWidget* last = w->Label(TableCellInput(1, 25));
+    EXPECT_TRUE(scroll->viewport()->rect().contains(QRect(last->mapTo(scroll->viewport(), QPoint()), last->size())));
+    EXPECT_TRUE(w->TextS->isVisible());
+    EXPECT_TRUE(inSight(w->Command1(tablecmd::Close)));
+    scroll->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+    QApplication::processEvents();
+    EXPECT_FALSE(w->TextS->isVisible());
+    EXPECT_EQ(w->Case.table(1).entries[0].rf, -9999999);
+    EXPECT_EQ(w->Case.table(1).entries[1].rf, 99999999);
+    w->Command1(tablecmd::Close)->click();
+}
+
 // A table whose time fields lay out no row opens no window: the cards stay, the
 // message line says why, naming the field, and the reset panel still offers the table.
 TEST_F(SmacEditorTest, ATableWithoutEntriesSaysWhyAndStaysOffered) {
