@@ -171,6 +171,18 @@ double EngineHalfWidth(double shownWidth, double track) {
     return shownWidth;
 }
 
+double RunVehicleWidth(const SmacCase& c, int vehicle) {
+    const int o = vehicle == 2 ? 9 : 0;
+    const double given = c.DeckValues[std::size_t(field::YS1 + o)], track = c.DeckValues[std::size_t(field::TR1 + o)];
+    double width = c.CardValues[std::size_t(field::YS1 + o)];
+    // No run takes a track of 0 or less (the engine refuses it): the width is as shown.
+    if (!(track > 0)) return width;
+    // The run is given the DEFAULT values: the shown width halves as often as they do.
+    const double half = EngineHalfWidth(given, track);
+    for (double w = given; w > half && std::isfinite(w); w /= 2) width /= 2;
+    return 2 * width;
+}
+
 QString CdcCodeToWrite(const SmacCase& c, int vehicle) {
     const std::size_t v = vehicle == 2 ? 1 : 0;
     const QString side = SideCode(c.DamageSides[v]);

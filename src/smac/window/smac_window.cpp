@@ -508,25 +508,26 @@ SolveStatus frmSMAC::solve() {
     // alone: the field says so.
     for (int i : typedV2Restitution_)
         if (!untaken_.holds(i)) bindings().noteInput(i, V2RestitutionUnusedNote);
-    noteWidthsTakenAsHalf();
+    noteWidthsTheRunTakes();
     showDerivedLengths();
     return SolveStatus::NotEnoughInputs;
 }
 
-void frmSMAC::noteWidthsTakenAsHalf() {
-    // A width not above its track is the half width the run's input carries: the run's
-    // vehicle is twice as wide as the one the window draws from it, so the input says so.
+void frmSMAC::noteWidthsTheRunTakes() {
+    // The run takes an Overall Width as the half width its input carries, halved while
+    // it is above the track: where the vehicle it simulates (and the window draws) is
+    // not as wide as the one typed, the input says how wide it is.
     for (int v = 0; v < (Case.TwoVehicles ? 2 : 1); ++v) {
         const int width = field::YS1 + 9 * v, track = field::TR1 + 9 * v;
         if (cardFieldHoldsNoValue(width) || cardFieldHoldsNoValue(track)) continue;
-        const double shown = Case.CardValues[std::size_t(width)];
-        if (!(shown > 0) || EngineHalfWidth(shown, Case.CardValues[std::size_t(track)]) != shown ||
-            !(Case.CardValues[std::size_t(track)] > 0))
-            continue;
+        const double shown = Case.CardValues[std::size_t(width)], run = RunVehicleWidth(Case, v + 1);
+        if (!(shown > 0) || !(Case.CardValues[std::size_t(track)] > 0) || run == shown) continue;
         // The unit as the text says it ("in"), not as its caption beside the input ("(in)").
         QString unit = FieldUnitCaption(width, Case.DeckUnits);
         unit.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-        bindings().noteInput(width, WidthTakenAsHalfNote.arg(PlainNumberText(2 * shown), unit.trimmed()));
+        bindings().noteInput(
+            width,
+            (run > shown ? WidthTakenAsHalfNote : WidthHalvedAgainNote).arg(PlainNumberText(run), unit.trimmed()));
     }
 }
 

@@ -59,6 +59,9 @@ inline const QString V2RestitutionUnusedNote =
 // run's input carries it as the half width (%1 the width the run takes, %2 its unit).
 inline const QString WidthTakenAsHalfNote =
     QStringLiteral("Not above the Track Width: the run takes it as half the width, a vehicle %1 %2 wide");
+// Why one above twice its track width runs a narrower vehicle: the run halves it again.
+inline const QString WidthHalvedAgainNote = QStringLiteral(
+    "Above twice the Track Width: the run halves it until it is not above the Track Width, a vehicle %1 %2 wide");
 
 // Why the second column of C(1) (TChange1 to Tint4) changes no run: the engine's input
 // has no card for them.
@@ -273,8 +276,9 @@ public:
     // case (the wheelbase and overall lengths, the yaw inertia), as that case is not the
     // one typed, and neither a Save nor a run writes it; the field's note says why.
     bool cardHoldsNoNumber() const { return untaken_.anyIn(FirstField, LastField); }
-    // Notes each Overall Width the run takes as a half width (WidthTakenAsHalfNote).
-    void noteWidthsTakenAsHalf();
+    // Notes each Overall Width that runs a vehicle of another width (WidthTakenAsHalfNote,
+    // WidthHalvedAgainNote).
+    void noteWidthsTheRunTakes();
     // The inputs (card fields, the table's cells) whose text holds no number, in input
     // order: what a run says it cannot write.
     std::vector<int> noNumberInputs() const { return untaken_.inputs(); }

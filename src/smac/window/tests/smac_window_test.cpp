@@ -606,8 +606,14 @@ TEST_F(SmacWindowTest, ADimensionOrRestitutionTypedOpensAgainAsTyped) {
         {field::YS1, "-100", 0, 0, "V1 Overall Width: YS (half width) must be greater than 0 (read -100)"},
         {field::YS1, "50", -105, 50, nullptr,
          "Not above the Track Width: the run takes it as half the width, a vehicle 100 in wide"},
-        {field::YS1, "150", -105, 37.5},
-        {field::YS2, "200"},
+        // Equal to the track is not above it: halved only once it exceeds it.
+        {field::YS1, "60", -105, 60, nullptr,
+         "Not above the Track Width: the run takes it as half the width, a vehicle 120 in wide"},
+        {field::YS1, "61", -105, 30.5},
+        {field::YS1, "150", -105, 37.5, nullptr,
+         "Above twice the Track Width: the run halves it until it is not above the Track Width, a vehicle 75 in wide"},
+        {field::YS2, "200", -105, 35, nullptr,
+         "Above twice the Track Width: the run halves it until it is not above the Track Width, a vehicle 100 in wide"},
         {field::C0V2, "-100"},
         {field::C0V2 + 1, "0"},
         {field::C0V2 + 2, "-100"},
@@ -619,7 +625,7 @@ TEST_F(SmacWindowTest, ADimensionOrRestitutionTypedOpensAgainAsTyped) {
         test::TypeOver(*w, t.field, QString::fromLatin1(t.typed));
         const auto widthNote = [&](const frmSMAC& in) {
             const QString n = in.bindings().inputNote(t.field);
-            return n.startsWith(QStringLiteral("Not above")) ? n.toStdString() : std::string();
+            return n.contains(QStringLiteral("Track Width")) ? n.toStdString() : std::string();
         };
         EXPECT_EQ(widthNote(*w), t.note);
         const QString shown = w->Label(t.field)->caption();
@@ -631,9 +637,10 @@ TEST_F(SmacWindowTest, ADimensionOrRestitutionTypedOpensAgainAsTyped) {
         again->Command_Click(cmd::Open);
         EXPECT_EQ(again->Label(t.field)->caption(), shown);
         EXPECT_EQ(widthNote(*again), t.note);
-        if (*t.note)
+        if (*t.note) {
             EXPECT_TRUE(again->bindings().reasonOnShow(t.field).endsWith(t.note))
                 << again->bindings().reasonOnShow(t.field).toStdString();
+        }
         // Every field a deck carries (the card 15 angles are shown, never written).
         for (int i = FirstField; i <= LastField; ++i) {
             if (i >= 121 && i <= 128) continue;
