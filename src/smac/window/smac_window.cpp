@@ -32,7 +32,6 @@
 #include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
-#include "core/typed_number.h"
 #include "forms/form_builder.h"
 #include "forms/kept_room.h"
 #include "forms/module_window.h"
@@ -570,11 +569,8 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
 
 bool frmSMAC::inputLeft(int left, int) {
     // A count held to its limit shows the limit once its value is complete.
-    const int t = TableOfThirdField(left);
-    if (!t || Case.table(t).timeInterval || untaken_.holds(left) || !Label(left)) return true;
-    const TypedNumber typed = ReadCompleteNumber(Label(left)->caption());
-    if (!typed.isNumber() || !(typed.value > MaxTableEntries)) return true;
-    bindings().setBound(left, Quantity(MaxTableEntries));
+    if (!TableOfThirdField(left) || !bindings().holdsValueHeldToItsLimit(left)) return true;
+    bindings().setBound(left, Quantity(Case.CardValues[std::size_t(left)]));
     if (editLabelIndex() == left && TextS) {
         const QSignalBlocker block(TextS);
         TextS->setText(Label(left)->caption());

@@ -595,6 +595,10 @@ private:
     std::array<Quantity, 15> sceneBoxValues_{};
     // Calculator value k: a blank is 0, text without a value none.
     std::optional<double> calculatorValue(int k) const;
+    // The tyre calculator's copy of its vehicle's a, b and mass (Label2 shows it), taken
+    // from the card as it opens.
+    std::array<double, 3> tireCalcCopies_{};
+    void showTireCalcCopies();
     // Puts a value (none: blank) into calculator input k through its row.
     void showCalculatorValue(int k, std::optional<double> value);
     // Vehicle 2's restitution fields typed since the deck was read: each says that no

@@ -442,6 +442,17 @@ TEST_F(SmacEditorTest, TyreStiffnessCalculator) {
     EXPECT_EQ(value(*w, 48), -100);
     EXPECT_EQ(value(*w, 50), -99);
     EXPECT_EQ(w->Case.DeckValues[50], -99);
+    // The calculator works with the a, b and mass it copied as it opened, until it opens
+    // again: the margin of the stiffness held with a of 40 and b of 60.
+    for (int k = 1; k <= 4; ++k)
+        type(*w, CalculatorInput + k, k <= 2 ? QStringLiteral("-100") : QStringLiteral("-120"));
+    type(*w, field::A1, QStringLiteral("60"));
+    w->Command7(5)->click();
+    EXPECT_EQ(w->Label(CalculatorInput)->caption(), ".1454");
+    EXPECT_EQ(w->Label2(calc::AxleA)->text(), "40");
+    w->Command7(0)->click();
+    EXPECT_EQ(w->Label2(calc::AxleA)->text(), "60");
+    EXPECT_NE(w->Label(CalculatorInput)->caption(), ".1454");
 }
 
 TEST_F(SmacEditorTest, YawInertiaTransferKeepsTheValueThroughAUnitSwitch) {
