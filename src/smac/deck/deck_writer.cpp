@@ -284,8 +284,13 @@ QStringList CardDeckLines(const SmacCase& c, DeckForm form, const DeckHeader& h,
             for (int i = 147; i <= 155; ++i) f += b.converted(i, toFeet);
             l << CardLine(f, 24, 1);
         }
-        if (b.anyNonZero({{88, 95}})) AddDamageCard(l, b, 1);
-        if (b.anyNonZero({{97, 104}})) AddDamageCard(l, b, 2);
+        // A damage code is data of its card too: the project deck keeps a code typed (or a
+        // damaged side chosen) alone, so it opens again as it was.
+        const auto damage = [&](int v, int first) {
+            return b.anyNonZero({{first, first + 7}}) || (!engine && !CdcCodeToWrite(c, v).trimmed().isEmpty());
+        };
+        if (damage(1, 88)) AddDamageCard(l, b, 1);
+        if (damage(2, 97)) AddDamageCard(l, b, 2);
         if (b.anyNonZero({{165, 168}, {170, 173}})) AddPositionCard(l, b, 86);
         if (b.anyNonZero({{105, 108}, {110, 113}})) AddPositionCard(l, b, 87);
     }

@@ -508,6 +508,9 @@ SolveStatus frmSMAC::solve() {
     for (int i : typedV2Restitution_)
         if (!untaken_.holds(i)) bindings().noteInput(i, V2RestitutionUnusedNote);
     noteWidthsTheRunTakes();
+    for (int v = 0; v < 2; ++v)
+        if (const QString& code = Case.CdcCodes[std::size_t(v)]; code.size() > CardFieldWidth)
+            bindings().noteInput(v == 0 ? CdcField1 : CdcField2, CdcCutNote.arg(code.left(CardFieldWidth)));
     showDerivedLengths();
     return SolveStatus::NotEnoughInputs;
 }
@@ -549,7 +552,12 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
     Frame2->hide();
     Frame3->hide();
     UpdateRunButton();
-    if (index == SubtitleInput || IsCdcField(index)) return;
+    if (index == SubtitleInput) return;
+    // A damage code is words; the window says where the deck cannot keep all of them.
+    if (IsCdcField(index)) {
+        recompute();
+        return;
+    }
     const bool holds = !untaken_.holds(index);
     // An empty field reads as 0, and shows so once the edit box moves on.
     if (text.trimmed().isEmpty()) bindings().setBound(index, Quantity(0));

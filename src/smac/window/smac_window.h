@@ -68,6 +68,10 @@ inline const QString WidthHalvedAgainNote = QStringLiteral(
 inline const QString IntervalChangesUnusedNote =
     QStringLiteral("Second column (TChange, Tint): kept in the deck only, not used by the run");
 
+// Why a damage code longer than its card field keeps only its first 8 characters in
+// the deck (%1 what the deck keeps).
+inline const QString CdcCutNote = QStringLiteral("Longer than its card field (8 columns): the deck keeps \"%1\"");
+
 // The command bar's buttons by index (there is no 16).
 namespace cmd {
 inline constexpr int Options = 0, Open = 1, Save = 2, CodesManual = 3, Close = 4, Datasets = 5, Run = 6, Graphics = 7,

@@ -1059,6 +1059,45 @@ TEST_F(SmacWindowTest, AFieldThatIsNoNumberIsNamedAndTheRestOfTheDeckReads) {
     EXPECT_EQ(w->Case.CardValues, asWritten(saved));
 }
 
+// The subtitle and the damage codes take words, as typed: a Save and the close keep
+// them, and a fresh window shows them again, opened or by AutoLoad.
+TEST_F(SmacWindowTest, TheTextInputsKeepTheirWords) {
+    for (const char* words : {"car.crs", "A B"}) {
+        SCOPED_TRACE(words);
+        const QString text = QString::fromLatin1(words);
+        auto w = open();
+        for (int i : {SubtitleInput, CdcField1, CdcField2}) {
+            test::TypeOver(*w, i, text);
+            EXPECT_TRUE(w->bindings().inputNote(i).isEmpty()) << i;
+        }
+        EXPECT_EQ(w->Case.Subtitle, text);
+        EXPECT_EQ(w->Case.CdcCodes[0], text);
+        chooser->answers = {path(QStringLiteral("words.si5"))};
+        w->Command_Click(cmd::Save);
+        w->close();
+        for (const bool autoLoad : {false, true}) {
+            handoverFlags().AutoLoadOn = autoLoad;
+            auto again = open();
+            handoverFlags().AutoLoadOn = false;
+            if (!autoLoad) {
+                chooser->answers = {path(QStringLiteral("words.si5"))};
+                again->Command_Click(cmd::Open);
+            }
+            for (int i : {SubtitleInput, CdcField1, CdcField2})
+                EXPECT_EQ(again->Label(i)->caption(), text) << i << (autoLoad ? " by AutoLoad" : " opened");
+            EXPECT_EQ(again->Case.CdcCodes[1], text);
+            again->close();
+        }
+    }
+    // A code longer than its card field stands as typed, and says what the deck keeps.
+    auto w = open();
+    test::TypeOver(*w, CdcField1, QStringLiteral("12FDEW3ABC"));
+    EXPECT_EQ(w->bindings().reasonOnShow(CdcField1),
+              w->bindings().inputName(CdcField1) + ": " + CdcCutNote.arg(QStringLiteral("12FDEW3A")));
+    test::TypeOver(*w, CdcField1, QStringLiteral("12FDEW3"));
+    EXPECT_TRUE(w->bindings().reasonOnShow(CdcField1).isEmpty());
+}
+
 // A deck cut short (no last card) reads what it holds and says that it ends early and
 // which cards were not read; one an editor saved with a byte-order mark reads whole.
 TEST_F(SmacWindowTest, ADeckCutShortIsSaidAndOneWithAByteOrderMarkReadsWhole) {
