@@ -341,7 +341,11 @@ private:
         if (f == CdcField1 || f == CdcField2) {
             if (i < 800) return;
             const int vehicle = f == CdcField1 ? 0 : 1;
-            c_.CdcCodes[std::size_t(vehicle)] = slice.toString();
+            // The code is left-justified in its field: the blanks after it are the
+            // field's, not the code's.
+            QString code = slice.toString();
+            while (code.endsWith(QLatin1Char(' '))) code.chop(1);
+            c_.CdcCodes[std::size_t(vehicle)] = code;
             c_.DamageSides[std::size_t(vehicle)] = SideOfCode(c_.CdcCodes[std::size_t(vehicle)]);
             return;
         }

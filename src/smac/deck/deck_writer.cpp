@@ -171,6 +171,18 @@ double EngineHalfWidth(double shownWidth, double track) {
     return shownWidth;
 }
 
+double RunVehicleWidth(const SmacCase& c, int vehicle) {
+    const int o = vehicle == 2 ? 9 : 0;
+    const double given = c.DeckValues[std::size_t(field::YS1 + o)], track = c.DeckValues[std::size_t(field::TR1 + o)];
+    double width = c.CardValues[std::size_t(field::YS1 + o)];
+    // No run takes a track of 0 or less (the engine refuses it): the width is as shown.
+    if (!(track > 0)) return width;
+    // The run is given the DEFAULT values: the shown width halves as often as they do.
+    const double half = EngineHalfWidth(given, track);
+    for (double w = given; w > half && std::isfinite(w); w /= 2) width /= 2;
+    return 2 * width;
+}
+
 QString CdcCodeToWrite(const SmacCase& c, int vehicle) {
     const std::size_t v = vehicle == 2 ? 1 : 0;
     const QString side = SideCode(c.DamageSides[v]);
@@ -272,8 +284,13 @@ QStringList CardDeckLines(const SmacCase& c, DeckForm form, const DeckHeader& h,
             for (int i = 147; i <= 155; ++i) f += b.converted(i, toFeet);
             l << CardLine(f, 24, 1);
         }
-        if (b.anyNonZero({{88, 95}})) AddDamageCard(l, b, 1);
-        if (b.anyNonZero({{97, 104}})) AddDamageCard(l, b, 2);
+        // A damage code is data of its card too: the project deck keeps a code typed (or a
+        // damaged side chosen) alone, so it opens again as it was.
+        const auto damage = [&](int v, int first) {
+            return b.anyNonZero({{first, first + 7}}) || (!engine && !CdcCodeToWrite(c, v).trimmed().isEmpty());
+        };
+        if (damage(1, 88)) AddDamageCard(l, b, 1);
+        if (damage(2, 97)) AddDamageCard(l, b, 2);
         if (b.anyNonZero({{165, 168}, {170, 173}})) AddPositionCard(l, b, 86);
         if (b.anyNonZero({{105, 108}, {110, 113}})) AddPositionCard(l, b, 87);
     }

@@ -61,6 +61,12 @@ std::optional<LambdaQuestion> LambdaRangeQuestion(const SmacCase& c, NumberForma
 // width not above the track is taken as the half width it stands for (a track of 0 or
 // less gives no bound: the width goes as shown).
 double EngineHalfWidth(double shownWidth, double track);
+// The full width of vehicle `vehicle` (1 or 2) as a run simulates it, in the deck's
+// shown units: twice the half width its input carries (EngineHalfWidth of the values
+// the run is given). A width not above its track runs twice as wide as shown, one above
+// twice its track half as wide or less; what the window draws of the vehicle is this
+// width. With a track of 0 or less, which no run takes, the width as shown.
+double RunVehicleWidth(const SmacCase& c, int vehicle);
 
 // The damage code written on card 80 (vehicle 1) or 85 (vehicle 2): the code of the
 // chosen damaged side ("12F", "06B", "03R", "09L"), else the stored code.

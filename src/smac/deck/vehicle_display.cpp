@@ -3,6 +3,7 @@
 #include "core/case_file.h"
 #include "core/file_lookup.h"
 #include "smac/deck/deck_units.h"
+#include "smac/deck/deck_writer.h"
 
 namespace molvane::smac {
 
@@ -38,7 +39,8 @@ std::optional<VehicleDisplay> VehicleDisplayOf(const SmacCase& c, int vehicle, c
     f.frontAxleToCg = a > 0 ? a / factor : BlankMarker;
     f.frontBumperToCg = xf > 0 ? xf / factor : BlankMarker;
     f.length = dimension(lengths[second ? 3 : 1]);
-    f.width = dimension(shown(field::YS1 + o));
+    // The vehicle the run simulates, not necessarily as wide as shown.
+    f.width = dimension(RunVehicleWidth(c, vehicle));
     f.damageWidth = dimension(shown(second ? field::L2 : field::L1));
     f.damageOffset = DisplayFileValues::Length{shown(second ? field::D2 : field::D1) / factor, {}, true};
     f.frontTrack = f.rearTrack = dimension(shown(field::TR1 + o));

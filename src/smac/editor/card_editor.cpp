@@ -115,6 +115,8 @@ QString CardFieldLimitReason(int index) {
 
 bool IsRestitutionConstant(int index) { return In(index, field::C0V1, field::C0V2 + 2); }
 
+bool IsTimeStep(int index) { return In(index, field::DTTRAJ, field::DTPRNO) || TableOfThirdField(index) != 0; }
+
 int TableOfThirdField(int index) {
     for (int t = 1; t <= WheelTableCount; ++t)
         if (index == ThirdTimeField(t)) return t;

@@ -55,6 +55,10 @@ bool CardFieldHolds(int index, double value);
 // The same for any plain 8-column field (a wheel table's entry).
 bool CardColumnsHold(double value);
 bool IsRestitutionConstant(int index);
+// Whether card field `index` is a time step of the run (the intervals DTTRAJ, DTCOLL,
+// DTCOLT and DTPRNO of card 1, a table's third time field): the run steps by every
+// digit of it, however few decimals the window shows elsewhere.
+bool IsTimeStep(int index);
 // Why a field refused a value it cannot carry (without an index: an 8-column field's).
 QString CardFieldLimitReason();
 QString CardFieldLimitReason(int index);

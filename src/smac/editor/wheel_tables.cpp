@@ -105,6 +105,12 @@ WheelPageLayout LayOutWheelPage(const SmacCase& c, int table, int page) {
     return l;
 }
 
+EmptyTableCause WhyNoRows(const WheelPageLayout& l) {
+    if (l.entries <= 0 && l.step == 0) return EmptyTableCause::StepZero;
+    if (l.begin > l.end + EndTolerance) return EmptyTableCause::BeginPastEnd;
+    return EmptyTableCause::BeforeZero;
+}
+
 WheelPageCellTexts ShowWheelTablePage(const SmacCase& c, int table, const WheelPageLayout& l, int page) {
     WheelPageCellTexts cells;
     const auto& entries = c.table(table).entries;

@@ -48,6 +48,9 @@ struct WheelPageLayout {
     bool timesEditable() const { return entries > 0; }
 };
 WheelPageLayout LayOutWheelPage(const SmacCase& c, int table, int page);
+// Why a table laid out as `l` shows no row, by the time field that decides it.
+enum class EmptyTableCause { StepZero, BeginPastEnd, BeforeZero };
+EmptyTableCause WhyNoRows(const WheelPageLayout& l);
 
 // A page's cell texts, row r (1..100) and column k as above.
 using WheelPageCellTexts = std::array<std::array<QString, WheelColumns>, WheelPageCells + 1>;

@@ -11,6 +11,7 @@
 #include "core/surface.h"
 #include "core/units.h"
 #include "smac/deck/card_fields.h"
+#include "smac/deck/deck_writer.h"
 
 namespace molvane::smac {
 
@@ -125,8 +126,8 @@ BodySize SizeOf(const VehicleShape& v, double f) {
     z.s = v.millimetres ? f / 2.54 / 10 : f;
     z.af = std::fabs(v.xf) * z.s;
     z.ar = std::fabs(v.xr) * z.s;
-    z.w = std::fabs(v.ys) / 2 * z.s;
-    if (std::fabs(v.track) * z.s < z.w) z.w = std::fabs(v.ys) / 4 * z.s;
+    // The half width the run's input carries: the vehicle the run simulates.
+    z.w = EngineHalfWidth(std::fabs(v.ys), v.track) * z.s;
     return z;
 }
 

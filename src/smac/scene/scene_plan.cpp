@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "core/angles.h"
+#include "smac/deck/deck_writer.h"
 
 namespace molvane::smac {
 
@@ -62,12 +63,16 @@ struct VehicleFields {
     int cardX, cardRestX;  // the card fields of the start and rest X (Y and heading follow)
     int u, v, xf, xr, ys, tr;
     int startLabel, restLabel;
-    int colour;  // the graph palette entry
+    int colour;   // the graph palette entry
+    int vehicle;  // 1 or 2
 };
 constexpr VehicleFields Vehicles[2] = {
-    {scene::V1StartX, scene::V1RestX, 17, 105, 21, 22, 35, 36, 37, 31, 1, 3, 10},
-    {scene::V2StartX, scene::V2RestX, 23, 110, 27, 28, 44, 45, 46, 40, 2, 4, 9},
+    {scene::V1StartX, scene::V1RestX, 17, 105, 21, 22, 35, 36, 37, 31, 1, 3, 10, 1},
+    {scene::V2StartX, scene::V2RestX, 23, 110, 27, 28, 44, 45, 46, 40, 2, 4, 9, 2},
 };
+
+// Half the width of the vehicle the run simulates, in the deck's shown units.
+double RunHalfWidth(const SmacCase& deck, const VehicleFields& f) { return RunVehicleWidth(deck, f.vehicle) / 2; }
 
 int DrawGrid(PlanPainter& p, double step) {
     const ScenePlanInput& in = p.in_;
@@ -130,7 +135,7 @@ void DrawVehicle(PlanPainter& p, const VehicleFields& f, bool rest, double divis
     const bool outline = p.given({f.xf, f.xr, f.ys, f.tr});
     const double lf = std::fabs(p.caption(f.xf)) * k / divisor;
     const double lr = std::fabs(p.caption(f.xr)) * k / divisor;
-    const double w = SceneHalfWidth(p.caption(f.ys), p.caption(f.tr)) * k / divisor;
+    const double w = std::fabs(RunHalfWidth(*in.deck, f)) * k / divisor;
     const auto symbol = [&](Pt at, double psi, Rgb c) {
         if (outline) p.segments(SceneVehicleSymbol(at.x, at.y, psi, lf, lr, w), c);
     };
@@ -181,11 +186,6 @@ double SceneGridStep(DeckUnitSystem units, double zoom, double scale) {
 }
 
 double SceneDimensionDivisor(DeckUnitSystem units) { return units == DeckUnitSystem::Metric ? 304.8 : 12; }
-
-double SceneHalfWidth(double ys, double tr) {
-    const double a = std::fabs(ys);
-    return a < 2 * tr ? a / 2 : a / 4;
-}
 
 double VelocityBearing(double u, double v, double psi) { return std::atan2(v, u) * DegPerRad() + psi; }
 
@@ -293,7 +293,7 @@ double SceneVehicleReach(const SmacCase& deck, int vehicle) {
     const auto caption = [&](int field) { return deck.CardValues[std::size_t(field)]; };
     const double divisor = SceneDimensionDivisor(deck.DeckUnits);
     const double along = std::max(std::fabs(caption(f.xf)), std::fabs(caption(f.xr))) / divisor;
-    const double across = SceneHalfWidth(caption(f.ys), caption(f.tr)) / divisor;
+    const double across = std::fabs(RunHalfWidth(deck, f)) / divisor;
     const double reach = std::hypot(along, across);
     return std::isfinite(reach) ? reach : 0;
 }

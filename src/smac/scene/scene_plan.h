@@ -32,9 +32,6 @@ namespace molvane::smac {
 // into feet (12: inches; 304.8: millimetres).
 double SceneGridStep(DeckUnitSystem units, double zoom, double scale);
 double SceneDimensionDivisor(DeckUnitSystem units);
-// The half width of a vehicle from its YS and TR captions: |YS| / 2 while |YS| is below
-// twice TR, else |YS| / 4.
-double SceneHalfWidth(double ys, double tr);
 // The bearing of the velocity arrow: the direction of (U forward, V to the right) in
 // the vehicle's frame, turned by its heading psi. atan2 keeps every quadrant and U = 0.
 double VelocityBearing(double u, double v, double psi);

@@ -789,8 +789,17 @@ void frmSMAC::DrawVehicleDiagram() {
 
 // ---- Leaving ------------------------------------------------------------------------------------
 
+void frmSMAC::dropSceneBoxTexts() {
+    // The boxes show the positions afresh whenever the scene opens: a text there that
+    // holds no number stands for nothing once the scene is left, and its reason goes.
+    for (int i = 1; i <= MarkerXBox; ++i)
+        if (bindings().holdsTextWithoutAValue(SceneBoxInput(i)))
+            bindings().setBound(SceneBoxInput(i), Quantity(), QString());
+}
+
 void frmSMAC::LeaveGraphicsView() {
     State.RepeatMode = State.DemoMode = false;
+    dropSceneBoxTexts();
     closeResultViews();
     programServices().yieldEvents();
     Picture1->Cls();

@@ -422,6 +422,23 @@ namespace {
 // decimals, a constant of .000016711 would read 0 while the deck runs with its value.
 QString RestitutionText(double value, const Settings&) { return CardNumberCaption(value); }
 
+// A time step shows every digit its 8 columns carry, which is what the run steps by: a
+// collision interval of .00005 cut to four decimals would read 0, .00025 would read
+// .0002.
+QString TimeStepText(double value, const Settings&) { return EngineFieldText(value); }
+
+// Any other field shows its value in the configured decimals, but never a value other
+// than 0 as "0": that one shows the digits its columns carry, as the deck keeps it.
+QString CardValueText(double value, const Settings& s) {
+    if (value != 0 && TruncatedShown(value, NumberFormat::From(s)) == 0) return EngineFieldText(value);
+    return TrimmedNumberText(value, s);
+}
+
+ShowFormat CardFieldFormat(int index) {
+    if (IsRestitutionConstant(index)) return &RestitutionText;
+    return IsTimeStep(index) ? &TimeStepText : &CardValueText;
+}
+
 }  // namespace
 
 ValueStore frmSMAC::cardStore(int index) {
@@ -460,8 +477,7 @@ void frmSMAC::bindCardFields() {
     std::vector<InputField> rows;
     for (int i : Label.indices()) {
         if (i < FirstField || i > LastField || IsCdcField(i)) continue;
-        InputField f{i, InputUnit::None, cardStore(i), InputField::Kind::Input,
-                     IsRestitutionConstant(i) ? &RestitutionText : nullptr};
+        InputField f{i, InputUnit::None, cardStore(i), InputField::Kind::Input, CardFieldFormat(i)};
         f.limits.check = [i](double kept) { return CardFieldHolds(i, kept) ? QString() : CardFieldLimitReason(i); };
         if (const int t = TableOfThirdField(i))
             f.limits.heldAtMostOf = [this, t]() -> std::optional<double> {

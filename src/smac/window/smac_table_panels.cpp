@@ -2,15 +2,20 @@
 // the page of 100 cells in four groups of 25 rows, storing and showing a page, the
 // reset panel and the clearing keys. The rules are the editor model's
 // (smac/editor/wheel_tables.h).
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 #include "core/prompter.h"
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
+#include "forms/kept_room.h"
 #include "smac/deck/deck_units.h"
 #include "smac/editor/card_editor.h"
 #include "smac/editor/wheel_tables.h"
@@ -23,41 +28,99 @@ namespace {
 constexpr int GroupRows = 25, Groups = 4;
 const char* const ColumnHeads[] = {"Time", "RF", "LF", "RR", "LR"};
 
+// The cells' scroll area asks for all of its cells: where the page has the room, the
+// whole page of the table shows without a scroll bar (a plain scroll area asks for a
+// fixed share of the screen).
+class TableScrollArea final : public QScrollArea {
+public:
+    explicit TableScrollArea(QWidget* parent) : QScrollArea(parent) {
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+    }
+    QSize sizeHint() const override {
+        const int f = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(f, f) : QScrollArea::sizeHint();
+    }
+
+protected:
+    // The cells tell the viewport when their layout changes (a page's rows shown), and
+    // the viewport passes that on to no layout: the window would go on sizing the table
+    // for the cells as they were.
+    bool viewportEvent(QEvent* e) override {
+        if (e->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::viewportEvent(e);
+    }
+};
+
 }  // namespace
 
 void frmSMAC::buildTablePanels(QWidget* p) {
     Frame1 = new QGroupBox(p);
-    auto* grid = new QGridLayout(Frame1);
-    for (int k = 1; k <= 3; ++k) grid->addWidget(Label5.add(k, new QLabel(Frame1)), 0, 1 + 5 * (k - 1), 1, 5);
-    grid->addWidget(new QLabel(QStringLiteral("#"), Frame1), 1, 0);
+    auto* frame = new QVBoxLayout(Frame1);
+    auto* lines = new QHBoxLayout;
+    for (int k = 1; k <= 3; ++k) lines->addWidget(Label5.add(k, new QLabel(Frame1)), 1);
+    frame->addLayout(lines);
+    // The cells scroll within the window where its page cannot show them all; the time
+    // lines above them and the commands below stay in sight.
+    auto* scroll = new TableScrollArea(Frame1);
+    auto* cells = new QWidget(scroll);
+    auto* grid = new QGridLayout(cells);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(2);
+    grid->addWidget(new QLabel(QStringLiteral("#"), cells), 0, 0);
     for (int g = 0; g < Groups; ++g)
         for (int k = 0; k < WheelColumns; ++k) {
-            auto* head = new QLabel(QString::fromLatin1(ColumnHeads[k]), Frame1);
+            auto* head = new QLabel(QString::fromLatin1(ColumnHeads[k]), cells);
             SetStyleIfChanged(head, k == 0 ? QStringLiteral("color: rgb(192, 0, 0);") : QStringLiteral("color: blue;"));
-            grid->addWidget(head, 1, 1 + g * WheelColumns + k);
+            KeepRoomWhenHidden(head);
+            grid->addWidget(head, 0, 1 + g * WheelColumns + k);
+            tableHeads_[std::size_t(g)][std::size_t(k)] = head;
         }
-    for (int r = 1; r <= GroupRows; ++r) grid->addWidget(Label3.add(r, new QLabel(Frame1)), 1 + r, 0);
+    for (int r = 1; r <= GroupRows; ++r) {
+        // As wide as the numbers of the second page's rows from the start.
+        QLabel* number = Label3.add(r, new QLabel(cells));
+        number->setMinimumWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("200")));
+        KeepRoomWhenHidden(number);
+        grid->addWidget(number, r, 0);
+    }
     for (int c = 1; c <= WheelPageCells; ++c) {
         const int g = (c - 1) / GroupRows, row = (c - 1) % GroupRows + 1;
         for (int k = 0; k < WheelColumns; ++k) {
-            auto* cell = new ValueLabel(Frame1);
+            auto* cell = new ValueLabel(cells);
             cell->setObjectName(QStringLiteral("Cell%1_%2").arg(k).arg(c));
-            cell->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            // Every cell is as wide as the widest number its 8 columns carry from the
+            // start, and keeps its room while its row is not shown: the table never
+            // grows as digits are typed or moves from page to page.
+            cell->setFixedWidth(cell->widthFor(QStringLiteral("99999999")));
+            QSizePolicy kept(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            kept.setRetainSizeWhenHidden(true);
+            cell->setSizePolicy(kept);
             if (k == 0) cell->setForeColor(QColor(192, 0, 0));
             Label.add(TableCellInput(k, c), cell);
-            grid->addWidget(cell, 1 + row, 1 + g * WheelColumns + k);
+            grid->addWidget(cell, row, 1 + g * WheelColumns + k);
         }
     }
-    auto* bottom = new QWidget(Frame1);
-    auto* l = new QHBoxLayout(bottom);
-    l->setContentsMargins(0, 0, 0, 0);
-    Label7 = new QLabel(bottom);
-    l->addWidget(Label7);
-    l->addWidget(Command1.add(10, new QPushButton(QStringLiteral("Previous"))));
-    l->addWidget(Command1.add(11, new QPushButton(QStringLiteral("Next"))));
-    l->addWidget(Command1.add(0, new QPushButton(QStringLiteral("Close"))));
+    scroll->setWidget(cells);
+    frame->addWidget(scroll, 1);
+    // A cell scrolled out of sight by hand (the bars, the wheel) takes the editing with
+    // it: the value typed is complete, and the box never stands over the time lines or
+    // the commands. The keys' walk scrolls to the cell it edits and ends nothing.
+    const auto scrolledAway = [this, scroll] {
+        const ValueLabel* l = Label(editLabelIndex());
+        if (!l || !scroll->widget()->isAncestorOf(l)) return;
+        if (!scroll->viewport()->rect().contains(QRect(l->mapTo(scroll->viewport(), QPoint()), l->size())))
+            endEditing();
+    };
+    for (QScrollBar* bar : {scroll->horizontalScrollBar(), scroll->verticalScrollBar()})
+        connect(bar, &QScrollBar::actionTriggered, this, scrolledAway, Qt::QueuedConnection);
+    auto* bottom = new QHBoxLayout;
+    Label7 = new QLabel(Frame1);
+    bottom->addWidget(Label7);
+    bottom->addWidget(Command1.add(10, new QPushButton(QStringLiteral("Previous"))));
+    bottom->addWidget(Command1.add(11, new QPushButton(QStringLiteral("Next"))));
+    bottom->addWidget(Command1.add(0, new QPushButton(QStringLiteral("Close"))));
     Command1(tablecmd::Close)->setToolTip(QStringLiteral("Return to SMAC screen"));
-    grid->addWidget(bottom, 2 + GroupRows, 0, 1, 1 + Groups * WheelColumns);
+    frame->addLayout(bottom);
     Command1(tablecmd::PreviousPage)->hide();
     Command1(tablecmd::NextPage)->hide();
     Frame1->hide();
@@ -115,6 +178,7 @@ void frmSMAC::Command1_Click(int index) {
     }
     if (index < 1 || index > 8) return;
     const int n = index <= 4 ? index : index - 4;
+    const bool offeredAgain = !Command1(n + 4)->isHidden();
     Command1(n + 4)->hide();
     HideCardPanels();
     WheelTableOpen = n;
@@ -125,6 +189,11 @@ void frmSMAC::Command1_Click(int index) {
                                 seconds ? QStringLiteral("Time Interval (Sec):  ") : QStringLiteral("Time Interval: ")};
     for (int k = 0; k < 3; ++k) Label5(k + 1)->setText(prefixes[k] + ShownText(Case, BeginTimeField(n) + k));
     layOutTablePage(true);
+    // A table that showed no row did not open: the reset panel still offers it.
+    if (!tableWindowShown() && offeredAgain) {
+        Command1(n + 4)->show();
+        Frame9->show();
+    }
 }
 
 void frmSMAC::layOutTablePage(bool opened) {
@@ -170,11 +239,16 @@ void frmSMAC::layOutTablePage(bool opened) {
     for (int r = 1; r <= WheelPageCells; ++r)
         for (int k = 0; k < WheelColumns; ++k) showHeldValue(TableCellInput(k, r));
     if (l.rows == 0) {
-        // A page without a row closes the window at once.
+        // A page without a row closes the window at once, and says why.
         Command1_Click(tablecmd::Close);
+        sayOnMessageLine(emptyTableText(n, WhyNoRows(l)));
         return;
     }
     for (int r = 1; r <= GroupRows; ++r) Label3(r)->setVisible(r <= l.rows);
+    // The heads of the groups the rows fill, and of the next: a page of 25 rows heads
+    // its second group too.
+    for (int g = 0; g < Groups; ++g)
+        for (QLabel* head : tableHeads_[std::size_t(g)]) head->setVisible(g <= l.rows / GroupRows);
     Frame1->show();
     if (l.timesEditable()) {
         WheelColumn = 0;
@@ -185,24 +259,38 @@ void frmSMAC::layOutTablePage(bool opened) {
     }
 }
 
+QString frmSMAC::emptyTableText(int table, EmptyTableCause cause) const {
+    const QString none = WheelTableCaption(table) + QStringLiteral(" has no entries to show: ");
+    const auto name = [&](int field) { return bindings().inputName(field); };
+    switch (cause) {
+        case EmptyTableCause::StepZero:
+            return none + name(ThirdTimeField(table)) + QStringLiteral(" is 0");
+        case EmptyTableCause::BeginPastEnd:
+            return none + name(BeginTimeField(table)) + QStringLiteral(" lies past ") + name(EndTimeField(table));
+        case EmptyTableCause::BeforeZero:
+            return none + QStringLiteral("its times up to ") + name(EndTimeField(table)) +
+                   QStringLiteral(" lie before 0");
+    }
+    return none;
+}
+
 void frmSMAC::storeTablePage() {
-    // The cells hold their entries as they are typed; a cell that holds no number keeps
-    // the entry it had, which it shows again once the page is left: say which.
+    // The cells hold their entries as they are typed; a cell whose text could not be
+    // taken keeps the entry it had, which it shows again once the page is left: say
+    // which, each with its own reason (no number, too large for its columns).
     MarkedCells.clear();
     for (int r = 1; r <= WheelTablePageRows && r <= WheelPageCells; ++r)
         for (int k = 0; k < WheelColumns; ++k)
             if (untaken_.holds(TableCellInput(k, r))) MarkedCells.emplace_back(r, k);
     if (MarkedCells.empty()) return;
-    QStringList where;
+    QStringList said;
     for (const auto& [r, k] : MarkedCells) {
-        where << QStringLiteral("entry %1 %2")
-                     .arg(WheelTablePage * WheelPageCells + r)
-                     .arg(QString::fromLatin1(ColumnHeads[k]));
-        showHeldValue(TableCellInput(k, r));
+        const int cell = TableCellInput(k, r);
+        said << bindings().inputName(cell) + QStringLiteral(": ") + bindings().inputNote(cell);
+        showHeldValue(cell);
     }
     recompute();
-    tell(QStringLiteral("These cells hold no number and keep their former values: ") +
-             where.join(QStringLiteral(", ")) + QStringLiteral("."),
+    tell(QStringLiteral("These cells keep the values they held, shown again:\r") + said.join(QLatin1Char('\r')),
          int(MsgIcon::Information));
 }
 
@@ -229,8 +317,9 @@ void frmSMAC::clearTableCells(int which) {
             : answer::Cancel;
     if (answer != answer::Ok) return;
     const int row = editLabelIndex() > TableCellBase ? (editLabelIndex() - TableCellBase - 1) % 100 + 1 : 0;
-    // A cleared cell is blank, as one emptied by hand: its entry stores 0.
-    for (const auto& [r, k] : CellsToClear(what, row, WheelColumn)) bindings().showKeptText(TableCellInput(k, r), {});
+    // A cleared cell holds 0, as one emptied by hand, and shows it.
+    for (const auto& [r, k] : CellsToClear(what, row, WheelColumn))
+        if (cellEntry(k, r)) bindings().setBound(TableCellInput(k, r), Quantity(0));
 }
 
 }  // namespace molvane::smac

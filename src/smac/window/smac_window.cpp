@@ -32,7 +32,6 @@
 #include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
-#include "core/typed_number.h"
 #include "forms/form_builder.h"
 #include "forms/kept_room.h"
 #include "forms/module_window.h"
@@ -463,6 +462,7 @@ void frmSMAC::showCardFields() {
     // A deck shown anew: no text typed before stands, nor the notes said of it.
     untaken_.clear();
     typedV2Restitution_.clear();
+    dropSceneBoxTexts();
     for (int i : Label.indices())
         if (i > SubtitleInput && i <= LastField && !IsCdcField(i)) showHeldValue(i);
     if (tableWindowShown()) {
@@ -507,25 +507,29 @@ SolveStatus frmSMAC::solve() {
     // alone: the field says so.
     for (int i : typedV2Restitution_)
         if (!untaken_.holds(i)) bindings().noteInput(i, V2RestitutionUnusedNote);
-    noteWidthsTakenAsHalf();
+    noteWidthsTheRunTakes();
+    for (int v = 0; v < 2; ++v)
+        if (const QString& code = Case.CdcCodes[std::size_t(v)]; code.size() > CardFieldWidth)
+            bindings().noteInput(v == 0 ? CdcField1 : CdcField2, CdcCutNote.arg(code.left(CardFieldWidth)));
     showDerivedLengths();
     return SolveStatus::NotEnoughInputs;
 }
 
-void frmSMAC::noteWidthsTakenAsHalf() {
-    // A width not above its track is the half width the run's input carries: the run's
-    // vehicle is twice as wide as the one the window draws from it, so the input says so.
+void frmSMAC::noteWidthsTheRunTakes() {
+    // The run takes an Overall Width as the half width its input carries, halved while
+    // it is above the track: where the vehicle it simulates (and the window draws) is
+    // not as wide as the one typed, the input says how wide it is.
     for (int v = 0; v < (Case.TwoVehicles ? 2 : 1); ++v) {
         const int width = field::YS1 + 9 * v, track = field::TR1 + 9 * v;
         if (cardFieldHoldsNoValue(width) || cardFieldHoldsNoValue(track)) continue;
-        const double shown = Case.CardValues[std::size_t(width)];
-        if (!(shown > 0) || EngineHalfWidth(shown, Case.CardValues[std::size_t(track)]) != shown ||
-            !(Case.CardValues[std::size_t(track)] > 0))
-            continue;
+        const double shown = Case.CardValues[std::size_t(width)], run = RunVehicleWidth(Case, v + 1);
+        if (!(shown > 0) || !(Case.CardValues[std::size_t(track)] > 0) || run == shown) continue;
         // The unit as the text says it ("in"), not as its caption beside the input ("(in)").
         QString unit = FieldUnitCaption(width, Case.DeckUnits);
         unit.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-        bindings().noteInput(width, WidthTakenAsHalfNote.arg(PlainNumberText(2 * shown), unit.trimmed()));
+        bindings().noteInput(
+            width,
+            (run > shown ? WidthTakenAsHalfNote : WidthHalvedAgainNote).arg(PlainNumberText(run), unit.trimmed()));
     }
 }
 
@@ -535,12 +539,25 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
         Text1_Change(index - SceneBoxBase);  // applied by its box or Enter
         return;
     }
-    if (index < SubtitleInput || index > LastField) return;  // the calculator and table cells keep what was typed
+    if (index > TableCellBase) {
+        // An emptied cell holds 0, as an emptied card field does, and shows it once the
+        // edit box moves on.
+        const int cell = index - TableCellBase - 1;
+        if (text.trimmed().isEmpty() && cellEntry(cell / WheelPageCells, cell % WheelPageCells + 1))
+            bindings().setBound(index, Quantity(0));
+        return;
+    }
+    if (index < SubtitleInput || index > LastField) return;  // the calculator keeps what was typed
     // Typing closes the results.
     Frame2->hide();
     Frame3->hide();
     UpdateRunButton();
-    if (index == SubtitleInput || IsCdcField(index)) return;
+    if (index == SubtitleInput) return;
+    // A damage code is words; the window says where the deck cannot keep all of them.
+    if (IsCdcField(index)) {
+        recompute();
+        return;
+    }
     const bool holds = !untaken_.holds(index);
     // An empty field reads as 0, and shows so once the edit box moves on.
     if (text.trimmed().isEmpty()) bindings().setBound(index, Quantity(0));
@@ -560,11 +577,8 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
 
 bool frmSMAC::inputLeft(int left, int) {
     // A count held to its limit shows the limit once its value is complete.
-    const int t = TableOfThirdField(left);
-    if (!t || Case.table(t).timeInterval || untaken_.holds(left) || !Label(left)) return true;
-    const TypedNumber typed = ReadCompleteNumber(Label(left)->caption());
-    if (!typed.isNumber() || !(typed.value > MaxTableEntries)) return true;
-    bindings().setBound(left, Quantity(MaxTableEntries));
+    if (!TableOfThirdField(left) || !bindings().holdsValueHeldToItsLimit(left)) return true;
+    bindings().setBound(left, Quantity(Case.CardValues[std::size_t(left)]));
     if (editLabelIndex() == left && TextS) {
         const QSignalBlocker block(TextS);
         TextS->setText(Label(left)->caption());

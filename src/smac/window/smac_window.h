@@ -31,6 +31,7 @@
 #include "forms/untaken_texts.h"
 #include "platform/process.h"
 #include "smac/deck/smac_model.h"
+#include "smac/editor/wheel_tables.h"
 #include "smac/run/engine_run.h"
 #include "smac/scene/scene_plan.h"
 
@@ -58,11 +59,18 @@ inline const QString V2RestitutionUnusedNote =
 // run's input carries it as the half width (%1 the width the run takes, %2 its unit).
 inline const QString WidthTakenAsHalfNote =
     QStringLiteral("Not above the Track Width: the run takes it as half the width, a vehicle %1 %2 wide");
+// Why one above twice its track width runs a narrower vehicle: the run halves it again.
+inline const QString WidthHalvedAgainNote = QStringLiteral(
+    "Above twice the Track Width: the run halves it until it is not above the Track Width, a vehicle %1 %2 wide");
 
 // Why the second column of C(1) (TChange1 to Tint4) changes no run: the engine's input
 // has no card for them.
 inline const QString IntervalChangesUnusedNote =
     QStringLiteral("Second column (TChange, Tint): kept in the deck only, not used by the run");
+
+// Why a damage code longer than its card field keeps only its first 8 characters in
+// the deck (%1 what the deck keeps).
+inline const QString CdcCutNote = QStringLiteral("Longer than its card field (8 columns): the deck keeps \"%1\"");
 
 // The command bar's buttons by index (there is no 16).
 namespace cmd {
@@ -272,8 +280,9 @@ public:
     // case (the wheelbase and overall lengths, the yaw inertia), as that case is not the
     // one typed, and neither a Save nor a run writes it; the field's note says why.
     bool cardHoldsNoNumber() const { return untaken_.anyIn(FirstField, LastField); }
-    // Notes each Overall Width the run takes as a half width (WidthTakenAsHalfNote).
-    void noteWidthsTakenAsHalf();
+    // Notes each Overall Width that runs a vehicle of another width (WidthTakenAsHalfNote,
+    // WidthHalvedAgainNote).
+    void noteWidthsTheRunTakes();
     // The inputs (card fields, the table's cells) whose text holds no number, in input
     // order: what a run says it cannot write.
     std::vector<int> noNumberInputs() const { return untaken_.inputs(); }
@@ -447,6 +456,8 @@ public:
     void DiagramButton_Click(int vehicle);
     // Ends whichever view is on (the player stopped) and returns to the card panels.
     void LeaveGraphicsView();
+    // Empties the scene's boxes that hold text without a value, their reasons with them.
+    void dropSceneBoxTexts();
     // The animation mode options (the display intervals): records the mode and starts
     // the animation again.
     void Option6_Click(int index);
@@ -527,6 +538,8 @@ private:
     void showTableBoxes();
     void showUnitCaptions();
     void layOutTablePage(bool opened);
+    // What the message line says of table `table` that showed no row, and why.
+    QString emptyTableText(int table, EmptyTableCause cause) const;
     void storeTablePage();
     void closeTableWindow();
     void clearTableCells(int which);
@@ -586,6 +599,10 @@ private:
     std::array<Quantity, 15> sceneBoxValues_{};
     // Calculator value k: a blank is 0, text without a value none.
     std::optional<double> calculatorValue(int k) const;
+    // The tyre calculator's copy of its vehicle's a, b and mass (Label2 shows it), taken
+    // from the card as it opens.
+    std::array<double, 3> tireCalcCopies_{};
+    void showTireCalcCopies();
     // Puts a value (none: blank) into calculator input k through its row.
     void showCalculatorValue(int k, std::optional<double> value);
     // Vehicle 2's restitution fields typed since the deck was read: each says that no
@@ -595,6 +612,8 @@ private:
     // last deck.
     // The rows of the table page on show (1..100).
     std::array<bool, 101> tableRowShown_{};
+    // The column heads of the table page's four groups of rows (Time, RF, LF, RR, LR).
+    std::array<std::array<QLabel*, 5>, 4> tableHeads_{};
     // A click on the page beside any control ends the editing where it stands.
     void endEditing();
 };

@@ -86,6 +86,10 @@ void frmSMAC::showCalculatorValue(int k, std::optional<double> value) {
         bindings().setBound(CalculatorInput + k, Quantity());
 }
 
+void frmSMAC::showTireCalcCopies() {
+    for (int k = 0; k < 3; ++k) Label2(calc::AxleA + k)->setText(PlainNumberText(tireCalcCopies_[std::size_t(k)]));
+}
+
 void frmSMAC::showStaticMargin(std::optional<double> fallback) {
     std::array<double, 4> s{};
     bool numbers = true;
@@ -94,7 +98,7 @@ void frmSMAC::showStaticMargin(std::optional<double> fallback) {
         s[std::size_t(k)] = n.value_or(0);
         numbers = numbers && n;
     }
-    const double a = Val(Label2(calc::AxleA)->text()), b = Val(Label2(calc::AxleB)->text());
+    const double a = tireCalcCopies_[0], b = tireCalcCopies_[1];
     const NumberFormat places = NumberFormat::From(currentSettings());
     // A stiffness that is no number gives no static margin.
     if (!numbers)
@@ -122,9 +126,12 @@ void frmSMAC::Command7_Click(int index) {
                 bindings().setBound(CalculatorInput + 1 + k, Quantity(Case.CardValues[std::size_t(f)]),
                                     ShownText(Case, f));
             }
-            Label2(calc::AxleA)->setText(ShownText(Case, AxleAField(index)));
-            Label2(calc::AxleB)->setText(ShownText(Case, AxleBField(index)));
-            Label2(calc::Mass)->setText(ShownText(Case, MassField(index)));
+            // The vehicle's a, b and mass as the card holds them now: the calculator works
+            // with this copy until it is opened again.
+            tireCalcCopies_ = {Case.CardValues[std::size_t(AxleAField(index))],
+                               Case.CardValues[std::size_t(AxleBField(index))],
+                               Case.CardValues[std::size_t(MassField(index))]};
+            showTireCalcCopies();
             Frame4->show();
             Label_Click(CalculatorInput + 1);
             showStaticMargin(0);
@@ -142,7 +149,8 @@ void frmSMAC::Command7_Click(int index) {
             // Each value goes through the field editor, as typed; a text that is no number
             // is not taken, and the card keeps its stiffness.
             for (int k = 0; k < 4; ++k)
-                if (calculatorValue(1 + k)) enterInput(StiffnessField(v, k), Label(CalculatorInput + 1 + k)->caption());
+                if (const auto stiffness = calculatorValue(1 + k))
+                    enterInput(StiffnessField(v, k), PlainNumberText(*stiffness));
             Label_Click(FirstField);
             showStaticMargin(0);
             return;
@@ -154,8 +162,8 @@ void frmSMAC::Command7_Click(int index) {
             const auto typed = calculatorValue(0);
             if (!typed) return;
             const double sm = *typed;
-            const auto s = ComputeStiffness(sm, Val(Label2(calc::AxleA)->text()), Val(Label2(calc::AxleB)->text()),
-                                            Val(Label2(calc::Mass)->text()), Case.DeckUnits);
+            const auto [a, b, mass] = tireCalcCopies_;
+            const auto s = ComputeStiffness(sm, a, b, mass, Case.DeckUnits);
             const NumberFormat places = NumberFormat::From(currentSettings());
             if (s)
                 for (int k = 0; k < 4; ++k) showCalculatorValue(1 + k, TruncatedShown((*s)[std::size_t(k)], places));
@@ -182,15 +190,18 @@ void frmSMAC::Command5_Click(int index) {
         const bool shown = given[std::size_t(v)] = !cardFieldHoldsNoValue(MassField(v)) && !cardFieldHoldsNoValue(xf) &&
                                                    !cardFieldHoldsNoValue(field::XR1 + 9 * v) &&
                                                    !cardFieldHoldsNoValue(width);
-        // The overall length as the dimensions panel shows it (cut to the shown decimals).
-        const QString length = PlainNumberText(State.VehicleLengths[std::size_t(1 + 2 * v)]);
-        const YawInertia y = ComputeYawInertia(Case.DeckValues[std::size_t(MassField(v))], Val(length),
-                                               Val(Label(width)->caption()), Val(Label(xf)->caption()), Case.DeckUnits);
+        // The overall length as the dimensions panel shows it (cut to the shown decimals),
+        // the width and CG to front end as the card holds them, the weight as the deck
+        // keeps it (pounds in every unit system).
+        const double length = State.VehicleLengths[std::size_t(1 + 2 * v)];
+        const double w = Case.CardValues[std::size_t(width)];
+        const YawInertia y = ComputeYawInertia(Case.DeckValues[std::size_t(MassField(v))], length, w,
+                                               Case.CardValues[std::size_t(xf)], Case.DeckUnits);
         double mass = y.massShown, c2cg = y.c2cg, i = y.inertia;
         inertia[std::size_t(v)] = shown ? FormatDecimals(i, one) : QString();
         Label10(4 + v)->setText(shown ? FormatDecimals(mass, one) : QString());
-        Label10(8 + v)->setText(shown ? length : QString());
-        Label10(10 + v)->setText(shown ? Label(width)->caption() : QString());
+        Label10(8 + v)->setText(shown ? PlainNumberText(length) : QString());
+        Label10(10 + v)->setText(shown ? PlainNumberText(w) : QString());
         Label10(16 + v)->setText(shown ? FormatDecimals(c2cg, one) : QString());
         Label10(13 + v)->setText(inertia[std::size_t(v)]);
     }

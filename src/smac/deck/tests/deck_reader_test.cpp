@@ -180,8 +180,9 @@ TEST(DeckReaderTest, PositionsDamageCodesAndOptionalCards) {
     EXPECT_EQ(V(c, 173), 9);
     EXPECT_EQ(V(c, 110), 16);
     EXPECT_EQ(V(c, 113), 19);
-    EXPECT_EQ(c.CdcCodes[0], "12F     ");
-    EXPECT_EQ(c.CdcCodes[1], "12FDEW3 ");
+    // A code is read without the blanks its field is padded with.
+    EXPECT_EQ(c.CdcCodes[0], "12F");
+    EXPECT_EQ(c.CdcCodes[1], "12FDEW3");
     EXPECT_EQ(c.DamageSides[0], DamageSide::Front);
     EXPECT_EQ(c.DamageSides[1], DamageSide::None);  // the stored code stays as typed
     EXPECT_EQ(V(c, 88), 40);

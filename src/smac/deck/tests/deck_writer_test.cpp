@@ -240,6 +240,27 @@ TEST(DeckWriterTest, FieldRulesOfTheVehicleCards) {
     EXPECT_EQ(l[l.indexOf(QRegularExpression(".*   1$"))].mid(64, 8), "1.0     ");
 }
 
+// The vehicle a run simulates is as wide as twice the half width its input carries:
+// the shown width halved while it is above the track, so a width not above the track
+// (equal to it too) runs twice as wide, one above it as typed or narrower; the same in
+// every deck unit system.
+TEST(DeckWriterTest, TheRunsVehicleWidth) {
+    const struct {
+        double width, track, runs;
+    } widths[] = {{50, 60, 100},  {60, 60, 120}, {61, 60, 61},  {70, 60, 70},
+                  {120, 60, 120}, {150, 60, 75}, {300, 60, 75}, {35, 0, 35}};
+    for (DeckUnitSystem u : {DeckUnitSystem::Default, DeckUnitSystem::Metric}) {
+        const double mm = u == DeckUnitSystem::Metric ? 25.4 : 1;
+        for (const auto& w : widths) {
+            SmacCase c = FullDefaultCase();
+            ChangeDeckUnits(c, u);
+            Enter(c, {{field::YS2, w.width * mm}, {field::TR2, w.track * mm}});
+            EXPECT_NEAR(RunVehicleWidth(c, 2), w.runs * mm, 1e-9) << w.width << " on " << w.track;
+            if (w.track > 0) EXPECT_NEAR(2 * EngineHalfWidth(w.width, w.track), w.runs, 1e-12) << w.width;
+        }
+    }
+}
+
 TEST(DeckWriterTest, DamageCodesFromTheChosenSide) {
     SmacCase c = FullDefaultCase();
     c.CdcCodes[0] = QStringLiteral("12FDEW3ABCDEF");

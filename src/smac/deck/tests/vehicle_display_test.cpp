@@ -56,6 +56,16 @@ TEST(VehicleDisplayTest, TheFileOfVehicleOne) {
               (QStringList{"106.5", "50", "90", "190", "70", "40", "0", "60", "60", "13", "13", "7", "7"}));
 }
 
+// The width written is that of the vehicle the run simulates: a width not above the
+// track is the half width, one above twice the track is halved again.
+TEST(VehicleDisplayTest, TheWidthIsTheRunsVehicles) {
+    for (const auto& [typed, written] : {std::pair{50.0, "100"}, {60.0, "120"}, {61.0, "61"}, {150.0, "75"}}) {
+        SmacCase c = Vehicle1();
+        Enter(c, {{field::YS1, typed}});
+        EXPECT_EQ(DisplayLines(*VehicleDisplayOf(c, 1, QString(), 4))[36], written) << typed;
+    }
+}
+
 TEST(VehicleDisplayTest, MetricDeckUnitsWriteInches) {
     SmacCase c = Vehicle1();
     ChangeDeckUnits(c, DeckUnitSystem::Metric);

@@ -89,12 +89,15 @@ TEST(SmacAnimationGeometryTest, BodyCornersInInchAndMillimetreDecks) {
     mm.millimetres = true;
     mm.xf = 2540, mm.xr = -2032, mm.ys = 1778, mm.track = 1524;
     VehicleShape wide = inch;
-    wide.ys = 140;  // the track is narrower than half of it: a quarter is taken
+    wide.ys = 140;  // halved while above the track, as the run takes it: 35 again
+    // A width not above the track is the half width the run takes: the same vehicle.
+    VehicleShape half = inch;
+    half.ys = 35;
     const double X = 5000, Y = 3000, heading = 30;
     const HeadingFactors f = HeadingSinCos(heading);
     const std::array<Corner, 4> want = {VehiclePoint(X, Y, f, 100, 35), VehiclePoint(X, Y, f, 100, -35),
                                         VehiclePoint(X, Y, f, -80, 35), VehiclePoint(X, Y, f, -80, -35)};
-    for (const VehicleShape& v : {inch, mm, wide}) {
+    for (const VehicleShape& v : {inch, mm, wide, half}) {
         const std::array<Corner, 4> got = BodyCorners(v, X, Y, heading, 1);
         for (std::size_t i = 0; i < 4; ++i) {
             EXPECT_NEAR(got[i].x, want[i].x, 1e-9);

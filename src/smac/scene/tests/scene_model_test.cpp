@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "core/colour.h"
 #include "core/drawing_recorder.h"
@@ -166,9 +169,6 @@ TEST(ScenePlan, GeometryOfTheSymbolArrowAndHalfWidth) {
     EXPECT_TRUE(near(l[4], 30, 50, 30, -100));
     EXPECT_TRUE(near(l[5], -30, 50, -30, -100));
 
-    EXPECT_EQ(SceneHalfWidth(72, 60), 36);
-    EXPECT_EQ(SceneHalfWidth(150, 60), 37.5);
-
     // The velocity arrow follows the heading in every quadrant, also for U = 0.
     EXPECT_NEAR(VelocityBearing(0, 10, 0), 90, 1e-12);
     EXPECT_NEAR(VelocityBearing(0, 10, 90), 180, 1e-12);
@@ -260,6 +260,27 @@ TEST_F(ScenePlanDrawing, VelocityLineLengthAndDirection) {
     const Primitive& arrow = v1.front();
     EXPECT_NEAR(arrow.x2 - arrow.x1, 500 * 2, 1e-6);  // to the right, 500 x zoom
     EXPECT_NEAR(arrow.y2 - arrow.y1, 0, 1e-6);
+}
+
+// The plan draws the vehicle the run simulates: a width not above the track as the
+// half width it runs as (50 on a track of 60 as a width of 100 is drawn), one above
+// twice the track halved again (150 as 75).
+TEST_F(ScenePlanDrawing, TheVehicleIsAsWideAsTheRunsVehicle) {
+    const auto outline = [&](double width) {
+        for (auto [f, v] : {std::pair{field::XF1, 100.0}, {field::XR1, -92.0}, {field::YS1, width}, {field::TR1, 60.0}})
+            StoreCardField(deck, f, v);
+        picture.Forget();
+        DrawScenePlan(picture, in);
+        std::vector<std::array<double, 4>> lines;
+        for (const Primitive& p : linesIn(in.palette[10])) lines.push_back({p.x1, p.y1, p.x2, p.y2});
+        return lines;
+    };
+    for (const auto& [typed, drawnAs] : {std::pair{50.0, 100.0}, {60.0, 120.0}, {150.0, 75.0}}) {
+        const auto drawn = outline(typed);
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_EQ(drawn, outline(drawnAs)) << typed;
+        EXPECT_NE(drawn, outline(typed + 1)) << typed;
+    }
 }
 
 // What holds no value draws nothing of its own, never the value it held before: a card

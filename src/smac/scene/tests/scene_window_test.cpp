@@ -177,8 +177,8 @@ TEST_F(SmacSceneTest, AVehicleAtTheEdgeOfTheSceneStandsOnThePlanWithItsLabel) {
     // Vehicle 1's symbol at its start, as the plan draws it.
     const PlanPoint at = w->Plan.labels[1];
     const double k = w->State.SceneScale * w->Scene.zoom / 12;  // picture units per inch
-    for (const ShapeSegment& l : SceneVehicleSymbol(at.h, at.v, w->State.ScenePositions[scene::V1StartPsi], 100 * k,
-                                                    92 * k, SceneHalfWidth(70, 60) * k))
+    for (const ShapeSegment& l :
+         SceneVehicleSymbol(at.h, at.v, w->State.ScenePositions[scene::V1StartPsi], 100 * k, 92 * k, 35 * k))
         EXPECT_TRUE(onPlan(l.x1, l.y1) && onPlan(l.x2, l.y2)) << l.x1 << ", " << l.y1 << " to " << l.x2 << ", " << l.y2;
 }
 

@@ -296,7 +296,7 @@ TEST_F(SmacEditorTest, UnitButtonCyclesAndThreePressesRestoreTheValues) {
     type(*w, field::XCP10, QStringLiteral("12.5"));
     type(*w, 21, QStringLiteral("30"));
     type(*w, field::FMASS1, QStringLiteral("3500"));
-    type(*w, 6, QStringLiteral("1.23456"));
+    type(*w, field::TF, QStringLiteral("1.23456"));
     type(*w, field::A1, QStringLiteral("45.3"));
     const int wide = w->width();
     w->Command2(1)->click();
@@ -304,8 +304,8 @@ TEST_F(SmacEditorTest, UnitButtonCyclesAndThreePressesRestoreTheValues) {
     EXPECT_EQ(w->Command2(2)->text(), "Original");  // whichever button was pressed
     EXPECT_EQ(w->UnitLabel(field::XCP10)->text(), "(in)");
     EXPECT_EQ(w->Label(field::XCP10)->caption(), "150");
-    EXPECT_EQ(w->Label(6)->caption(), "1.2345");
-    EXPECT_EQ(value(*w, 6), 1.23456);
+    EXPECT_EQ(w->Label(field::TF)->caption(), "1.2345");
+    EXPECT_EQ(value(*w, field::TF), 1.23456);
     EXPECT_EQ(w->editLabelIndex(), 1);
     w->Command2(1)->click();
     EXPECT_EQ(w->UnitLabel(field::FMASS1)->text(), "(kg)");
@@ -442,6 +442,17 @@ TEST_F(SmacEditorTest, TyreStiffnessCalculator) {
     EXPECT_EQ(value(*w, 48), -100);
     EXPECT_EQ(value(*w, 50), -99);
     EXPECT_EQ(w->Case.DeckValues[50], -99);
+    // The calculator works with the a, b and mass it copied as it opened, until it opens
+    // again: the margin of the stiffness held with a of 40 and b of 60.
+    for (int k = 1; k <= 4; ++k)
+        type(*w, CalculatorInput + k, k <= 2 ? QStringLiteral("-100") : QStringLiteral("-120"));
+    type(*w, field::A1, QStringLiteral("60"));
+    w->Command7(5)->click();
+    EXPECT_EQ(w->Label(CalculatorInput)->caption(), ".1454");
+    EXPECT_EQ(w->Label2(calc::AxleA)->text(), "40");
+    w->Command7(0)->click();
+    EXPECT_EQ(w->Label2(calc::AxleA)->text(), "60");
+    EXPECT_NE(w->Label(CalculatorInput)->caption(), ".1454");
 }
 
 TEST_F(SmacEditorTest, YawInertiaTransferKeepsTheValueThroughAUnitSwitch) {
@@ -598,6 +609,8 @@ TEST_F(SmacEditorTest, WheelTableFixedIntervalAndStoredCells) {
     EXPECT_EQ(w->editLabelIndex(), TableCellInput(2, 1));
     test::PressKey(w->TextS, Qt::Key_Up);
     EXPECT_EQ(w->editLabelIndex(), TableCellInput(1, 4));
+    // A number too large for the cell's columns is refused for that reason.
+    test::TypeOver(*w, TableCellInput(2, 1), QStringLiteral("123456789"));
     w->Label_Click(TableCellInput(1, 1));
     prompter->answers = {answer::Ok};
     w->Command1(0)->click();
@@ -605,13 +618,22 @@ TEST_F(SmacEditorTest, WheelTableFixedIntervalAndStoredCells) {
     EXPECT_TRUE(w->Frame(1)->isVisibleTo(w.get()));
     const auto& e = w->Case.table(1).entries;
     EXPECT_EQ(e[0].rf, -100);
+    EXPECT_EQ(e[0].lf, 0);
     EXPECT_EQ(e[1].rf, 0);
     EXPECT_EQ(e[2].rf, 0);
     EXPECT_EQ(e[3].rf, 1000);
     EXPECT_NEAR(e[3].time, 0.3, 1e-12);
-    ASSERT_EQ(w->MarkedCells.size(), 2u);  // "x" and "1,000" kept the entries' values and were named
+    // "x", "1,000" and the number too large kept the entries' values, each named with
+    // its own reason.
+    ASSERT_EQ(w->MarkedCells.size(), 3u);
     ASSERT_FALSE(prompter->shown.empty());
-    EXPECT_TRUE(prompter->shown.back().text.contains("entry 2 RF, entry 3 RF"));
+    const QStringList said = prompter->shown.back().text.split(u'\r');
+    EXPECT_EQ(said.value(0), "These cells keep the values they held, shown again:");
+    EXPECT_EQ(said.value(1), "Entry 1 LF: " + CardFieldLimitReason());
+    EXPECT_EQ(said.value(2), "Entry 2 RF: Not a number");
+    EXPECT_TRUE(said.value(3).startsWith("Entry 3 RF: Not a number (type it without a comma"))
+        << said.value(3).toStdString();
+    EXPECT_FALSE(prompter->shown.back().text.contains("no number"));
 
     // 0 to 1.49 by .01: 150 entries on two pages.
     type(*w, 56, QStringLiteral("1.49"));
@@ -624,6 +646,86 @@ TEST_F(SmacEditorTest, WheelTableFixedIntervalAndStoredCells) {
     EXPECT_EQ(w->Label3(1)->text(), "101");
     EXPECT_EQ(w->Case.table(1).entries[0].rf, -100);  // kept through the resize
     w->Command1(0)->click();
+}
+
+// In a window as small as a laptop's document area gives it, the table's cells scroll
+// under its time lines and commands, which stay in sight; each cell is as wide as its
+// eight columns from the start, so typing widens nothing; a cell scrolled away by hand
+// takes the editing with it.
+TEST_F(SmacEditorTest, TheTableScrollsUnderCommandsThatStayInSight) {
+    auto w = test::OpenWindow<frmSMAC>(1220, 490);
+    w->activateWindow();
+    w->Check2(1)->click();  // "T-Intvl"
+    type(*w, 56, QStringLiteral("1.49"));
+    type(*w, 57, QStringLiteral(".01"));
+    w->Command1(tablecmd::OpenTable)->click();
+    QApplication::processEvents();
+    auto* cells = w->Label(TableCellInput(1, 1))->parentWidget();
+    auto* scroll = qobject_cast<QScrollArea*>(cells->parentWidget()->parentWidget());
+    ASSERT_NE(scroll, nullptr);
+    const auto inSight = [&](QWidget* c) { return w->rect().contains(QRect(c->mapTo(w.get(), QPoint()), c->size())); };
+    ASSERT_TRUE(scroll->verticalScrollBar()->isVisible()) << w->height();
+    for (int i : {tablecmd::Close, tablecmd::NextPage}) EXPECT_TRUE(inSight(w->Command1(i))) << i;
+    const int wide = cells->width(), cellWide = w->Label(TableCellInput(1, 1))->width();
+    test::TypeOverSelection(w->TextS, QStringLiteral("-9999999"));
+    test::PressKey(w->TextS, Qt::Key_Return);
+    test::TypeOverSelection(w->TextS, QStringLiteral("99999999"));
+    QApplication::processEvents();
+    EXPECT_EQ(w->Label(TableCellInput(1, 1))->width(), cellWide);
+    EXPECT_EQ(cells->width(), wide);
+    // Enter walks down the column: the cell edited is scrolled into sight.
+    for (int r = 2; r < 25; ++r) test::PressKey(w->TextS, Qt::Key_Return);
+    ASSERT_EQ(w->editLabelIndex(), TableCellInput(1, 25));
+    QApplication::processEvents();
+    const QWidget* last = w->Label(TableCellInput(1, 25));
+    EXPECT_TRUE(scroll->viewport()->rect().contains(QRect(last->mapTo(scroll->viewport(), QPoint()), last->size())));
+    EXPECT_TRUE(w->TextS->isVisible());
+    EXPECT_TRUE(inSight(w->Command1(tablecmd::Close)));
+    scroll->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+    QApplication::processEvents();
+    EXPECT_FALSE(w->TextS->isVisible());
+    EXPECT_EQ(w->Case.table(1).entries[0].rf, -9999999);
+    EXPECT_EQ(w->Case.table(1).entries[1].rf, 99999999);
+    w->Command1(tablecmd::Close)->click();
+}
+
+// A table whose time fields lay out no row opens no window: the cards stay, the
+// message line says why, naming the field, and the reset panel still offers the table.
+TEST_F(SmacEditorTest, ATableWithoutEntriesSaysWhyAndStaysOffered) {
+    const struct {
+        const char *begin, *end, *step;
+        const char* said;
+    } tables[] = {
+        {"0", ".3", "0", "Wheel Forces - Vehicle 1 has no entries to show: V1 Wheel Forces Intvl / # is 0"},
+        {".5", ".3", ".1",
+         "Wheel Forces - Vehicle 1 has no entries to show: V1 Wheel Forces Initial lies past V1 Wheel Forces "
+         "Maximum"},
+        {"-.5", "-.2", ".1",
+         "Wheel Forces - Vehicle 1 has no entries to show: its times up to V1 Wheel Forces Maximum lie before 0"},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.said);
+        auto w = open();
+        w->Check2(1)->click();  // "T-Intvl"
+        type(*w, 55, QString::fromLatin1(t.begin));
+        type(*w, 56, QString::fromLatin1(t.end));
+        type(*w, 57, QString::fromLatin1(t.step));
+        ASSERT_TRUE(w->Command1(tablecmd::ResetTable)->isVisibleTo(w.get()));
+        w->Command1(tablecmd::ResetTable)->click();
+        EXPECT_FALSE(w->Frame1->isVisibleTo(w.get()));
+        EXPECT_TRUE(w->Frame(panel::WheelTables)->isVisibleTo(w.get()));
+        EXPECT_EQ(w->bindings().noteLineText(), t.said);
+        EXPECT_TRUE(w->Command1(tablecmd::ResetTable)->isVisibleTo(w.get()));
+        // Mended, the table opens and the word goes.
+        type(*w, 55, QStringLiteral("0"));
+        type(*w, 56, QStringLiteral(".3"));
+        type(*w, 57, QStringLiteral(".1"));
+        EXPECT_EQ(w->bindings().noteLineText(), "");
+        w->Command1(tablecmd::OpenTable)->click();
+        EXPECT_TRUE(w->Frame1->isVisibleTo(w.get()));
+        EXPECT_EQ(w->WheelTablePageRows, 4);
+        w->Command1(tablecmd::Close)->click();
+    }
 }
 
 // A table's entry is written in 8 columns as a card field is, and takes what they
@@ -697,27 +799,63 @@ TEST_F(SmacEditorTest, ACellsReasonGoesWithTheTable) {
     prompter->answers.clear();
 }
 
+// A cell emptied by hand (Delete, or a blank typed) or by a clearing key holds 0 and
+// shows it once the edit box moves on, as an emptied card field does; the deck and a
+// fresh window hold the same 0.
+TEST_F(SmacEditorTest, AnEmptiedCellShowsTheZeroItHolds) {
+    for (const char* emptied : {"", " "}) {
+        SCOPED_TRACE(std::string("typed '") + emptied + "'");
+        auto w = open();
+        w->Check2(1)->click();  // "T-Intvl"
+        type(*w, 56, QStringLiteral(".1"));
+        type(*w, 57, QStringLiteral(".1"));
+        w->Command1(tablecmd::OpenTable)->click();
+        const int cell = TableCellInput(1, 1);
+        ASSERT_EQ(w->editLabelIndex(), cell);
+        test::TypeOverSelection(w->TextS, QStringLiteral("45"));
+        test::PressKey(w->TextS, Qt::Key_Return);
+        test::TypeOver(*w, cell, QString::fromLatin1(emptied));
+        test::PressKey(w->TextS, Qt::Key_Return);
+        EXPECT_NE(w->editLabelIndex(), cell);
+        EXPECT_EQ(w->Label(cell)->caption(), "0");
+        EXPECT_EQ(w->Case.table(1).entries[0].rf, 0);
+        EXPECT_TRUE(w->bindings().inputNote(cell).isEmpty());
+        w->Command1(tablecmd::Close)->click();
+        ASSERT_TRUE(w->saveCase(path(QStringLiteral("emptied"))));
+        auto again = open();
+        ASSERT_TRUE(again->loadCase(path(QStringLiteral("emptied.si5"))));
+        again->Command1(tablecmd::OpenTable)->click();
+        EXPECT_EQ(again->Label(cell)->caption(), "0");
+        again->Command1(tablecmd::Close)->click();
+    }
+}
+
 TEST_F(SmacEditorTest, ClearingKeysAskFirst) {
     auto w = open();
     w->Check2(1)->click();
     type(*w, 56, QStringLiteral(".2"));
     type(*w, 57, QStringLiteral(".1"));
     w->Command1(1)->click();
-    for (int r = 1; r <= 3; ++r) w->Label(TableCellInput(2, r))->setCaption(QStringLiteral("5"));
+    for (int r = 1; r <= 3; ++r) type(*w, TableCellInput(2, r), QStringLiteral("5"));
     w->Label_Click(TableCellInput(2, 1));
     prompter->answers = {answer::Cancel};
     test::PressKey(w->TextS, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(w->Label(TableCellInput(2, 2))->caption(), "5");
+    EXPECT_EQ(w->Case.table(1).entries[1].lf, 5);
     prompter->answers = {answer::Ok};
     test::PressKey(w->TextS, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(w->Label(TableCellInput(2, 1))->caption(), "5");
-    EXPECT_EQ(w->Label(TableCellInput(2, 2))->caption(), "");
-    EXPECT_EQ(w->Label(TableCellInput(2, 3))->caption(), "");
+    // A cleared cell holds 0 and shows it.
+    for (int r : {2, 3}) {
+        EXPECT_EQ(w->Label(TableCellInput(2, r))->caption(), "0") << r;
+        EXPECT_EQ(w->Case.table(1).entries[std::size_t(r - 1)].lf, 0) << r;
+    }
     prompter->answers = {answer::Ok};
     test::PressKey(w->TextS, Qt::Key_F2);
     EXPECT_TRUE(prompter->shown.back().text.startsWith("Click on Block to Select.\r\rUse [Enter]"));
     w->Command1(0)->click();
-    EXPECT_EQ(w->Case.table(1).entries[2].lf, 0);  // a blank cell stores 0
+    EXPECT_EQ(w->Case.table(1).entries[0].lf, 5);
+    EXPECT_EQ(w->Case.table(1).entries[2].lf, 0);
 }
 
 TEST_F(SmacEditorTest, DragFactorLandsInTheFieldItsOptionChose) {

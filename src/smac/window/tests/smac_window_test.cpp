@@ -606,8 +606,14 @@ TEST_F(SmacWindowTest, ADimensionOrRestitutionTypedOpensAgainAsTyped) {
         {field::YS1, "-100", 0, 0, "V1 Overall Width: YS (half width) must be greater than 0 (read -100)"},
         {field::YS1, "50", -105, 50, nullptr,
          "Not above the Track Width: the run takes it as half the width, a vehicle 100 in wide"},
-        {field::YS1, "150", -105, 37.5},
-        {field::YS2, "200"},
+        // Equal to the track is not above it: halved only once it exceeds it.
+        {field::YS1, "60", -105, 60, nullptr,
+         "Not above the Track Width: the run takes it as half the width, a vehicle 120 in wide"},
+        {field::YS1, "61", -105, 30.5},
+        {field::YS1, "150", -105, 37.5, nullptr,
+         "Above twice the Track Width: the run halves it until it is not above the Track Width, a vehicle 75 in wide"},
+        {field::YS2, "200", -105, 35, nullptr,
+         "Above twice the Track Width: the run halves it until it is not above the Track Width, a vehicle 100 in wide"},
         {field::C0V2, "-100"},
         {field::C0V2 + 1, "0"},
         {field::C0V2 + 2, "-100"},
@@ -619,7 +625,7 @@ TEST_F(SmacWindowTest, ADimensionOrRestitutionTypedOpensAgainAsTyped) {
         test::TypeOver(*w, t.field, QString::fromLatin1(t.typed));
         const auto widthNote = [&](const frmSMAC& in) {
             const QString n = in.bindings().inputNote(t.field);
-            return n.startsWith(QStringLiteral("Not above")) ? n.toStdString() : std::string();
+            return n.contains(QStringLiteral("Track Width")) ? n.toStdString() : std::string();
         };
         EXPECT_EQ(widthNote(*w), t.note);
         const QString shown = w->Label(t.field)->caption();
@@ -631,9 +637,10 @@ TEST_F(SmacWindowTest, ADimensionOrRestitutionTypedOpensAgainAsTyped) {
         again->Command_Click(cmd::Open);
         EXPECT_EQ(again->Label(t.field)->caption(), shown);
         EXPECT_EQ(widthNote(*again), t.note);
-        if (*t.note)
+        if (*t.note) {
             EXPECT_TRUE(again->bindings().reasonOnShow(t.field).endsWith(t.note))
                 << again->bindings().reasonOnShow(t.field).toStdString();
+        }
         // Every field a deck carries (the card 15 angles are shown, never written).
         for (int i = FirstField; i <= LastField; ++i) {
             if (i >= 121 && i <= 128) continue;
@@ -656,6 +663,56 @@ TEST_F(SmacWindowTest, ADimensionOrRestitutionTypedOpensAgainAsTyped) {
         EXPECT_EQ(input.deck.vehicle[0].xr, t.xr);
         EXPECT_EQ(input.deck.vehicle[0].ys, t.ys);
     }
+}
+
+// A time step shows every digit the run steps by, whatever the decimals shown
+// elsewhere, and any value other than 0 shows as such: a deck's collision interval of
+// .00005 opens as it is, not as "0"; intervals typed, kept at the close and opened by
+// AutoLoad show, edit and run as typed. Other values keep the shown decimals.
+TEST_F(SmacWindowTest, ATimeStepShowsWhatTheRunStepsBy) {
+    SmacCase deck = cases::IntersectionCase();
+    StoreCardField(deck, field::DTCOLL, .00005);
+    ASSERT_TRUE(
+        SaveCardDeck(path(QStringLiteral("fine.si5")), CardDeckLines(deck, DeckForm::Project, cases::TestHeader())).ok);
+    {
+        auto w = open();
+        ASSERT_TRUE(w->loadCase(path(QStringLiteral("fine.si5"))));
+        EXPECT_EQ(w->Label(field::DTCOLL)->caption(), ".00005");
+        w->Command2(unitbutton::Input)->click();  // ORIGINAL: the same seconds
+        EXPECT_EQ(w->Label(field::DTCOLL)->caption(), ".00005");
+    }
+
+    const struct {
+        int field;
+        const char* typed;
+        const char* shown;  // in a fresh window, four decimals configured
+    } typings[] = {
+        {field::DTTRAJ, ".000001", ".000001"}, {field::DTCOLL, ".000001", ".000001"},
+        {field::DTCOLT, ".00025", ".00025"},   {field::TINCQ1, ".00025", ".00025"},
+        {field::CMU, ".00001", ".00001"},      {field::A1, "45.123456", "45.1234"},
+    };
+    {
+        auto w = open();
+        TypeTBone(*w);
+        for (const auto& t : typings) test::TypeOver(*w, t.field, QString::fromLatin1(t.typed));
+        w->close();
+    }
+    handoverFlags().AutoLoadOn = true;
+    auto again = open();
+    handoverFlags().AutoLoadOn = false;
+    for (const auto& t : typings) {
+        EXPECT_EQ(again->Label(t.field)->caption(), t.shown) << t.typed;
+        test::TypeIntoInput(*again, t.field, {});
+        EXPECT_EQ(again->TextS->text(), t.shown) << t.typed;
+    }
+    prompter->answers = {answer::Ok};
+    again->Command_Click(cmd::Run);
+    ASSERT_EQ(engine.starts().size(), 1u);
+    const auto input = smacmo::read_deck(readFile(QStringLiteral("INPUT.DAT")).toStdString());
+    ASSERT_FALSE(input.error.has_value()) << input.error->text("INPUT.DAT");
+    EXPECT_EQ(input.deck.dt_traj, .000001);
+    EXPECT_EQ(input.deck.dt_coll, .000001);
+    EXPECT_EQ(input.deck.dt_colt, .00025);
 }
 
 // The engine input a run is given, opened in a fresh window, shows the case the run
@@ -1000,6 +1057,45 @@ TEST_F(SmacWindowTest, AFieldThatIsNoNumberIsNamedAndTheRestOfTheDeckReads) {
     w->Command_Click(cmd::Open);
     EXPECT_TRUE(prompter->shown.empty());
     EXPECT_EQ(w->Case.CardValues, asWritten(saved));
+}
+
+// The subtitle and the damage codes take words, as typed: a Save and the close keep
+// them, and a fresh window shows them again, opened or by AutoLoad.
+TEST_F(SmacWindowTest, TheTextInputsKeepTheirWords) {
+    for (const char* words : {"car.crs", "A B"}) {
+        SCOPED_TRACE(words);
+        const QString text = QString::fromLatin1(words);
+        auto w = open();
+        for (int i : {SubtitleInput, CdcField1, CdcField2}) {
+            test::TypeOver(*w, i, text);
+            EXPECT_TRUE(w->bindings().inputNote(i).isEmpty()) << i;
+        }
+        EXPECT_EQ(w->Case.Subtitle, text);
+        EXPECT_EQ(w->Case.CdcCodes[0], text);
+        chooser->answers = {path(QStringLiteral("words.si5"))};
+        w->Command_Click(cmd::Save);
+        w->close();
+        for (const bool autoLoad : {false, true}) {
+            handoverFlags().AutoLoadOn = autoLoad;
+            auto again = open();
+            handoverFlags().AutoLoadOn = false;
+            if (!autoLoad) {
+                chooser->answers = {path(QStringLiteral("words.si5"))};
+                again->Command_Click(cmd::Open);
+            }
+            for (int i : {SubtitleInput, CdcField1, CdcField2})
+                EXPECT_EQ(again->Label(i)->caption(), text) << i << (autoLoad ? " by AutoLoad" : " opened");
+            EXPECT_EQ(again->Case.CdcCodes[1], text);
+            again->close();
+        }
+    }
+    // A code longer than its card field stands as typed, and says what the deck keeps.
+    auto w = open();
+    test::TypeOver(*w, CdcField1, QStringLiteral("12FDEW3ABC"));
+    EXPECT_EQ(w->bindings().reasonOnShow(CdcField1),
+              w->bindings().inputName(CdcField1) + ": " + CdcCutNote.arg(QStringLiteral("12FDEW3A")));
+    test::TypeOver(*w, CdcField1, QStringLiteral("12FDEW3"));
+    EXPECT_TRUE(w->bindings().reasonOnShow(CdcField1).isEmpty());
 }
 
 // A deck cut short (no last card) reads what it holds and says that it ends early and
