@@ -1,13 +1,12 @@
 // The path-intrusion windows' night-time sight line: the twilight page's computation
 // and its X,Y and X,Z displays, with their mouse and keys.
 
-#include "driver_response/path_intrusion/path_intrusion_window.h"
-
 #include "core/current_settings.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
 #include "core/settings.h"
 #include "driver_response/common/sight_line_drawing.h"
+#include "driver_response/path_intrusion/path_intrusion_window.h"
 #include "forms/bindings.h"
 #include "forms/calculator_picture.h"
 #include "forms/picture_box.h"

@@ -2,14 +2,13 @@
 // (response times, background data, Data To Impact), the twilight page and the study
 // pages with the comparison grid.
 
-#include "driver_response/path_intrusion/path_intrusion_window.h"
-
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/quantity.h"
 #include "core/units.h"
+#include "driver_response/path_intrusion/path_intrusion_window.h"
 #include "forms/bindings.h"
 #include "forms/form_builder.h"
 #include "forms/number_pad.h"

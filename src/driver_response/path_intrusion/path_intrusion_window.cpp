@@ -278,6 +278,14 @@ void PathIntrusionWindow::caseLoaded() {
     refresh();
 }
 
+void PathIntrusionWindow::bringInputOnShow(int index) {
+    if (index != HeadlightHeight || Frame(TwilightPanel)->isVisibleTo(this)) return;
+    // The twilight page stands beside the inputs; the study comparison stands over the
+    // buttons that open it.
+    if (StudyPage == ComparisonPage) Command1_Click(ResultsCommand);
+    Command1_Click(TwilightCommand);
+}
+
 // ---- Views -------------------------------------------------------------------------------
 
 std::vector<FormView> PathIntrusionWindow::layoutViews() {
