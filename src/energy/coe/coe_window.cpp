@@ -19,7 +19,6 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
-#include "core/typed_number.h"
 #include "core/units.h"
 #include "energy/coe/coe_file.h"
 #include "forms/control_colours.h"
@@ -300,8 +299,7 @@ bool frmCOE::inputLeft(int left, int) {
     // A complete angle shows in the frame the window computes in, as the angles not
     // being typed do: the first approach angle as the reference direction. Text that
     // is no number stays as typed, with its reason.
-    const TypedNumber typed = ReadTypedNumber(Label(left) ? Label(left)->caption() : QString());
-    if (left >= AngleA1 && left <= AngleA4 && typed.isNumber() && !typed.exponentUnfinished) showAngleInFrame(left);
+    if (left >= AngleA1 && left <= AngleA4 && !bindings().holdsTextWithoutAValue(left)) showAngleInFrame(left);
     return true;
 }
 
