@@ -1,6 +1,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <cmath>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "energy/coe/coe_window.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
 #include "support/settings_presets.h"
@@ -132,6 +135,8 @@ TEST(CollinearSolverTest, MessagesAndEmptyInputs) {
                                                  test::FpsWithMphSecondary());
     EXPECT_EQ(empty.status, SolveStatus::NotEnoughInputs);
     EXPECT_TRUE(empty.message.isEmpty());
+    ASSERT_EQ(empty.notes.size(), 1u);
+    EXPECT_EQ(empty.notes[0].reason, "Missing");
     EXPECT_FALSE(empty.pair[SpeedV2].given());
     // A zero weight gives no solution, never a value that is not a number.
     CollinearCase light = Collision(true, X, 0, 20, 20, 0, 0);
@@ -311,6 +316,70 @@ TEST_F(CoeWindowTest, ImpossibleInputsShowNothingAndSayWhy) {
     test::TypeOver(*w, SpeedV1, QStringLiteral("X"));
     EXPECT_EQ(w->bindings().noteLineText(), "");
     EXPECT_EQ(w->LabelB(1)->text(), " 28.2842  f/s");
+}
+
+// An input left empty once anything is typed is said, each by its name: the window
+// shows no solution and says why, and a new window says nothing.
+TEST_F(CoeWindowTest, AnEmptyInputIsSaidOnceAnythingIsTyped) {
+    auto w = test::OpenWindow<frmCOE>();
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    Type(*w, {{AngleA1, "0"},
+              {AngleA2, "90"},
+              {AngleA3, "20"},
+              {AngleA4, "60"},
+              {Weight1, "3000"},
+              {Weight2, "3500"},
+              {SpeedV1, "44"},
+              {SpeedV2, "X"},
+              {SpeedV3, "20"},
+              {SpeedV4, "25"}});
+    EXPECT_EQ(w->bindings().noteLineText(), "EBSpeed 1: Missing; EBSpeed 2: Missing");
+    EXPECT_EQ(w->LabelB(3)->text(), "");
+    EXPECT_EQ(w->Frame(3)->title(), "");
+    Type(*w, {{BarrierSpeed1, "0"}, {BarrierSpeed2, "0"}});
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    EXPECT_EQ(w->LabelB(3)->text(), "-26.2977  f/s");
+}
+
+// Opened in a laptop's document area, the window takes the room its solutions need
+// from the start: a lone unknown's solution with its toggle, and then too many
+// unknowns, change neither its size nor where its panels and commands stand.
+TEST_F(CoeWindowTest, SolutionsComingAndGoingMoveNothing) {
+    QMdiArea area;
+    test::ShowLaptopDocumentArea(area);
+    auto* w = new frmCOE;
+    QMdiSubWindow* sub = area.addSubWindow(w);
+    w->load();
+    sub->show();
+    test::SettleLayouts();
+    const auto places = [&] {
+        QStringList out{QStringLiteral("%1x%2").arg(sub->width()).arg(sub->height())};
+        for (QWidget* c : std::initializer_list<QWidget*>{w->Frame(Unit1OutputPanel), w->Frame(Unit2OutputPanel),
+                                                          w->Command(frmCOE::SaveFile), w->Command(frmCOE::OpenFile)})
+            out << QStringLiteral("%1,%2").arg(c->mapTo(w, QPoint()).x()).arg(c->mapTo(w, QPoint()).y());
+        return out.join(u' ').toStdString();
+    };
+    const std::string opened = places();
+    Type(*w, {{AngleA1, "0"},
+              {AngleA2, "90"},
+              {AngleA3, "20"},
+              {AngleA4, "60"},
+              {Weight1, "3000"},
+              {Weight2, "3500"},
+              {SpeedV1, "44"},
+              {SpeedV2, "X"},
+              {SpeedV3, "20"},
+              {SpeedV4, "25"},
+              {BarrierSpeed1, "0"},
+              {BarrierSpeed2, "0"}});
+    test::SettleLayouts();
+    ASSERT_EQ(w->Frame(3)->title(), "Independent E/M Solutions");
+    ASSERT_TRUE(w->Command(frmCOE::SolutionToggle)->isVisibleTo(w));
+    EXPECT_EQ(places(), opened);
+    test::TypeOver(*w, SpeedV3, QStringLiteral("X"));
+    test::SettleLayouts();
+    ASSERT_EQ(w->Frame(3)->title(), "TOO MANY UNKNOWNS");
+    EXPECT_EQ(places(), opened);
 }
 
 // A value beyond any case says so where it stands, however the case was typed: a Speed
