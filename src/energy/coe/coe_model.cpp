@@ -212,12 +212,12 @@ CollinearResult SolveCollinear(const CollinearCase& c, ShownSolution shown, cons
         r.x[std::size_t(i)] = i >= SpeedV1 && IsUnknown(q);
         if (i >= SpeedV1 && q.given() && !IsUnknown(q)) r.pair[std::size_t(i)] = q.or0();
     }
-    // Each empty one is said once anything is typed; the result panel's title stays
-    // empty, as for a new window.
+    // The first empty one says so once anything is typed (the next, once it is given);
+    // the result panel's title stays empty, as for a new window.
     std::vector<const Quantity*> typed;
     for (int i = 1; i <= BarrierSpeed2; ++i) typed.push_back(InputOf(c, i));
     bool empty = false;
-    for (int i = Weight1; i <= BarrierSpeed2; ++i) {
+    for (int i = Weight1; i <= BarrierSpeed2 && !empty; ++i) {
         if (!InputOf(c, i)->blank()) continue;
         empty = true;
         if (!rule::NothingTyped(typed)) r.notes.push_back({InputOf(c, i), QStringLiteral("Missing")});

@@ -318,8 +318,9 @@ TEST_F(CoeWindowTest, ImpossibleInputsShowNothingAndSayWhy) {
     EXPECT_EQ(w->LabelB(1)->text(), " 28.2842  f/s");
 }
 
-// An input left empty once anything is typed is said, each by its name: the window
-// shows no solution and says why, and a new window says nothing.
+// An input left empty once anything is typed is said by its name, the first of them
+// and then the next: the window shows no solution and says why, and a new window says
+// nothing.
 TEST_F(CoeWindowTest, AnEmptyInputIsSaidOnceAnythingIsTyped) {
     auto w = test::OpenWindow<frmCOE>();
     EXPECT_EQ(w->bindings().noteLineText(), "");
@@ -333,10 +334,12 @@ TEST_F(CoeWindowTest, AnEmptyInputIsSaidOnceAnythingIsTyped) {
               {SpeedV2, "X"},
               {SpeedV3, "20"},
               {SpeedV4, "25"}});
-    EXPECT_EQ(w->bindings().noteLineText(), "EBSpeed 1: Missing; EBSpeed 2: Missing");
+    EXPECT_EQ(w->bindings().noteLineText(), "EBSpeed 1: Missing");
     EXPECT_EQ(w->LabelB(3)->text(), "");
     EXPECT_EQ(w->Frame(3)->title(), "");
-    Type(*w, {{BarrierSpeed1, "0"}, {BarrierSpeed2, "0"}});
+    Type(*w, {{BarrierSpeed1, "0"}});
+    EXPECT_EQ(w->bindings().noteLineText(), "EBSpeed 2: Missing");
+    Type(*w, {{BarrierSpeed2, "0"}});
     EXPECT_EQ(w->bindings().noteLineText(), "");
     EXPECT_EQ(w->LabelB(3)->text(), "-26.2977  f/s");
 }
