@@ -116,10 +116,9 @@ void Duver3Form::select(ControlArray<QRadioButton>& group, int index) {
     }
 }
 
-void Duver3Form::redisplay(const QString& caseName) {
+void Duver3Form::redisplay() {
     if (sessionFlags().SuppressEvents) return;
     resetPrecision();
-    Label(0)->setCaption(caseName);
     bindings().showInputsInUnits();
     recompute();
     endRedisplay(0);

@@ -112,7 +112,7 @@ public:
     // The re-display of a DUVER3 window: the configured precision again, the case name
     // and every input in the units in force, then the results; editing starts on the
     // case name.
-    void redisplay(const QString& caseName);
+    void redisplay();
     // The buttons (Command1) the case windows number alike: "Resources", "Studies",
     // Open, Save, the eccentricity panel's "Compute" and "A" (the background data).
     enum CaseCommand : int {

@@ -390,7 +390,7 @@ void frmVehF::Form_Load() {
     recompute();
 }
 
-void frmVehF::Form_Resize() { redisplay(Case.description); }
+void frmVehF::Form_Resize() { redisplay(); }
 
 void frmVehF::Label_Click(int i) {
     if (i >= EccLink) {

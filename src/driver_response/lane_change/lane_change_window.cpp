@@ -262,7 +262,7 @@ void frmVCL::Form_Load() {
     recompute();
 }
 
-void frmVCL::Form_Resize() { redisplay(Case.description); }
+void frmVCL::Form_Resize() { redisplay(); }
 
 void frmVCL::Label_Click(int i) {
     if (i >= EccLink) {

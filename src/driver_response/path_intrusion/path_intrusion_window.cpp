@@ -66,7 +66,6 @@ void PathIntrusionWindow::showOptions() {
 
 void PathIntrusionWindow::Form_Resize() {
     if (sessionFlags().SuppressEvents) return;
-    Label(Description)->setCaption(Case.description);
     bindings().showInputsInUnits();
     recompute();
     endRedisplay(Description);
