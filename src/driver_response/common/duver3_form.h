@@ -23,6 +23,8 @@
 #include "forms/form.h"
 
 class QBoxLayout;
+class QGridLayout;
+class QLabel;
 
 namespace molvane {
 class CaseReader;
@@ -39,6 +41,10 @@ namespace molvane::duver3 {
 extern const char ResourcesUrl[];
 // Opens it in the desktop's browser through the launcher (no configured program runs).
 void OpenResources();
+
+// A new label holding `text` at `row`, `col` of `g`: a cell of the windows' study and
+// result grids.
+QLabel* GridLabel(QGridLayout* g, int row, int col, const QString& text = {});
 
 class Duver3Form : public Form {
     Q_OBJECT

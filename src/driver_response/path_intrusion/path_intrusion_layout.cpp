@@ -20,12 +20,6 @@ using namespace duver3;
 
 namespace {
 
-QLabel* Cell(QGridLayout* g, int row, int col, const QString& text = {}) {
-    auto* l = new QLabel(text);
-    g->addWidget(l, row, col);
-    return l;
-}
-
 QGridLayout* GridIn(QWidget* w) {
     auto* g = new QGridLayout(w);
     g->setHorizontalSpacing(8);
@@ -251,10 +245,10 @@ void PathIntrusionWindow::buildResults(QWidget* parent) {
                 {19, "Maximum Time before Response", "Time from Start of Intrusion to 1st Vehicle Maneuver"},
                 {21, "85th Percentile Response", "Overall Average plus Standard Range Precision"}};
     for (int r = 0; r < 4; ++r) {
-        Label3.add(rows[r].heading, Cell(g, r, 0, QString::fromLatin1(rows[r].caption)))
+        Label3.add(rows[r].heading, GridLabel(g, r, 0, QString::fromLatin1(rows[r].caption)))
             ->setToolTip(QString::fromLatin1(rows[r].tip));
-        Label4.add(2 * r + 1, Cell(g, r, 1));
-        Label4.add(2 * r + 2, Cell(g, r, 2));
+        Label4.add(2 * r + 1, GridLabel(g, r, 1));
+        Label4.add(2 * r + 2, GridLabel(g, r, 2));
     }
     auto* range = new QWidget(Frame5);
     auto* rl = new QVBoxLayout(range);
@@ -279,7 +273,7 @@ void PathIntrusionWindow::buildResults(QWidget* parent) {
             "DRT (2006) = 413Tr + 30Ecc + 224Lt + 716Stim - 496Top - 164Mov + 261Trn + 350(Dr - 1) + 7 + ADJ"));
     auto* est = new QWidget(Frame1);
     auto* eg = GridIn(est);
-    for (int i = 9; i <= 12; ++i) Label4.add(i, Cell(eg, (i - 9) / 2, (i - 9) % 2));
+    for (int i = 9; i <= 12; ++i) Label4.add(i, GridLabel(eg, (i - 9) / 2, (i - 9) % 2));
     b->addWidget(est);
     auto* groups = new QWidget(Frame1);
     auto* gh = new QHBoxLayout(groups);
@@ -295,25 +289,25 @@ void PathIntrusionWindow::buildResults(QWidget* parent) {
         tick->setChecked(true);
         bg->addWidget(tick, 0, 0);
         if (headings[grp][0] > 0) {
-            Label3.add(headings[grp][0], Cell(bg, 0, 1, QStringLiteral("Reported")));
-            Label3.add(headings[grp][1], Cell(bg, 0, 2, QStringLiteral("Adjusted")));
+            Label3.add(headings[grp][0], GridLabel(bg, 0, 1, QStringLiteral("Reported")));
+            Label3.add(headings[grp][1], GridLabel(bg, 0, 2, QStringLiteral("Adjusted")));
         } else {
-            Cell(bg, 0, 1, QStringLiteral("Reported"));
-            Cell(bg, 0, 2, QStringLiteral("Adjusted"));
+            GridLabel(bg, 0, 1, QStringLiteral("Reported"));
+            GridLabel(bg, 0, 2, QStringLiteral("Adjusted"));
         }
         int cell = firstCell[grp];
         for (int s = 0; s < StudyGroups[grp].count; ++s) {
             const size_t study = size_t(StudyGroups[grp].first + s);
-            Cell(bg, s + 1, 0, QString::fromLatin1(StudyCaptions[study]))
+            GridLabel(bg, s + 1, 0, QString::fromLatin1(StudyCaptions[study]))
                 ->setToolTip(QString::fromLatin1(StudyTips[study]));
             for (int c = 1; c <= 2; ++c) {
-                Label4.add(cell, Cell(bg, s + 1, c))->setToolTip(QString::fromLatin1(StudyTips[study]));
+                Label4.add(cell, GridLabel(bg, s + 1, c))->setToolTip(QString::fromLatin1(StudyTips[study]));
                 ++cell;
             }
         }
-        Cell(bg, StudyGroups[grp].count + 1, 0, QStringLiteral("<Avg>"));
-        Label4.add(cell, Cell(bg, StudyGroups[grp].count + 1, 1));
-        Label4.add(cell + 1, Cell(bg, StudyGroups[grp].count + 1, 2));
+        GridLabel(bg, StudyGroups[grp].count + 1, 0, QStringLiteral("<Avg>"));
+        Label4.add(cell, GridLabel(bg, StudyGroups[grp].count + 1, 1));
+        Label4.add(cell + 1, GridLabel(bg, StudyGroups[grp].count + 1, 2));
         bg->setRowStretch(9, 1);
         gh->addWidget(box);
     }
@@ -328,15 +322,16 @@ void PathIntrusionWindow::buildResults(QWidget* parent) {
     auto* d = new QVBoxLayout(Frame6);
     auto* grid = new QWidget(Frame6);
     auto* dg = GridIn(grid);
-    Label3.add(ImpactHeading, Cell(dg, 0, 0, QStringLiteral("Data to Impact")));
+    Label3.add(ImpactHeading, GridLabel(dg, 0, 0, QStringLiteral("Data to Impact")));
     const char* cols[] = {"Vehicle", "Intruder", "Time", "< Sight Line"};
-    for (int c = 0; c < 4; ++c) Label3.add(FirstImpactColumn + c, Cell(dg, 0, c + 1, QString::fromLatin1(cols[c])));
+    for (int c = 0; c < 4; ++c)
+        Label3.add(FirstImpactColumn + c, GridLabel(dg, 0, c + 1, QString::fromLatin1(cols[c])));
     Label3(SightLineColumn)->setToolTip(QStringLiteral("Less Than Sight Line "));
     const char* rowsCaptions[] = {"Last Look", "Decision Point", "Start of Intrusion", "1st Vehicle Maneuver",
                                   " Impact"};
     for (int r = 0; r < 5; ++r) {
-        Label3.add(LastLookCaption + r, Cell(dg, r + 1, 0, QString::fromLatin1(rowsCaptions[r])));
-        for (int c = 0; c < 4; ++c) Label4.add(53 + 4 * r + c, Cell(dg, r + 1, c + 1))->hide();
+        Label3.add(LastLookCaption + r, GridLabel(dg, r + 1, 0, QString::fromLatin1(rowsCaptions[r])));
+        for (int c = 0; c < 4; ++c) Label4.add(53 + 4 * r + c, GridLabel(dg, r + 1, c + 1))->hide();
     }
     Label3(LastLookCaption)->setToolTip(QStringLiteral("1.4 +/- 0.5 second Delay from Last Look to Vehicle Movement"));
     Label3(DecisionPointCaption)
@@ -391,16 +386,17 @@ void PathIntrusionWindow::buildTwilight(QWidget* parent) {
                           "Illumination Threshold Longitudinal Distance on Level Surface",
                           "Illumination Threshold Lateral Distance on Level Surface",
                           "Change from Headlight Height"};
-    for (int c = 0; c < 7; ++c) Cell(tg, 0, c, QString::fromLatin1(heads[c]))->setToolTip(QString::fromLatin1(tips[c]));
+    for (int c = 0; c < 7; ++c)
+        GridLabel(tg, 0, c, QString::fromLatin1(heads[c]))->setToolTip(QString::fromLatin1(tips[c]));
     for (int k = 1; k <= LampRows; ++k) {
         const LampDirection& d = LampTable[size_t(k - 1)];
-        Cell(tg, k, 0, QStringLiteral("%1 deg").arg(d.upDeg, 0, 'f', 1));
-        Cell(tg, k, 1, QStringLiteral("%1 deg").arg(d.rightDeg, 0, 'f', 1));
-        Cell(tg, k, 2, QString::number(d.candela));
-        LabelFT[size_t(k)] = Cell(tg, k, 3);
-        LabelX[size_t(k)] = Cell(tg, k, 4);
-        LabelY[size_t(k)] = Cell(tg, k, 5);
-        LabelZ[size_t(k)] = Cell(tg, k, 6);
+        GridLabel(tg, k, 0, QStringLiteral("%1 deg").arg(d.upDeg, 0, 'f', 1));
+        GridLabel(tg, k, 1, QStringLiteral("%1 deg").arg(d.rightDeg, 0, 'f', 1));
+        GridLabel(tg, k, 2, QString::number(d.candela));
+        LabelFT[size_t(k)] = GridLabel(tg, k, 3);
+        LabelX[size_t(k)] = GridLabel(tg, k, 4);
+        LabelY[size_t(k)] = GridLabel(tg, k, 5);
+        LabelZ[size_t(k)] = GridLabel(tg, k, 6);
     }
     v->addWidget(table);
     Formula = new QLabel(f);
@@ -465,9 +461,9 @@ void PathIntrusionWindow::buildStudyPages(QWidget* parent) {
         if (r >= 1 && r <= StudyCount) name = QString::fromLatin1(StudyNames[size_t(r - 1)]);
         if (r == GridAdjustRow) name = QStringLiteral("A2B Adjust");
         if (r == GridCaseRow) name = QStringLiteral("Your Case");
-        Cell(g, r, 0, name);
+        GridLabel(g, r, 0, name);
         for (int c = 0; c < 13; ++c) {
-            Grid[size_t(r)][size_t(c)] = Cell(g, r, c + 1);
+            Grid[size_t(r)][size_t(c)] = GridLabel(g, r, c + 1);
             Grid[size_t(r)][size_t(c)]->setAutoFillBackground(true);
         }
     }

@@ -212,6 +212,20 @@ protected:
     static void Type(frmCOE& w, std::initializer_list<std::pair<int, const char*>> inputs) {
         test::TypeIntoInput(w, inputs);
     }
+    // Four angles, both weights and three speeds, V2 the unknown; the barrier speeds
+    // left to be typed.
+    static void TypeLoneUnknown(frmCOE& w) {
+        Type(w, {{AngleA1, "0"},
+                 {AngleA2, "90"},
+                 {AngleA3, "20"},
+                 {AngleA4, "60"},
+                 {Weight1, "3000"},
+                 {Weight2, "3500"},
+                 {SpeedV1, "44"},
+                 {SpeedV2, "X"},
+                 {SpeedV3, "20"},
+                 {SpeedV4, "25"}});
+    }
     // The rear-end preset with both weights 3000 lb, the units leaving at 20 ft/s and no
     // crush, and the two impact speeds as given ("X" for the unknown).
     static std::unique_ptr<frmCOE> OpenRearEnd(const char* v1, const char* v2) {
@@ -324,16 +338,7 @@ TEST_F(CoeWindowTest, ImpossibleInputsShowNothingAndSayWhy) {
 TEST_F(CoeWindowTest, AnEmptyInputIsSaidOnceAnythingIsTyped) {
     auto w = test::OpenWindow<frmCOE>();
     EXPECT_EQ(w->bindings().noteLineText(), "");
-    Type(*w, {{AngleA1, "0"},
-              {AngleA2, "90"},
-              {AngleA3, "20"},
-              {AngleA4, "60"},
-              {Weight1, "3000"},
-              {Weight2, "3500"},
-              {SpeedV1, "44"},
-              {SpeedV2, "X"},
-              {SpeedV3, "20"},
-              {SpeedV4, "25"}});
+    TypeLoneUnknown(*w);
     EXPECT_EQ(w->bindings().noteLineText(), "EBSpeed 1: Missing");
     EXPECT_EQ(w->LabelB(3)->text(), "");
     EXPECT_EQ(w->Frame(3)->title(), "");
@@ -363,18 +368,8 @@ TEST_F(CoeWindowTest, SolutionsComingAndGoingMoveNothing) {
         return out.join(u' ').toStdString();
     };
     const std::string opened = places();
-    Type(*w, {{AngleA1, "0"},
-              {AngleA2, "90"},
-              {AngleA3, "20"},
-              {AngleA4, "60"},
-              {Weight1, "3000"},
-              {Weight2, "3500"},
-              {SpeedV1, "44"},
-              {SpeedV2, "X"},
-              {SpeedV3, "20"},
-              {SpeedV4, "25"},
-              {BarrierSpeed1, "0"},
-              {BarrierSpeed2, "0"}});
+    TypeLoneUnknown(*w);
+    Type(*w, {{BarrierSpeed1, "0"}, {BarrierSpeed2, "0"}});
     test::SettleLayouts();
     ASSERT_EQ(w->Frame(3)->title(), "Independent E/M Solutions");
     ASSERT_TRUE(w->Command(frmCOE::SolutionToggle)->isVisibleTo(w));
