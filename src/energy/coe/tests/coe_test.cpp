@@ -1,7 +1,6 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <cmath>
@@ -349,16 +348,13 @@ TEST_F(CoeWindowTest, AnEmptyInputIsSaidOnceAnythingIsTyped) {
     EXPECT_EQ(w->LabelB(3)->text(), "-26.2977  f/s");
 }
 
-// Opened in a laptop's document area, the window takes the room its solutions need
+// Opened in a laptop's document area (the program maximised), the window takes the room its solutions need
 // from the start: a lone unknown's solution with its toggle, and then too many
 // unknowns, change neither its size nor where its panels and commands stand.
 TEST_F(CoeWindowTest, SolutionsComingAndGoingMoveNothing) {
-    QMdiArea area;
-    test::ShowLaptopDocumentArea(area);
-    auto* w = new frmCOE;
-    QMdiSubWindow* sub = area.addSubWindow(w);
-    w->load();
-    sub->show();
+    test::DocumentArea area;
+    auto* w = area.open<frmCOE>();
+    QMdiSubWindow* sub = area.subWindow();
     test::SettleLayouts();
     const auto places = [&] {
         QStringList out{QStringLiteral("%1x%2").arg(sub->width()).arg(sub->height())};

@@ -4,7 +4,6 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -368,16 +367,13 @@ TEST_F(PoleWindowTest, TypedCaseShowsTheFourMethods) {
 // typed the Crush/Crash3 column shows nothing (no barrier speed or energy of 0) and the
 // message line says what it lacks, while the other columns show theirs; the reason goes
 // as the depths are typed.
-// Opened in a laptop's document area, the window takes the room its results need from
+// Opened in a laptop's document area (the program maximised), the window takes the room its results need from
 // the start: the four methods' energies and speeds widen no panel and move neither the
 // panels beside them nor the window's size.
 TEST_F(PoleWindowTest, ResultsComingMoveNothing) {
-    QMdiArea area;
-    test::ShowLaptopDocumentArea(area);
-    auto* w = new frmPOL;
-    QMdiSubWindow* sub = area.addSubWindow(w);
-    w->load();
-    sub->show();
+    test::DocumentArea area;
+    auto* w = area.open<frmPOL>();
+    QMdiSubWindow* sub = area.subWindow();
     test::SettleLayouts();
     const auto places = [&] {
         QStringList out{QStringLiteral("%1").arg(sub->width())};
