@@ -107,7 +107,8 @@ void Check(double marker, const Spellings& spelled) {
         Require(takes.has_value(), "a layout that declared says whether it takes a marker");
         Require(*takes == Takes(Pool()[k], marker), "a layout takes a marker one of its ranges holds, ends included");
     }
-    Require(!DeclaredLayoutTakes(QStringLiteral("zsz"), marker).has_value(), "a layout that declared nothing says nothing");
+    Require(!DeclaredLayoutTakes(QStringLiteral("zsz"), marker).has_value(),
+            "a layout that declared nothing says nothing");
     Require(!DeclaredLayoutTakes(QString(), marker).has_value(), "no extension declares nothing");
     for (const QString& except : {spelled.except, QString()}) {
         QStringList found = LayoutsWriting(marker, except);
@@ -125,8 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto ends = [&](const Layout& l) {
         for (const CaseMarkerRange& r : l.ranges)
             for (double end : {r.lowest, r.highest})
-                for (double m : {end, std::nextafter(end, -INFINITY), std::nextafter(end, INFINITY), end - 1,
-                                 end + 1, end - 0.5, end + 0.5})
+                for (double m : {end, std::nextafter(end, -INFINITY), std::nextafter(end, INFINITY), end - 1, end + 1,
+                                 end - 0.5, end + 0.5})
                     if (std::isfinite(m)) Check(m, spelled);
     };
     // The layout the input chooses; one input in eight (by its length, so a saved input
