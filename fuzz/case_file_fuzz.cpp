@@ -2,7 +2,8 @@
 // and ending, the reader must give back what the writer wrote: the first numbers it
 // reads are written again in one file and must read back to the same texts. One
 // round trip per input is enough for libFuzzer to try the property on millions of
-// numbers, and keeps the reader itself what the run measures.
+// numbers, and keeps the reader itself what the run measures. Read line by line, the
+// same bytes give every character but the line ends, a line for each.
 #include <array>
 
 #include "core/case_file.h"
@@ -30,6 +31,31 @@ void RequireRoundTrip(const std::array<double, RoundTripCount>& numbers, std::si
     QString x;
     Require(again.readText(x) && x == QStringLiteral("x"), "the text after the numbers reads back");
     Require(again.atEnd(), "nothing follows the written line");
+}
+
+// The file read line by line from its start: each line as it stands, commas and blanks
+// included, without its line end (CR LF, a lone CR or a lone LF), and one line for
+// each line end and for a last line without one. Joined, the lines are the text
+// without its line ends: no character is dropped or added, counted from the text
+// itself rather than by the reader's own rule.
+void RequireLines(const QByteArray& bytes) {
+    const QString text = CaseReader::decode(bytes);
+    CaseReader reader(bytes);
+    QString joined, line;
+    qsizetype lines = 0;
+    while (reader.readLine(line)) {
+        Require(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')), "a line holds no line end");
+        joined += line;
+        Require(++lines <= text.size() + 1, "a line read moves on");
+    }
+    QString expected = text;
+    expected.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    Require(joined == expected, "the lines read hold every character of the file but its line ends");
+    qsizetype ends = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text.at(i) == u'\n' || (text.at(i) == u'\r' && (i + 1 == text.size() || text.at(i + 1) != u'\n'))) ++ends;
+    const bool open = !text.isEmpty() && text.back() != u'\r' && text.back() != u'\n';
+    Require(lines == ends + (open ? 1 : 0), "a line for each line end, and one for a last line without");
 }
 
 }  // namespace
@@ -71,5 +97,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     RequireRoundTrip(numbers, count);
+    RequireLines(fuzz::Bytes(data, size));
     return 0;
 }

@@ -32,6 +32,15 @@ inline bool SameToFifteenDigits(const std::optional<double>& a, const std::optio
     return std::abs(*a - *b) <= 1e-14 * std::max(std::abs(*a), std::abs(*b));
 }
 
+// Whether `v`, rounded to the whole number nearest it (halves to the even one), is one
+// a 16-bit signed field holds: -32768 to 32767. The older layouts keep their markers
+// so. Written out here rather than asked of the program's own rule, so that a fault in
+// that rule is one a target catches.
+inline bool RoundsIntoSixteenBits(double v) {
+    const double whole = std::nearbyint(v);
+    return whole >= -32768.0 && whole <= 32767.0;
+}
+
 // Puts `bytes` into a new file at `path` (the old one removed first: truncating a
 // file makes some file systems flush it on close, which would make the run measure
 // the disk).

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/case_file.h"
-#include "core/whole_number.h"
 #include "fuzz_support.h"
 #include "momentum/core/momentum_solver.h"
 #include "momentum/linear/linear_momentum_file.h"
@@ -25,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     fuzz::RequireFinite(d.OffsetAngle, "the offset angle is finite");
     // The marker is a 16-bit whole number, -32768 to 32767 once rounded: the frame of
     // one beyond (32768 or -32769) is no frame the reader takes.
-    Require(WholeSixteenBit(d.OffsetAngle + DefaultFormatMarker).has_value(), "the frame is one a 16-bit marker holds");
+    Require(fuzz::RoundsIntoSixteenBits(d.OffsetAngle + DefaultFormatMarker), "the frame is one a 16-bit marker holds");
     for (int u = 1; u <= 2; ++u) {
         fuzz::RequireFinite(d.ApproachAngles[size_t(u)], "an approach angle is finite");
         Require(d.FragmentCount[size_t(u)] >= 1 && d.FragmentCount[size_t(u)] <= MaxFragments,

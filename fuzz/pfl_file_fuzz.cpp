@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "core/case_file.h"
-#include "core/whole_number.h"
 #include "fuzz_support.h"
 #include "momentum/core/velocity_change.h"
 #include "momentum/pdof/pdof_file.h"
@@ -24,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     fuzz::RequireFinite(r.file.offset, "the offset angle is finite");
     // The marker is a 16-bit whole number, -32768 to 32767 once rounded: a file whose
     // marker is beyond (32768 or -32769) is no case.
-    Require(WholeSixteenBit(r.file.offset + FormatBase).has_value(), "the frame is one a 16-bit marker holds");
+    Require(fuzz::RoundsIntoSixteenBits(r.file.offset + FormatBase), "the frame is one a 16-bit marker holds");
     for (int k = 1; k <= InputCount; ++k)
         if (r.file.values[size_t(k)]) fuzz::RequireFinite(*r.file.values[size_t(k)], "a value read is finite");
     Require(r.status == PdofReadStatus::Complete || !r.met.isEmpty(), "a file read short says what it met");

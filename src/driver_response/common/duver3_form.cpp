@@ -1,6 +1,7 @@
 #include "driver_response/common/duver3_form.h"
 
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -20,6 +21,12 @@
 #include "statistics/range/range_file.h"
 
 namespace molvane::duver3 {
+
+QLabel* GridLabel(QGridLayout* g, int row, int col, const QString& text) {
+    auto* l = new QLabel(text);
+    g->addWidget(l, row, col);
+    return l;
+}
 
 const char ResourcesUrl[] = "https://www.google.com/search?q=DUVER3+driver+response+time";
 
@@ -116,10 +123,9 @@ void Duver3Form::select(ControlArray<QRadioButton>& group, int index) {
     }
 }
 
-void Duver3Form::redisplay(const QString& caseName) {
+void Duver3Form::redisplay() {
     if (sessionFlags().SuppressEvents) return;
     resetPrecision();
-    Label(0)->setCaption(caseName);
     bindings().showInputsInUnits();
     recompute();
     endRedisplay(0);

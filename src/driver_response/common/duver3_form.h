@@ -23,6 +23,8 @@
 #include "forms/form.h"
 
 class QBoxLayout;
+class QGridLayout;
+class QLabel;
 
 namespace molvane {
 class CaseReader;
@@ -39,6 +41,10 @@ namespace molvane::duver3 {
 extern const char ResourcesUrl[];
 // Opens it in the desktop's browser through the launcher (no configured program runs).
 void OpenResources();
+
+// A new label holding `text` at `row`, `col` of `g`: a cell of the windows' study and
+// result grids.
+QLabel* GridLabel(QGridLayout* g, int row, int col, const QString& text = {});
 
 class Duver3Form : public Form {
     Q_OBJECT
@@ -112,7 +118,7 @@ public:
     // The re-display of a DUVER3 window: the configured precision again, the case name
     // and every input in the units in force, then the results; editing starts on the
     // case name.
-    void redisplay(const QString& caseName);
+    void redisplay();
     // The buttons (Command1) the case windows number alike: "Resources", "Studies",
     // Open, Save, the eccentricity panel's "Compute" and "A" (the background data).
     enum CaseCommand : int {

@@ -23,12 +23,6 @@ using namespace duver3;
 
 namespace {
 
-QLabel* VflCell(QGridLayout* g, int row, int col, const QString& text = {}) {
-    auto* l = new QLabel(text);
-    g->addWidget(l, row, col);
-    return l;
-}
-
 const QString DarkRed = QStringLiteral("color: rgb(192,0,0)");
 const QString DarkBlue = QStringLiteral("color: rgb(0,0,192)");
 
@@ -234,17 +228,17 @@ void frmVehF::buildResults() {
         {23, 29, "85th Percentile Response", "Overall Average plus Standard Range Precision"}};
     int r = 0;
     for (const auto& row : rows) {
-        Label3.add(row.caption, VflCell(g, r, 0, QString::fromLatin1(row.text)))
+        Label3.add(row.caption, GridLabel(g, r, 0, QString::fromLatin1(row.text)))
             ->setToolTip(QString::fromLatin1(row.tip));
-        Label4.add(row.first, VflCell(g, r, 1));
-        Label4.add(row.first + 1, VflCell(g, r, 2));
+        Label4.add(row.first, GridLabel(g, r, 1));
+        Label4.add(row.first + 1, GridLabel(g, r, 2));
         ++r;
     }
     for (int i : {3, 4})
         Label4(i)->setToolTip(QStringLiteral("+/-35% of Overall Average or 68.4% of Real Life Responders"));
     for (int i : {25, 26, 29, 30}) Label4(i)->setToolTip(p85);
     for (int i : {23, 24}) Label4(i)->setStyleSheet(DarkRed);
-    RsavtLabel = VflCell(g, r, 0);
+    RsavtLabel = GridLabel(g, r, 0);
     HeadwayMessage = new QLabel(Frame5);
     HeadwayMessage->setWordWrap(true);
     HeadwayMessage->setStyleSheet(DarkBlue);
@@ -252,14 +246,14 @@ void frmVehF::buildResults() {
 
     Frame1 = new QGroupBox(QStringLiteral("Background Data"), this);
     auto* b = new QGridLayout(Frame1);
-    VflCell(b, 0, 0, QStringLiteral("Estimated from DRT Equation (Study #4)"))
+    GridLabel(b, 0, 0, QStringLiteral("Estimated from DRT Equation (Study #4)"))
         ->setToolTip(QStringLiteral(
             "DRT = 393 * H + 509 * S + 26 * E - 703 * TOPO + 1335 -  Abs(TOPO - 2) * 351225 * (RSAVT - 0.0045) + ADJ"));
-    Label4.add(1, VflCell(b, 0, 1));
-    Label4.add(2, VflCell(b, 0, 2));
-    VflCell(b, 1, 0, QStringLiteral("Similar Studies (Studies #5 & #8)"));
-    VflCell(b, 2, 1, QStringLiteral("Reported"));
-    VflCell(b, 2, 2, QStringLiteral("Adjusted"));
+    Label4.add(1, GridLabel(b, 0, 1));
+    Label4.add(2, GridLabel(b, 0, 2));
+    GridLabel(b, 1, 0, QStringLiteral("Similar Studies (Studies #5 & #8)"));
+    GridLabel(b, 2, 1, QStringLiteral("Reported"));
+    GridLabel(b, 2, 2, QStringLiteral("Adjusted"));
     const int values[4] = {5, 9, 13, 17};
     for (int k = 0; k < 4; ++k) {
         const SourceStudy& st = SourceStudies[size_t(k)];
@@ -267,25 +261,25 @@ void frmVehF::buildResults() {
         tick->setToolTip(QString::fromLatin1(st.tip));
         tick->setChecked(true);
         b->addWidget(tick, 3 + k, 0);
-        Label4.add(values[k], VflCell(b, 3 + k, 1));
-        Label4.add(values[k] + 1, VflCell(b, 3 + k, 2));
+        Label4.add(values[k], GridLabel(b, 3 + k, 1));
+        Label4.add(values[k] + 1, GridLabel(b, 3 + k, 2));
     }
     Check1.onClick([this](int i) {
         if (QCheckBox* c = Check1(i)) Case.included[size_t(i - 1)] = c->isChecked();
         recompute();
     });
-    VflCell(b, 7, 0, QStringLiteral("Average (All A2B entries) Reported/Adjusted  "));
-    Label4.add(21, VflCell(b, 7, 1));
-    Label4.add(22, VflCell(b, 7, 2));
+    GridLabel(b, 7, 0, QStringLiteral("Average (All A2B entries) Reported/Adjusted  "));
+    Label4.add(21, GridLabel(b, 7, 1));
+    Label4.add(22, GridLabel(b, 7, 2));
     Frame1->hide();
 
     Frame6 = new QGroupBox(QStringLiteral("Data To Impact"), this);
     auto* d = new QGridLayout(Frame6);
-    Label3.add(24, VflCell(d, 0, 0, QStringLiteral("Data to Impact")));
-    Label3.add(25, VflCell(d, 0, 1));
-    Label3.add(26, VflCell(d, 0, 2));
-    Label3.add(27, VflCell(d, 0, 3, QStringLiteral("Distance")));
-    Label3.add(28, VflCell(d, 0, 4, QStringLiteral("Time")))->setToolTip(QStringLiteral("Less Than Sight Line "));
+    Label3.add(24, GridLabel(d, 0, 0, QStringLiteral("Data to Impact")));
+    Label3.add(25, GridLabel(d, 0, 1));
+    Label3.add(26, GridLabel(d, 0, 2));
+    Label3.add(27, GridLabel(d, 0, 3, QStringLiteral("Distance")));
+    Label3.add(28, GridLabel(d, 0, 4, QStringLiteral("Time")))->setToolTip(QStringLiteral("Less Than Sight Line "));
     const struct {
         int caption, first;
         const char* text;
@@ -296,15 +290,15 @@ void frmVehF::buildResults() {
                   {33, 41, " Impact"}};
     r = 1;
     for (const auto& row : impact) {
-        Label3.add(row.caption, VflCell(d, r, 0, QString::fromLatin1(row.text)));
-        Label4.add(row.first, VflCell(d, r, 3));
-        Label4.add(row.first + 1, VflCell(d, r, 4));
+        Label3.add(row.caption, GridLabel(d, r, 0, QString::fromLatin1(row.text)));
+        Label4.add(row.first, GridLabel(d, r, 3));
+        Label4.add(row.first + 1, GridLabel(d, r, 4));
         ++r;
     }
     Label3(SightLineCaption)
         ->setToolTip(QStringLiteral("AASHTO: Furthest distance to see from eye height to a 2 ft (.7 m) object"));
-    Label4.add(39, VflCell(d, 5, 1));
-    Label4.add(40, VflCell(d, 5, 2));
+    Label4.add(39, GridLabel(d, 5, 1));
+    Label4.add(40, GridLabel(d, 5, 2));
 
     auto* studies = Frame4.add(StudiesPage, new QGroupBox(QStringLiteral("Studies"), this));
     auto* sv = new QVBoxLayout(studies);
@@ -350,7 +344,7 @@ void frmVehF::buildGrid() {
     const auto screenRow = [](int r) { return r == 0 ? 0 : (r == 17 ? 1 : (r == 18 ? 2 : r + 2)); };
     for (int r = 0; r <= 18; ++r)
         for (int c = 0; c <= GridColumns; ++c) {
-            auto* cell = VflCell(g, screenRow(r), c);
+            auto* cell = GridLabel(g, screenRow(r), c);
             cell->setAutoFillBackground(true);
             Grid[size_t(r)][size_t(c)] = cell;
         }
@@ -390,7 +384,7 @@ void frmVehF::Form_Load() {
     recompute();
 }
 
-void frmVehF::Form_Resize() { redisplay(Case.description); }
+void frmVehF::Form_Resize() { redisplay(); }
 
 void frmVehF::Label_Click(int i) {
     if (i >= EccLink) {

@@ -17,12 +17,6 @@ using namespace duver3;
 
 namespace {
 
-QLabel* VclCell(QGridLayout* g, int row, int col, const QString& text = {}) {
-    auto* l = new QLabel(text);
-    g->addWidget(l, row, col);
-    return l;
-}
-
 constexpr char RangeTip[] = "+/-35% of Overall Average or 68.4% of Real Life Responders";
 
 }  // namespace
@@ -161,10 +155,10 @@ void frmVCL::buildResults() {
                  "Overall Average plus Standard Range Precision"}};
     int r = 0;
     for (const auto& row : rows) {
-        Label3.add(row.caption, VclCell(g, r, 0, QString::fromLatin1(row.text)))
+        Label3.add(row.caption, GridLabel(g, r, 0, QString::fromLatin1(row.text)))
             ->setToolTip(QString::fromLatin1(row.tip));
         for (int i : {row.ms, row.s})
-            Label4.add(i, VclCell(g, r, i == row.ms ? 1 : 2))->setToolTip(QString::fromLatin1(row.valueTip));
+            Label4.add(i, GridLabel(g, r, i == row.ms ? 1 : 2))->setToolTip(QString::fromLatin1(row.valueTip));
         ++r;
     }
     // The normal response in dark red, the spread in dark green.
@@ -182,16 +176,16 @@ void frmVCL::buildResults() {
     Option10(SaeEquationOption)->setToolTip(QStringLiteral("DRT (SAE) = 331Dn + 254L + 14E + 199"));
     Option10(DrtEquationOption)->setToolTip(QStringLiteral("DRT (2003) = 303Dn + 340L + 13E + 113"));
     b->addWidget(eq, 0, 0, 2, 1);
-    Label4.add(21, VclCell(b, 0, 1));
-    Label4.add(22, VclCell(b, 0, 2));
-    Label4.add(1, VclCell(b, 1, 1));
-    Label4.add(2, VclCell(b, 1, 2));
-    Label3.add(4, VclCell(b, 2, 0, QStringLiteral("Adjustment to Baseline (#1, 2 & 3)")));
-    Label4.add(5, VclCell(b, 2, 1));
-    Label4.add(6, VclCell(b, 2, 2));
-    Label3.add(5, VclCell(b, 3, 0, QStringLiteral("Standard Deviation")));
-    Label4.add(7, VclCell(b, 3, 1));
-    Label4.add(8, VclCell(b, 3, 2));
+    Label4.add(21, GridLabel(b, 0, 1));
+    Label4.add(22, GridLabel(b, 0, 2));
+    Label4.add(1, GridLabel(b, 1, 1));
+    Label4.add(2, GridLabel(b, 1, 2));
+    Label3.add(4, GridLabel(b, 2, 0, QStringLiteral("Adjustment to Baseline (#1, 2 & 3)")));
+    Label4.add(5, GridLabel(b, 2, 1));
+    Label4.add(6, GridLabel(b, 2, 2));
+    Label3.add(5, GridLabel(b, 3, 0, QStringLiteral("Standard Deviation")));
+    Label4.add(7, GridLabel(b, 3, 1));
+    Label4.add(8, GridLabel(b, 3, 2));
     for (int i : {7, 8}) Label4(i)->setStyleSheet(QStringLiteral("color: rgb(0,128,0)"));
     Frame1->hide();
 
@@ -199,9 +193,9 @@ void frmVCL::buildResults() {
     auto* d = new QGridLayout(Frame6);
     const QString impactTip =
         QStringLiteral("Impact if Intruder has no Speed in Direction of Travel of Primary Vehicle");
-    Label3.add(6, VclCell(d, 0, 0, QStringLiteral("Data to Intrusion Point/Impact")))->setToolTip(impactTip);
-    VclCell(d, 0, 3, QStringLiteral("Distance"));
-    VclCell(d, 0, 4, QStringLiteral("Time"))->setToolTip(QStringLiteral("Less Than Sight Line "));
+    Label3.add(6, GridLabel(d, 0, 0, QStringLiteral("Data to Intrusion Point/Impact")))->setToolTip(impactTip);
+    GridLabel(d, 0, 3, QStringLiteral("Distance"));
+    GridLabel(d, 0, 4, QStringLiteral("Time"))->setToolTip(QStringLiteral("Less Than Sight Line "));
     const struct {
         int caption, first;
         const char* text;
@@ -211,16 +205,16 @@ void frmVCL::buildResults() {
                   {10, 19, " Intrusion Point/Impact"}};
     r = 1;
     for (const auto& row : impact) {
-        Label3.add(row.caption, VclCell(d, r, 0, QString::fromLatin1(row.text)));
-        Label4.add(row.first, VclCell(d, r, 3));
-        Label4.add(row.first + 1, VclCell(d, r, 4));
+        Label3.add(row.caption, GridLabel(d, r, 0, QString::fromLatin1(row.text)));
+        Label4.add(row.first, GridLabel(d, r, 3));
+        Label4.add(row.first + 1, GridLabel(d, r, 4));
         ++r;
     }
     Label3(SightLineCaption)
         ->setToolTip(QStringLiteral("AASHTO: Furthest distance to see from eye height to a 2 ft (.7 m) object"));
     Label3(ImpactCaption)->setToolTip(impactTip);
-    Label4.add(17, VclCell(d, 4, 1));
-    Label4.add(18, VclCell(d, 4, 2));
+    Label4.add(17, GridLabel(d, 4, 1));
+    Label4.add(18, GridLabel(d, 4, 2));
 
     Frame4 = new QGroupBox(QStringLiteral("Studies"), this);
     auto* sv = new QVBoxLayout(Frame4);
@@ -262,7 +256,7 @@ void frmVCL::Form_Load() {
     recompute();
 }
 
-void frmVCL::Form_Resize() { redisplay(Case.description); }
+void frmVCL::Form_Resize() { redisplay(); }
 
 void frmVCL::Label_Click(int i) {
     if (i >= EccLink) {

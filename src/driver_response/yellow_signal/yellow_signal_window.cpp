@@ -170,7 +170,7 @@ void frmYSR::Form_Load() {
     recompute();
 }
 
-void frmYSR::Form_Resize() { redisplay(Case.description); }
+void frmYSR::Form_Resize() { redisplay(); }
 
 SolveStatus frmYSR::solve() {
     const Settings s = shownSettings();

@@ -13,6 +13,14 @@ namespace molvane::coe {
 
 namespace {
 
+// The result panel's titles, each naming what the case was solved as (or why not).
+constexpr const char* SuspectTitle = "INPUT DATA IS SUSPECT";
+constexpr const char* NoUnknownsTitle = "NO UNKNOWNS";
+constexpr const char* TooManyUnknownsTitle = "TOO MANY UNKNOWNS";
+constexpr const char* BarrierTitle = "EQUIVALENT BARRIER";
+constexpr const char* IndependentTitle = "Independent E/M Solutions";
+constexpr const char* TwoSpeedsTitle = "V1 = Energy / V2 = Momentum";
+
 // Each search stops after this many passes, and ends when the two laws agree this
 // closely or its step has shrunk this far.
 constexpr int PassLimit = 9999;
@@ -67,7 +75,7 @@ void Clear(CollinearResult& r, const QString& message = {}) {
 
 // A search that found no solution: said at V1, the unknown both searches start from.
 void Suspect(CollinearResult& r, const CollinearCase& c) {
-    const QString message = QStringLiteral("INPUT DATA IS SUSPECT");
+    const QString message = QString::fromLatin1(SuspectTitle);
     r.notes.push_back({InputOf(c, SpeedV1), message});
     Clear(r, message);
 }
@@ -177,6 +185,14 @@ std::array<double, 5> WorkingAngles(const CollinearCase& c) {
     return a;
 }
 
+QStringList SolutionTitles() {
+    QStringList titles;
+    for (const char* t :
+         {SuspectTitle, NoUnknownsTitle, TooManyUnknownsTitle, BarrierTitle, IndependentTitle, TwoSpeedsTitle})
+        titles << QString::fromLatin1(t);
+    return titles;
+}
+
 CollinearResult SolveCollinear(const CollinearCase& c, ShownSolution shown, const Settings& s) {
     CollinearResult r;
     const std::array<double, 5> A = WorkingAngles(c);
@@ -196,11 +212,20 @@ CollinearResult SolveCollinear(const CollinearCase& c, ShownSolution shown, cons
         r.x[std::size_t(i)] = i >= SpeedV1 && IsUnknown(q);
         if (i >= SpeedV1 && q.given() && !IsUnknown(q)) r.pair[std::size_t(i)] = q.or0();
     }
-    for (int i = Weight1; i <= BarrierSpeed2; ++i) {
-        if (InputOf(c, i)->blank()) {
-            Clear(r);
-            return r;
-        }
+    // The first empty one says so once anything is typed (the next, once it is given);
+    // the result panel's title stays empty, as for a new window.
+    std::vector<const Quantity*> typed;
+    for (int i = 1; i <= BarrierSpeed2; ++i) typed.push_back(InputOf(c, i));
+    bool empty = false;
+    for (int i = Weight1; i <= BarrierSpeed2 && !empty; ++i) {
+        if (!InputOf(c, i)->blank()) continue;
+        empty = true;
+        if (!rule::NothingTyped(typed)) r.notes.push_back({InputOf(c, i), QStringLiteral("Missing")});
+    }
+    if (empty) {
+        Clear(r);
+        r.status = SolveStatus::NotEnoughInputs;
+        return r;
     }
     // Every law divides by the weights: a weight of 0 or below is no unit. Both are
     // checked, so each one is noted.
@@ -237,7 +262,8 @@ CollinearResult SolveCollinear(const CollinearCase& c, ShownSolution shown, cons
         // Said at an input the case decides, however it was typed: at V1, where an
         // unknown is looked for first, when none is left; else at the first unknown
         // that cannot be solved with the others.
-        const QString message = n < 2 ? QStringLiteral("NO UNKNOWNS") : QStringLiteral("TOO MANY UNKNOWNS");
+        const QString message =
+            n < 2 ? QString::fromLatin1(NoUnknownsTitle) : QString::fromLatin1(TooManyUnknownsTitle);
         const int at = n < 2 ? SpeedV1 : (u[1] != 0 ? u[1] : (u[0] != 0 ? u[0] : SpeedV1));
         r.notes.push_back({InputOf(c, at), message});
         Clear(r, message);
@@ -296,13 +322,13 @@ CollinearResult SolveCollinear(const CollinearCase& c, ShownSolution shown, cons
         if (u[0] >= BarrierSpeed1) {
             k.at(u[0]) = esol;
             r.kind = SolutionKind::Barrier;
-            r.message = QStringLiteral("EQUIVALENT BARRIER");
+            r.message = QString::fromLatin1(BarrierTitle);
             r.pair[std::size_t(u[0])] = esol;
         } else {
             const double value = shown == ShownSolution::Momentum ? msol : esol;
             k.at(u[0]) = value;
             r.kind = SolutionKind::Independent;
-            r.message = QStringLiteral("Independent E/M Solutions");
+            r.message = QString::fromLatin1(IndependentTitle);
             r.solutionLine = shown == ShownSolution::Momentum ? QStringLiteral("Momentum Solution")
                                                               : QStringLiteral("Energy Solution");
             r.pair[std::size_t(u[0])] = value;
@@ -369,7 +395,7 @@ CollinearResult SolveCollinear(const CollinearCase& c, ShownSolution shown, cons
     }
     r.kind = SolutionKind::Simultaneous;
     r.solutionLine = QStringLiteral("Simultaneous Equations");
-    if (n != 3) r.message = QStringLiteral("V1 = Energy / V2 = Momentum");
+    if (n != 3) r.message = QString::fromLatin1(TwoSpeedsTitle);
     r.pair[SpeedV1] = k.v1;
     r.pair[SpeedV2] = k.v2;
     r.pair[SpeedV3] = k.v3;

@@ -12,6 +12,7 @@
 // approach angle of unit 1 is 180), ft*lbf.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <array>
 #include <vector>
 
@@ -105,6 +106,8 @@ struct CollinearResult {
 
 // `shown` chooses the solution shown for a lone unknown speed.
 CollinearResult SolveCollinear(const CollinearCase& c, ShownSolution shown, const Settings& s);
+// Every title a solve may give the result panel (CollinearResult::message).
+QStringList SolutionTitles();
 
 }  // namespace molvane::coe
 

@@ -8,6 +8,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 
 #include "core/angles.h"
 #include "core/compute_flags.h"
@@ -19,12 +20,12 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
-#include "core/typed_number.h"
 #include "core/units.h"
 #include "energy/coe/coe_file.h"
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
+#include "forms/kept_room.h"
 #include "forms/picture_box.h"
 
 namespace molvane::coe {
@@ -57,6 +58,9 @@ QString RestitutionText(double v, const Settings& s) {
     return (cut < 0 || cut > 1 ? QStringLiteral("N/A") : text) + QStringLiteral("  -  (e)");
 }
 QString RatioText(double v, const Settings& s) { return FmtPlain(v, s).text + QStringLiteral("  -  (Vs/Vc)"); }
+
+QString MomentumToggleCaption() { return QStringLiteral("Click for Momentum Solution"); }
+QString EnergyToggleCaption() { return QStringLiteral("Click for Energy Solution"); }
 
 }  // namespace
 
@@ -137,6 +141,19 @@ void frmCOE::build() {
         res.output(LabelB, b + 1);
     }
     Label1 = res.text(QString());
+    // The panel is as wide from the start as its widest speed and title make it, so the
+    // panels beside it stand still as solutions come and go.
+    KeepColumnRoomFor(LabelB(1), QStringLiteral(" -8888.8888  M/H"));
+    {
+        QGroupBox* panel = Frame(ResultPanel);
+        int wide = 0;
+        for (const QString& title : SolutionTitles()) {
+            panel->setTitle(title);
+            wide = std::max(wide, panel->minimumSizeHint().width());
+        }
+        panel->setTitle(QString());
+        panel->setMinimumWidth(wide);
+    }
     auto* middle = new QVBoxLayout;
     middle->addWidget(Frame(BarrierPanel));
     middle->addWidget(Frame(ResultPanel));
@@ -243,6 +260,20 @@ void frmCOE::build() {
     Command(Graphics)->setToolTip(QStringLiteral("Click to Toggle"));
     for (int f : {InputPanel, BarrierPanel, ResultPanel, CommandPanel, Unit1OutputPanel, Unit2OutputPanel})
         if (Frame(f)) Frame(f)->setObjectName(QStringLiteral("Frame%1").arg(f));
+    // The toggle comes with a lone unknown's two solutions and goes with every edit: it
+    // keeps its room at its wider caption, so no command below it moves meanwhile.
+    {
+        QPushButton* toggle = Command(SolutionToggle);
+        const QString design = toggle->text();
+        int wide = 0;
+        for (const QString& caption : {MomentumToggleCaption(), EnergyToggleCaption()}) {
+            toggle->setText(caption);
+            wide = std::max(wide, toggle->sizeHint().width());
+        }
+        toggle->setText(design);
+        toggle->setMinimumWidth(wide);
+        KeepRoomWhenHidden(toggle);
+    }
     Command(SolutionToggle)->hide();
     right->addStretch();
 }
@@ -285,7 +316,7 @@ void frmCOE::inputChanged(int index, const QString& text, double) {
     }
     typing_ = index <= BarrierSpeed2;
     SolutionShown = 0;
-    Command(SolutionToggle)->setText(QStringLiteral("Click for Momentum Solution"));
+    Command(SolutionToggle)->setText(MomentumToggleCaption());
     Command(SolutionToggle)->hide();
 }
 
@@ -300,8 +331,7 @@ bool frmCOE::inputLeft(int left, int) {
     // A complete angle shows in the frame the window computes in, as the angles not
     // being typed do: the first approach angle as the reference direction. Text that
     // is no number stays as typed, with its reason.
-    const TypedNumber typed = ReadTypedNumber(Label(left) ? Label(left)->caption() : QString());
-    if (left >= AngleA1 && left <= AngleA4 && typed.isNumber() && !typed.exponentUnfinished) showAngleInFrame(left);
+    if (left >= AngleA1 && left <= AngleA4 && !bindings().holdsTextWithoutAValue(left)) showAngleInFrame(left);
     return true;
 }
 
@@ -478,9 +508,7 @@ void frmCOE::command(int index) {
     switch (index) {
         case SolutionToggle:
             SolutionShown = SolutionShown == 1 ? 2 : 1;
-            Command(SolutionToggle)
-                ->setText(SolutionShown == 2 ? QStringLiteral("Click for Energy Solution")
-                                             : QStringLiteral("Click for Momentum Solution"));
+            Command(SolutionToggle)->setText(SolutionShown == 2 ? EnergyToggleCaption() : MomentumToggleCaption());
             recompute();
             break;
         case Accept:

@@ -76,7 +76,13 @@ void frmKE::build() {
     const auto [root, left, right] = TwoColumns(this);
 
     GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Kinetic Energy - Phase 1"), this)));
-    in.input(Label, PhaseNumber, QStringLiteral("Input Phase (15)"), {}, QStringLiteral("Phase 1 to 15"));
+    // The phase field names the phase the block edits: it keeps what is typed (the
+    // phase in force follows it in inputChanged) and holds the phase in force.
+    bindings().addInput(in,
+                        {PhaseNumber, InputUnit::None,
+                         ValueStore{[this] { return Quantity(double(CurrentPhase)); }, [](const TakenValue&) {}},
+                         InputField::Kind::Kept},
+                        QStringLiteral("Input Phase (15)"), QStringLiteral("Phase 1 to 15"));
     auto* steps = new QWidget(Frame(InputPanel));
     auto* stepRow = new QHBoxLayout(steps);
     stepRow->setContentsMargins(0, 0, 0, 0);
@@ -221,7 +227,7 @@ void frmKE::bindPhase(int phase, bool showField) {
     bindings().rebindInput(DragFactor, phaseField(CurrentPhase, DragFactor));
     bindings().rebindInput(Distance, phaseField(CurrentPhase, Distance));
     bindings().rebindInput(Speed, phaseField(CurrentPhase, Speed));
-    if (showField) Label(PhaseNumber)->setCaption(QString::number(CurrentPhase));
+    if (showField) bindings().setBound(PhaseNumber, Quantity(double(CurrentPhase)));
     Frame(InputPanel)->setTitle(QStringLiteral("Kinetic Energy - Phase %1").arg(CurrentPhase));
     bindings().showInputsInUnits();
     if (moving) bringBackUnreadText();
@@ -460,7 +466,7 @@ void frmKE::inputChanged(int index, const QString& text, double value) {
             if (readInput(i, Label(i)->caption()).kind == TypedNumber::Kind::NotNumber)
                 enterAside(i, QString());
             else
-                Label(i)->setCaption(QString());
+                bindings().setBound(i, Quantity());
     }
     // Typing computes nothing, but a value that counts as not given says so as it is
     // typed, and the reason goes with it; the outputs stay those of the last

@@ -91,17 +91,21 @@ std::optional<double> ShowableSpeed(int k, double L, double C, double W, const S
 
 McCrushResult SolveMcCrush(const McCrushCase& c, const Settings& s) {
     McCrushResult r;
-    // An input is missing when it is blank or reads 0 as shown (0.00004 in at four
-    // decimals): the inputs a user sees decide, never a digit the window hides. An
-    // empty form says nothing: nothing is missing from it yet.
+    // Every formula waits for all three inputs, even those that use only one or two
+    // (Limpert-1 leaves L out): one is missing when it is blank, and one that reads 0
+    // as shown (0, or 0.00004 in at four decimals) counts as not given: the inputs a
+    // user sees decide, never a digit the window hides. An empty form says nothing:
+    // nothing is missing from it yet.
     if (rule::NothingTyped({&c.wheelbaseChange, &c.carCrush, &c.weight})) return r;
     const struct {
         const Quantity* field;
         Shown (*shown)(double, const Settings&, const QString&);
     } inputs[] = {{&c.wheelbaseChange, FmtLengthIn}, {&c.carCrush, FmtLengthIn}, {&c.weight, FmtWeight}};
     for (const auto& in : inputs)
-        if (in.field->blank() || in.shown(in.field->or0(), s, {}).value == 0)
+        if (in.field->blank())
             r.notes.push_back({in.field, QStringLiteral("Missing")});
+        else if (in.shown(in.field->or0(), s, {}).value == 0)
+            r.notes.push_back({in.field, rule::CountsAsNotGiven()});
     if (!r.notes.empty()) return r;
     // A shortening, a crush depth and a weight are sizes: one below 0 is no case (a
     // weight below 0 would turn Limpert-1, which divides by it alone, into a speed

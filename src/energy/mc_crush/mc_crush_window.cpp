@@ -76,8 +76,12 @@ void frmMCCrush::build() {
     } inputs[] = {{WheelbaseChange, &Case.wheelbaseChange, InputUnit::Inches, "WB Len Change (L)"},
                   {CarCrush, &Case.carCrush, InputUnit::Inches, "Car Crush Dist (C)"},
                   {MotorcycleWeight, &Case.weight, InputUnit::Weight, "M/C Weight (W)"}};
-    for (const auto& r : inputs)
-        bindings().addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption), QString::fromLatin1(r.caption));
+    for (const auto& r : inputs) {
+        // A 0 is no measurement: no formula is formed until each of the three is given.
+        InputField f(r.i, r.unit, r.field);
+        f.meaning.zeroCountsAsNotGiven = true;
+        bindings().addInput(in, f, QString::fromLatin1(r.caption), QString::fromLatin1(r.caption));
+    }
     const InputField::Kind kept = InputField::Kind::Kept;
     std::vector<InputField> fields{{RangePercent, InputUnit::None, &Case.rangePercent, kept},
                                    {IntervalPercent, InputUnit::None, &Case.intervalPercent, kept}};

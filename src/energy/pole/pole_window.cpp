@@ -19,6 +19,7 @@
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "energy/pole/pole_file.h"
+#include "forms/kept_room.h"
 #include "statistics/range/range_file.h"
 
 namespace molvane::pol {
@@ -34,6 +35,23 @@ QString CoefficientText(double v, const Settings& s) {
 }
 // Inputs used as typed (the drag factor, angles, the crush factor) show every digit.
 QString AsTyped(double v, const Settings&) { return FullNumberText(v).trimmed(); }
+
+// The captions of a panel's pole-damage and post-impact rows, which follow whether the
+// pole broke and whether an alternate post-impact energy is used.
+QString PoleDamageCaption(Method m, bool fractured) {
+    if (!fractured) return QStringLiteral("Alternate Pole Damage");
+    return m == CrushCrash3 ? QStringLiteral("Break Fracture Energy (Mak)") : QStringLiteral("Break Fracture Energy");
+}
+QString PostImpactCaption(Method m, bool alternate) {
+    if (m == CrushCrash3)
+        return alternate ? QStringLiteral("Alternate Post-Impact Energy")
+                         : QStringLiteral("Post-Impact Translation Energy");
+    return alternate ? QStringLiteral("Alternate Post-Impact") : QStringLiteral("Post-Impact Translation");
+}
+// The wider of two texts in `l`'s font.
+QString Wider(const QLabel* l, const QString& a, const QString& b) {
+    return l->fontMetrics().horizontalAdvance(a) >= l->fontMetrics().horizontalAdvance(b) ? a : b;
+}
 
 const QString TranslationTip = QStringLiteral("Post-Impact Translation Energy");
 const QString AlternateTip = QStringLiteral("Alternate Post-Impact Energy");
@@ -209,6 +227,13 @@ void frmPOL::buildOutputPanel(QVBoxLayout* column, int frame, Method m, const QS
     // The speeds, forces and energies are sizes; the collision coefficient is a ratio.
     bindings().declareMagnitudes(Data, {k, k + 1, k + 2, k + 4, k + 5, k + 6, k + 7, k + 8, k + 9});
     bindings().declareMagnitudes(DataV, {k + 8, k + 9});
+    // A case's energies run to seven digits, and two captions follow the pole and the
+    // post-impact data: each column keeps that room from the start, so no panel widens
+    // and none beside it moves as results come.
+    KeepColumnRoomFor(Data(k + 9), shows::Energy(8888888.8888, currentSettings()));
+    QLabel *damage = Label2(k + 6), *postImpact = Label2(k + 8);
+    KeepColumnRoomFor(damage, Wider(damage, PoleDamageCaption(m, true), PoleDamageCaption(m, false)));
+    KeepColumnRoomFor(postImpact, Wider(postImpact, PostImpactCaption(m, true), PostImpactCaption(m, false)));
     column->addWidget(Frame(frame));
 }
 
@@ -284,14 +309,8 @@ void frmPOL::showPanels() {
     showRow(AlternateEnergy, !Case.fractured);
     for (Method m : {CrushCrash3, Vomhof, NystromKost, Wood}) {
         const int k = PanelBase(m);
-        Label2(k + 6)->setText(!Case.fractured    ? QStringLiteral("Alternate Pole Damage")
-                               : m == CrushCrash3 ? QStringLiteral("Break Fracture Energy (Mak)")
-                                                  : QStringLiteral("Break Fracture Energy"));
-        const bool alt = Result.alternatePostImpact;
-        Label2(k + 8)->setText(m == CrushCrash3 ? (alt ? QStringLiteral("Alternate Post-Impact Energy")
-                                                       : QStringLiteral("Post-Impact Translation Energy"))
-                                                : (alt ? QStringLiteral("Alternate Post-Impact")
-                                                       : QStringLiteral("Post-Impact Translation")));
+        Label2(k + 6)->setText(PoleDamageCaption(m, Case.fractured));
+        Label2(k + 8)->setText(PostImpactCaption(m, Result.alternatePostImpact));
     }
     const bool alt = Result.alternatePostImpact;
     alternateShown_ = alt;

@@ -56,6 +56,7 @@ inline const std::vector<LeftOutWindow>& LeftOutWindows() {
         {"ILink", "the internet links: buttons, no inputs"},
         {"Reports", "the printing window is no form"},
         {"DAZ", "the vehicle look-up picks from lists: no typed inputs"},
+        {"AS", "the exchange files window shows each item as its file gives it, a text: no number inputs"},
         {"D3I", "an information page: no inputs"},
         {"GSR", "an information page: no inputs"},
     };

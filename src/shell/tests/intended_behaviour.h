@@ -171,6 +171,14 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
         {"save walk", "MAN", "<any>", "<any>saved 20 'Initial Slip Angle': '0' where the window saved showed <any> (no number)",
          MotionAnalysisBlankCommonValue},
 
+        // The phase typed names the phase computed up to, and the file keeps it as its
+        // phase end: a case reopens on the last phase computed, whichever phase the field
+        // showed when it was saved.
+        {"save walk", "KER", "<any>", "0: saved <any>",
+         "Index 0: `CurrentPhase` = the caption's value minus 1, rounded to an integer (halves to even); "
+         "`ComputePhase` runs [...] a full computation of phase p sets `LastComputedPhase` = p, `PhaseEnd` at least "
+         "p + 1 [...] When `PhaseEnd` is 2 or more and `CriticalOnly` is not set, the input block then shows the "
+         "phase `PhaseEnd` − 1 and the outputs the phase before it."},
         // An unknown speed is the empty one: a blank speed or weight of the case comes back
         // as "X", the unknown the solver works out.
         {"save walk", "COE", "<any>", "<any>: 'X' where the window saved showed ''",

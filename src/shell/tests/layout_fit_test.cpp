@@ -729,9 +729,6 @@ const std::vector<WidePage> KnownWidePagesAtBenchmarkSize = {
     {"BTA", "inputs and results",
      "the results typing brings widen the left columns past their width, and only the columns to the right of a "
      "widened one give back their spare width: narrowing those to its left would move their commands"},
-    {"COE", "rear-end solution",
-     "the solution panel typing brings (453 px) leaves the four columns 10 px wider than the window with no spare "
-     "width left, and typing moves no panel into another column"},
     {"TD3", "two events",
      "the results typing brings widen a middle column by more than the spare width of the columns to its right; "
      "those to its left keep theirs, so no command moves"},

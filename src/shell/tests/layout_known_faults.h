@@ -66,8 +66,6 @@ inline const std::vector<KnownLayoutFault> KnownLayoutFaults = {
     {"CAA", "metric and rates, run on the inset picture, number pad", "1366x768 at 100%", "flowed page too wide"},
     {"CAA", "metric and rates, run on the inset picture, number pad", "2560x1600 at 200%", "flowed page too wide"},
     {"CAA", "run on the inset picture, number pad", "2560x1600 at 200%", "flowed page too wide"},
-    {"COE", "larger font, rear-end solution", "1366x768 at 100%", "flowed page too wide"},
-    {"COE", "larger font, rear-end solution, number pad", "1366x768 at 100%", "flowed page too wide"},
     {"TDD", "larger font, inputs and outputs", "1366x768 at 100%", "flowed page too wide"},
     {"TDD", "larger font, inputs and outputs", "2560x1600 at 200%", "flowed page too wide"},
     {"TDD", "larger font, inputs and outputs, number pad", "1366x768 at 100%", "flowed page too wide"},

@@ -47,18 +47,24 @@ std::vector<MeaningfulInputCase> MeaningfulInputsEnergy() {
          {{1, "10"}, {2, "5"}, {3, "-400"}},
          {{"Dataout1", ""}, {"Dataout7", ""}},
          {{3, "Must be above 0"}}},
-        // Motorcycle crush: an input of 0 counts as missing.
+        // Motorcycle crush: an input of 0 counts as not given; every formula waits for
+        // all three, Limpert-1 too, which leaves the wheelbase change out.
         {"MCC",
-         "a weight of 0 counts as missing",
+         "a weight of 0 counts as not given",
          {{1, "10"}, {2, "5"}, {3, "0"}},
          {{"Dataout1", ""}},
-         {{3, "Missing"}}},
+         {{3, "Counts as not given"}}},
+        {"MCC",
+         "a wheelbase change of 0 counts as not given",
+         {{1, "0"}, {2, "5"}, {3, "400"}},
+         {{"Dataout1", ""}, {"Dataout7", ""}},
+         {{1, "Counts as not given"}}},
         // So does a value that reads 0 at the four decimals shown (.00004 in).
         {"MCC",
-         "a crush that reads 0 at the decimals shown counts as missing",
+         "a crush that reads 0 at the decimals shown counts as not given",
          {{1, "10"}, {2, ".00004"}, {3, "400"}},
          {{"Dataout1", ""}},
-         {{2, "Missing"}}},
+         {{2, "Counts as not given"}}},
         // Kinetic energy: a phase weight below 0 counts as none, as a blank one does; the
         // phase has no energy from its drag factor and distance, and no speed, and the
         // message line says why once the block has moved on to the next phase.

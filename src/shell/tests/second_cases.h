@@ -16,8 +16,6 @@ namespace molvane::test {
 
 inline const std::map<QString, std::vector<std::pair<int, QString>>>& SecondInputs() {
     static const std::map<QString, std::vector<std::pair<int, QString>>> m = {
-        // Vehicle exchange file: a mid-size sedan's numbers.
-        {"AS", {{2, "2012"}, {5, "4"}, {7, "3300"}, {8, "58"}, {9, "42"}, {11, "190"}, {14, "108"}, {17, "61"}}},
         // Time and distance: a factor from both speeds and a time (a distance of 0 not
         // given); a stop from .55 downhill; a start from standstill; a distance of 0
         // worked out in the chains; a three-phase case with a final speed; a phase that

@@ -12,6 +12,7 @@
 #include "core/module_registry.h"
 #include "core/program_paths.h"
 #include "core/vehicle_programs.h"
+#include "forms/bindings.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
 #include "vehicles/diagram/vehicle_diagram.h"
@@ -125,6 +126,9 @@ frmAS::frmAS(QWidget* parent) : Form(parent) {
         g->addWidget(Label1.add(j, new QLabel(QString::fromLatin1(ItemCaptions[j]), frame)), line, column);
         ValueLabel* value = Label.add(j, new ValueLabel(frame));
         value->setMinimumWidth(110);
+        // Each label holds its item as the file gives it (a text or a number's text),
+        // and the display file reads the items, so what is on show is what it writes.
+        bindings().bindText(j, &Result.labels[std::size_t(j)]);
         g->addWidget(value, line, column + 1);
         ++r;
     }
@@ -175,7 +179,7 @@ void frmAS::CommandAS_Click(int index) {
     Result = bytes ? ShowExchangeVehicle(*bytes) : ExchangeVehicle{};
     if (Result.hasVersion) Frame(DescriptivePanel)->setTitle(QStringLiteral("ZezoVadur Version ") + Result.version);
     if (Result.hasName) VehicleName = Result.name;
-    for (int j = FirstItem; j <= LastItem; ++j) Label(j)->setCaption(Result.labels[std::size_t(j)]);
+    for (int j = FirstItem; j <= LastItem; ++j) bindings().setBoundText(j, Result.labels[std::size_t(j)]);
 }
 
 std::vector<FormView> frmAS::layoutViews() {

@@ -11,6 +11,7 @@
 #include "core/case_file.h"
 #include "core/current_settings.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/program_services.h"
@@ -594,6 +595,45 @@ TEST_F(PathIntrusionWindowTest, TwilightInputsBelowZeroSayWhatTheyGive) {
         EXPECT_FALSE(w->SightResult->text().isEmpty());
         EXPECT_TRUE(w->Command1(ReturnWithSightLineCommand)->isEnabled());
     }
+}
+
+// The file holds the headlight height as a number alone: "12e" typed over 60 is refused
+// by Save, naming the input, and the file stays; a close with AutoSave asks, and Yes
+// brings the twilight page back with the edit box on the height.
+TEST_F(PathIntrusionWindowTest, AHeadlightHeightThatHoldsNoNumberIsNeitherSavedNorLost) {
+    handoverFlags().AutoSaveOn = true;
+    for (int side : {0, 1}) {
+        SCOPED_TRACE(side ? "side" : "front");
+        const QString name = side ? QStringLiteral("h.pin") : QStringLiteral("h.pia");
+        auto w = openSide(side);
+        w->Command1_Click(TwilightCommand);
+        test::TypeIntoInput(*w, HeadlightHeight, QStringLiteral("60\r"));
+        chooser->answers = {path(name)};
+        w->Command1_Click(duver3::Duver3Form::SaveCommand);
+        const QByteArray saved = readFile(name);
+        ASSERT_EQ(LineOf(saved, side ? 27 : 28), " 60 ");
+        test::TypeIntoInput(*w, HeadlightHeight, QStringLiteral("12e\r"));
+        EXPECT_EQ(w->bindings().reasonOnShow(HeadlightHeight), "Headlight Height: Not a number");
+
+        prompter->answers.push_back(answer::Ok);
+        w->Command1_Click(duver3::Duver3Form::SaveCommand);
+        ASSERT_FALSE(prompter->shown.empty());
+        EXPECT_TRUE(prompter->shown.back().text.startsWith("Nothing was saved: \"Headlight Height\" holds no number"))
+            << prompter->shown.back().text.toStdString();
+        EXPECT_EQ(readFile(name), saved);
+
+        // Yes goes back to the input, on its page; No closes keeping the case last saved.
+        w->Command1_Click(ReturnCommand);
+        prompter->answers.push_back(answer::Yes);
+        EXPECT_FALSE(w->close());
+        EXPECT_TRUE(prompter->shown.back().text.endsWith("Go back to the input?"));
+        EXPECT_TRUE(w->Label(HeadlightHeight)->isVisibleTo(w.get()));
+        EXPECT_EQ(w->Label(HeadlightHeight)->caption(), "12e");
+        prompter->answers.push_back(answer::No);
+        EXPECT_TRUE(w->close());
+        EXPECT_FALSE(QFileInfo::exists(path(side ? "LastFile.pin" : "LastFile.pia")));
+    }
+    handoverFlags().AutoSaveOn = false;
 }
 
 TEST_F(PathIntrusionWindowTest, ResourcesAndPickUps) {

@@ -1,6 +1,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <cmath>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "energy/coe/coe_window.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
 #include "support/settings_presets.h"
@@ -132,6 +134,8 @@ TEST(CollinearSolverTest, MessagesAndEmptyInputs) {
                                                  test::FpsWithMphSecondary());
     EXPECT_EQ(empty.status, SolveStatus::NotEnoughInputs);
     EXPECT_TRUE(empty.message.isEmpty());
+    ASSERT_EQ(empty.notes.size(), 1u);
+    EXPECT_EQ(empty.notes[0].reason, "Missing");
     EXPECT_FALSE(empty.pair[SpeedV2].given());
     // A zero weight gives no solution, never a value that is not a number.
     CollinearCase light = Collision(true, X, 0, 20, 20, 0, 0);
@@ -206,6 +210,20 @@ protected:
     }
     static void Type(frmCOE& w, std::initializer_list<std::pair<int, const char*>> inputs) {
         test::TypeIntoInput(w, inputs);
+    }
+    // Four angles, both weights and three speeds, V2 the unknown; the barrier speeds
+    // left to be typed.
+    static void TypeLoneUnknown(frmCOE& w) {
+        Type(w, {{AngleA1, "0"},
+                 {AngleA2, "90"},
+                 {AngleA3, "20"},
+                 {AngleA4, "60"},
+                 {Weight1, "3000"},
+                 {Weight2, "3500"},
+                 {SpeedV1, "44"},
+                 {SpeedV2, "X"},
+                 {SpeedV3, "20"},
+                 {SpeedV4, "25"}});
     }
     // The rear-end preset with both weights 3000 lb, the units leaving at 20 ft/s and no
     // crush, and the two impact speeds as given ("X" for the unknown).
@@ -311,6 +329,51 @@ TEST_F(CoeWindowTest, ImpossibleInputsShowNothingAndSayWhy) {
     test::TypeOver(*w, SpeedV1, QStringLiteral("X"));
     EXPECT_EQ(w->bindings().noteLineText(), "");
     EXPECT_EQ(w->LabelB(1)->text(), " 28.2842  f/s");
+}
+
+// An input left empty once anything is typed is said by its name, the first of them
+// and then the next: the window shows no solution and says why, and a new window says
+// nothing.
+TEST_F(CoeWindowTest, AnEmptyInputIsSaidOnceAnythingIsTyped) {
+    auto w = test::OpenWindow<frmCOE>();
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    TypeLoneUnknown(*w);
+    EXPECT_EQ(w->bindings().noteLineText(), "EBSpeed 1: Missing");
+    EXPECT_EQ(w->LabelB(3)->text(), "");
+    EXPECT_EQ(w->Frame(3)->title(), "");
+    Type(*w, {{BarrierSpeed1, "0"}});
+    EXPECT_EQ(w->bindings().noteLineText(), "EBSpeed 2: Missing");
+    Type(*w, {{BarrierSpeed2, "0"}});
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    EXPECT_EQ(w->LabelB(3)->text(), "-26.2977  f/s");
+}
+
+// Opened in a laptop's document area (the program maximised), the window takes the room its solutions need
+// from the start: a lone unknown's solution with its toggle, and then too many
+// unknowns, change neither its size nor where its panels and commands stand.
+TEST_F(CoeWindowTest, SolutionsComingAndGoingMoveNothing) {
+    test::DocumentArea area;
+    auto* w = area.open<frmCOE>();
+    QMdiSubWindow* sub = area.subWindow();
+    test::SettleLayouts();
+    const auto places = [&] {
+        QStringList out{QStringLiteral("%1x%2").arg(sub->width()).arg(sub->height())};
+        for (QWidget* c : std::initializer_list<QWidget*>{w->Frame(Unit1OutputPanel), w->Frame(Unit2OutputPanel),
+                                                          w->Command(frmCOE::SaveFile), w->Command(frmCOE::OpenFile)})
+            out << QStringLiteral("%1,%2").arg(c->mapTo(w, QPoint()).x()).arg(c->mapTo(w, QPoint()).y());
+        return out.join(u' ').toStdString();
+    };
+    const std::string opened = places();
+    TypeLoneUnknown(*w);
+    Type(*w, {{BarrierSpeed1, "0"}, {BarrierSpeed2, "0"}});
+    test::SettleLayouts();
+    ASSERT_EQ(w->Frame(3)->title(), "Independent E/M Solutions");
+    ASSERT_TRUE(w->Command(frmCOE::SolutionToggle)->isVisibleTo(w));
+    EXPECT_EQ(places(), opened);
+    test::TypeOver(*w, SpeedV3, QStringLiteral("X"));
+    test::SettleLayouts();
+    ASSERT_EQ(w->Frame(3)->title(), "TOO MANY UNKNOWNS");
+    EXPECT_EQ(places(), opened);
 }
 
 // A value beyond any case says so where it stands, however the case was typed: a Speed

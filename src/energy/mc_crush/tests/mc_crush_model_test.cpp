@@ -67,6 +67,36 @@ TEST(McCrushModelTest, FormulaTextsCutTheNumbersNeverTheInputs) {
     EXPECT_EQ(r.formulaNumbers[Limpert2], "V(f/s) = (2.2 * 10.2 + 10) * 22 / 15");
 }
 
+// Every formula waits for all three inputs: a blank one is missing, and one that reads
+// 0 as shown (typed 0, or 0.00004 in at four decimals) counts as not given, each said
+// of its own input, even where a formula (Limpert-1) leaves it out.
+TEST(McCrushModelTest, AnInputOf0CountsAsNotGiven) {
+    const Settings s = test::MphWithFpsSecondary();
+    const struct {
+        McCrushCase c;
+        const char* wheelbase;
+        const char* crush;
+        const char* weight;
+    } rows[] = {
+        {CaseOf(0.0, 5.0, 400.0), "Counts as not given", "", ""},
+        {CaseOf({}, 5.0, 400.0), "Missing", "", ""},
+        {CaseOf(0.00004, {}, 0.0), "Counts as not given", "Missing", "Counts as not given"},
+    };
+    for (const auto& row : rows) {
+        const McCrushResult r = SolveMcCrush(row.c, s);
+        EXPECT_FALSE(r.solved());
+        EXPECT_TRUE(r.speeds[Limpert1].blank());
+        const auto note = [&](const Quantity& q) {
+            for (const FieldNote& n : r.notes)
+                if (n.field == &q) return n.reason.toStdString();
+            return std::string();
+        };
+        EXPECT_EQ(note(row.c.wheelbaseChange), row.wheelbase);
+        EXPECT_EQ(note(row.c.carCrush), row.crush);
+        EXPECT_EQ(note(row.c.weight), row.weight);
+    }
+}
+
 TEST(McCrushModelTest, MissingInputsAndFormulaeWithoutAValue) {
     const Settings s = test::MphWithFpsSecondary();
     const struct {

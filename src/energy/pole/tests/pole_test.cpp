@@ -4,6 +4,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "energy/pole/pole_file.h"
 #include "energy/pole/pole_window.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
 #include "support/settings_presets.h"
@@ -365,6 +367,27 @@ TEST_F(PoleWindowTest, TypedCaseShowsTheFourMethods) {
 // typed the Crush/Crash3 column shows nothing (no barrier speed or energy of 0) and the
 // message line says what it lacks, while the other columns show theirs; the reason goes
 // as the depths are typed.
+// Opened in a laptop's document area (the program maximised), the window takes the room its results need from
+// the start: the four methods' energies and speeds widen no panel and move neither the
+// panels beside them nor the window's size.
+TEST_F(PoleWindowTest, ResultsComingMoveNothing) {
+    test::DocumentArea area;
+    auto* w = area.open<frmPOL>();
+    QMdiSubWindow* sub = area.subWindow();
+    test::SettleLayouts();
+    const auto places = [&] {
+        QStringList out{QStringLiteral("%1").arg(sub->width())};
+        for (int f : {CrushCrash3Panel, VomhofPanel, NystromKostPanel, WoodPanel})
+            out << QStringLiteral("%1:%2").arg(w->Frame(f)->mapTo(w, QPoint()).x()).arg(w->Frame(f)->width());
+        return out.join(u' ').toStdString();
+    };
+    const std::string opened = places();
+    TypeFourMethods(*w);
+    test::SettleLayouts();
+    ASSERT_FALSE(w->Data(19)->text().isEmpty());
+    EXPECT_EQ(places(), opened);
+}
+
 TEST_F(PoleWindowTest, NothingTypedShowsNothingAndAColumnWithoutItsInputsSaysWhy) {
     auto w = test::OpenWindow<frmPOL>();
     for (int k : {0, 10, 20, 30})

@@ -9,6 +9,7 @@
 #include "core/launcher.h"
 #include "core/vehicle_programs.h"
 #include "forms/picture_box.h"
+#include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
 #include "vehicles/diagram/tests/diagram_pixels.h"
@@ -58,6 +59,30 @@ TEST_F(ExchangeWindowTest, FixtureFolderFillsTheButtons) {
     w->CommandAS_Click(2);
     EXPECT_EQ(w->Label(2)->caption(), "");
     EXPECT_EQ(w->VehicleName, "Generic Minivan");
+}
+
+// What a value label shows is what the display file reads: an item typed over (a
+// wheelbase, a make in words) is kept as it stands and drawn, never the file's item.
+TEST_F(ExchangeWindowTest, AnItemTypedOverIsWhatTheDiagramReads) {
+    put("ASVeh1.4N6",
+        "4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n56\r\n44\r\n"
+        "FRONT\r\n200.456\r\n69\r\n77\r\n120\r\n38\r\n42\r\n65\r\n65\r\nAUTOMATIC\r\n");
+    auto w = test::LoadedWindow<frmAS>();
+    w->CommandAS_Click(1);
+    test::TypeIntoInput(*w, as::Manufacturer, QStringLiteral("Acme Motor Co"));
+    test::TypeIntoInput(*w, as::Wheelbase, QStringLiteral("110"));
+    EXPECT_EQ(w->Label(as::Manufacturer)->caption(), "Acme Motor Co");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    w->CommandAS_Click(as::DiagramButton);
+    const QStringList lines = QString::fromUtf8(readFile("Vdisplay.si5")).split("\r\n");
+    ASSERT_GE(lines.size(), 45);
+    EXPECT_EQ(lines[32], "110");
+    EXPECT_EQ(lines[33], " 48.4 ");  // 110 x 44 / 100
+    // Another vehicle shown puts its own items in.
+    w->Form_KeyPress(27);
+    w->CommandAS_Click(1);
+    EXPECT_EQ(w->Label(as::Manufacturer)->caption(), "GENERIC");
+    EXPECT_EQ(w->Label(as::Wheelbase)->caption(), "120");
 }
 
 TEST_F(ExchangeWindowTest, DiagramDrawsTheVehicleAtTheSliderSize) {
