@@ -47,6 +47,41 @@ QStringList CsvFieldsOf(const QString& line) {
     return fields;
 }
 
+std::vector<CsvValue> CsvValuesOf(const QByteArray& bytes) {
+    const QString text = CaseReader::decode(bytes);
+    std::vector<CsvValue> values;
+    int line = 1;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const auto lineEnd = [&] {
+        // CR LF, CR or LF: one line end.
+        if (text.at(i) == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') ++i;
+        ++i;
+        ++line;
+    };
+    while (true) {
+        while (i < n && (IsCsvBlank(text.at(i)) || text.at(i) == u'\r' || text.at(i) == u'\n')) {
+            if (IsCsvBlank(text.at(i)))
+                ++i;
+            else
+                lineEnd();
+        }
+        if (i >= n) break;
+        const qsizetype start = i;
+        while (i < n && !IsCsvBlank(text.at(i)) && text.at(i) != u',' && text.at(i) != u'\r' && text.at(i) != u'\n')
+            ++i;
+        values.push_back({text.mid(start, i - start), line});
+        // The separator after a value: blanks, then one comma or one line end.
+        while (i < n && IsCsvBlank(text.at(i))) ++i;
+        if (i >= n) break;
+        if (text.at(i) == u',')
+            ++i;
+        else if (text.at(i) == u'\r' || text.at(i) == u'\n')
+            lineEnd();
+    }
+    return values;
+}
+
 bool CsvLineIsBlank(const QString& line) { return TrimmedOfBlanks(line).isEmpty(); }
 
 bool CsvHoldsNothing(const QByteArray& bytes) {

@@ -9,6 +9,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <functional>
+#include <vector>
 
 namespace molvane {
 
@@ -21,6 +22,19 @@ QStringList CsvLines(const QByteArray& bytes);
 // trimmed of blanks (spaces and tabs, as the program's file readers take them), its
 // quotes dropped. A line of blanks has one empty field.
 QStringList CsvFieldsOf(const QString& line);
+
+// The values of a file whose reader takes them one after another, blanks, commas and
+// line ends alike ending each (as the case files are read), every value with the line
+// it stands on (from 1). A comma ends the value before it, and blanks and line ends
+// separate however many stand together, so "10,0,0," at a line's end holds three
+// values and "10  0" two; only a comma with nothing but blanks before it on its line,
+// or after the comma before it (",,"), stands for an empty value, which the window
+// names. Quotes are kept as text.
+struct CsvValue {
+    QString text;
+    int line = 0;
+};
+std::vector<CsvValue> CsvValuesOf(const QByteArray& bytes);
 
 // Whether a line holds nothing but blanks.
 bool CsvLineIsBlank(const QString& line);

@@ -19,6 +19,35 @@ TEST(CsvColumnsTest, LinesAndFieldsAsAnImportReadsThem) {
     for (const char* none : {"", "12,5", "1 2", "12e", "x", "1e400"}) EXPECT_FALSE(CsvFieldIsNumber(none)) << none;
 }
 
+// Blanks, commas and line ends alike end a value: a comma before a line end or blanks
+// around a comma separate once, two commas in a row hold an empty value.
+TEST(CsvColumnsTest, ValuesSeparatedByBlanksCommasOrLineEnds) {
+    const auto texts = [](const char* bytes) {
+        QStringList out;
+        for (const CsvValue& v : CsvValuesOf(bytes)) out << v.text;
+        return out;
+    };
+    const struct {
+        const char* bytes;
+        QStringList values;
+    } cases[] = {
+        {"3\r\n10,0,0\r\n", {"3", "10", "0", "0"}},
+        {"10,0,0,\r\n25,1.5,0,\r\n", {"10", "0", "0", "25", "1.5", "0"}},
+        {"10 0\t 0\n", {"10", "0", "0"}},
+        {"1 , 2 ,3", {"1", "2", "3"}},
+        {"1,,2", {"1", "", "2"}},
+        {"1, ,2", {"1", "", "2"}},
+        {",1", {"", "1"}},
+        {"\"2,5\"", {"\"2", "5\""}},
+        {" \r\n\t", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(texts(c.bytes), c.values) << c.bytes;
+    // Each value with its line: CR LF, CR or LF end one line, an empty line counts.
+    std::vector<int> lines;
+    for (const CsvValue& v : CsvValuesOf("1\r\n2\r3\n\n4 5,")) lines.push_back(v.line);
+    EXPECT_EQ(lines, (std::vector<int>{1, 2, 3, 5, 5}));
+}
+
 // The first line that is no row of the shape, by its number from 1: lines of blanks are
 // passed over, the last row may be short where the shape allows it, and each field is
 // asked of by its column.
