@@ -723,9 +723,6 @@ struct WidePage {
     const char* why;
 };
 const std::vector<WidePage> KnownWidePagesAtBenchmarkSize = {
-    {"ATD", "inputs, outputs and graph",
-     "the graph (641 px) comes on show beside the three columns with the results typing brings, and typing moves "
-     "no panel into another column: they need 1286 px"},
     {"BTA", "inputs and results",
      "the results typing brings widen the left columns past their width, and only the columns to the right of a "
      "widened one give back their spare width: narrowing those to its left would move their commands"},
