@@ -729,12 +729,6 @@ const std::vector<WidePage> KnownWidePagesAtBenchmarkSize = {
     {"COE", "rear-end solution",
      "the solution panel typing brings (453 px) leaves the four columns 10 px wider than the window with no spare "
      "width left, and typing moves no panel into another column"},
-    {"TD3", "two events",
-     "the results typing brings widen a middle column by more than the spare width of the columns to its right; "
-     "those to its left keep theirs, so no command moves"},
-    {"TD3", "constant speed", "as in \"two events\""},
-    {"TDS", "two events", "as the three-phase window's \"two events\""},
-    {"TDS", "constant speed", "as the three-phase window's \"two events\""},
     {"MCC", "tables menu",
      "the view types the menu's percentages as soon as it opens the menu, before the page settles, so the menu "
      "counts as typing's and flows into no fewer columns: the window's own three need 1138 px"},
