@@ -12,10 +12,11 @@ using fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The same bytes offered as a list of measured points: one the window takes gives it
-    // a count of phases and a row to read.
-    if (man::MotionCsvFault(fuzz::Bytes(data, size)).isEmpty()) {
-        const MotionCsvPoints points = ReadMotionCsv(fuzz::Bytes(data, size));
-        Require(points.phaseCount >= 1 && !points.rows.empty(), "a list the window takes has a count and a row");
+    // a count of 1 to 99 phases and a whole row for each.
+    const man::MotionPointsRead points = man::ReadMotionPoints(fuzz::Bytes(data, size));
+    if (points.refused.isEmpty()) {
+        Require(points.points.phaseCount >= 1 && points.points.phaseCount <= man::MaxPhases, "a count of 1 to 99");
+        Require(int(points.points.rows.size()) == points.points.phaseCount, "a row for each phase");
     }
     const MotionAnalysisFile f = ReadMotionAnalysisFile(fuzz::Bytes(data, size));
     man::MotionInputs in;

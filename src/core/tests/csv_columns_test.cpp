@@ -31,6 +31,10 @@ TEST(CsvColumnsTest, ValuesSeparatedByBlanksCommasOrLineEnds) {
               (QStringList{"0@2", "180@2", "5@2", "1@3", "2@3", "3@4", "4 5@4", "6@7"}));
     EXPECT_TRUE(CsvValuesOf(CsvLines(" ,\t,\n\n")).empty());
     EXPECT_EQ(texts(CsvValuesOf(QStringList{"\"\"", "x"})), (QStringList{"@1", "x@2"})) << "an empty quote is a value";
+    // Each value with its line: CR LF, CR or LF end one line, an empty line counts.
+    std::vector<int> lines;
+    for (const CsvValue& v : CsvValuesOf(CsvLines("1\r\n2\r3\n\n4 5,"))) lines.push_back(v.line);
+    EXPECT_EQ(lines, (std::vector<int>{1, 2, 3, 5, 5}));
 }
 
 // The first line that is no row of the shape, by its number from 1: lines of blanks are

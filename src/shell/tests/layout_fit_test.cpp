@@ -723,18 +723,9 @@ struct WidePage {
     const char* why;
 };
 const std::vector<WidePage> KnownWidePagesAtBenchmarkSize = {
-    {"ATD", "inputs, outputs and graph",
-     "the graph (641 px) comes on show beside the three columns with the results typing brings, and typing moves "
-     "no panel into another column: they need 1286 px"},
     {"BTA", "inputs and results",
      "the results typing brings widen the left columns past their width, and only the columns to the right of a "
      "widened one give back their spare width: narrowing those to its left would move their commands"},
-    {"TD3", "two events",
-     "the results typing brings widen a middle column by more than the spare width of the columns to its right; "
-     "those to its left keep theirs, so no command moves"},
-    {"TD3", "constant speed", "as in \"two events\""},
-    {"TDS", "two events", "as the three-phase window's \"two events\""},
-    {"TDS", "constant speed", "as the three-phase window's \"two events\""},
     {"MCC", "tables menu",
      "the view types the menu's percentages as soon as it opens the menu, before the page settles, so the menu "
      "counts as typing's and flows into no fewer columns: the window's own three need 1138 px"},

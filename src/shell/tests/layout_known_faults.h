@@ -24,36 +24,13 @@ struct KnownLayoutFault {
 // clang-format off
 inline const std::vector<KnownLayoutFault> KnownLayoutFaults = {
     // Typing shows more than the flowed columns hold across, where the window can grow
-    // no wider: three-phase's graph beside the columns with the first results, a result
-    // or a caption with the typed value wider than its column (the larger font), the
+    // no wider: a result or a caption with the typed value wider than its column (the
+    // larger font), the
     // number pad opened inside a panel of commands (weight and balance, crossing paths)
     // or in the averaging panel a "0" opens. Typing moves no input, so the columns stand
     // as they are and the page scrolls across until the user resizes the window or a
     // view comes.
     {"ABG", "metric and rates, averaging, number pad", "2560x1600 at 200%", "flowed page too wide"},
-    {"ATD", "every input typed", "1366x768 at 100%", "flowed page too wide"},
-    {"ATD", "every input typed", "2560x1600 at 200%", "flowed page too wide"},
-    {"ATD", "inputs, outputs and graph", "1366x768 at 100%", "flowed page too wide"},
-    {"ATD", "inputs, outputs and graph", "2560x1600 at 200%", "flowed page too wide"},
-    {"ATD", "inputs, outputs and graph, number pad", "1366x768 at 100%", "flowed page too wide"},
-    {"ATD", "inputs, outputs and graph, number pad", "2560x1600 at 200%", "flowed page too wide"},
-    {"ATD", "larger font, inputs, outputs and graph", "1366x768 at 100%", "flowed page too wide"},
-    {"ATD", "larger font, inputs, outputs and graph", "2560x1600 at 200%", "flowed page too wide"},
-    {"ATD", "larger font, inputs, outputs and graph, number pad", "1366x768 at 100%", "flowed page too wide"},
-    {"ATD", "larger font, inputs, outputs and graph, number pad", "2560x1600 at 200%", "flowed page too wide"},
-    {"ATD", "larger font, longest reason", "1366x768 at 100%", "flowed page too wide"},
-    {"ATD", "larger font, longest reason", "2560x1600 at 200%", "flowed page too wide"},
-    {"ATD", "larger font, typical case", "1366x768 at 100%", "flowed page too wide"},
-    {"ATD", "longest reason", "1366x768 at 100%", "flowed page too wide"},
-    {"ATD", "longest reason", "2560x1600 at 200%", "flowed page too wide"},
-    {"ATD", "metric and rates, inputs, outputs and graph", "1366x768 at 100%", "flowed page too wide"},
-    {"ATD", "metric and rates, inputs, outputs and graph", "2560x1600 at 200%", "flowed page too wide"},
-    {"ATD", "metric and rates, inputs, outputs and graph, number pad", "1366x768 at 100%", "flowed page too wide"},
-    {"ATD", "metric and rates, inputs, outputs and graph, number pad", "2560x1600 at 200%", "flowed page too wide"},
-    {"ATD", "metric and rates, typical case", "1366x768 at 100%", "flowed page too wide"},
-    {"ATD", "metric and rates, typical case", "2560x1600 at 200%", "flowed page too wide"},
-    {"ATD", "typical case", "1366x768 at 100%", "flowed page too wide"},
-    {"ATD", "typical case", "2560x1600 at 200%", "flowed page too wide"},
     {"BTA", "larger font, inputs and results", "1366x768 at 100%", "flowed page too wide"},
     {"BTA", "larger font, inputs and results", "2560x1600 at 200%", "flowed page too wide"},
     {"BTA", "larger font, inputs and results, number pad", "1366x768 at 100%", "flowed page too wide"},

@@ -16,6 +16,11 @@ std::array<Quantity*, MotionPhaseValueCount> FieldsOf(PhaseFields& p) {
             &p.braking[0], &p.braking[1],    &p.braking[2],    &p.braking[3]};
 }
 
+int MotionInputs::countInForce() const {
+    if (!phaseCount.given()) return 1;
+    return int(std::clamp(std::nearbyint(phaseCount.or0()), 1.0, double(MaxPhases)));
+}
+
 void MotionInputs::reserve(int n) {
     if (n + 1 > int(phases.size())) phases.resize(std::size_t(n + 1));
 }
@@ -27,7 +32,7 @@ MotionCase PassCaseOf(const MotionInputs& in) {
     c.FinalSpeed = in.finalSpeed.or0();
     c.FrontWeight = in.frontWeight.or0();
     c.InitialSlipAngle = in.initialSlipAngle.or0();
-    c.PhaseCount = in.PhaseCount;
+    c.PhaseCount = in.countInForce();
     c.phases.assign(in.phases.size(), PhaseInputs{});
     for (std::size_t k = 1; k < in.phases.size(); ++k) {
         const PhaseFields& f = in.phases[k];
@@ -56,9 +61,8 @@ MotionResult SolveMotion(const MotionInputs& in, const Settings& s) {
 
 bool ApplyMotionFile(const MotionAnalysisFile& f, MotionInputs& in) {
     if (!f.phaseCount) return false;
-    in.phaseCount = double(*f.phaseCount);
-    in.PhaseCount = std::clamp<int>(*f.phaseCount, 1, MaxPhases);
-    in.reserve(in.PhaseCount);
+    in.phaseCount = double(std::clamp<int>(*f.phaseCount, 1, MaxPhases));
+    in.reserve(in.countInForce());
     Quantity* const common[] = {&in.finalSpeed, &in.frontWeight, &in.initialSlipAngle, &in.shownPhase};
     const std::optional<double> values[] = {f.finalSpeed, f.frontWeightPercent, f.initialSlipAngle, f.shownPhase};
     for (int i = 0; i < 4; ++i) {
@@ -66,7 +70,7 @@ bool ApplyMotionFile(const MotionAnalysisFile& f, MotionInputs& in) {
         const bool blank = IsBlankMarker(*values[i]);
         *common[i] = blank ? (i < 3 ? Quantity(0.0) : Quantity()) : Quantity(*values[i]);
     }
-    const int count = std::min(in.PhaseCount, int(in.phases.size()) - 1);
+    const int count = std::min(in.countInForce(), int(in.phases.size()) - 1);
     for (std::size_t k = 0; k < f.phases.size() && int(k) < count; ++k) {
         const std::array<Quantity*, MotionPhaseValueCount> to = FieldsOf(in.phases[k + 1]);
         for (int i = 0; i < f.phases[k].valuesRead; ++i) *to[std::size_t(i)] = f.phases[k].values[std::size_t(i)];
@@ -78,31 +82,71 @@ bool ApplyMotionFile(const MotionAnalysisFile& f, MotionInputs& in) {
     return true;
 }
 
-QString MotionCsvFault(const QByteArray& bytes) {
-    if (CsvHoldsNothing(bytes)) return CsvIsEmpty();
-    const QStringList lines = CsvLines(bytes);
-    int first = 0;
-    while (CsvLineIsBlank(lines[first])) ++first;
-    const QStringList head = CsvFieldsOf(lines[first]);
-    const double count = head.size() == 1 ? ReadCompleteNumber(head[0]).value : 0;
-    if (head.size() != 1 || lines[first].contains(QLatin1Char('"')) || !CsvFieldIsNumber(head[0]) ||
-        !std::isfinite(count) || !(std::nearbyint(count) >= 1))
-        return QStringLiteral("its first line holds no number of phases of 1 or more");
-    const QString row = QStringLiteral("distance, offset and height");
-    // The reader takes numbers alone, none in double quotes.
-    for (int i = first + 1; i < int(lines.size()); ++i)
-        if (lines[i].contains(QLatin1Char('"'))) return CsvLineIsNoRowOf(i + 1, row);
-    const CsvRows rows{first + 1, 3, 3, true, [](int, const QString& field) { return CsvFieldIsNumber(field); }};
-    if (const int line = FirstLineNotOfColumns(lines, rows)) return CsvLineIsNoRowOf(line, row);
-    for (int i = first + 1; i < int(lines.size()); ++i)
-        if (!CsvLineIsBlank(lines[i])) return {};
-    return QStringLiteral("it holds no row of ") + row;
+namespace {
+QString PointsCountText(double n) { return QString::number(n, 'g', 15); }
+}  // namespace
+
+MotionPointsRead ReadMotionPoints(const QByteArray& bytes) {
+    MotionPointsRead read;
+    if (CsvHoldsNothing(bytes)) {
+        read.refused = CsvIsEmpty();
+        return read;
+    }
+    const std::vector<CsvValue> values = CsvValuesOf(CsvLines(bytes));
+    // Commas alone separate nothing: the file holds no value.
+    if (values.empty()) {
+        read.refused = CsvIsEmpty();
+        return read;
+    }
+    const auto number = [](const CsvValue& v) { return ReadCompleteNumber(v.text).value; };
+    const CsvValue& first = values.front();
+    const double count = CsvFieldIsNumber(first.text) ? std::nearbyint(number(first)) : 0;
+    if (!(count >= 1)) {
+        read.refused = QStringLiteral("its first value, \"%1\", is no number of phases of 1 or more").arg(first.text);
+        return read;
+    }
+    // The whole file is the list: every value a number, and as many as the count asks.
+    for (std::size_t i = 1; i < values.size(); ++i) {
+        const CsvValue& v = values[i];
+        if (!CsvFieldIsNumber(v.text))
+            read.refused = QStringLiteral("line %1 holds \"%2\", which is no number").arg(v.line).arg(v.text);
+        if (!read.refused.isEmpty()) return read;
+    }
+    // A count the values do not fill, or one they outrun, is no count of these points:
+    // another window's case gives its format number as a count asking for thousands,
+    // a row of four values puts every later one in the wrong place.
+    const double asked = 3 * count;
+    if (double(values.size() - 1) != asked) {
+        read.refused = QStringLiteral(
+                           "its count of %1 phases asks for %2 values after it (distance, offset and "
+                           "height each), and it holds %3")
+                           .arg(PointsCountText(count), PointsCountText(asked))
+                           .arg(values.size() - 1);
+        return read;
+    }
+    const int taken = int(std::min<double>(count, MaxPhases));
+    MotionCsvPoints& p = read.points;
+    p.count = number(first);
+    p.phaseCount = taken;
+    double previous = 0;
+    for (int k = 0; k < taken; ++k) {
+        const double d = number(values[std::size_t(1 + 3 * k)]);
+        MotionCsvRow row;
+        row.linear = d - previous;
+        previous = d;
+        row.offset = number(values[std::size_t(2 + 3 * k)]);
+        row.height = number(values[std::size_t(3 + 3 * k)]);
+        row.valuesRead = 3;
+        p.rows.push_back(row);
+    }
+    p.complete = true;
+    return read;
 }
 
 MotionAnalysisFile MotionFileOf(const MotionInputs& in, const DataPass& pass) {
     MotionAnalysisFile f;
     f.marker = DefaultFormatMarker;
-    const int n = std::clamp(std::min(in.PhaseCount, int(in.phases.size()) - 1), 1, MaxPhases);
+    const int n = std::clamp(std::min(in.countInForce(), int(in.phases.size()) - 1), 1, MaxPhases);
     f.phaseCount = std::int16_t(n);
     const auto value = [](const Quantity& q, bool negativeAllowed) -> std::optional<double> {
         if (q.blank() || (!negativeAllowed && q.or0() < 0)) return std::nullopt;

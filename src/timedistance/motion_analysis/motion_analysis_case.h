@@ -35,15 +35,16 @@ std::array<Quantity*, MotionPhaseValueCount> FieldsOf(PhaseFields& p);
 // What the user types into the motion-analysis window.
 struct MotionInputs {
     Quantity mu = 0.0, rollingResistance = 0.0;  // the common friction, shown as 0 when blank
-    Quantity phaseCount;                         // "Number of Phases" as typed
+    Quantity phaseCount;                         // "Number of Phases": a whole count, 1..99 as held
     Quantity finalSpeed;                         // ft/s at the end of the last phase
     Quantity frontWeight;                        // percent of the weight on the front axle
     Quantity initialSlipAngle;                   // degrees at the start of phase 1
     Quantity shownPhase = 1.0;                   // the phase on show, as typed
-    int PhaseCount = 1;                          // the phases in force, 1..99
     // phases[0] is the state before phase 1: never edited, never saved.
     std::vector<PhaseFields> phases = std::vector<PhaseFields>(2);
 
+    // The phases in force, 1..99: the count held, one while it holds none.
+    int countInForce() const;
     // Grows the phases to hold 0..n, keeping their values (never shrinks).
     void reserve(int n);
 };
@@ -65,12 +66,18 @@ MotionResult SolveMotion(const MotionInputs& in, const Settings& s);
 // flags, Mu and the rolling resistance. Returns whether the phase count was read.
 bool ApplyMotionFile(const MotionAnalysisFile& f, MotionInputs& in);
 
-// Why a file offered as a list of measured points is none the window reads (empty:
-// it is one): the number of phases alone on its first line, then a line of distance,
-// offset and height for each phase, comma-separated (the last may be cut short). A
-// file of another kind (a case file of values in print zones, one value a line) or an
-// empty one is refused before anything changes.
-QString MotionCsvFault(const QByteArray& bytes);
+// A file offered as a list of measured points, as the window takes it: the number of
+// phases, then the running distance, offset and height of each phase, blanks, commas
+// and line ends alike between them (a row a line, all on one line, a value a line). A
+// count above 99 takes the first 99 rows. A file whose count asks for other than the
+// values it holds (another window's case: a format number read as a count; a row of
+// four values), an empty one, or one with a value that is no number is refused with
+// why, before anything changes.
+struct MotionPointsRead {
+    QString refused;         // why the file is no such list; empty when it is one
+    MotionCsvPoints points;  // when taken: the count in force and a whole row a phase
+};
+MotionPointsRead ReadMotionPoints(const QByteArray& bytes);
 
 // The file of the case with the results of the data pass. A blank input is written
 // blank, and so is a negative speed or weight share (the file reads them below 0 as

@@ -67,11 +67,10 @@ void frmManalysis::StopAnimationTimer() {
 MotionCase frmManalysis::PassCase() const { return PassCaseOf(Case); }
 
 void frmManalysis::UpdatePhaseCount() {
-    if (Case.PhaseCount >= 100) Case.PhaseCount = MaxPhases;
-    if (Case.PhaseCount >= 1) Case.reserve(Case.PhaseCount);
+    Case.reserve(Case.countInForce());
     bindPhaseInputs();  // the phases may have moved as they grew
     LabelPC5->setText(QStringLiteral("Phase (") + NumberText(CurrentPhase) + QStringLiteral(" of") +
-                      NumberText(Case.PhaseCount) + QStringLiteral(" )"));
+                      NumberText(Case.countInForce()) + QStringLiteral(" )"));
 }
 
 void frmManalysis::Form_Resize() {
@@ -92,7 +91,6 @@ void frmManalysis::Form_Resize() {
     // A blank friction counts 0 and shows so; a shown phase below 1 is phase 1.
     for (Quantity* q : {&Case.mu, &Case.rollingResistance})
         if (q->blank()) *q = 0.0;
-    Case.PhaseCount = std::max(1, RoundWhole(Case.phaseCount.or0()));
     CurrentPhase = std::max(1, RoundWhole(Case.shownPhase.or0()));
     if (Case.shownPhase.or0() < 1) Case.shownPhase = 1.0;
     UpdatePhaseCount();
@@ -149,7 +147,6 @@ void frmManalysis::storeInput(int index) {
         case PhaseCountInput:
             // The row holds a count above 99 to 99 while the input shows what is typed;
             // a text that holds no count leaves one phase, as an emptied box does.
-            Case.PhaseCount = Case.phaseCount.given() ? RoundWhole(Case.phaseCount.or0()) : 1;
             UpdatePhaseCount();
             return;
         default:

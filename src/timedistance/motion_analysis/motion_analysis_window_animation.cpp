@@ -54,7 +54,7 @@ bool frmManalysis::RestartAnimation() {
         Frame(CommandFrame)->hide();
         small->show();
         const QSignalBlocker block(Slider(SmallSlider));  // a value held to the new maximum is no click
-        Slider(SmallSlider)->setMaximum(Case.PhaseCount);
+        Slider(SmallSlider)->setMaximum(Case.countInForce());
         Label_Click(PhaseCountInput);
     } else {
         ActivePicture = 1;
@@ -62,7 +62,7 @@ bool frmManalysis::RestartAnimation() {
         for (int f = CommonFrame; f <= CommandFrame; ++f) Frame(f)->hide();
         large->show();
         const QSignalBlocker block(Slider(LargeSlider));  // a value held to the new maximum is no click
-        Slider(LargeSlider)->setMaximum(Case.PhaseCount);
+        Slider(LargeSlider)->setMaximum(Case.countInForce());
     }
     settleLayout();  // the picture is drawn at the size it gets
     PictureBox* pic = activePicture();
@@ -82,7 +82,7 @@ bool frmManalysis::RestartAnimation() {
 
 void frmManalysis::AnimatePhase() {
     if (TextS) TextS->hide();
-    if (AnimationPhase > Case.PhaseCount && !RestartAnimation()) return;
+    if (AnimationPhase > Case.countInForce() && !RestartAnimation()) return;
     const int p = AnimationPhase;
     const MotionCase mc = PassCase();
     if (p < 1 || p > mc.count()) return;
@@ -119,7 +119,7 @@ void frmManalysis::Timer1_Timer() {
     }
     ++AnimationPhase;
     AnimatePhase();
-    if (AnimationPhase >= Case.PhaseCount) {
+    if (AnimationPhase >= Case.countInForce()) {
         setPhaseButtonColour(true);
         StopAnimationTimer();
     }
@@ -129,7 +129,7 @@ void frmManalysis::Command1_Click(int index) {
     switch (index) {
         case 1:
         case 4:
-            AnimationPhase = Case.PhaseCount + 1;
+            AnimationPhase = Case.countInForce() + 1;
             Timer1->start(TimerMilliseconds);
             Timer1_Timer();
             break;
@@ -144,7 +144,7 @@ void frmManalysis::Command1_Click(int index) {
             }
             if (AnimationPhase <= 0) AnimationPhase = 1;
             ++AnimationPhase;
-            if (AnimationPhase == Case.PhaseCount) setPhaseButtonColour(true);
+            if (AnimationPhase == Case.countInForce()) setPhaseButtonColour(true);
             AnimatePhase();
             break;
         }
@@ -157,15 +157,15 @@ void frmManalysis::Slider_Click(int index) {
     // The slider draws the run up to its phase at once: a running timer stops.
     StopAnimationTimer();
     QSlider* slider = Slider(index);
-    AnimationPhase = Case.PhaseCount + 1;
+    AnimationPhase = Case.countInForce() + 1;
     AnimatePhase();
     {
         const QSignalBlocker block(slider);
-        slider->setMaximum(Case.PhaseCount);
+        slider->setMaximum(Case.countInForce());
     }
     const int v = slider->value();
     for (AnimationPhase = 2; AnimationPhase <= v; ++AnimationPhase) AnimatePhase();
-    if (AnimationPhase > Case.PhaseCount) setPhaseButtonColour(true);
+    if (AnimationPhase > Case.countInForce()) setPhaseButtonColour(true);
 }
 
 }  // namespace molvane::man

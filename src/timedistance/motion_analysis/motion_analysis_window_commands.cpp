@@ -50,7 +50,7 @@ void frmManalysis::Command_Click(int index) {
             }
             break;
         case 2: {
-            DataPageCount = man::DataPageCount(Case.PhaseCount);
+            DataPageCount = man::DataPageCount(Case.countInForce());
             if (!Check1->isChecked()) {
                 if (TextS) TextS->hide();
                 BuildDataScreen();
@@ -101,7 +101,7 @@ void frmManalysis::clsData() {
 }
 
 void frmManalysis::Command3_Click(int index) {
-    CurrentPhase = std::clamp(CurrentPhase + (index == 1 ? 1 : -1), 1, std::max(1, Case.PhaseCount));
+    CurrentPhase = std::clamp(CurrentPhase + (index == 1 ? 1 : -1), 1, std::max(1, Case.countInForce()));
     Case.shownPhase = double(CurrentPhase);
     refresh();
     Label_Click(PhaseNumber);
@@ -155,7 +155,7 @@ void frmManalysis::Option5_Click(int index) {
             break;
         case 2:
             AnimationView = 0;
-            AnimationPhase = Case.PhaseCount + 1;
+            AnimationPhase = Case.countInForce() + 1;
             AnimatePhase();
             Label_Click(PhaseCountInput);
             break;
@@ -164,7 +164,7 @@ void frmManalysis::Option5_Click(int index) {
             BuildDataScreen();
             break;
         case 4:
-            DataPage = std::min(DataPage + 1, man::DataPageCount(Case.PhaseCount) - 1);
+            DataPage = std::min(DataPage + 1, man::DataPageCount(Case.countInForce()) - 1);
             BuildDataScreen();
             break;
         default:
@@ -224,26 +224,26 @@ bool frmManalysis::LoadCsvFile(const QString& name) {
         return false;
     }
     // A file that is no list of the phases' points (another window's case, an empty
-    // file) is refused before anything changes, the caption included.
-    if (const QString why = MotionCsvFault(file.bytes); !why.isEmpty()) {
+    // file, one cut short) is refused before anything changes, the caption included.
+    const MotionPointsRead read = ReadMotionPoints(file.bytes);
+    if (!read.refused.isEmpty()) {
         if (currentPrompter())
-            currentPrompter()->message({programTitle(), CsvNotRead(name, why), MsgIcon::Error, MsgButtons::Ok, 0});
+            currentPrompter()->message(
+                {programTitle(), CsvNotRead(name, read.refused), MsgIcon::Error, MsgButtons::Ok, 0});
         return false;
     }
-    const MotionCsvPoints points = ReadMotionCsv(file.bytes);
-    if (points.phaseCount < 1) return false;
+    const MotionCsvPoints& points = read.points;
     setCaptionFileName(name);
-    Case.PhaseCount = points.phaseCount;
-    UpdatePhaseCount();
     ComputeHold hold;
     bindings().setBound(PhaseCountInput, double(points.phaseCount));
     hold.end();
+    UpdatePhaseCount();
     for (std::size_t k = 0; k < points.rows.size(); ++k) {
         const MotionCsvRow& row = points.rows[k];
         PhaseFields& ph = Case.phases[k + 1];
         ph.linear = row.linear;
-        if (row.valuesRead >= 2) ph.offset = row.offset;
-        if (row.valuesRead >= 3) ph.height = row.height;
+        ph.offset = row.offset;
+        ph.height = row.height;
     }
     return true;
 }

@@ -63,7 +63,7 @@ void frmManalysis::RunDataPass() {
     LastPass = SolveMotion(Case, currentSettings()).pass;
     InitialSpeed = LastPass.InitialSpeed;
     Extents = {LastPass.MaxDistance, LastPass.MaxOffset, LastPass.MaxHeight};
-    AnimationPhase = Case.PhaseCount + 1;  // the next animation step starts a new run
+    AnimationPhase = Case.countInForce() + 1;  // the next animation step starts a new run
     noteStandstill(true);
 }
 
@@ -76,8 +76,8 @@ void frmManalysis::BuildDataScreen() {
     for (int f = CommonFrame; f <= CommandFrame; ++f) Frame(f)->hide();
     Frame(OptionsFrame)->hide();
     Frame(DataFrame)->show();
-    Option5(PreviousPageButton)->setVisible(Case.PhaseCount > PhasesPerPage);
-    Option5(NextPageButton)->setVisible(Case.PhaseCount > PhasesPerPage);
+    Option5(PreviousPageButton)->setVisible(Case.countInForce() > PhasesPerPage);
+    Option5(NextPageButton)->setVisible(Case.countInForce() > PhasesPerPage);
     RunDataPass();
     const DataScreenPage page = BuildDataScreenPage(LastPass, DataPage, currentSettings());
     DataPage = page.page;

@@ -466,6 +466,31 @@ void FillTotals(EventsSolution& r, MultipleEventsCase& c, const DirectionPolicy&
 
 }  // namespace
 
+EventResultTexts TypicalResultTexts(const Settings& s) {
+    constexpr double typical = -888.8888;
+    EventData e;
+    e.EventMode = ModeDeceleration;
+    e.EventMu = e.EventGradeTest = e.EventGradeScene = e.EventBraking = typical;
+    e.EventDistance = e.EventTime = e.EventSpeedInitial = e.EventSpeedFinal = typical;
+    e.EventLevelFactor = e.EventDragFactor = typical;
+    EventsSolution r;
+    r.RestDistance = r.RestTime = typical;
+    FillEventOutputs(r, e, s);
+    EventResultTexts texts;
+    texts.Data = r.Data;
+    EventTotals& t = texts.totals;
+    double time = typical, factor = typical;
+    t.distance = FmtLengthFt(typical, s).text;
+    t.time = FmtSeconds(time, s).text;
+    t.speedPrimary = FmtSpeedPrimary(typical, s).text;
+    t.speedSecondary = FmtSpeedSecondary(typical, s).text;
+    FormatDecimals(factor, s);
+    t.averageFactor = NumberText(factor);
+    t.ratePrimary = FmtAccelPrimary(typical, s).text;
+    t.rateSecondary = FmtAccelSecondary(typical, s).text;
+    return texts;
+}
+
 EventsSolution SolveEvents(MultipleEventsCase& c, const EventPanel& panel, const DirectionPolicy& policy,
                            const Settings& s) {
     EventsSolution r;

@@ -265,4 +265,13 @@ struct EventsSolution {
 EventsSolution SolveEvents(MultipleEventsCase& c, const EventPanel& panel, const DirectionPolicy& policy,
                            const Settings& s);
 
+// The texts a typical event's results and totals take (each value -888.8888 in its
+// unit), in the labels the solve fills: the room the output panels keep before the
+// first results come.
+struct EventResultTexts {
+    std::array<QString, 17> Data;  // index 1..16
+    EventTotals totals;
+};
+EventResultTexts TypicalResultTexts(const Settings& s);
+
 }  // namespace molvane::tdme

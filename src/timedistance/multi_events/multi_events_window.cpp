@@ -3,12 +3,16 @@
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
@@ -21,6 +25,7 @@
 #include "core/units.h"
 #include "forms/calculator_picture.h"
 #include "forms/form_builder.h"
+#include "forms/kept_room.h"
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -229,6 +234,31 @@ void MultipleEventsWindow::buildInputs() {
     left->addStretch(1);
 }
 
+void MultipleEventsWindow::keepResultRoom() {
+    const EventResultTexts typical = TypicalResultTexts(currentSettings());
+    for (int i = 1; i <= 16; ++i) KeepColumnRoomFor(Data(i), typical.Data[size_t(i)]);
+    const EventTotals& t = typical.totals;
+    const std::pair<QLabel*, const std::optional<QString>*> totals[] = {
+        {Label18, &t.distance},       {Label19, &t.time},          {Label20, &t.speedPrimary},
+        {Label21, &t.speedSecondary}, {Label28, &t.averageFactor}, {Label29, &t.ratePrimary},
+        {Label30, &t.rateSecondary}};
+    for (const auto& [label, text] : totals)
+        if (*text) KeepColumnRoomFor(label, **text);
+    // The totals come below the results with the second event: both panels are as wide
+    // from the start as the widest of them with the longest titles the list gives.
+    const EventCaptionTexts longest = tdme::ShowEventCaptions(policy_.maxEvents, policy_.maxEvents, policy_);
+    const auto widthWith = [](QGroupBox* g, const QString& title) {
+        const QString was = g->title();
+        g->setTitle(title);
+        const int w = std::max(g->sizeHint().width(), g->minimumSizeHint().width());
+        g->setTitle(was);
+        return w;
+    };
+    const int width = std::max(widthWith(Frame(OutputFrame), longest.outputFrame),
+                               widthWith(Frame(TotalsFrame), longest.totalsFrame));
+    for (int f : {OutputFrame, TotalsFrame}) Frame(f)->setMinimumWidth(width);
+}
+
 void MultipleEventsWindow::buildOutputs() {
     auto* columns = qobject_cast<QHBoxLayout*>(page()->layout());
     auto* right = qobject_cast<QVBoxLayout*>(columns->itemAt(1)->layout());
@@ -262,6 +292,7 @@ void MultipleEventsWindow::buildOutputs() {
         Command2.add(EventsListButton, new QPushButton(policy_.wordPlural + QStringLiteral(" 1 - 1"), buttons)));
     row->addWidget(Command2.add(GraphicsButton, new QPushButton(QStringLiteral("Graphics"), buttons)));
     right->addWidget(buttons);
+    keepResultRoom();
 }
 
 void MultipleEventsWindow::buildCommands() {
@@ -361,6 +392,7 @@ void MultipleEventsWindow::Form_Resize() {
     ShowMainFrames();
     if (sessionFlags().SuppressEvents) return;
     if (surfaces()) Command(CsvButton)->setToolTip(QStringLiteral("Imports CadZone Multiple-Surface (.csv) File"));
+    keepResultRoom();
     ComputeHold hold;
     Case.CurrentEvent = std::max(Case.CurrentEvent, 1);
     Case.EventCount = std::max(Case.EventCount, 1);

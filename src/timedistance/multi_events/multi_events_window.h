@@ -169,6 +169,9 @@ private:
     void build();
     void buildInputs();
     void buildOutputs();
+    // The output panels keep the room a typical event's results take in the units in
+    // force, so the first results move nothing.
+    void keepResultRoom();
     void buildCommands();
     void buildDataScreen();
     // A change of input `index`, typed or by laying the edit box over it.

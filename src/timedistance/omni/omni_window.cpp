@@ -269,13 +269,10 @@ void frmTCB::describeTables() {
     d.intervalIndex = IntervalPercent;
     d.autoFillKeepsPercentages = true;
     d.nominal = [this](int k) { return AutoFillBase(k, Event, Typed, currentSettings()); };
-    // Cells keep the number the text AutoFill wrote into them reads, as typed cells do;
-    // an emptied cell is blank.
-    d.store = [this](int n, double v) {
-        const ValueLabel* l = Label(n);
-        if (n >= FirstCell && l) v = l->isBlank() ? BlankMarker : Val(l->caption());
-        bindings().storeBound(n, v);
-    };
+    // Cells keep the number the text AutoFill writes into them reads, as typed cells do;
+    // a cleared cell is blank.
+    d.autoFillKeepsShown = true;
+    d.store = [this](int n, double v) { bindings().storeBound(n, v); };
     d.iterationOptions = 5;
     d.iterationQualifies = [this](int k) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(k)); };
     d.selectIteration = [this](int k) {

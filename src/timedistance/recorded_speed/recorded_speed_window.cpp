@@ -321,8 +321,10 @@ void frmTDEDM::inputChanged(int index, const QString& text, double) {
             return;
         case EndInput:
             endTyped_ = !placingEditor();
+            rangeTypedNumber_[EndInput] = readInput(index, text).isNumber();
             break;
         case StartInput:
+            rangeTypedNumber_[StartInput] = readInput(index, text).isNumber();
             // A number still being typed ("12e") has no value of its own: the End Phase
             // stays as it stood, as for a word there.
             if (editLabelIndex() == StartInput && (readInput(index, text).kind == TypedNumber::Kind::NotNumber ||
@@ -342,8 +344,8 @@ bool frmTDEDM::inputLeft(int left, int) {
     // A V1 left shows the speed its phase starts from.
     if (left == V1Input && takeStartSpeedsIntoV1(true)) ComputePhases();
     // A Start Phase held to the first phase shows it once it is complete.
-    const TypedNumber start = readInput(StartInput, Label(StartInput)->caption());
-    if (left == StartInput && start.isNumber() && start.value < 1) showInput(StartInput, QStringLiteral("1"), 1.0);
+    if (left == StartInput && bindings().holdsValueHeldToItsLimit(StartInput))
+        showInput(StartInput, QStringLiteral("1"), 1.0);
     return true;
 }
 
@@ -351,6 +353,7 @@ void frmTDEDM::showInput(int i, const QString& text, const Quantity& value) {
     // The value goes in through the input's row, shown as the window writes it.
     bindings().setBound(i, value, text);
     if (i == EndInput) endTyped_ = false;
+    if (i == StartInput || i == EndInput) rangeTypedNumber_[size_t(i)] = false;
 }
 
 void frmTDEDM::CheckPhaseRange() {
@@ -459,8 +462,7 @@ void frmTDEDM::showPhases() {
     for (const auto& [input, label, phase] : {std::tuple{StartInput, Solution.startLabel, Solution.StartPhase},
                                               std::tuple{EndInput, Solution.endLabel, Solution.EndPhase}}) {
         if (!label || bindings().holdsTextWithoutAValue(input)) continue;
-        if (input == editLabelIndex() && ReadCompleteNumber(Label(input)->caption()).isNumber() &&
-            Label(input)->caption() != *label)
+        if (input == editLabelIndex() && rangeTypedNumber_[size_t(input)])
             bindings().noteInput(input, rule::HeldToItsLimit(*label));
         showInput(input, *label, phase);
     }

@@ -143,6 +143,9 @@ private:
     // typed on the way moved it to.
     QString endBeforeStart_;
     bool endTyped_ = false;  // the End Phase on show is one the user typed
+    // The Start and End Phase (by input index) hold a number the user typed, not the
+    // start of one nor a text the window put in: the phase used in its place is said.
+    std::array<bool, 2> rangeTypedNumber_{};
 
     PhaseChainLayout graphLayout_;
     MarkerPoint lastMarker_;

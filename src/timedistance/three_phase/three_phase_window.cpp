@@ -1,5 +1,7 @@
 #include "timedistance/three_phase/three_phase_window.h"
 
+#include <QtCore/QEvent>
+#include <QtCore/QObject>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
@@ -8,6 +10,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
+#include <functional>
 #include <utility>
 
 #include "core/case_file.h"
@@ -20,6 +23,7 @@
 #include "forms/calculator_picture.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
@@ -89,6 +93,19 @@ constexpr TableMenuCommands SharedCommands{.clearTable = ClearTableCommand,
                                            .open = OpenCommand,
                                            .save = SaveCommand};
 
+// Runs `follow` whenever a watched panel shows or hides.
+class GraphRoomFollower : public QObject {
+public:
+    GraphRoomFollower(QObject* parent, std::function<void()> follow) : QObject(parent), follow_(std::move(follow)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) follow_();
+        return false;
+    }
+
+private:
+    std::function<void()> follow_;
+};
+
 }  // namespace
 
 frmTDATD::frmTDATD(QWidget* parent) : Form(parent) {
@@ -97,6 +114,12 @@ frmTDATD::frmTDATD(QWidget* parent) : Form(parent) {
     ApplyModuleInfo(*this, moduleInfo());
     build();
     describeTables();
+    // The window opens with its graph beside the inputs (its two frames until the inputs
+    // solve), once it has its size: the first "Graphics" keeps it on show, the next
+    // hides it.
+    connect(this, &Form::loaded, this, [this] {
+        if (Frame(InputFrame)->isVisible() && !Frame(MenuFrame)->isVisible()) DrawThreePhaseGraph();
+    });
 }
 
 frmTDATD::~frmTDATD() = default;
@@ -235,10 +258,19 @@ void frmTDATD::build() {
                           ThreePhaseTableColumns);
     CommandTA = table->autoCyclerButton();
 
+    // The graph stands beside the inputs and follows every keystroke: its room is kept
+    // while it is hidden, so the window opens as wide as the graph makes it and a key
+    // moves nothing. It keeps one size, so a page that settles later never leaves it
+    // drawn for another: 561 x 421 px beside the three columns fits a laptop's document
+    // area. The menu and the tables stand in the graph's place, without its room.
     Picture1 = new PictureBox(this);
-    Picture1->setMinimumSize(641, 481);
-    root->addWidget(Picture1);
+    Picture1->setFixedSize(561, 421);  // 8415 x 6315 twips
+    root->addWidget(Picture1, 0, Qt::AlignTop);
     Picture1->hide();
+    KeepRoomWhenHidden(Picture1);
+    auto* room = new GraphRoomFollower(
+        this, [this] { KeepRoomWhenHidden(Picture1, !Frame(InputFrame)->isHidden() && Frame(MenuFrame)->isHidden()); });
+    for (int f : {InputFrame, MenuFrame}) Frame(f)->installEventFilter(room);
     connect(Picture1, &PictureBox::MouseDown, this,
             [this](int b, int sh, double x, double y) { Picture1_MouseDown(b, sh, x, y); });
     connect(Picture1, &PictureBox::MouseMove, this,

@@ -217,10 +217,11 @@ AnimationSetup frmTDMV::animationSetup() const {
     s.is2D = Option7(choice::View2D)->isChecked();
     s.fromStart = Option6(choice::FromStart)->isChecked();
     s.hiResTimer = !Option13(choice::TimerLow)->isChecked();
-    s.timeScale = Panel.TimeScale;
+    const PanelValues panel = panelValues();
+    s.timeScale = panel.TimeScale;
     s.distanceTotal = Option5(choice::TotalDistance)->isChecked();
-    s.totalTime = Panel.TotalTime;
-    s.totalDistance = Panel.TotalDistance;
+    s.totalTime = panel.TotalTime;
+    s.totalDistance = panel.TotalDistance;
     s.distanceUnit = DistanceUnit;
     s.pauseAtSeparation = !s.is360 && Check2(choice::Activate)->isChecked();
     s.rightHand = currentSettings().on(opt::RightHand);

@@ -175,15 +175,14 @@ void frmTDMV::Command_Click(int index) {
             // table runs at .5 seconds, its box left blank.
             bindings().setBound(TableTotalInput, Quantity(DefaultTableTotal(Result, TableAxisLetter, DistanceTableUnit,
                                                                             currentSettings())));
-            ApplyPanelInput(TableTotalInput);
-            if (time && Inputs.tableInterval.blank()) Panel.TableInterval = 0.5;
+            if (time && Inputs.tableInterval.blank()) HalfSecondInterval = true;
             showPanel(panel::Tables);
             ClosureMode = false;
             Label_Click(TableTotalInput);
             break;
         }
         case cmd::Closure:
-            if (!(Panel.TableTotal > 0) || !(Panel.TableInterval > 0)) {
+            if (const PanelValues p = panelValues(); !(p.TableTotal > 0) || !(p.TableInterval > 0)) {
                 if (currentPrompter())
                     currentPrompter()->message({programTitle(),
                                                 QStringLiteral("Time or Distance must be run prior to Closure"),
@@ -197,8 +196,6 @@ void frmTDMV::Command_Click(int index) {
             // angles its heads show.
             bindings().setBound(ClosureAngle1Input, Case.setup.angle1);
             bindings().setBound(ClosureAngle2Input, Case.setup.angle2);
-            ApplyPanelInput(ClosureAngle1Input);
-            ApplyPanelInput(ClosureAngle2Input);
             ClosureMode = true;
             TableColumnsMode = TableColumnsSpeed;
             {
@@ -224,7 +221,6 @@ void frmTDMV::Command_Click(int index) {
             ShowObstructionControls();
             if (Case.setup.angle1.blank()) bindings().setBound(Angle1Input, Quantity(0));
             if (Case.setup.angle2.blank()) bindings().setBound(Angle2Input, Quantity(90));
-            ApplyPanelInput(AnimationTotalInput);
             Label_Click(Option7(choice::Format360)->isChecked() ? Angle1Input : AnimationTotalInput);
             HideCursorReadout();
             break;
@@ -250,13 +246,13 @@ void frmTDMV::Command_Click(int index) {
         case cmd::AnimationExecute:
             if (!(Case.setup.total.or0() > 0))
                 bindings().setBound(AnimationTotalInput, defaultTotalFor(AnimationTotalInput));
-            ApplyPanelInput(AnimationTotalInput);
-            ApplyPanelInput(TimeScaleInput);
             if (TextS) TextS->hide();
             AnimateUnits();
             break;
         case cmd::OpenFile:
-            if (!openCaseCommand().isEmpty()) refresh();
+            // A case read shows anew, its panels closed; a refused file or a cancelled
+            // choice leaves every panel open as it was.
+            openCaseCommand();
             break;
         case cmd::SaveFile:
             saveCaseCommand();
@@ -370,10 +366,10 @@ void frmTDMV::Option5_Click(int index) {
     }
 }
 
-void frmTDMV::ApplyPanelInput(int index) {
-    if (!computeFlags().ComputeReady || index < ClosureAngle1Input || index > TimeScaleInput) return;
-    const Quantity& typed = index <= GraphTotalInput ? Inputs.at(index) : Case.setup.at(index);
-    tdmv::ApplyPanelInput(Panel, index, typed, Option5(choice::TotalTime)->isChecked(), currentSettings());
+PanelValues frmTDMV::panelValues() const {
+    PanelValues p = PanelValuesOf(Inputs, Case.setup, Option5(choice::TotalTime)->isChecked(), currentSettings());
+    if (HalfSecondInterval && Inputs.tableInterval.blank()) p.TableInterval = 0.5;
+    return p;
 }
 
 // ---- Tables -------------------------------------------------------------------------------------------
@@ -385,10 +381,11 @@ TableRequest frmTDMV::tableRequest() const {
     q.TableColumnsMode = TableColumnsMode;
     q.ClosureMode = ClosureMode;
     q.DistanceTableUnit = DistanceTableUnit;
-    q.TableTotal = Inputs.tableTotal.or0();
-    q.TableInterval = Panel.TableInterval;
-    q.ClosureAngle1 = Panel.ClosureAngle1;
-    q.ClosureAngle2 = Panel.ClosureAngle2;
+    const PanelValues p = panelValues();
+    q.TableTotal = p.TableTotal;
+    q.TableInterval = p.TableInterval;
+    q.ClosureAngle1 = p.ClosureAngle1;
+    q.ClosureAngle2 = p.ClosureAngle2;
     q.angle1Typed = Inputs.closureAngle1;
     q.angle2Typed = Inputs.closureAngle2;
     q.TablePage = TablePage;
@@ -414,7 +411,6 @@ void frmTDMV::BuildTables() {
         ShowInputFrames();
         return;
     }
-    Panel.TableTotal = v.TableTotal;
     TablePage = v.TablePage;
     TablePageCount = v.TablePageCount;
     showTablePage(v);

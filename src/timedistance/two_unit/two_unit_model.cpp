@@ -454,31 +454,19 @@ bool PanelInputIsLength(int index, const PanelUnitChoice& choice) {
     }
 }
 
-void ApplyPanelInput(PanelValues& p, int index, const Quantity& typed, bool animationTotalIsTime, const Settings& s) {
-    const double value = typed.or0();
-    switch (index) {
-        case ClosureAngle1Input:
-            p.ClosureAngle1 = HeadingToInternal(value, 0, s);
-            break;
-        case ClosureAngle2Input:
-            p.ClosureAngle2 = HeadingToInternal(value, 0, s);
-            break;
-        case TableTotalInput:
-            p.TableTotal = value;
-            break;
-        case TableIntervalInput:
-            p.TableInterval = value;
-            break;
-        case AnimationTotalInput:
-            p.TotalTime = animationTotalIsTime ? value : 0;
-            p.TotalDistance = animationTotalIsTime ? 0 : value;
-            break;
-        case TimeScaleInput:
-            p.TimeScale = value == 0 ? 1.0 : value;
-            break;
-        default:
-            break;
-    }
+PanelValues PanelValuesOf(const PanelInputs& typed, const SetupInputs& setup, bool animationTotalIsTime,
+                          const Settings& s) {
+    PanelValues p;
+    p.ClosureAngle1 = HeadingToInternal(typed.closureAngle1.or0(), 0, s);
+    p.ClosureAngle2 = HeadingToInternal(typed.closureAngle2.or0(), 0, s);
+    p.TableTotal = typed.tableTotal.or0();
+    p.TableInterval = typed.tableInterval.or0();
+    const double total = setup.total.or0();
+    p.TotalTime = animationTotalIsTime ? total : 0;
+    p.TotalDistance = animationTotalIsTime ? 0 : total;
+    const double scale = setup.timeScale.or0();
+    p.TimeScale = scale == 0 ? 1.0 : scale;
+    return p;
 }
 
 namespace {

@@ -269,7 +269,8 @@ struct PanelUnitChoice {
 };
 bool PanelInputIsLength(int index, const PanelUnitChoice& choice);
 
-// What the panels' inputs apply to the tables and the animation.
+// What the panels' inputs apply to the tables and the animation, derived from what is
+// typed each time it is used.
 struct PanelValues {
     double ClosureAngle1 = 0, ClosureAngle2 = 0;  // degrees, internal convention
     double TableTotal = 0, TableInterval = 0;     // s, or ft for a distance table
@@ -285,11 +286,12 @@ inline QString DistanceAxis() { return QStringLiteral("D"); }
 // Formats a copy.
 QString FmtTableAxisValue(double value, const QString& TableAxisLetter, const Settings& s);
 
-// Applies the typed value of panel input `index` (29..35; `value` in internal units,
-// blank read as 0): the closure angles turned to the internal convention, the table
-// total and interval, the animation total as a time or a distance, the time scale
-// (0 runs at 1). Other indices change nothing.
-void ApplyPanelInput(PanelValues& p, int index, const Quantity& value, bool animationTotalIsTime, const Settings& s);
+// The panels' values of what is typed (internal units, a blank read as 0): the closure
+// angles turned to the internal convention, the table total and interval, the
+// animation total as a time or a distance by the choice in force, the time scale (0
+// runs at 1).
+PanelValues PanelValuesOf(const PanelInputs& typed, const SetupInputs& setup, bool animationTotalIsTime,
+                          const Settings& s);
 
 // The total the "Time" and "Distance (1)/(2)" commands put in the table: the larger
 // unit time, or the unit's distance as its row shows it (cut to the decimals in the

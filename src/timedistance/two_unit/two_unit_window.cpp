@@ -412,7 +412,7 @@ void frmTDMV::Form_Resize() {
     bindings().showInputsInUnits();
     recompute();
     ShowObstructionControls();
-    for (int n = ClosureAngle1Input; n <= TimeScaleInput; ++n) ApplyPanelInput(n);
+    HalfSecondInterval = false;
     resizing_ = false;
     FocusFirstUnitInput();
     endRedisplay(editLabelIndex() > 0 ? editLabelIndex() : 1);
@@ -430,8 +430,8 @@ void frmTDMV::inputChanged(int index, const QString&, double) {
     // A unit input is stored by the form, which then runs solve().
     if (index == ObstructionDistanceInput)
         ShowObstructionControls();
-    else if (index >= ClosureAngle1Input && index <= TimeScaleInput)
-        ApplyPanelInput(index);
+    else if (index == TableIntervalInput)
+        HalfSecondInterval = false;
 }
 
 SolveStatus frmTDMV::solve() {

@@ -126,7 +126,9 @@ public:
     // unit on show).
     double DefaultShown = 0;
     PanelInputs Inputs;  // the panel inputs 29..33 as typed; 17..28, 34, 35 are Case.setup
-    PanelValues Panel;   // what the panel inputs apply to the tables and the animation
+    // "Time" found the table interval blank: a time table runs at .5 s until the
+    // interval is typed or the window is shown again, its box left blank.
+    bool HalfSecondInterval = false;
     // The choices clicked on the animation set-up panel (shapes, obstruction style,
     // timer, plots); its inputs stay in Case.setup, and animationSetup() gives both.
     AnimationSetup Setup;
@@ -187,7 +189,9 @@ public:
     void Option4_Click(int index);
     void Option5_Click(int index);
     void InitTableOptions();
-    void ApplyPanelInput(int index);
+    // What the panel inputs apply to the tables and the animation: what is typed, with
+    // the choices in force and the interval "Time" gave.
+    PanelValues panelValues() const;
     // The units the totals and the interval are typed in, by the choices in force.
     PanelUnitChoice unitChoice() const;
     // The default total put into input `index` (33, 34) in that input's unit.

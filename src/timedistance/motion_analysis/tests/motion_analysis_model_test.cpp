@@ -188,7 +188,7 @@ TEST(MotionAnalysisModelTest, TotalsThatAreNotNumbersAreSavedBlank) {
     in.mu = 0.7;
     in.rollingResistance = 0.01;
     in.finalSpeed = 0.0;
-    in.PhaseCount = 2;
+    in.phaseCount = 2.0;
     in.reserve(2);
     in.phases[1].linear = 100.0;
     in.phases[1].braking = {100.0, 100.0, 100.0, 100.0};

@@ -275,7 +275,7 @@ TEST_F(MotionAnalysisWindowTest, ValuesBelowTheirRangeReopenAsTheWindowComputedW
     test::TypeOver(*w, {{12, "0"}, {15, "0"}, {7, "20"}});  // the front wheels brake alone, slipping
     test::TypeIntoInput(*w, 17, "-100\r");
     EXPECT_EQ(w->Label(17)->caption(), "1");
-    EXPECT_EQ(w->Case.PhaseCount, 1);
+    EXPECT_EQ(w->Case.countInForce(), 1);
     EXPECT_EQ(w->bindings().inputNote(17), "Held to its limit, 1 used");
     const struct {
         int input;
@@ -376,7 +376,7 @@ TEST_F(MotionAnalysisWindowTest, AnEmptiedInputWhoseFileHasNoBlankSaysWhatItStan
         EXPECT_TRUE(w->bindings().noteLineText().contains(name + QStringLiteral(": Not given")));
         EXPECT_EQ(w->bindings().inputField(e.input)->kept(), Val(QString::fromLatin1(e.used)));
     }
-    EXPECT_EQ(w->Case.PhaseCount, 1);
+    EXPECT_EQ(w->Case.countInForce(), 1);
     chooser->answers.push_back(path("emptied.spn"));
     w->Command(5)->click();
     EXPECT_TRUE(prompter->shown.empty());
@@ -406,7 +406,7 @@ TEST_F(MotionAnalysisWindowTest, ACountBetweenWholeNumbersSaysWhichCountIsUsed) 
         const QString used = QString::number(c.used);
         test::TypeOver(*w, 17, QString::fromLatin1(c.typed));
         EXPECT_EQ(w->Label(17)->caption(), c.typed);
-        EXPECT_EQ(w->Case.PhaseCount, c.used);
+        EXPECT_EQ(w->Case.countInForce(), c.used);
         EXPECT_EQ(w->bindings().reasonOnShow(17),
                   w->bindings().inputName(17) + QStringLiteral(": A whole number, ") + used + " used");
         EXPECT_EQ(w->LabelPC5->text(), QStringLiteral("Phase ( 1 of ") + used + " )");
@@ -419,7 +419,7 @@ TEST_F(MotionAnalysisWindowTest, ACountBetweenWholeNumbersSaysWhichCountIsUsed) 
         EXPECT_EQ(ReadMotionAnalysisFile(readFile("count.spn")).phaseCount, c.used);
         auto back = test::OpenWindowWith<frmManalysis>(path("count.spn"), 1300, 800);
         EXPECT_EQ(back->Label(17)->caption(), used);
-        EXPECT_EQ(back->Case.PhaseCount, c.used);
+        EXPECT_EQ(back->Case.countInForce(), c.used);
     }
     // A whole count says nothing.
     auto w = open();
@@ -479,35 +479,54 @@ TEST_F(MotionAnalysisWindowTest, DataScreenKeepsTheSettingAndSendsOnlyFilledPage
     EXPECT_FALSE(readFile("mAnalysisO.out").isEmpty());
 }
 
+// The list of measured points is read value by value, blanks, commas and line ends
+// alike between them: a row a line with or without a comma at its end, blanks or tabs
+// in place of commas, the count on the first row's line, all on one line, a value a
+// line, numbers in quotes: each gives the three phases.
 TEST_F(MotionAnalysisWindowTest, MeasuredPointsImportedFromCsv) {
-    auto w = open();
-    writeFile("points.csv", "3\r\n10,0,0\r\n25,1.5,0\r\n40,3,0\r\n");
-    chooser->answers.push_back(path("points.csv"));
-    w->Command(7)->click();
-    EXPECT_EQ(w->Case.PhaseCount, 3);
-    EXPECT_EQ(w->Label(17)->caption(), "3");
-    EXPECT_EQ(w->Case.phases[2].linear, 15);
-    EXPECT_EQ(w->Case.phases[3].offset, 3);
-    w->Command3(1)->click();
-    EXPECT_EQ(w->Label(4)->caption(), "15");
-    EXPECT_EQ(w->Label(5)->caption(), "1.5");
+    const char* forms[] = {
+        "3\r\n10,0,0\r\n25,1.5,0\r\n40,3,0\r\n", "3\r\n10,0,0,\r\n25,1.5,0,\r\n40,3,0,\r\n",
+        "3\n10 0 0\n25 1.5 0\n40 3 0",           "3\n10\t0\t0\n25\t1.5\t0\n40\t3\t0\n",
+        "3,10,0,0\r\n25,1.5,0\r\n40,3,0\r\n",    "3,10,0,0,25,1.5,0,40,3,0",
+        "3\n10\n0\n0\n25\n1.5\n0\n40\n3\n0\n",  "3\r\n\"10\",0,0\r\n25,1.5,0\r\n\"40\",\"3\",0\r\n",
+    };
+    for (const char* form : forms) {
+        SCOPED_TRACE(form);
+        auto w = open();
+        writeFile("points.csv", form);
+        chooser->answers.push_back(path("points.csv"));
+        w->Command(7)->click();
+        EXPECT_EQ(w->Case.countInForce(), 3);
+        EXPECT_EQ(w->Label(17)->caption(), "3");
+        EXPECT_EQ(w->Case.phases[1].linear, 10);
+        EXPECT_EQ(w->Case.phases[2].linear, 15);
+        EXPECT_EQ(w->Case.phases[3].linear, 15);
+        EXPECT_EQ(w->Case.phases[3].offset, 3);
+        w->Command3(1)->click();
+        EXPECT_EQ(w->Label(4)->caption(), "15");
+        EXPECT_EQ(w->Label(5)->caption(), "1.5");
+        // A cancelled choice reads nothing.
+        chooser->answers.push_back(QString());
+        w->Command(7)->click();
+        EXPECT_EQ(w->Case.countInForce(), 3);
+    }
 
-    // Fewer rows than the count keep what was read; a cancelled choice reads nothing.
-    writeFile("short.csv", "4\n5,1,0\n");
-    chooser->answers.push_back(path("short.csv"));
+    // A count above 99 takes the first 99 rows of its list.
+    auto w = open();
+    QByteArray many = "150\r\n";
+    for (int k = 1; k <= 150; ++k) many += QByteArray::number(k) + ",0,0\r\n";
+    writeFile("many.csv", many);
+    chooser->answers.push_back(path("many.csv"));
     w->Command(7)->click();
-    EXPECT_EQ(w->Case.PhaseCount, 4);
-    EXPECT_EQ(w->Case.phases[1].linear, 5);
-    EXPECT_EQ(w->Case.phases[2].linear, 15);
-    chooser->answers.push_back(QString());
-    w->Command(7)->click();
-    EXPECT_EQ(w->Case.PhaseCount, 4);
+    EXPECT_EQ(w->Case.countInForce(), 99);
+    EXPECT_EQ(w->Label(17)->caption(), "99");
+    EXPECT_EQ(w->Case.phases[99].linear, 1);
 }
 
 // "Open .CSV File" reads a list of measured points alone: a saved case (of this window
-// or another), a file without a count of phases, a row without its three numbers, or an
-// empty file is refused with the file's name, and the phases, the caption and the case
-// a close would save stay as they were.
+// or another), a file whose values do not fill its count or outrun it, a value that is
+// no number, or an empty file is refused with the file's name and why, and the phases,
+// the caption and the case a close would save stay as they were.
 TEST_F(MotionAnalysisWindowTest, AFileThatIsNoListOfPointsIsRefusedAndChangesNothing) {
     auto w = open();
     typeTwoPhases(*w);
@@ -516,6 +535,8 @@ TEST_F(MotionAnalysisWindowTest, AFileThatIsNoListOfPointsIsRefusedAndChangesNot
     const QByteArray spn = readFile("two.spn");
     // An inline-momentum case: values in print zones, a format marker first.
     const QByteArray zones = " 2000\r\n 3000          3500          .5\r\n 20            0\r\n";
+    // A vectors case: its marker, then a few values.
+    const QByteArray vec = " 2011\r\n 30\r\n 20\r\n";
     const struct {
         const char* name;
         QByteArray bytes;
@@ -523,14 +544,24 @@ TEST_F(MotionAnalysisWindowTest, AFileThatIsNoListOfPointsIsRefusedAndChangesNot
     } refused[] = {
         {"empty.csv", "", "it is empty"},
         {"blanks.csv", "  \r\n \r\n", "it is empty"},
-        {"case.csv", spn, "line 2 is no row of distance, offset and height"},
-        {"zones.csv", zones, "line 2 is no row of distance, offset and height"},
-        {"td3.csv", "2000\r\n1\r\n2\r\n.7\r\n", "line 2 is no row of distance, offset and height"},
-        {"none.csv", "0\r\n10,0,0\r\n", "its first line holds no number of phases of 1 or more"},
-        {"count.csv", "3\r\n", "it holds no row of distance, offset and height"},
-        {"word.csv", "2\r\n10,x,0\r\n20,0,0\r\n", "line 2 is no row of distance, offset and height"},
-        {"wide.csv", "2\r\n10,0,0,7\r\n20,0,0\r\n", "line 2 is no row of distance, offset and height"},
-        {"quoted.csv", "2\r\n10,0,0\r\n\"20\",0,0\r\n", "line 3 is no row of distance, offset and height"},
+        {"case.csv", spn,
+         "its count of 2000 phases asks for 6000 values after it (distance, offset and height each), and it holds 40"},
+        {"zones.csv", zones,
+         "its count of 2000 phases asks for 6000 values after it (distance, offset and height each), and it holds 5"},
+        {"vec.csv", vec,
+         "its count of 2011 phases asks for 6033 values after it (distance, offset and height each), and it holds 2"},
+        {"none.csv", "0\r\n10,0,0\r\n", "its first value, \"0\", is no number of phases of 1 or more"},
+        {"title.csv", "Phases\r\n1\r\n10,0,0\r\n", "its first value, \"Phases\", is no number of phases of 1 or more"},
+        {"count.csv", "3\r\n",
+         "its count of 3 phases asks for 9 values after it (distance, offset and height each), and it holds 0"},
+        {"short.csv", "4\n5,1,0\n",
+         "its count of 4 phases asks for 12 values after it (distance, offset and height each), and it holds 3"},
+        {"wide.csv", "2\r\n10,0,0,7\r\n20,0,0\r\n",
+         "its count of 2 phases asks for 6 values after it (distance, offset and height each), and it holds 7"},
+        {"word.csv", "2\r\n10,x,0\r\n20,0,0\r\n", "line 2 holds \"x\", which is no number"},
+        // Two commas in a row are one separator, as blanks are: the row holds two values.
+        {"gap.csv", "2\r\n10,,0\r\n20,0,0\r\n",
+         "its count of 2 phases asks for 6 values after it (distance, offset and height each), and it holds 5"},
     };
     const QString caption = w->caption();
     ASSERT_TRUE(w->saveCase(QStringLiteral("LastFile")));
@@ -546,7 +577,7 @@ TEST_F(MotionAnalysisWindowTest, AFileThatIsNoListOfPointsIsRefusedAndChangesNot
                                                    .arg(QString::fromLatin1(r.name), QString::fromLatin1(r.why)));
         prompter->shown.clear();
         EXPECT_EQ(w->caption(), caption);
-        EXPECT_EQ(w->Case.PhaseCount, 2);
+        EXPECT_EQ(w->Case.countInForce(), 2);
         EXPECT_EQ(w->Label(17)->caption(), "2");
         ASSERT_TRUE(w->saveCase(QStringLiteral("LastFile")));
         EXPECT_EQ(readFile("LastFile.spn"), last);
@@ -561,7 +592,7 @@ TEST_F(MotionAnalysisWindowTest, OddInputsNeverCrashOrLoseTheCase) {
     const QString held = w->bindings().inputName(17) + QStringLiteral(": Held to its limit, 99 used");
     test::TypeOver(*w, 17, "150");
     EXPECT_EQ(w->Label(17)->caption(), "150");
-    EXPECT_EQ(w->Case.PhaseCount, 99);
+    EXPECT_EQ(w->Case.countInForce(), 99);
     EXPECT_EQ(w->bindings().reasonOnShow(17), held);
     test::PressKey(w->TextS, Qt::Key_Return);
     EXPECT_EQ(w->Label(17)->caption(), "99");
@@ -572,7 +603,7 @@ TEST_F(MotionAnalysisWindowTest, OddInputsNeverCrashOrLoseTheCase) {
     test::TypeOver(*w, 17, "0");
     EXPECT_EQ(w->bindings().reasonOnShow(17), w->bindings().inputName(17) + ": Held to its limit, 1 used");
     w->refresh();
-    EXPECT_EQ(w->Case.PhaseCount, 1);
+    EXPECT_EQ(w->Case.countInForce(), 1);
     test::TypeOver(*w, 0, "");
     test::TypeOver(*w, 4, "abc");
     EXPECT_TRUE(w->Case.phases[1].linear.blank());  // no number: blank, counting 0

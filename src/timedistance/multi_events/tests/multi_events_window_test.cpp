@@ -11,6 +11,8 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <cmath>
@@ -38,6 +40,7 @@
 #include "forms/table_panel.h"
 #include "platform/report_output.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
 #include "support/settings_presets.h"
@@ -242,6 +245,36 @@ TEST_F(MultiEventsWindowTest, NewWindowsShowOneEmptyDecelerationEvent) {
     EXPECT_EQ(ms->LabelPC->text(), "Surface (Max: 10)");
     EXPECT_EQ(ms->Command2(1)->text(), "Add Surface");
     EXPECT_EQ(ms->caption(), "Time-Distance Multiple Surfaces");
+}
+
+// The results and the totals of a second event come into room kept for them from the
+// opening, in M/H and in metric, on a laptop's document area: the first results and
+// "Add Event" leave the window as wide as it opened and move no input or command.
+TEST_F(MultiEventsWindowTest, OpensWithTheRoomItsResultsTake) {
+    const auto opensWithRoom = [](auto* w) {
+        QMdiArea documents;
+        documents.resize(1229, 520);
+        documents.show();
+        QMdiSubWindow* sub = documents.addSubWindow(w);
+        w->load();
+        test::SettleLayouts();
+        const int width = sub->width();
+        const auto places = test::ControlPlaces(w);
+        stopFrom(*w, "60");
+        test::SettleLayouts();
+        EXPECT_EQ(sub->width(), width);
+        EXPECT_EQ(test::MovedControls(places, test::ControlPlaces(w), QStringLiteral("with results")).join(u'\n'), "");
+        w->Command2(AddEventButton)->click();
+        stopFrom(*w, "40");
+        test::SettleLayouts();
+        EXPECT_TRUE(w->Frame(TotalsFrame)->isVisible());
+        EXPECT_EQ(sub->width(), width);
+    };
+    for (const Settings& s : {test::MphWithFpsSecondary(), test::MetricKphWithMps()}) {
+        currentSettings() = s;
+        opensWithRoom(new frmTDME);
+        opensWithRoom(new frmTDMS);
+    }
 }
 
 TEST_F(MultiEventsWindowTest, TypedEventsShowTheirFactorsAndSolutions) {

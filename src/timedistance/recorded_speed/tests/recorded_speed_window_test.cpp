@@ -430,6 +430,24 @@ TEST_F(RecordedSpeedWindowTest, AStartPhaseBelowTheFirstIsHeldToIt) {
     EXPECT_EQ(w->bindings().noteLineText(), "");
 }
 
+// An End Phase typed below the Start Phase ends the range at the Start, and a number
+// typed there says so while it stands; the start of one ("-") or an emptied box says
+// nothing, and a number in range takes the note away.
+TEST_F(RecordedSpeedWindowTest, AnEndPhaseBelowTheStartSaysThePhaseUsed) {
+    auto w = open();
+    phases(*w, "60", {"50", "40", "30"});
+    test::TypeOver(*w, 0, "2");
+    const struct {
+        const char* typed;
+        const char* said;
+    } cases[] = {{"1", "End Phase: Held to its limit, 2 used"}, {"-", ""}, {"", ""}, {"3", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        test::TypeIntoInput(*w, 1, QString::fromLatin1(c.typed));
+        EXPECT_EQ(w->bindings().reasonOnShow(1), c.said);
+    }
+}
+
 // A later phase starts where the phase before it ends: a V1 typed there that is another
 // speed says which one is used while it stands, and shows it once it is left; the
 // output, the data table, the file and the hand-over all carry that one speed.

@@ -4,8 +4,12 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <memory>
 
 #include "core/current_settings.h"
@@ -17,6 +21,7 @@
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
 #include "support/settings_presets.h"
@@ -299,6 +304,39 @@ TEST_F(ThreePhaseWindowTest, AFactorBelowZeroIsAPhaseOfTheOtherSense) {
     ASSERT_TRUE(w->Result.solved());
     EXPECT_GT(w->Result.speedTransitionEnd.or0(), w->Result.speedTransitionStart.or0());
     EXPECT_NEAR(w->Result.distanceAcc.or0() + w->Result.distanceTrn.or0() + w->Result.distanceDec.or0(), 150, 1e-6);
+}
+
+// The graph beside the inputs follows every keystroke: the window opens with its room
+// and its two frames, in a laptop's document area and a desktop's, so the first key
+// typed ("abc", "30") or a whole case moves nothing, grows nothing and brings no
+// scroll bar.
+TEST_F(ThreePhaseWindowTest, OpensWithTheRoomItsGraphTakes) {
+    for (const QSize area : {QSize(1229, 520), QSize(1728, 762)}) {
+        SCOPED_TRACE(area.width());
+        QMdiArea documents;
+        documents.resize(area);
+        documents.show();
+        auto* w = new frmTDATD;
+        QMdiSubWindow* sub = documents.addSubWindow(w);
+        w->load();
+        test::SettleLayouts();
+        EXPECT_TRUE(w->Picture1->isVisible());
+        const QSize opened = sub->size();
+        const auto places = test::ControlPlaces(w);
+        const auto* page = w->findChild<QScrollArea*>(QStringLiteral("PageScroll"));
+        ASSERT_NE(page, nullptr);
+        for (const char* typed : {"abc", "30"}) {
+            test::TypeIntoInput(*w, SpeedInitialInput, QString::fromLatin1(typed));
+            test::SettleLayouts();
+            EXPECT_EQ(sub->size(), opened) << typed;
+            EXPECT_EQ(test::MovedControls(places, test::ControlPlaces(w), QString::fromLatin1(typed)).join(u'\n'), "");
+        }
+        typeExample(*w);
+        test::SettleLayouts();
+        EXPECT_EQ(sub->size(), opened);
+        EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(page->verticalScrollBar()->maximum(), 0);
+    }
 }
 
 TEST_F(ThreePhaseWindowTest, KeysWalkTheInputsOnShow) {

@@ -247,13 +247,16 @@ TEST(TwoUnitPanelInputs, TypedValuesApplyToTablesAndAnimation) {
     };
     for (const PanelCase& k : cases) {
         SCOPED_TRACE(k.name);
-        PanelValues p;
-        p.TotalTime = p.TotalDistance = 7;
-        ApplyPanelInput(p, k.index, k.typed, k.timeTotal, k.s);
+        PanelInputs typed;
+        SetupInputs setup;
+        if (k.index <= GraphTotalInput)
+            typed.at(k.index) = k.typed;
+        else
+            setup.at(k.index) = k.typed;
+        const PanelValues p = PanelValuesOf(typed, setup, k.timeTotal, k.s);
         EXPECT_NEAR(p.*(k.field), k.expected, 1e-9);
-        if (k.index == 34) {
-            EXPECT_EQ(k.timeTotal ? p.TotalDistance : p.TotalTime, 0);
-        }
+        // The animation total is a time or a distance, never both.
+        if (k.index == 34) EXPECT_EQ(k.timeTotal ? p.TotalDistance : p.TotalTime, 0);
     }
 }
 

@@ -480,6 +480,47 @@ TEST_F(TwoUnitWindowTest, TableOptionRerunsOnlyTableCommands) {
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("case.tdm"))));
 }
 
+// A refused Open (an empty file, a picture) and Esc in its chooser leave every panel
+// open as it was, with its inputs; a case read closes them as the re-display does.
+TEST_F(TwoUnitWindowTest, ARefusedOpenLeavesThePanelsOnShow) {
+    const auto panelsOnShow = [](frmTDMV& w) {
+        QStringList shown;
+        for (int f : {panel::Tables, panel::Closure, panel::Graphics, panel::Animation})
+            if (w.Frame(f)->isVisible()) shown << w.Frame(f)->title();
+        if (w.Option7(choice::Parallel)->isChecked()) shown << QStringLiteral("parallel");
+        for (int i = ClosureAngle1Input; i <= TimeScaleInput; ++i) shown << w.Label(i)->caption();
+        return shown;
+    };
+    writeFile(QStringLiteral("empty.tdm"), QByteArray());
+    writeFile(QStringLiteral("picture.tdm"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    auto w = open();
+    for (const FormView& view : w->layoutViews()) {
+        view.show();
+        if (!w->Command(cmd::OpenFile)->isVisible()) continue;  // the table and the graph cover the bar
+        SCOPED_TRACE(view.name.toStdString());
+        const QStringList before = panelsOnShow(*w);
+        if (view.name.contains(QStringLiteral("panel")))
+            EXPECT_GT(before.size(), TimeScaleInput - ClosureAngle1Input + 1) << "a panel is open";
+        for (const char* name : {"empty.tdm", "picture.tdm"}) {
+            chooser->answers.push_back(path(QString::fromLatin1(name)));
+            prompter->answers.push_back(answer::Ok);
+            w->Command(cmd::OpenFile)->click();
+            EXPECT_EQ(prompter->shown.size(), 1u) << name;
+            prompter->shown.clear();
+            EXPECT_EQ(panelsOnShow(*w), before) << name;
+        }
+        chooser->answers.push_back(QString());
+        w->Command(cmd::OpenFile)->click();
+        EXPECT_EQ(panelsOnShow(*w), before) << "Esc";
+    }
+    // A case read closes the panels.
+    w->Command(cmd::Graphics)->click();
+    ASSERT_TRUE(w->saveCase(path(QStringLiteral("case.tdm"))));
+    chooser->answers.push_back(path(QStringLiteral("case.tdm")));
+    w->Command(cmd::OpenFile)->click();
+    EXPECT_FALSE(w->Frame(panel::Graphics)->isVisible());
+}
+
 TEST_F(TwoUnitWindowTest, DistanceTotalLeavesTheStoredDistanceWhole) {
     auto w = open();
     constantUnits(*w);
@@ -646,7 +687,7 @@ TEST_F(TwoUnitWindowTest, SetupAndPanelsReadTheFieldsNotTheCaptions) {
     test::TypeOver(*w, TableIntervalInput, QStringLiteral(".5"));
     for (int i : {TableTotalInput, TableIntervalInput}) w->Label(i)->setCaption(QStringLiteral("99"));
     w->Command(cmd::TablesExecute)->click();
-    EXPECT_EQ(w->Panel.TableTotal, 2);
+    EXPECT_EQ(w->panelValues().TableTotal, 2);
     EXPECT_EQ(w->TablePageCount, 1);
     w->CommandTA(cmd::TableReturn)->click();
 
@@ -660,7 +701,7 @@ TEST_F(TwoUnitWindowTest, SetupAndPanelsReadTheFieldsNotTheCaptions) {
     EXPECT_EQ(w->animationSetup().ringInterval, 12.5);
     EXPECT_EQ(w->animationSetup().tiltDegrees, 30);
     EXPECT_EQ(w->animationSetup().scale[0], VehicleScaleFactor(4));
-    EXPECT_EQ(w->Panel.TimeScale, 2);
+    EXPECT_EQ(w->panelValues().TimeScale, 2);
     ASSERT_TRUE(w->saveCase(path(QStringLiteral("setup.tdm"))));
     const TdmFile f = ReadTdm(readFile(QStringLiteral("setup.tdm")));
     EXPECT_EQ(f.setupItem(RingIntervalInput).number, 12.5);
@@ -992,6 +1033,28 @@ TEST_F(TwoUnitWindowTest, BadTableEntriesShowTheMessage) {
     fresh->Command(cmd::Closure)->click();
     EXPECT_EQ(prompter->shown.back().text, "Time or Distance must be run prior to Closure");
     EXPECT_FALSE(fresh->Frame(panel::Closure)->isVisible());
+}
+
+// "Time" with the interval blank runs its table at .5 s, the box left blank; a Distance
+// table after it keeps that interval; an interval typed and emptied again is none, so
+// Closure asks for a table first.
+TEST_F(TwoUnitWindowTest, ABlankIntervalOfATimeTableRunsAtHalfASecond) {
+    auto w = open();
+    movingUnits(*w);
+    w->Command(cmd::TimeTable)->click();
+    EXPECT_EQ(w->Label(TableIntervalInput)->caption(), "");
+    EXPECT_EQ(w->panelValues().TableInterval, 0.5);
+    w->Command(cmd::Distance1Table)->click();
+    EXPECT_EQ(w->panelValues().TableInterval, 0.5);
+    w->Command(cmd::Closure)->click();
+    EXPECT_TRUE(w->Frame(panel::Closure)->isVisible());
+    test::TypeOver(*w, TableIntervalInput, "2");
+    test::TypeOver(*w, TableIntervalInput, "");
+    EXPECT_EQ(w->panelValues().TableInterval, 0);
+    w->Command(cmd::ClosureCancel)->click();
+    prompter->answers.push_back(0);
+    w->Command(cmd::Closure)->click();
+    EXPECT_EQ(prompter->shown.back().text, "Time or Distance must be run prior to Closure");
 }
 
 TEST_F(TwoUnitWindowTest, DistanceTableBeyondAStopSkipsWhatCannotBeFormed) {
