@@ -488,7 +488,7 @@ TEST_F(MotionAnalysisWindowTest, MeasuredPointsImportedFromCsv) {
         "3\r\n10,0,0\r\n25,1.5,0\r\n40,3,0\r\n", "3\r\n10,0,0,\r\n25,1.5,0,\r\n40,3,0,\r\n",
         "3\n10 0 0\n25 1.5 0\n40 3 0",           "3\n10\t0\t0\n25\t1.5\t0\n40\t3\t0\n",
         "3,10,0,0\r\n25,1.5,0\r\n40,3,0\r\n",    "3,10,0,0,25,1.5,0,40,3,0",
-        "3\n10\n0\n0\n25\n1.5\n0\n40\n3\n0\n",  "3\r\n\"10\",0,0\r\n25,1.5,0\r\n\"40\",\"3\",0\r\n",
+        "3\n10\n0\n0\n25\n1.5\n0\n40\n3\n0\n",   "3\r\n\"10\",0,0\r\n25,1.5,0\r\n\"40\",\"3\",0\r\n",
     };
     for (const char* form : forms) {
         SCOPED_TRACE(form);
