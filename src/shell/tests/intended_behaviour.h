@@ -18,11 +18,13 @@ namespace molvane::test {
 
 struct IntendedBehaviour {
     // "typing ways", "saved texts", "impossible input", "key walk", "platform key walk",
-    // "save walk" (one fault of a way's list, each on its own), "edit box" (what a key
-    // changes in another input), "layout" (one offence of a view, on any screen)
+    // "save walk" (one fault of a way's list, each on its own), "open walk" (one change
+    // a refused Open made, each on its own), "edit box" (what a key changes in another
+    // input), "layout" (one offence of a view, on any screen)
     const char* walk;
     const char* window;  // the window's tag
-    // The walk's try, as its list of known faults names it; "<any>": every try.
+    // The walk's try, as its list of known faults names it, "<any>" in it standing for
+    // any text ("<any>" alone: every try).
     const char* where;
     // What the walk finds there, exactly as it would list it, "<any>" standing for any
     // text (what was typed, where each try types another); null: whatever it finds in
@@ -67,6 +69,12 @@ inline constexpr const char* ThirdPointGivesAngle =
 inline constexpr const char* FootprintLength =
     "Element 4 := the length (full precision); `Label(4)` := the length through `FmtLengthIn`, the truncated display "
     "value as text without leading blanks.";
+
+// What every command of the deceleration window does first, in the words of its design.
+inline constexpr const char* DecelerationCommandsBegin =
+    "Every `Command_Click`(index) first does this, whatever the index: 1. `FiniteDiffShown` := False; "
+    "`ShowInputFrames`. [...] 2. `Option1(1)` to `Option1(3)` and `Label1(1)` to `Label1(3)` are made visible. 3. If "
+    "the formulae panel `FrameF` is visible, it is hidden";
 
 // clang-format off
 inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
@@ -416,6 +424,33 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
         {"edit box", "YAW", "2", "key <any> changes 1 (<any>", RadiusOrChord},
         {"edit box", "YAW", "3", "key <any> changes 1 (<any>", RadiusOrChord},
 
+        // Every command of these windows first puts the window back on its inputs, so
+        // the Open, answered or not, closes the formula panel (and in the deceleration
+        // window brings back the uncertainty options the iteration rows hide); only the
+        // Open's file, read or refused, is the Open's own.
+        {"open walk", "TDD", "formulae: Open .TDD File, <any>", "panel Formulae 'on show' became 'hidden'",
+         DecelerationCommandsBegin},
+        {"open walk", "TDD", "Iteration/FD menu, <any> row: Open .TDD File, <any>",
+         "QRadioButton#<any> '' became '<any> [K: <any>]'", DecelerationCommandsBegin},
+        {"open walk", "TDD", "Iteration/FD menu, <any> row: Open .TDD File, <any>", "QLabel#<any> '' became 'Minimum'",
+         DecelerationCommandsBegin},
+        {"open walk", "TDD", "Iteration/FD menu, <any> row: Open .TDD File, <any>", "QLabel#<any> '' became 'Maximum'",
+         DecelerationCommandsBegin},
+        {"open walk", "TDD", "Iteration/FD menu, <any> row: Open .TDD File, <any>", "QLabel#<any> '' became 'Interval'",
+         DecelerationCommandsBegin},
+        {"open walk", "TDA", "formulae: Open .TDA File, <any>", "panel Formulae 'on show' became 'hidden'",
+         "Every command (`frmTDAcc.Command_Click`(index)) begins the same way; from the first step on a failing step "
+         "is skipped: [...] 3. If the formula frame `FrameF` is visible, hide it, and if index is 10 (\"Formulae*\") "
+         "stop here"},
+        {"open walk", "TCB", "formulae: Open .TCB File, <any>", "panel Formulae 'on show' became 'hidden'",
+         "A. Every `Command_Click` first hides the inline editor `TextS`; for an index above 3 other than 13 it also "
+         "hides the formula panel `FrameF`."},
+        // The recorded-speed window draws its graph again after its Open, whatever the
+        // Open's file did.
+        {"open walk", "EDM", "<any>: Open .EDM File, <any>", "molvane::PictureBox '' became 'drawn <any>'",
+         "when `CaseFileName` is then not empty, `LoadEdmFile` (open) or `SaveEdmFile` (save) runs [...]; then the "
+         "dialog is unloaded, the current folder is set back to `ProgramFolder` and the graphs are redrawn"},
+
         // The factor window's command bar stands in the right column below the room of the
         // menu and formula panels, which share one place and never show together, with
         // nothing above it while neither shows: drawn up into the empty room, the bar and
@@ -450,7 +485,7 @@ inline const IntendedBehaviour* IntendedFinding(const char* walk, const std::str
     const auto& v = IntendedBehaviours();
     const auto it = std::find_if(v.begin(), v.end(), [&](const IntendedBehaviour& b) {
         return std::string(b.walk) == walk && window == b.window &&
-               (where == b.where || std::string(b.where) == "<any>") &&
+               MatchesFinding(QString::fromStdString(where), QString::fromUtf8(b.where)) &&
                (!b.found || MatchesFinding(found, QString::fromUtf8(b.found)));
     });
     return it == v.end() ? nullptr : &*it;
