@@ -3,8 +3,8 @@
 // opens it, in the first of its views that shows inputs, its typical case typed
 // (registered_windows.h) or, for a window without one whose case as it opens shows
 // nothing, a case of ones: its empty inputs on show typed 1, in order, until it shows
-// results. What the window shows is read from every label that is no input nor free
-// text, and every button.
+// results. What the window shows is read from every label that is no input, and every
+// button.
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QPointer>
@@ -93,11 +93,11 @@ inline bool ReadsAsResult(const QString& text) {
 }
 
 // The controls whose texts a walk reads, in the window's order: every label that is
-// no input nor free text, and every button.
+// no input, and every button.
 inline std::vector<QWidget*> ReadControls(const Form& form) {
     std::vector<QWidget*> out;
     for (QLabel* l : form.findChildren<QLabel*>())
-        if (!qobject_cast<ValueLabel*>(l) && !l->property("freeText").toBool()) out.push_back(l);
+        if (!qobject_cast<ValueLabel*>(l)) out.push_back(l);
     for (QAbstractButton* b : form.findChildren<QAbstractButton*>()) out.push_back(b);
     return out;
 }
@@ -279,7 +279,7 @@ protected:
         std::vector<std::pair<int, QString>> inputs;
         for (int i : form->Label.indices()) {
             ValueLabel* l = form->Label(i);
-            if (l && l->isVisibleTo(form) && l->isEnabled() && !l->property("freeText").toBool())
+            if (l && l->isVisibleTo(form) && l->isEnabled() && !form->bindings().takesWords(i))
                 inputs.emplace_back(i, l->caption());
         }
         return inputs;

@@ -20,7 +20,8 @@ struct IntendedBehaviour {
     // "typing ways", "saved texts", "impossible input", "key walk", "platform key walk",
     // "save walk" (one fault of a way's list, each on its own), "open walk" (one change
     // a refused Open made, each on its own), "edit box" (what a key changes in another
-    // input), "layout" (one offence of a view, on any screen)
+    // input), "layout" (one offence of a view, on any screen), "robustness" (a text on
+    // show, by its control's name, that reads as a broken number)
     const char* walk;
     const char* window;  // the window's tag
     // The walk's try, as its list of known faults names it, "<any>" in it standing for
@@ -69,6 +70,12 @@ inline constexpr const char* ThirdPointGivesAngle =
 inline constexpr const char* FootprintLength =
     "Element 4 := the length (full precision); `Label(4)` := the length through `FmtLengthIn`, the truncated display "
     "value as text without leading blanks.";
+
+// The triangle's fixed texts of a right angle, in the words of its design.
+inline constexpr const char* RightAngleTangent =
+    "`frmTriangle.SineText`, `frmTriangle.CosineText`, `frmTriangle.TangentText`: for θ = `frmTriangle.TrigAngle` "
+    "exactly 0 or exactly 90 the value text is fixed [...] `frmTriangle.TangentText` | \"Tan:  \" | \"0\" | "
+    "\"Infinity\"";
 
 // What every command of the deceleration window does first, in the words of its design.
 inline constexpr const char* DecelerationCommandsBegin =
@@ -423,6 +430,11 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
         {"edit box", "YAW", "1", "key <any> changes 3 (<any>", RadiusOrChord},
         {"edit box", "YAW", "2", "key <any> changes 1 (<any>", RadiusOrChord},
         {"edit box", "YAW", "3", "key <any> changes 1 (<any>", RadiusOrChord},
+
+        // A right angle's tangent is shown as a word, which the sweeps would take for a
+        // number gone wrong.
+        {"robustness", "TRI", "<any>", "<any>: Tan:  Infinity", RightAngleTangent},
+        {"impossible input", "TRI", "<any>", "<any>: not finite shows 'Tan: Infinity'", RightAngleTangent},
 
         // Every command of these windows first puts the window back on its inputs, so
         // the Open, answered or not, closes the formula panel (and in the deceleration
