@@ -4,7 +4,8 @@
 // in a fresh window (through that window's own Open, or by AutoLoad), shows in every
 // input of the binding table what the first window showed: the same number, or not
 // given where the input held a text that is no number; or the Save (the close) said
-// why it wrote nothing.
+// why it wrote nothing. Where "12e" stands in an input whose file has no blank for it,
+// Save writes nothing.
 //  - After each way the typing walk types a case (typing_ways_test.cpp: key by key,
 //    pasted, in reverse order, on the number pad, over a first value, with a Backspace
 //    in the middle), into a fresh window each time: saved, then closed.
@@ -20,10 +21,10 @@
 //    input) takes "12e", "-5" and is emptied, key by key, over the case typed with
 //    that view shown: each saved and read in a fresh window brought to the same view
 //    (the view shown before its Open; where the Open takes it back, the window paged on
-//    with its "Next" command as a user pages; a view that only its own steps bring
-//    back, which type over the case read, is not compared), and the input typed over
-//    compared alone. These three texts alone, and no close, as the texts that find what
-//    the other views hold: every text over every view's inputs costs the walk minutes.
+//    with its "Next" command as a user pages, else the view shown again by its own
+//    steps where they leave the case read as it was; a view whose steps type over the
+//    case read is not compared), and the input typed over compared alone. These three texts alone, and no close, as the
+//    texts that find what the other views hold: every text over every view's inputs costs the walk minutes.
 //  - For the windows whose runs are given a file of their own (the simulation's engine
 //    deck, the air brakes' finished segment), that file as well.
 // Each again over the window's second case (second_cases.h). A fresh window that reads
@@ -67,6 +68,7 @@
 #include "second_cases.h"
 #include "steering_inputs.h"
 #include "support/checkout_paths.h"
+#include "support/form_access.h"
 #include "support/key_typing.h"
 
 namespace molvane {
@@ -264,7 +266,9 @@ protected:
     // to that view before its Open, as a user on that view opens the file; where the
     // Open takes it out of the view (the inputs of `inView` no longer show under their
     // names), it is paged on with its "Next" command; where that does not bring the
-    // view back, nothing is read (null, and no fault).
+    // view back, the view is shown again by its own steps, and read where those steps
+    // leave the case read as it was (the window saves the same bytes before and after
+    // them); else nothing is read (null, and no fault).
     std::optional<Captions> readBack(const QByteArray& bytes, QStringList& faults, int view = -1,
                                      const ShownRows* inView = nullptr) {
         const auto key = std::make_pair(view, bytes);
@@ -295,9 +299,8 @@ protected:
             else
                 faults << QStringLiteral("no Open command");
             files->answers.clear();
-            // A view the Open left and no page brings back is one the window shows only
-            // by the view's own steps, which type over the case read: nothing to compare.
-            if (window && (view < 0 || !inView || showsInputs(*inView) || pageTo(*inView))) out = captionsNow();
+            if (window && (view < 0 || !inView || showsInputs(*inView) || pageTo(*inView) || showAgain(view, *inView)))
+                out = captionsNow();
         } else {
             faults << QStringLiteral("no window to open the file in");
         }
@@ -309,6 +312,21 @@ protected:
         else
             unread_.insert(key);
         return out;
+    }
+
+    // Shows view `view` again by its own steps in the window open, which read a case:
+    // whether each input of `rows` shows under its name after them, and the steps left
+    // the case read as it was (the window saves the same bytes before and after them;
+    // steps that type over the case, or a file that differs at each write, read none).
+    bool showAgain(int view, const ShownRows& rows) {
+        // Both under one name: a file may name itself.
+        QStringList ignored;
+        const QString file = path(QStringLiteral("view.") + module->extensions.value(0));
+        const QByteArray read = saveThroughCommand(ignored, file);
+        if (read.isNull() || !showView(view)) return false;
+        const QByteArray shown = saveThroughCommand(ignored, file);
+        QFile::remove(file);
+        return window && read == shown && showsInputs(rows);
     }
 
     // The window on show saved through its Save command under `file`: the bytes written
@@ -352,12 +370,17 @@ protected:
     // window's Open and compared with the window, which stays open. What went wrong,
     // else nothing.
     // With `view`, the fresh window is brought to that view of the window's (readBack).
-    // With `only`, that input alone is compared.
-    QStringList saveAndReopen(int view = -1, int only = -1) {
+    // With `only`, that input alone is compared. With `refusing`, an input that holds a
+    // text that is no number where its file has no blank: Save must write nothing.
+    QStringList saveAndReopen(int view = -1, int only = -1, int refusing = -1) {
         ShownRows shown = shownRows();
         if (only >= 0) std::erase_if(shown, [&](const auto& r) { return r.first != only; });
         QStringList faults;
         const QByteArray bytes = saveThroughCommand(faults, savedFile());
+        if (refusing >= 0 && !bytes.isNull())
+            faults << QStringLiteral(
+                          "Save wrote the file while %1 holds %2, no number, for which its file has no blank")
+                          .arg(Quoted(form->bindings().inputName(refusing)), Quoted(form->Label(refusing)->caption()));
         if (!bytes.isNull()) faults << readAndCompare(bytes, shown, view);
         return faults;
     }
@@ -589,9 +612,13 @@ protected:
                         list << QStringLiteral("%1%2: the window closed").arg(lead).arg(input);
                         return;
                     }
+                    // A text that holds no number where the file has no blank for it has no
+                    // place in the file: Save refuses.
+                    const bool refuses = text == Texts().front() && form->bindings().holdsTextThatIsNoNumber(input) &&
+                                         !test::FileHasBlankFor(*form, input);
                     // In another view, the input typed over is compared alone: the other
                     // inputs of a view are menus' settings the case file may not keep.
-                    QStringList found = saveAndReopen(view, view < 0 ? -1 : input);
+                    QStringList found = saveAndReopen(view, view < 0 ? -1 : input, refuses ? input : -1);
                     // The close with AutoSave is walked in the view the window opens in.
                     if (view < 0 && !pasted && text == Texts().front()) {
                         const QStringList closed = closeAndAutoLoad();
