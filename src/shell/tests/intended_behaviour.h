@@ -334,6 +334,12 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
          "finite difference menu: <any>: saved <any> 'Range (+/-)': '5' where the window saved showed <any>",
          "7. When element 15 is greater than 100, or the text of input 15 is empty, element 15 := 5 and the text of input "
          "15 := \"5\"."},
+        // The comment of the point being measured goes into the case with its point
+        // ("Add Current ..."): typed alone, the case holds none.
+        {"save walk", "PGM", "<any>", "45: saved '(X) (Comment (5)/[25 Max])': '' where the window saved showed <any>",
+         "the current point of inputs 17 to 20 [...] and its comment (input 45) are appended to a list with \"Add Current "
+         "Non-Calibration Points  to Graphics and Table\". The list is drawn on the picture [...], saved with the case "
+         "file"},
         // A view's own steps fill some of its inputs afresh as it opens: from the case
         // read (a table's or an animation's total, the circles' radius step) or with
         // their defaults (the units' sizes).

@@ -27,6 +27,10 @@
 //    texts that find what the other views hold: every text over every view's inputs costs the walk minutes.
 //  - For the windows whose runs are given a file of their own (the simulation's engine
 //    deck, the air brakes' finished segment), that file as well.
+//  - Each input that takes a text (a text row, or one TextInputsNotYetRows names), in
+//    the view where it first shows, takes "car.crs" and "A B" key by key, left with
+//    Enter: it shows the words as typed and says nothing of them, and a fresh window
+//    that reads the file Save wrote shows them (the typical case only).
 // Each again over the window's second case (second_cases.h). A fresh window that reads
 // the same bytes shows the same, so each content is read once.
 //
@@ -95,6 +99,27 @@ const std::vector<QString>& ViewTexts() {
     static const std::vector<QString> texts = {QStringLiteral("12e"), QStringLiteral("-5"), QString()};
     return texts;
 }
+// The words typed into each input that takes a text: a file name, and words with a
+// blank between.
+const std::vector<QString>& Words() {
+    static const std::vector<QString> words = {QStringLiteral("car.crs"), QStringLiteral("A B")};
+    return words;
+}
+const QString WordsWay = QStringLiteral("words ");
+
+// The inputs a window's design gives a text (a file name, a comment, a title, a name)
+// whose row does not yet say it takes words (bindText): each is tried as a text row
+// is. Once its row takes words its line goes, so the list only shrinks.
+struct TextInputNotYetARow {
+    const char* window;
+    int index;
+};
+const std::vector<TextInputNotYetARow>& TextInputsNotYetRows() {
+    // The "Scale (Crush .CRS) Vehicle" file names of linear momentum's two units.
+    static const std::vector<TextInputNotYetARow> inputs = {{"LMO", 26}, {"LMO", 27}};
+    return inputs;
+}
+
 const QString Pasted = QStringLiteral("pasted ");
 const QString Emptied = QStringLiteral("emptied");
 // The way a text is tried under, as the known faults name it.
@@ -678,6 +703,77 @@ protected:
                                      << fixed.join(u'\n').toStdString();
     }
 
+    // Whether input `i` of the window open takes a text: its row says so, or its design
+    // gives it one (TextInputsNotYetRows).
+    bool takesText(int i) const {
+        return form->bindings().takesWords(i) ||
+               std::any_of(
+                   TextInputsNotYetRows().begin(), TextInputsNotYetRows().end(),
+                   [&](const TextInputNotYetARow& t) { return tag == QLatin1String(t.window) && t.index == i; });
+    }
+
+    // Each word of Words() typed key by key into each input that takes a text, in the
+    // view where it first shows (none: as the window opens, then each view of its
+    // layoutViews()), over the case `typed`, and left with Enter: the input shows the
+    // words, says nothing of them, and Save writes a file that a fresh window brought to
+    // that view shows them in. Each fault under "words " and the text.
+    void walkWords(const TypedCase& typed, std::map<QString, QStringList>& faults) {
+        for (const QString& words : Words()) faults[WordsWay + words];
+        if (!openTyped(typed)) return;
+        // A window without an input that takes a text has nothing to walk.
+        const std::vector<int> indices = form->Label.indices();
+        if (std::none_of(indices.begin(), indices.end(), [&](int i) { return takesText(i); })) return closeWindow();
+        const size_t views = form->layoutViews().size();
+        std::set<int> walked;
+        for (int view = -1; view < int(views); ++view) {
+            if (!form && !openTyped(typed)) return;
+            if (view >= 0 && !showView(view)) {
+                closeWindow();
+                continue;
+            }
+            const QString lead = view < 0 ? QString() : form->layoutViews()[size_t(view)].name + QStringLiteral(": ");
+            std::vector<int> inputs;
+            for (int i : form->Label.indices())
+                if (const ValueLabel* l = form->Label(i);
+                    l && l->isVisibleTo(form) && l->isEnabled() && takesText(i) && walked.insert(i).second)
+                    inputs.push_back(i);
+            for (int input : inputs)
+                for (const QString& words : Words()) {
+                    if (!form && !openInView(typed, view)) return;
+                    for (const QString& f : wordsThroughSave(input, words, view))
+                        faults[WordsWay + words] << QStringLiteral("%1%2: %3").arg(lead).arg(input).arg(f);
+                }
+            closeWindow();
+        }
+    }
+
+    // `words` typed into input `input` of the window open, in view `view`, saved and
+    // read again: what went wrong, else nothing.
+    QStringList wordsThroughSave(int input, const QString& words, int view) {
+        const QString name = Quoted(form->bindings().inputName(input));
+        form->Label_Click(input);
+        if (form->editLabelIndex() != input) return {QStringLiteral("a click on %1 edits another input").arg(name)};
+        typeOverAndEnter(input, words);
+        if (!window) return {QStringLiteral("the window closed")};
+        QStringList faults;
+        const QString shown = form->Label(input)->caption();
+        if (shown != words) faults << QStringLiteral("%1 shows %2").arg(name, Quoted(shown));
+        if (const QString said = form->bindings().inputNote(input); !said.isEmpty())
+            faults << QStringLiteral("%1 says %2").arg(name, Quoted(said));
+        const QByteArray bytes = saveThroughCommand(faults, savedFile());
+        if (bytes.isNull()) return faults;
+        ShownRows rows;
+        rows[input] = {form->bindings().inputName(input), shown, {}, false, false};
+        if (const std::optional<Captions> read = readBack(bytes, faults, view, &rows)) {
+            const auto at = read->find(input);
+            const QString again = at == read->end() ? QString() : at->second;
+            if (again != words)
+                faults << QStringLiteral("saved %1: %2 where the window saved showed %3")
+                              .arg(name, Quoted(again), Quoted(words));
+        }
+        return faults;
+    }
+
     // Whether the window saves its case through a Save command of its own.
     bool savesItsCase() {
         if (!openFresh(false)) return false;
@@ -711,6 +807,24 @@ TEST_P(SaveWalk, TheSecondCaseIsWhatItsFileHolds) {
     walkCase(second->second, SecondCase);
 }
 
+// Words typed into an input that takes a text stand as typed, say nothing and come back
+// through Save in a fresh window.
+TEST_P(SaveWalk, ATextInputKeepsItsWordsThroughSave) {
+    ASSERT_NE(module, nullptr);
+    if (!savesItsCase()) GTEST_SKIP() << GetParam() << " saves no case through a command of its own";
+    ASSERT_TRUE(open(*module)) << GetParam() << " is no form: list it with the windows left out";
+    const TypedCase typed = walkedCase();
+    // A listed input whose row takes words now is walked as a text row: its line goes.
+    for (const TextInputNotYetARow& t : TextInputsNotYetRows())
+        if (tag == QLatin1String(t.window))
+            EXPECT_FALSE(form->bindings().takesWords(t.index))
+                << t.window << " " << t.index << " is a text row now: delete its line from TextInputsNotYetRows";
+    closeWindow();
+    std::map<QString, QStringList> faults;
+    walkWords(typed, faults);
+    compareWithKnown(faults);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, SaveWalk, ::testing::ValuesIn(test::WalkedWindowTags()),
                          test::WindowTestName);
 
@@ -725,6 +839,7 @@ TEST(SaveWalkKnownFaults, NameWalkedWindowsAndWays) {
         const QString text = way.startsWith(Pasted) ? way.mid(Pasted.size()) : way;
         const bool tried =
             way == test::KeyByKey || way == QLatin1String("run") ||
+            std::any_of(Words().begin(), Words().end(), [&](const QString& w) { return way == WordsWay + w; }) ||
             std::find(test::OtherWays().begin(), test::OtherWays().end(), way) != test::OtherWays().end() ||
             std::any_of(Texts().begin(), Texts().end(), [&](const QString& t) { return WayOf(t) == text; });
         EXPECT_TRUE(tried) << k.window << " \"" << k.way << "\": no such way is tried";
