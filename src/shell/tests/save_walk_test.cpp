@@ -293,7 +293,8 @@ protected:
     // names), it is paged on with its "Next" command; where that does not bring the
     // view back, the view is shown again by its own steps, and read where those steps
     // leave the case read as it was (the window saves the same bytes before and after
-    // them); else nothing is read (null, and no fault).
+    // them; later reads in that view show it after the Open alone); else nothing is
+    // read (null, and no fault).
     std::optional<Captions> readBack(const QByteArray& bytes, QStringList& faults, int view = -1,
                                      const ShownRows* inView = nullptr) {
         const auto key = std::make_pair(view, bytes);
@@ -316,7 +317,13 @@ protected:
         form = qobject_cast<Form*>(window.data());
         if (form) {
             showInputs();
-            if (view >= 0) showView(view);
+            // A view the walk has seen the Open leave, and no page bring back, is shown
+            // by its own steps after the Open alone: an Open that replaces the case and
+            // leaves the view shows nothing of what was on show before it, and showing
+            // a large view twice for each of its cells (the wheel table's hundreds)
+            // would double the walk's time.
+            const bool shownAfter = view >= 0 && inView && viewsShownAfterTheOpen_.count(view);
+            if (view >= 0 && !shownAfter) showView(view);
             files->answers = {file};
             answers->sinceReset = 0;
             if (QAbstractButton* open = FileCommand(*form, QStringLiteral("Open")))
@@ -324,8 +331,12 @@ protected:
             else
                 faults << QStringLiteral("no Open command");
             files->answers.clear();
-            if (window && (view < 0 || !inView || showsInputs(*inView) || pageTo(*inView) || showAgain(view, *inView)))
-                out = captionsNow();
+            bool shown = window && (view < 0 || !inView || (!shownAfter && (showsInputs(*inView) || pageTo(*inView))));
+            if (window && !shown) {
+                viewsShownAfterTheOpen_.insert(view);
+                shown = showAgain(view, *inView);
+            }
+            if (shown) out = captionsNow();
         } else {
             faults << QStringLiteral("no window to open the file in");
         }
@@ -787,6 +798,7 @@ protected:
     // What a fresh window showed of each content read, in each view.
     std::map<std::pair<int, QByteArray>, Captions> readBack_;
     std::set<std::pair<int, QByteArray>> unread_;  // the same, where the window could not show it
+    std::set<int> viewsShownAfterTheOpen_;         // see readBack
 };
 
 TEST_P(SaveWalk, WhatTheWindowShowsIsWhatItsFileHolds) {
