@@ -827,10 +827,11 @@ TEST_P(SaveWalk, ATextInputKeepsItsWordsThroughSave) {
     ASSERT_TRUE(open(*module)) << GetParam() << " is no form: list it with the windows left out";
     const TypedCase typed = walkedCase();
     // A listed input whose row takes words now is walked as a text row: its line goes.
-    for (const TextInputNotYetARow& t : TextInputsNotYetRows())
-        if (tag == QLatin1String(t.window))
-            EXPECT_FALSE(form->bindings().takesWords(t.index))
-                << t.window << " " << t.index << " is a text row now: delete its line from TextInputsNotYetRows";
+    for (const TextInputNotYetARow& t : TextInputsNotYetRows()) {
+        if (tag != QLatin1String(t.window)) continue;
+        EXPECT_FALSE(form->bindings().takesWords(t.index))
+            << t.window << " " << t.index << " is a text row now: delete its line from TextInputsNotYetRows";
+    }
     closeWindow();
     std::map<QString, QStringList> faults;
     walkWords(typed, faults);
