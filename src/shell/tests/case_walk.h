@@ -120,6 +120,19 @@ inline ShownList ShownTexts(const Form& form, const std::vector<QWidget*>& contr
 
 inline QString At(const ShownList& shown, size_t k) { return k < shown.size() ? shown[k] : QString(); }
 
+// What picture `p` of `form` draws, by a digest of its pixels (empty: not on show):
+// two readings differ where it was drawn otherwise.
+inline QString DrawnOn(const Form& form, PictureBox* p) {
+    if (!p->isVisibleTo(&form)) return {};
+    const QImage image = p->Render();
+    return QStringLiteral("drawn %1").arg(qHashBits(image.constBits(), size_t(image.sizeInBytes())), 0, 16);
+}
+
+// How far bar `b` of `form` is filled (empty: not on show).
+inline QString FilledOf(const Form& form, const QProgressBar* b) {
+    return b->isVisibleTo(&form) ? QStringLiteral("filled %1 of %2").arg(b->value()).arg(b->maximum()) : QString();
+}
+
 inline QString Quoted(const QString& text) {
     QString t = text.simplified();
     if (t.size() > 40) t = t.left(37) + QStringLiteral("...");
@@ -326,20 +339,8 @@ protected:
             if (const ValueLabel* l = form->Label(i))
                 out[QStringLiteral("input %1").arg(i)] = l->isVisibleTo(form) ? l->caption() : QString();
         if (!pictures) return out;
-        // A picture by a digest of its pixels: two readings differ where it was drawn
-        // otherwise.
-        for (PictureBox* p : form->findChildren<PictureBox*>()) {
-            QString drawn;
-            if (p->isVisibleTo(form)) {
-                const QImage image = p->Render();
-                drawn =
-                    QStringLiteral("drawn %1").arg(qHashBits(image.constBits(), size_t(image.sizeInBytes())), 0, 16);
-            }
-            put(p, drawn);
-        }
-        for (const QProgressBar* b : form->findChildren<QProgressBar*>())
-            put(b,
-                b->isVisibleTo(form) ? QStringLiteral("filled %1 of %2").arg(b->value()).arg(b->maximum()) : QString());
+        for (PictureBox* p : form->findChildren<PictureBox*>()) put(p, DrawnOn(*form, p));
+        for (const QProgressBar* b : form->findChildren<QProgressBar*>()) put(b, FilledOf(*form, b));
         return out;
     }
 

@@ -30,7 +30,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
-#include <QtGui/QImage>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
@@ -213,20 +212,8 @@ protected:
                 out.shown[name] = l->isVisibleTo(form) ? l->caption() : QString();
                 if (!l->isVisibleTo(form)) out.hiddenWith[name] = hidingPanel(l);
             }
-        // A picture by a digest of its pixels: two readings differ where it was drawn
-        // otherwise.
-        for (PictureBox* p : form->findChildren<PictureBox*>()) {
-            QString drawn;
-            if (p->isVisibleTo(form)) {
-                const QImage image = p->Render();
-                drawn =
-                    QStringLiteral("drawn %1").arg(qHashBits(image.constBits(), size_t(image.sizeInBytes())), 0, 16);
-            }
-            put(p, drawn);
-        }
-        for (const QProgressBar* b : form->findChildren<QProgressBar*>())
-            put(b,
-                b->isVisibleTo(form) ? QStringLiteral("filled %1 of %2").arg(b->value()).arg(b->maximum()) : QString());
+        for (PictureBox* p : form->findChildren<PictureBox*>()) put(p, test::DrawnOn(*form, p));
+        for (const QProgressBar* b : form->findChildren<QProgressBar*>()) put(b, test::FilledOf(*form, b));
         for (const QStackedWidget* st : form->findChildren<QStackedWidget*>())
             out.shown[nameOf(st, QStringLiteral("panel "))] = QStringLiteral("page %1").arg(st->currentIndex());
         for (const QTabWidget* t : form->findChildren<QTabWidget*>())
