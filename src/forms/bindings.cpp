@@ -147,10 +147,7 @@ void Bindings::bindText(int index, QString* text) {
     bindText(index, {[text] { return *text; }, [text](const QString& typed) { *text = typed; }});
 }
 
-void Bindings::bindText(int index, TextStore store) {
-    textFields_[index] = std::move(store);
-    if (ValueLabel* l = inputs_(index)) l->setProperty("freeText", true);
-}
+void Bindings::bindText(int index, TextStore store) { textFields_[index] = std::move(store); }
 
 void Bindings::setBoundText(int index, const QString& text) {
     const auto bound = textFields_.find(index);
@@ -595,13 +592,12 @@ QString Bindings::AboveNotTaken(double highest) {
 void Bindings::storeTyped(int i, const QString& text, double& typed, bool reapplied) {
     // An input that takes words (a subtitle, a description) keeps what is typed as it
     // stands: no number is read from it and no note says it is none.
-    ValueLabel* const freeText = i >= 0 && !inputField(i) ? inputs_(i) : nullptr;
-    if (freeText && freeText->property("freeText").toBool()) {
+    if (const auto words = textFields_.find(i); words != textFields_.end() && !inputField(i)) {
         typed = 0;
         typingNotes_.erase(i);
         stillTyped_.erase(i);
-        freeText->setTypedCaption(text);
-        if (const auto bound = textFields_.find(i); bound != textFields_.end() && !reapplied) bound->second.keep(text);
+        if (ValueLabel* label = inputs_(i)) label->setTypedCaption(text);
+        if (!reapplied) words->second.keep(text);
         return;
     }
     TypedNumber read = ReadTypedNumber(text);
@@ -629,8 +625,7 @@ void Bindings::storeTyped(int i, const QString& text, double& typed, bool reappl
     ValueLabel* const label = inputs_(i);
     // A number whose exponent is still to be typed has no value of its own until it is
     // complete; an input that takes words holds no number at all.
-    if (read.exponentUnfinished && taken.kind != TakenValue::Kind::Refused && label &&
-        !label->property("freeText").toBool())
+    if (read.exponentUnfinished && taken.kind != TakenValue::Kind::Refused && label && !takesWords(i))
         stillTyped_[i] = text;
     else
         stillTyped_.erase(i);
@@ -646,7 +641,7 @@ void Bindings::showKeptText(int i, const QString& kept) {
 Bindings::Completed Bindings::completeTyped(int i, const QString& typed) {
     ValueLabel* const label = i >= 0 ? inputs_(i) : nullptr;
     const InputField* f = inputField(i);
-    if (!label || (!f && label->property("freeText").toBool()) || typingNotes_.count(i)) return Completed::AsTyped;
+    if (!label || (!f && takesWords(i)) || typingNotes_.count(i)) return Completed::AsTyped;
     // A number whose exponent was still to be typed ("12e", "1e-") is no number once the
     // value is complete; the input shows it as typed, whatever the window showed of it
     // meanwhile ("12").

@@ -299,6 +299,9 @@ public:
     void bindText(int index, QString* text);
     // The same over a text found again at each use (see TextStore).
     void bindText(int index, TextStore store);
+    // Whether input `index` takes words: a text row (bindText), whose text is kept as
+    // typed and never read as a number, nor said to be none.
+    bool takesWords(int index) const { return textFields_.count(index) > 0; }
     // Keeps `text` in the text bound to input `index` (bindText) and shows it there: a
     // text the window puts in (a choice from a list), as if typed.
     void setBoundText(int index, const QString& text);

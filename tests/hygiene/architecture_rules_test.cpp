@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "caption_values_known.h"
 #include "include_dirs.h"
 #include "numbered_outputs_known.h"
 #include "source_rules.h"
@@ -47,7 +48,8 @@ TEST_F(SourceRuleTest, EachRuleFlagsWhatBreaksItAndNothingElse) {
     };
     const SourceRule magnitudes = NumberedMagnitudesRule(), outputs = NumberedOutputsRule(),
                      includes = CrossAreaIncludesRule({"vehicles", "momentum", "timedistance", "smac"}),
-                     precision = PrecisionWritesRule();
+                     precision = PrecisionWritesRule(), numberFromCaption = NumberFromCaptionRule(),
+                     textIntoCaption = TextIntoInputCaptionRule();
     const std::vector<Case> cases = {
         {"numbered magnitudes, on one line or two",
          magnitudes,
@@ -92,6 +94,28 @@ TEST_F(SourceRuleTest, EachRuleFlagsWhatBreaksItAndNothingElse) {
          "for (int i = 0; i < 2; ++i) f(s.CfgOpt[0]);\n",
          {1, 3, 4}},
         {"the shell writes the precision", precision, "src/shell/settings_file.cpp", "s.CfgOpt[0] = 4;\n", {}},
+        {"a number read from a caption, on one line or over two",
+         numberFromCaption,
+         "src/momentum/a/a_window.cpp",
+         "x = Val(Label(i)->caption());\nconst TypedNumber t = ReadTypedNumber(\n    Label(i)->caption());\n"
+         "y = ReadCompleteNumber(Label2(k)->text().trimmed());\nz = Label(i)->caption().trimmed().toDouble();\n"
+         "w = Val(line);  // Val(Label(i)->caption())\nv = Val(\"caption()\");\nu = Val(Cell(text(i)));\n"
+         "f(Val(a), Label(i)->caption());\n",
+         {1, 2, 4, 5}},
+        {"the toolkit reads the edit box",
+         numberFromCaption,
+         "src/forms/form_editing.cpp",
+         "x = ReadTypedNumber(TextS->text());\n",
+         {}},
+        {"a text put into an input's caption, not an empty one nor a design caption",
+         textIntoCaption,
+         "src/momentum/a/a_window.cpp",
+         "Label(i)->setCaption(NumberText(v));\nLabel(i)->setCaption(QString());\nLabel(i)->setCaption({});\n"
+         "Label(i)->setCaption(QStringLiteral(\"1-100\"));\nLabel(in::Speed)\n    ->setTypedCaption(text);\n"
+         "Label2(i)->setCaption(v);\nLabel(i)->setBackColor(c);  // Label(i)->setCaption(v)\n"
+         "Label(Index(k))->setCaption(QStringLiteral(\"a\") + name);\n",
+         {1, 5, 9}},
+        {"the toolkit shows its rows", textIntoCaption, "src/forms/bindings.cpp", "Label(i)->setCaption(shown);\n", {}},
     };
     for (const Case& c : cases) {
         fs::remove_all(root);
@@ -116,6 +140,11 @@ TEST(SourceRuleLists, AnUnlistedLineAndAListedLineThatIsGoneBothFail) {
               (std::vector<std::string>{"src/a.cpp:9: f(Dataout(1));", "src/b.cpp:4: g(Dataout(2));",
                                         "src/b.cpp: listed, no longer there (delete its line): g(Dataout(3));"}));
     EXPECT_TRUE(UnexpectedAndGone(hits, {allowed[0], allowed[0], {"src/b.cpp", "g(Dataout(2));", "why"}}).empty());
+    // A listed part of a line stands for the line, once.
+    const std::vector<RuleHit> two = {{"src/c.cpp", 1, "x = Val(Label(i)->caption());"},
+                                      {"src/c.cpp", 5, "y = Val(Label(i)->caption());"}};
+    EXPECT_EQ(UnexpectedAndGone(two, {{"src/c.cpp", "Val(Label(i)->caption())", "why"}}),
+              (std::vector<std::string>{"src/c.cpp:5: y = Val(Label(i)->caption());"}));
 }
 
 // The checkout's own sources against each rule and its list.
@@ -161,6 +190,24 @@ TEST(ArchitectureRules, OnlyTheShellAndTheListedButtonsWriteThePrecision) {
     const auto hits = FindHits(MOLVANE_SOURCE_DIR, PrecisionWritesRule());
     EXPECT_TRUE(UnexpectedAndGone(hits, allowed).empty())
         << "format with a precision passed as a NumberFormat, never by writing the stored one "
+           "(a line listed and gone: delete it):\n"
+        << Lines(UnexpectedAndGone(hits, allowed));
+}
+
+TEST(ArchitectureRules, NoWindowReadsANumberFromACaption) {
+    const auto hits = FindHits(MOLVANE_SOURCE_DIR, NumberFromCaptionRule());
+    EXPECT_TRUE(UnexpectedAndGone(hits, known::NumbersReadFromCaptions).empty())
+        << "ask the input's row for its value (bindings().inputField), never its caption "
+           "(a line listed and gone: delete it):\n"
+        << Lines(UnexpectedAndGone(hits, known::NumbersReadFromCaptions));
+}
+
+TEST(ArchitectureRules, NoWindowPutsAValueInThroughACaption) {
+    std::vector<AllowedLine> allowed = known::TextsPutIntoCaptions;
+    allowed.insert(allowed.end(), known::CaptionsThatHoldNoValue.begin(), known::CaptionsThatHoldNoValue.end());
+    const auto hits = FindHits(MOLVANE_SOURCE_DIR, TextIntoInputCaptionRule());
+    EXPECT_TRUE(UnexpectedAndGone(hits, allowed).empty())
+        << "put a value in through bindings().setBound, a text through setBoundText, never the caption "
            "(a line listed and gone: delete it):\n"
         << Lines(UnexpectedAndGone(hits, allowed));
 }

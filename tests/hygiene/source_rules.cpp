@@ -29,6 +29,27 @@ bool InTestFolder(const fs::path& relative) {
 
 std::string TopFolder(const std::string& path) { return path.substr(0, path.find('/')); }
 
+// The windows' sources: every folder of src but the toolkit, core and platform, which
+// own the captions' one way in and out.
+bool InWindows(const std::string& file) {
+    return !StartsWith(file, "src/forms/") && !StartsWith(file, "src/core/") && !StartsWith(file, "src/platform/");
+}
+
+// The code after a match, as far as one statement may reach.
+std::string Following(const std::smatch& m) {
+    const auto length = std::min<std::ptrdiff_t>(m.suffix().length(), 4000);
+    return std::string(m.suffix().first, m.suffix().first + length);
+}
+
+// The text between the parenthesis that `code` opens just before `from` and the one
+// that closes it (to the end where none does).
+std::string Parenthesised(const std::string& code, std::size_t from) {
+    int depth = 1;
+    std::size_t k = from;
+    for (; k < code.size() && depth > 0; ++k) depth += code[k] == '(' ? 1 : code[k] == ')' ? -1 : 0;
+    return code.substr(from, (depth == 0 ? k - 1 : k) - from);
+}
+
 }  // namespace
 
 SourceRule NumberedMagnitudesRule() {
@@ -79,6 +100,47 @@ SourceRule PrecisionWritesRule() {
     return r;
 }
 
+SourceRule NumberFromCaptionRule() {
+    SourceRule r;
+    r.folders = {"src"};
+    r.skipTestFolders = true;
+    r.anchor = "()";
+    // A reader's call, its argument looked at below; or a caption's text turned into a
+    // double through any chain of its own calls (`caption().trimmed().toDouble()`).
+    r.pattern = std::regex(R"(\b(Val|ReadTypedNumber|ReadCompleteNumber)\s*\(|)"
+                           R"(\b(caption|text)\s*\(\s*\)(\s*\.\s*\w+\s*\([^()]*\))*\s*\.\s*toDouble\s*\()");
+    r.counts = [](const std::string& file, const std::smatch& m) {
+        static const std::regex captionText(R"(\b(caption|text)\s*\(\s*\))");
+        if (!InWindows(file)) return false;
+        if (!m[1].matched) return true;
+        return std::regex_search(Parenthesised(Following(m), 0), captionText);
+    };
+    return r;
+}
+
+SourceRule TextIntoInputCaptionRule() {
+    SourceRule r;
+    r.folders = {"src"};
+    r.skipTestFolders = true;
+    r.anchor = "Caption";
+    r.pattern = std::regex(R"(\bLabel\s*\()");
+    r.counts = [](const std::string& file, const std::smatch& m) {
+        // An empty text or a literal, its letters blanked: nothing but quotes, braces,
+        // parentheses and the names that make a text of a literal.
+        static const std::regex noValue(
+            R"(\s*(QString\s*\(\s*\)|\{\s*\}|((QStringLiteral|QLatin1String|QString::fromLatin1|QString|tr)\s*\()?\s*"\s*"\s*\)?)\s*)");
+        static const std::regex setter(R"(^\s*->\s*(setCaption|setTypedCaption)\s*\()");
+        if (!InWindows(file)) return false;
+        const std::string rest = Following(m);
+        const std::string index = Parenthesised(rest, 0);
+        const std::string after = rest.substr(std::min(rest.size(), index.size() + 1));
+        std::smatch set;
+        if (!std::regex_search(after, set, setter)) return false;
+        return !std::regex_match(Parenthesised(after, std::size_t(set.length(0))), noValue);
+    };
+    return r;
+}
+
 std::vector<RuleHit> FindHits(const fs::path& root, const SourceRule& rule) {
     std::vector<RuleHit> hits;
     for (const std::string& folder : rule.folders) {
@@ -116,7 +178,12 @@ std::vector<std::string> UnexpectedAndGone(const std::vector<RuleHit>& hits, con
     for (const AllowedLine& a : allowed) ++unused[{a.file, a.text}];
     std::vector<std::string> faults;
     for (const RuleHit& h : hits) {
-        const auto listed = unused.find({h.file, h.text});
+        // The line's own text first, then a listed part of it.
+        auto listed = unused.find({h.file, h.text});
+        if (listed == unused.end() || listed->second == 0)
+            listed = std::find_if(unused.begin(), unused.end(), [&](const auto& u) {
+                return u.first.first == h.file && u.second > 0 && h.text.find(u.first.second) != std::string::npos;
+            });
         if (listed != unused.end() && listed->second > 0)
             --listed->second;
         else

@@ -51,12 +51,23 @@ SourceRule CrossAreaIncludesRule(std::vector<std::string> areas);
 // in the sources (not the tests) outside the shell.
 SourceRule PrecisionWritesRule();
 
+// A number a window reads from a caption: `Val`, `ReadTypedNumber` or
+// `ReadCompleteNumber` of a text that holds a `caption()` or `text()`, or the
+// `toDouble()` of one, in the windows' sources (not their tests, nor the toolkit,
+// core or platform), however the call is spread over lines.
+SourceRule NumberFromCaptionRule();
+// A text a window puts into an input through its caption: `Label(...)->setCaption` or
+// `setTypedCaption` of anything but an empty text or a literal (a design caption, a
+// hint), in the windows' sources as above.
+SourceRule TextIntoInputCaptionRule();
+
 // Every counted match of `rule` in the files below `root`, by file and line.
 std::vector<RuleHit> FindHits(const std::filesystem::path& root, const SourceRule& rule);
 
 // The faults of `hits` against `allowed`: each hit no allowed line accounts for
 // ("file:line: text"), and each allowed line no hit accounts for (an allowed line
-// listed twice accounts for two hits of the same text).
+// listed twice accounts for two hits of the same text). An allowed line's text is
+// the hit's text or a part of it.
 std::vector<std::string> UnexpectedAndGone(const std::vector<RuleHit>& hits, const std::vector<AllowedLine>& allowed);
 
 }  // namespace molvane::hygiene

@@ -1134,6 +1134,7 @@ namespace {
 class WordWindow : public Form {
 public:
     Quantity speed, stiffnessA, stiffnessB;
+    QString title;
     WordWindow() {
         GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Inputs"), this)));
         InputField f{1, InputUnit::Speed, &speed};
@@ -1142,8 +1143,9 @@ public:
         bindings().addInput(in, f, QStringLiteral("Speed"));
         bindings().addInput(in, {2, InputUnit::StiffnessPerLength, &stiffnessA}, QStringLiteral("A"));
         bindings().addInput(in, {3, InputUnit::StiffnessPerArea, &stiffnessB}, QStringLiteral("B"));
-        // A title: words, bound to no field.
-        in.input(Label, 4, QStringLiteral("Title")).value->setProperty("freeText", true);
+        // A title: words, kept as typed.
+        in.input(Label, 4, QStringLiteral("Title"));
+        bindings().bindText(4, &title);
         resize(400, 300);
     }
 
@@ -1172,6 +1174,7 @@ TEST_F(InputWordTest, FreeTextInputKeepsWhatIsTypedAsItStands) {
     for (const char* typed : {"Main St", "1e999", "-", "nan"}) {
         test::TypeOver(*w, 4, QString::fromLatin1(typed), 0);
         EXPECT_EQ(w->Label(4)->caption(), typed);
+        EXPECT_EQ(w->title, typed);
         EXPECT_EQ(w->bindings().inputNote(4), "") << typed;
     }
 }

@@ -390,8 +390,6 @@ TEST_F(FormCaseTest, CaseOfAnotherWindowByItsMarkerIsNotRead) {
     EXPECT_EQ(readFile("LastFile.tst"), other);
 }
 
-// Keeping the old file is the core save's business (tested there); the window must
-// say that the save failed instead of carrying on as if it had worked.
 TEST_F(FormCaseTest, AFileOfItsFormatNumberAloneChangesNothingOnShow) {
     // The number alone holds no case: it is refused before the case is reset, so the
     // value typed stays and the file stays as it was.
@@ -414,6 +412,8 @@ TEST_F(FormCaseTest, AFileOfItsFormatNumberAloneChangesNothingOnShow) {
     EXPECT_EQ(readFile("marker.tst"), marker);
 }
 
+// Keeping the old file is the core save's business (tested there); the window must
+// say that the save failed instead of carrying on as if it had worked.
 TEST_F(FormCaseTest, FailedSaveTellsTheUser) {
     CaseWindow w;
     w.load();

@@ -321,7 +321,8 @@ void frmCrush::buildVehicleInputs(QWidget* page) {
     }
     Label(in::Description)->setToolTip(QStringLiteral("Description"));
     Label(in::Description)->setMinimumWidth(140);
-    Label(in::Description)->setProperty("freeText", true);  // words, not a number
+    bindings().bindText(in::Description, {[this] { return Label(in::Description)->caption(); },
+                                          [](const QString&) {}});  // words, not a number
     auto* surfaces = new QHBoxLayout;
     const char* surf[] = {"", "Front", "Rear", "Right", "Left"};
     for (int i = 1; i <= 4; ++i) {

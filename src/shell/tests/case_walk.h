@@ -3,8 +3,8 @@
 // opens it, in the first of its views that shows inputs, its typical case typed
 // (registered_windows.h) or, for a window without one whose case as it opens shows
 // nothing, a case of ones: its empty inputs on show typed 1, in order, until it shows
-// results. What the window shows is read from every label that is no input nor free
-// text, and every button.
+// results. What the window shows is read from every label that is no input, and every
+// button.
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QPointer>
@@ -94,11 +94,11 @@ inline bool ReadsAsResult(const QString& text) {
 }
 
 // The controls whose texts a walk reads, in the window's order: every label that is
-// no input nor free text, and every button.
+// no input, and every button.
 inline std::vector<QWidget*> ReadControls(const Form& form) {
     std::vector<QWidget*> out;
     for (QLabel* l : form.findChildren<QLabel*>())
-        if (!qobject_cast<ValueLabel*>(l) && !l->property("freeText").toBool()) out.push_back(l);
+        if (!qobject_cast<ValueLabel*>(l)) out.push_back(l);
     for (QAbstractButton* b : form.findChildren<QAbstractButton*>()) out.push_back(b);
     return out;
 }
@@ -120,6 +120,19 @@ inline ShownList ShownTexts(const Form& form, const std::vector<QWidget*>& contr
 }
 
 inline QString At(const ShownList& shown, size_t k) { return k < shown.size() ? shown[k] : QString(); }
+
+// What picture `p` of `form` draws, by a digest of its pixels (empty: not on show):
+// two readings differ where it was drawn otherwise.
+inline QString DrawnOn(const Form& form, PictureBox* p) {
+    if (!p->isVisibleTo(&form)) return {};
+    const QImage image = p->Render();
+    return QStringLiteral("drawn %1").arg(qHashBits(image.constBits(), size_t(image.sizeInBytes())), 0, 16);
+}
+
+// How far bar `b` of `form` is filled (empty: not on show).
+inline QString FilledOf(const Form& form, const QProgressBar* b) {
+    return b->isVisibleTo(&form) ? QStringLiteral("filled %1 of %2").arg(b->value()).arg(b->maximum()) : QString();
+}
 
 inline QString Quoted(const QString& text) {
     QString t = text.simplified();
@@ -280,7 +293,7 @@ protected:
         std::vector<std::pair<int, QString>> inputs;
         for (int i : form->Label.indices()) {
             ValueLabel* l = form->Label(i);
-            if (l && l->isVisibleTo(form) && l->isEnabled() && !l->property("freeText").toBool())
+            if (l && l->isVisibleTo(form) && l->isEnabled() && !form->bindings().takesWords(i))
                 inputs.emplace_back(i, l->caption());
         }
         return inputs;
@@ -327,20 +340,8 @@ protected:
             if (const ValueLabel* l = form->Label(i))
                 out[QStringLiteral("input %1").arg(i)] = l->isVisibleTo(form) ? l->caption() : QString();
         if (!pictures) return out;
-        // A picture by a digest of its pixels: two readings differ where it was drawn
-        // otherwise.
-        for (PictureBox* p : form->findChildren<PictureBox*>()) {
-            QString drawn;
-            if (p->isVisibleTo(form)) {
-                const QImage image = p->Render();
-                drawn =
-                    QStringLiteral("drawn %1").arg(qHashBits(image.constBits(), size_t(image.sizeInBytes())), 0, 16);
-            }
-            put(p, drawn);
-        }
-        for (const QProgressBar* b : form->findChildren<QProgressBar*>())
-            put(b,
-                b->isVisibleTo(form) ? QStringLiteral("filled %1 of %2").arg(b->value()).arg(b->maximum()) : QString());
+        for (PictureBox* p : form->findChildren<PictureBox*>()) put(p, DrawnOn(*form, p));
+        for (const QProgressBar* b : form->findChildren<QProgressBar*>()) put(b, FilledOf(*form, b));
         return out;
     }
 

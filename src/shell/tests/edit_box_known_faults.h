@@ -17,7 +17,7 @@ struct KnownEditBoxFault {
     const char* fault;
 };
 
-// Every fault once listed here is mended.
+// No view is known to lose a key.
 inline constexpr std::array<KnownEditBoxFault, 0> KnownEditBoxFaults{};
 
 }  // namespace molvane::test

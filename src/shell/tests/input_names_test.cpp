@@ -27,7 +27,7 @@ std::string InputsSharingAName(const Form& form) {
     std::map<QString, std::vector<int>> byName;
     for (int i : form.Label.indices()) {
         const ValueLabel* l = form.Label(i);
-        if (!l || !l->isVisibleTo(&form) || l->property("freeText").toBool()) continue;
+        if (!l || !l->isVisibleTo(&form) || form.bindings().takesWords(i)) continue;
         byName[form.bindings().inputName(i)].push_back(i);
     }
     std::string shared;
@@ -47,7 +47,7 @@ std::string InputsNamedByNumber(const Form& form) {
     std::string named;
     for (int i : form.Label.indices()) {
         const ValueLabel* l = form.Label(i);
-        if (!l || !l->isVisibleTo(&form) || l->property("freeText").toBool()) continue;
+        if (!l || !l->isVisibleTo(&form) || form.bindings().takesWords(i)) continue;
         if (byNumber.match(form.bindings().inputName(i)).hasMatch())
             named += (named.empty() ? "" : ", ") + std::to_string(i);
     }

@@ -18,11 +18,14 @@ namespace molvane::test {
 
 struct IntendedBehaviour {
     // "typing ways", "saved texts", "impossible input", "key walk", "platform key walk",
-    // "save walk" (one fault of a way's list, each on its own), "edit box" (what a key
-    // changes in another input), "layout" (one offence of a view, on any screen)
+    // "save walk" (one fault of a way's list, each on its own), "open walk" (one change
+    // a refused Open made, each on its own), "edit box" (what a key changes in another
+    // input), "layout" (one offence of a view, on any screen), "robustness" (a text on
+    // show, by its control's name, that reads as a broken number)
     const char* walk;
     const char* window;  // the window's tag
-    // The walk's try, as its list of known faults names it; "<any>": every try.
+    // The walk's try, as its list of known faults names it, "<any>" in it standing for
+    // any text ("<any>" alone: every try).
     const char* where;
     // What the walk finds there, exactly as it would list it, "<any>" standing for any
     // text (what was typed, where each try types another); null: whatever it finds in
@@ -72,6 +75,64 @@ inline constexpr const char* CombinedSpeedAccepted =
 inline constexpr const char* FootprintLength =
     "Element 4 := the length (full precision); `Label(4)` := the length through `FmtLengthIn`, the truncated display "
     "value as text without leading blanks.";
+
+// The triangle's fixed texts of a right angle, in the words of its design.
+inline constexpr const char* RightAngleTangent =
+    "`frmTriangle.SineText`, `frmTriangle.CosineText`, `frmTriangle.TangentText`: for θ = `frmTriangle.TrigAngle` "
+    "exactly 0 or exactly 90 the value text is fixed [...] `frmTriangle.TangentText` | \"Tan:  \" | \"0\" | "
+    "\"Infinity\"";
+
+// The uncertainty table's percentages as each window's case file reads them back, in the
+// words of its design.
+inline constexpr const char* AmoPercentages =
+    "Then, when `frmANGmo.TableSettings(19)` is above 100 or exactly −99.9999, it becomes 5 and `Label(60)` \" 5\"; "
+    "when `frmANGmo.TableSettings(39)` is above 200 or exactly −99.9999, it becomes 1 and `Label(80)` \" 1\".";
+inline constexpr const char* AtdPercentages =
+    "8. Defaults of the finite-difference percentages: when `InputValues`(29) is above 100 or equals -99.9999, it "
+    "becomes 5 and the caption of Label(29) becomes \"5\"; when `InputValues`(30) is above 200 or equals -99.9999, it "
+    "becomes 1 and Label(30) becomes \"1\".";
+inline constexpr const char* FlvPercentages =
+    "7. When the stored Range (input 17) is above 100 or its caption is empty, it becomes 5 and the caption \"5\". 8. "
+    "When the stored Interval (input 18) is above 200 or its caption is empty, it becomes 1 and the caption \"1\".";
+inline constexpr const char* RpmPercentages =
+    "the saved file holds 150, and opening it gives the default range 5; a blank range or interval opens as 5 and 1, a "
+    "zero range opens as 0.";
+inline constexpr const char* YawPercentages =
+    "loading sets the percentage inputs to 5 and 1 when they are missing or out of range.";
+inline constexpr const char* TddPercentages =
+    "A range percentage above 100 or an interval percentage above 200 in the file comes back as 5 or 1; an empty one "
+    "also.";
+
+inline constexpr const char* TdaPercentages =
+    "An empty range or interval label is stored as -99.9999 and comes back as 5 and 1.";
+inline constexpr const char* TcbPercentages =
+    "A finite-difference range of 150 in the file comes back as 5; an interval of 250 comes back as 1; a blank range "
+    "or interval comes back as 5 or 1.";
+inline constexpr const char* VsiPercentages =
+    "5. When `frmVSI.InputValues`(22) is above 100 or `Label`(22) is empty: `frmVSI.InputValues`(22) := 5 and "
+    "`Label`(22) := \"5\". 6. When `frmVSI.InputValues`(23) is above 200 or `Label`(23) is empty: "
+    "`frmVSI.InputValues`(23) := 1 and `Label`(23) := \"1\".";
+
+// What a case file leaves out, in the words of its design.
+inline constexpr const char* LinearMomentumFileKeepsNoDisplayOption =
+    "The case file keeps no input mode [...], no inline-collision option and no display option [...] 4. Defaults: "
+    "`Label(28)` and `Label(29)` (vehicle sizes) := \"4\" when empty; `Label(30)` and `Label(31)` (rotation, tilt) := "
+    "\"0\" when empty. [...] `frmLM.TimeFrame` := the largest integer not above the numeric value of `Label(32)`; when "
+    "that is 0 it becomes 1 and the caption of `Label(32)` becomes \"1\".";
+inline constexpr const char* EventsFileKeepsEventsAlone =
+    "`MultipleEventsFile` (\".td3\", \".tds\" and the hand-over files above). Plain text, one value on each line, "
+    "every "
+    "line ended by carriage return and line feed. With N event records the file has 2 + 9 × N lines";
+inline constexpr const char* ThresholdInputIsItsCaption =
+    "| 16 | caption \"Other\" in `Frame(3)`, white on dark grey (tip \"Illumination Threshold (fc)\") | in the "
+    "threshold "
+    "heading [...] | `IlluminationThreshold` | `InPathMetric` | not shown again |";
+
+// What every command of the deceleration window does first, in the words of its design.
+inline constexpr const char* DecelerationCommandsBegin =
+    "Every `Command_Click`(index) first does this, whatever the index: 1. `FiniteDiffShown` := False; "
+    "`ShowInputFrames`. [...] 2. `Option1(1)` to `Option1(3)` and `Label1(1)` to `Label1(3)` are made visible. 3. If "
+    "the formulae panel `FrameF` is visible, it is hidden";
 
 // clang-format off
 inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
@@ -253,6 +314,129 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
          "gives '.7 -99.9999 -99.9999 30 12 1.5 73.333...'",
          "Inputs 0 and 4 are alternatives [...]: while Distance (X) holds a value the speed follows from the arc [...] "
          "a case with Distance (X) entered saves a blank initial speed."},
+        // The uncertainty table's range and interval come back as 5 and 1 percent where
+        // the file holds none (a blank) or one beyond its bounds.
+        {"save walk", "AMO", "<any>", "menu: <any>: saved <any> 'Range (+/-)': '5' where the window saved showed <any>",
+         AmoPercentages},
+        {"save walk", "AMO", "<any>", "menu: <any>: saved <any> 'Interval': '1' where the window saved showed <any>",
+         AmoPercentages},
+        {"save walk", "ATD", "<any>",
+         "Iteration/FD menu: <any>: saved <any> 'Range (+/-)': '5' where the window saved showed <any>", AtdPercentages},
+        {"save walk", "ATD", "<any>", "Iteration/FD menu: <any>: saved <any> 'Interval': '1' where the window saved showed <any>",
+         AtdPercentages},
+        {"save walk", "FLV", "<any>", "menu: <any>: saved <any> 'Range (+/-)': '5' where the window saved showed <any>",
+         FlvPercentages},
+        {"save walk", "FLV", "<any>", "menu: <any>: saved <any> 'Interval': '1' where the window saved showed <any>",
+         FlvPercentages},
+        {"save walk", "RPM", "<any>", "menu: <any>: saved <any> 'Range (+/-)': '5' where the window saved showed <any>",
+         RpmPercentages},
+        {"save walk", "RPM", "<any>", "menu: <any>: saved <any> 'Interval': '1' where the window saved showed <any>",
+         RpmPercentages},
+        {"save walk", "YAW", "<any>", "menu: <any>: saved <any> 'Range (+/-)': '5' where the window saved showed <any>",
+         YawPercentages},
+        {"save walk", "YAW", "<any>", "menu: <any>: saved <any> 'Interval': '1' where the window saved showed <any>",
+         YawPercentages},
+        {"save walk", "TDD", "<any>",
+         "Iteration/FD menu, PRT row: <any>: saved <any> 'Range (+/-)': '5' where the window saved showed <any>",
+         TddPercentages},
+        {"save walk", "TDD", "<any>",
+         "Iteration/FD menu, PRT row: <any>: saved <any> 'Interval': '1' where the window saved showed <any>",
+         TddPercentages},
+        {"save walk", "TDA", "<any>",
+         "Iteration/FD menu: <any>: saved <any> 'Range (+/-)': '5' where the window saved showed <any>", TdaPercentages},
+        {"save walk", "TDA", "<any>", "Iteration/FD menu: <any>: saved <any> 'Interval': '1' where the window saved showed <any>",
+         TdaPercentages},
+        {"save walk", "TCB", "<any>",
+         "Iteration/FD menu: <any>: saved <any> 'Range (+/-)': '5' where the window saved showed <any>", TcbPercentages},
+        {"save walk", "TCB", "<any>", "Iteration/FD menu: <any>: saved <any> 'Interval': '1' where the window saved showed <any>",
+         TcbPercentages},
+        {"save walk", "VSI", "<any>", "menu: <any>: saved <any> 'Range (+/-)': '5' where the window saved showed <any>",
+         VsiPercentages},
+        {"save walk", "VSI", "<any>", "menu: <any>: saved <any> 'Interval': '1' where the window saved showed <any>",
+         VsiPercentages},
+        {"save walk", "ADF", "<any>",
+         "finite difference menu: <any>: saved <any> 'Range (+/-)': '5' where the window saved showed <any>",
+         "7. When element 15 is greater than 100, or the text of input 15 is empty, element 15 := 5 and the text of input "
+         "15 := \"5\"."},
+        // The comment of the point being measured goes into the case with its point
+        // ("Add Current ..."): typed alone, the case holds none.
+        {"save walk", "PGM", "<any>", "45: saved '(X) (Comment (5)/[25 Max])': '' where the window saved showed <any>",
+         "the current point of inputs 17 to 20 [...] and its comment (input 45) are appended to a list with \"Add Current "
+         "Non-Calibration Points  to Graphics and Table\". The list is drawn on the picture [...], saved with the case "
+         "file"},
+        // A view's own steps fill some of its inputs afresh as it opens: from the case
+        // read (a table's or an animation's total, the circles' radius step) or with
+        // their defaults (the units' sizes).
+        {"save walk", "MOT", "<any>", "graphics 1: 14: saved 14 'Radius': <any> where the window saved showed <any>",
+         "Every Graphics 1 run first sets the `Label`(14) caption to \"Radius\" and, in its end stage, to the radius of "
+         "the rearmost wheel's path, `SR` - `OffTrackingResult`, as `FormatDecimals` text"},
+        {"save walk", "TDM", "<any>", "tables panel: 31: saved 31 'Total': <any> where the window saved showed <any>",
+         "Command 3 \"Time\": [...] 2. Total := the larger of the two units' `UnitValues.Time` [...]. `Label(31)` := Str(T) "
+         "without its leading blank"},
+        {"save walk", "TDM", "<any>", "graphics panel: 33: saved 33 'Total': <any> where the window saved showed <any>",
+         "3. Caption of `Label(33)` := caption of `Label9` (the default total); `Label_Click(33)`."},
+        {"save walk", "TDM", "<any>", "animation panel, 360: 34: saved 34 'Total': <any> where the window saved showed <any>",
+         "5. When Val(caption of `Label(34)`) ≠ D: caption of `Label(34)` := caption of `Label12`"},
+        {"save walk", "TDM", "<any>",
+         "animation panel, 360: <any>: saved <any> 'Unit <any> Size (1 - 5)': '4' where the window saved showed <any>",
+         "7. Defaults: [...] An empty `Label(19)` or `Label(20)` gets \"4\"."},
+        {"save walk", "VSI", "<any>", "key frame: 0: saved 0 'KeyFrame': '' where the window saved showed <any>",
+         "The starting key frame (input 0) is not stored."},
+        {"save walk", "LMO", "<any>", "barrier data: <any>: saved <any> 'EBSpeed <any>': '' where the window saved showed <any>",
+         "The case file of the window `frmLM` keeps one linear momentum case: the angle frame, the approach angles, the "
+         "fragment options, the departure data of all eight exit vehicles, the motion-analysis and crush vehicle file "
+         "names, the iteration grid, the delta-V bounds, the uncertainty settings and the known speed of unit 2."},
+        // What the case file does not keep comes back as a fresh window shows it: the
+        // display settings of the animation (with their defaults), the inline options,
+        // the motion analysis' tilt, the multiple events' table interval, the simulation
+        // calculators and scene boxes (a copy of the cards until Transfer), its
+        // animation's fit (a project file of its own) and its graph's time limit (a
+        // slider of the view), the deceleration's slow-motion
+        // choices (with their defaults), the PDOF window's delta-V entry and the path
+        // intrusion's threshold input (its design caption).
+        {"save walk", "LMO", "<any>", "animation settings: <any>: saved <any> where the window saved showed <any>",
+         LinearMomentumFileKeepsNoDisplayOption},
+        {"save walk", "LMO", "<any>", "inline options: <any>: saved <any> where the window saved showed <any>",
+         LinearMomentumFileKeepsNoDisplayOption},
+        {"save walk", "MAN", "<any>", "animation options: 16: saved 16 'Tilt of the Z axis': '' where the window saved showed <any>",
+         "The motion-analysis file (`MotionAnalysisFile`, extension \".spn\") keeps one case of the motion-analysis "
+         "window: the common inputs, the inputs of every phase, three results of the computation and the airborne flags. "
+         "[...] | 16 | tilt of the Z axis (Animation Options) | `Frame(8)` | `TiltText` when \"Accept\" is pressed [...] "
+         "| caption only | not refreshed |"},
+        {"save walk", "TD3", "<any>", "table settings: 0: saved 0 'Interval': '' where the window saved showed <any>",
+         EventsFileKeepsEventsAlone},
+        {"save walk", "TDS", "<any>", "table settings: 0: saved 0 'Interval': '' where the window saved showed <any>",
+         EventsFileKeepsEventsAlone},
+        {"save walk", "SI5", "<any>", "calculators: <any>: saved <any> where the window saved showed <any>",
+         "Open (0 and 1): `TireCalcVehicle` := index; [...] copy the texts of card fields 47 + 4v to 50 + 4v into "
+         "`Label26(1)` to `Label26(4)` [...] The panel's labels are a scratch copy: nothing reaches the card before "
+         "Transfer."},
+        {"save walk", "SI5", "<any>", "scene: <any>: saved <any> where the window saved showed <any>",
+         "`ScenePositions` | 16 Doubles | the scene image: see the next table; filled from the cards by "
+         "`LoadScenePositions` [...], changed by the label drags [...], the position boxes [...] and the nudge buttons "
+         "[...], copied back into the cards by \"Transfer\""},
+        {"save walk", "SI5", "<any>", "animation view: <any>: saved <any> where the window saved showed <any>",
+         "The two buttons `Command11(1)` \"Load Project File\" (tool tip \"Loads Saved Settings for the Project\") and "
+         "`Command11(2)` \"Save Project File\" (tool tip \"Saves Settings for the Project\") on the animation picture "
+         "`Picture2` keep these settings of a project in a small text file with the extension \".sas\", the animation "
+         "settings file"},
+        {"save walk", "SI5", "<any>", "damage view: <any>: saved <any> 'Time limit (intervals)': <any>",
+         "| `Slider3` | | under `Picture1`: the graph's time limit [...] and the zoom of the exemplar and SMAC views |"},
+        {"save walk", "TDD", "<any>", "slow-motion choices: <any>: saved <any> where the window saved showed <any>",
+         "The slots 10 to 12 are not the labels `Label(10)` to `Label(12)`: those three are the slow-motion inputs of "
+         "`Frame(9)` and keep their values only as caption text [...] For index 13, 14 or 15, fill the empty slow-motion "
+         "inputs with defaults: an empty `Label(10)` gets `frmTDDec.EventTime` and an empty `Label(11)` gets "
+         "`SolvedResults.StopDistance` [...]; an empty `Label(12)` gets \"1\"."},
+        {"save walk", "PFL", "<any>", "delta-V entry: <any>: saved <any> where the window saved showed <any>",
+         "Not stored: the three delta-V inputs of the \"DeltaV Computation Inputs\" frame (`Label(13)` to `Label(15)`), "
+         "the vehicle choice `Check2(1)`/`Check2(2)`, [...] and every output."},
+        {"save walk", "PIA", "<any>",
+         "twilight distance: 16: saved 16 'Illumination Threshold': 'Other' where the window saved showed <any>",
+         ThresholdInputIsItsCaption},
+        {"save walk", "PIN", "<any>",
+         "twilight distance: 16: saved 16 'Illumination Threshold': 'Other' where the window saved showed <any>",
+         ThresholdInputIsItsCaption},
+
         // Alpha that holds no number computes with 0.05 and says so for as long as its text
         // stands; the case holds the 0.05 it computes with, as an emptied alpha does.
         {"save walk", "RMC", "12,5", "0: saved 0 'Alpha': '0.05' where the window saved showed '12,5' (no number)",
@@ -440,6 +624,38 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
         {"edit box", "YAW", "2", "key <any> changes 1 (<any>", RadiusOrChord},
         {"edit box", "YAW", "3", "key <any> changes 1 (<any>", RadiusOrChord},
 
+        // A right angle's tangent is shown as a word, which the sweeps would take for a
+        // number gone wrong.
+        {"robustness", "TRI", "<any>", "<any>: Tan:  Infinity", RightAngleTangent},
+        {"impossible input", "TRI", "<any>", "<any>: not finite shows 'Tan: Infinity'", RightAngleTangent},
+
+        // Every command of these windows first puts the window back on its inputs, so
+        // the Open, answered or not, closes the formula panel (and in the deceleration
+        // window brings back the uncertainty options the iteration rows hide); only the
+        // Open's file, read or refused, is the Open's own.
+        {"open walk", "TDD", "formulae: Open .TDD File, <any>", "panel Formulae 'on show' became 'hidden'",
+         DecelerationCommandsBegin},
+        {"open walk", "TDD", "Iteration/FD menu, <any> row: Open .TDD File, <any>",
+         "QRadioButton#<any> '' became '<any> [K: <any>]'", DecelerationCommandsBegin},
+        {"open walk", "TDD", "Iteration/FD menu, <any> row: Open .TDD File, <any>", "QLabel#<any> '' became 'Minimum'",
+         DecelerationCommandsBegin},
+        {"open walk", "TDD", "Iteration/FD menu, <any> row: Open .TDD File, <any>", "QLabel#<any> '' became 'Maximum'",
+         DecelerationCommandsBegin},
+        {"open walk", "TDD", "Iteration/FD menu, <any> row: Open .TDD File, <any>", "QLabel#<any> '' became 'Interval'",
+         DecelerationCommandsBegin},
+        {"open walk", "TDA", "formulae: Open .TDA File, <any>", "panel Formulae 'on show' became 'hidden'",
+         "Every command (`frmTDAcc.Command_Click`(index)) begins the same way; from the first step on a failing step "
+         "is skipped: [...] 3. If the formula frame `FrameF` is visible, hide it, and if index is 10 (\"Formulae*\") "
+         "stop here"},
+        {"open walk", "TCB", "formulae: Open .TCB File, <any>", "panel Formulae 'on show' became 'hidden'",
+         "A. Every `Command_Click` first hides the inline editor `TextS`; for an index above 3 other than 13 it also "
+         "hides the formula panel `FrameF`."},
+        // The recorded-speed window draws its graph again after its Open, whatever the
+        // Open's file did.
+        {"open walk", "EDM", "<any>: Open .EDM File, <any>", "molvane::PictureBox '' became 'drawn <any>'",
+         "when `CaseFileName` is then not empty, `LoadEdmFile` (open) or `SaveEdmFile` (save) runs [...]; then the "
+         "dialog is unloaded, the current folder is set back to `ProgramFolder` and the graphs are redrawn"},
+
         // The factor window's command bar stands in the right column below the room of the
         // menu and formula panels, which share one place and never show together, with
         // nothing above it while neither shows: drawn up into the empty room, the bar and
@@ -474,7 +690,7 @@ inline const IntendedBehaviour* IntendedFinding(const char* walk, const std::str
     const auto& v = IntendedBehaviours();
     const auto it = std::find_if(v.begin(), v.end(), [&](const IntendedBehaviour& b) {
         return std::string(b.walk) == walk && window == b.window &&
-               (where == b.where || std::string(b.where) == "<any>") &&
+               MatchesFinding(QString::fromStdString(where), QString::fromUtf8(b.where)) &&
                (!b.found || MatchesFinding(found, QString::fromUtf8(b.found)));
     });
     return it == v.end() ? nullptr : &*it;

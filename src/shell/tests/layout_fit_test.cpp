@@ -522,7 +522,7 @@ void TypeTheLongestReason(Form* form, test::ScriptedPrompter& prompter) {
     for (int i : form->Label.indices()) {
         if (form->isUnloaded()) break;
         ValueLabel* l = form->Label(i);
-        if (!l || !l->isVisibleTo(form) || !l->isEnabled() || l->property("freeText").toBool()) continue;
+        if (!l || !l->isVisibleTo(form) || !l->isEnabled() || form->bindings().takesWords(i)) continue;
         test::TypeOver(*form, i, QStringLiteral("abc"));
     }
     test::SettleLayouts();
@@ -827,8 +827,7 @@ QStringList EachReasonOffences(const QString& tag, Form* form, QWidget* frame, t
     for (int i : form->Label.indices()) {
         if (form->isUnloaded()) break;
         ValueLabel* input = form->Label(i);
-        if (!input || !input->isVisibleTo(form) || !input->isEnabled() || input->property("freeText").toBool())
-            continue;
+        if (!input || !input->isVisibleTo(form) || !input->isEnabled() || form->bindings().takesWords(i)) continue;
         const QString back = input->caption();
         for (const char* typed : {"-1", "0", "1e308", "12,5"}) {
             test::TypeOver(*form, i, QString::fromLatin1(typed));

@@ -14,6 +14,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <cerrno>
@@ -27,6 +28,7 @@
 #include "core/module_registry.h"
 #include "forms/form.h"
 #include "forms/value_label.h"
+#include "intended_behaviour.h"
 #include "registered_windows.h"
 #include "shell/config_window.h"
 #include "support/key_typing.h"
@@ -45,9 +47,10 @@ QStringList NastyTexts() {
             "&HFFFF"};
 }
 
-// Texts on show in `w` that carry "nan" or "inf" as a number, leaving out what the
-// user typed (the input being edited and the edit box).
-QStringList BrokenTexts(QWidget* w, const QWidget* typedInto) {
+// Texts on show in `w` (of the window `tag`, where it is one) that carry "nan" or
+// "inf" as a number, leaving out what the user typed (the input being edited and the
+// edit box) and a word the window shows by design (intended_behaviour.h).
+QStringList BrokenTexts(QWidget* w, const QWidget* typedInto, const QString& tag = {}) {
     QStringList out;
     const auto* form = qobject_cast<const Form*>(w);
     // Whether a broken-looking text is the user's own word rather than a number.
@@ -55,18 +58,23 @@ QStringList BrokenTexts(QWidget* w, const QWidget* typedInto) {
         if (c == typedInto || (form && typedInto && c == form->TextS)) return true;
         // Free text (a name on the order form) echoed as typed is the user's own word.
         if (form && typedInto && form->TextS && text == form->TextS->text()) return true;
-        // So is a control marked as free text (a vehicle description read from its
-        // file), and the edit box while it edits one.
-        if (c->property("freeText").toBool()) return true;
+        // So is the text of an input that takes words (a vehicle description read from
+        // its file), and the edit box while it edits one; and the text of a combo box
+        // typed into (a variable's description).
+        if (const auto* box = qobject_cast<const QComboBox*>(c->parentWidget()); box && box->isEditable()) return true;
+        if (test::IntendedFinding("robustness", tag.toStdString(), {}, c->objectName() + QStringLiteral(": ") + text))
+            return true;
         // An input that keeps showing a word typed into it as no number, with its
         // reason (the input the window edits in place of the one clicked), and a label
         // that echoes that input's caption, show the user's word.
         if (form)
             for (int i : form->Label.indices())
                 if (!form->bindings().inputNote(i).isEmpty() && form->Label(i)->caption() == text) return true;
-        if (form && c == form->TextS)
+        if (form)
             for (int i : form->Label.indices())
-                if (form->Label(i)->property("freeText").toBool() && form->Label(i)->caption() == text) return true;
+                if (form->bindings().takesWords(i) && (c == form->Label(i) || c == form->TextS) &&
+                    form->Label(i)->caption() == text)
+                    return true;
         return false;
     };
     // The sweeps check every text on show after every input they type: the cheap test
@@ -102,7 +110,7 @@ protected:
                 ASSERT_TRUE(guard) << tag.toStdString() << " closed on typing into " << i;
                 form->refresh();
                 ASSERT_TRUE(guard);
-                const QStringList broken = BrokenTexts(form, form->Label(i));
+                const QStringList broken = BrokenTexts(form, form->Label(i), tag);
                 EXPECT_TRUE(broken.isEmpty())
                     << tag.toStdString() << " input " << i << " typed \"" << text.left(20).toStdString()
                     << "\": " << broken.join(" | ").toStdString();
@@ -134,12 +142,12 @@ protected:
             b->click();
             QApplication::processEvents();
             if (w) {
-                const QStringList broken = BrokenTexts(w, nullptr);
+                const QStringList broken = BrokenTexts(w, nullptr, m.tag);
                 EXPECT_TRUE(broken.isEmpty()) << what << ": " << broken.join(" | ").toStdString();
             }
             for (QWidget* t : QApplication::topLevelWidgets())
                 if (t != w && t->isVisible()) {
-                    const QStringList broken = BrokenTexts(t, nullptr);
+                    const QStringList broken = BrokenTexts(t, nullptr, m.tag);
                     EXPECT_TRUE(broken.isEmpty()) << what << " opened " << t->metaObject()->className() << ": "
                                                   << broken.join(" | ").toStdString();
                     t->close();
@@ -190,7 +198,7 @@ TEST_F(RobustnessTest, NumberTooLargeToHoldStandsAsTypedWithItsReason) {
             EXPECT_EQ(form->Label(1)->caption(), big) << tag.toStdString() << " " << big.left(8).toStdString();
             EXPECT_EQ(form->TextS->text(), big);
             EXPECT_EQ(form->bindings().inputNote(1), Bindings::TooLargeNotTaken()) << tag.toStdString();
-            EXPECT_TRUE(BrokenTexts(form, nullptr).isEmpty()) << tag.toStdString();
+            EXPECT_TRUE(BrokenTexts(form, nullptr, tag).isEmpty()) << tag.toStdString();
         }
         w->close();
         closeStrayWindows();
@@ -297,7 +305,8 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             writeFile("bad." + ext, k.bytes);
             form->loadCase(path("bad." + ext));
             ASSERT_TRUE(w);
-            EXPECT_TRUE(BrokenTexts(form, nullptr).isEmpty()) << BrokenTexts(form, nullptr).join(" | ").toStdString();
+            EXPECT_TRUE(BrokenTexts(form, nullptr, m.tag).isEmpty())
+                << BrokenTexts(form, nullptr, m.tag).join(" | ").toStdString();
             EXPECT_EQ(readFile("bad." + ext), k.bytes) << "a file opened by name is only read";
             // Saving afterwards works, and what it wrote loads again.
             EXPECT_TRUE(form->saveCase(path("again." + ext)));
@@ -348,7 +357,8 @@ TEST_F(RobustnessTest, AnUnreadableLastCaseIsKeptAndNeverSavedOver) {
                 const size_t asked = answers->shown.size();
                 QPointer<QWidget> w = make(m);
                 ASSERT_TRUE(w);
-                EXPECT_TRUE(BrokenTexts(w, nullptr).isEmpty()) << BrokenTexts(w, nullptr).join(" | ").toStdString();
+                EXPECT_TRUE(BrokenTexts(w, nullptr, m.tag).isEmpty())
+                    << BrokenTexts(w, nullptr, m.tag).join(" | ").toStdString();
                 // A file the window takes values from stays for the close to save over; one
                 // it cannot read moves aside as it is read. Which the doubtful ones are
                 // depends on the window's layout; the others hold no case of any window

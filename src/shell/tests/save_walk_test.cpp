@@ -4,7 +4,8 @@
 // in a fresh window (through that window's own Open, or by AutoLoad), shows in every
 // input of the binding table what the first window showed: the same number, or not
 // given where the input held a text that is no number; or the Save (the close) said
-// why it wrote nothing.
+// why it wrote nothing. Where "12e" stands in an input whose file has no blank for it,
+// Save writes nothing.
 //  - After each way the typing walk types a case (typing_ways_test.cpp: key by key,
 //    pasted, in reverse order, on the number pad, over a first value, with a Backspace
 //    in the middle), into a fresh window each time: saved, then closed.
@@ -20,12 +21,16 @@
 //    input) takes "12e", "-5" and is emptied, key by key, over the case typed with
 //    that view shown: each saved and read in a fresh window brought to the same view
 //    (the view shown before its Open; where the Open takes it back, the window paged on
-//    with its "Next" command as a user pages; a view that only its own steps bring
-//    back, which type over the case read, is not compared), and the input typed over
-//    compared alone. These three texts alone, and no close, as the texts that find what
-//    the other views hold: every text over every view's inputs costs the walk minutes.
+//    with its "Next" command as a user pages, else the view shown again by its own
+//    steps where they leave the case read as it was; a view whose steps type over the
+//    case read is not compared), and the input typed over compared alone. These three texts alone, and no close, as the
+//    texts that find what the other views hold: every text over every view's inputs costs the walk minutes.
 //  - For the windows whose runs are given a file of their own (the simulation's engine
 //    deck, the air brakes' finished segment), that file as well.
+//  - Each input that takes a text (a text row, or one TextInputsNotYetRows names), in
+//    the view where it first shows, takes "car.crs" and "A B" key by key, left with
+//    Enter: it shows the words as typed and says nothing of them, and a fresh window
+//    that reads the file Save wrote shows them (the typical case only).
 // Each again over the window's second case (second_cases.h). A fresh window that reads
 // the same bytes shows the same, so each content is read once.
 //
@@ -67,6 +72,7 @@
 #include "second_cases.h"
 #include "steering_inputs.h"
 #include "support/checkout_paths.h"
+#include "support/form_access.h"
 #include "support/key_typing.h"
 
 namespace molvane {
@@ -93,6 +99,27 @@ const std::vector<QString>& ViewTexts() {
     static const std::vector<QString> texts = {QStringLiteral("12e"), QStringLiteral("-5"), QString()};
     return texts;
 }
+// The words typed into each input that takes a text: a file name, and words with a
+// blank between.
+const std::vector<QString>& Words() {
+    static const std::vector<QString> words = {QStringLiteral("car.crs"), QStringLiteral("A B")};
+    return words;
+}
+const QString WordsWay = QStringLiteral("words ");
+
+// The inputs a window's design gives a text (a file name, a comment, a title, a name)
+// whose row does not yet say it takes words (bindText): each is tried as a text row
+// is. Once its row takes words its line goes, so the list only shrinks.
+struct TextInputNotYetARow {
+    const char* window;
+    int index;
+};
+const std::vector<TextInputNotYetARow>& TextInputsNotYetRows() {
+    // The "Scale (Crush .CRS) Vehicle" file names of linear momentum's two units.
+    static const std::vector<TextInputNotYetARow> inputs = {{"LMO", 26}, {"LMO", 27}};
+    return inputs;
+}
+
 const QString Pasted = QStringLiteral("pasted ");
 const QString Emptied = QStringLiteral("emptied");
 // The way a text is tried under, as the known faults name it.
@@ -264,7 +291,10 @@ protected:
     // to that view before its Open, as a user on that view opens the file; where the
     // Open takes it out of the view (the inputs of `inView` no longer show under their
     // names), it is paged on with its "Next" command; where that does not bring the
-    // view back, nothing is read (null, and no fault).
+    // view back, the view is shown again by its own steps, and read where those steps
+    // leave the case read as it was (the window saves the same bytes before and after
+    // them; later reads in that view show it after the Open alone); else nothing is
+    // read (null, and no fault).
     std::optional<Captions> readBack(const QByteArray& bytes, QStringList& faults, int view = -1,
                                      const ShownRows* inView = nullptr) {
         const auto key = std::make_pair(view, bytes);
@@ -287,7 +317,13 @@ protected:
         form = qobject_cast<Form*>(window.data());
         if (form) {
             showInputs();
-            if (view >= 0) showView(view);
+            // A view the walk has seen the Open leave, and no page bring back, is shown
+            // by its own steps after the Open alone: an Open that replaces the case and
+            // leaves the view shows nothing of what was on show before it, and showing
+            // a large view twice for each of its cells (the wheel table's hundreds)
+            // would double the walk's time.
+            const bool shownAfter = view >= 0 && inView && viewsShownAfterTheOpen_.count(view);
+            if (view >= 0 && !shownAfter) showView(view);
             files->answers = {file};
             answers->sinceReset = 0;
             if (QAbstractButton* open = FileCommand(*form, QStringLiteral("Open")))
@@ -295,9 +331,12 @@ protected:
             else
                 faults << QStringLiteral("no Open command");
             files->answers.clear();
-            // A view the Open left and no page brings back is one the window shows only
-            // by the view's own steps, which type over the case read: nothing to compare.
-            if (window && (view < 0 || !inView || showsInputs(*inView) || pageTo(*inView))) out = captionsNow();
+            bool shown = window && (view < 0 || !inView || (!shownAfter && (showsInputs(*inView) || pageTo(*inView))));
+            if (window && !shown) {
+                viewsShownAfterTheOpen_.insert(view);
+                shown = showAgain(view, *inView);
+            }
+            if (shown) out = captionsNow();
         } else {
             faults << QStringLiteral("no window to open the file in");
         }
@@ -309,6 +348,21 @@ protected:
         else
             unread_.insert(key);
         return out;
+    }
+
+    // Shows view `view` again by its own steps in the window open, which read a case:
+    // whether each input of `rows` shows under its name after them, and the steps left
+    // the case read as it was (the window saves the same bytes before and after them;
+    // steps that type over the case, or a file that differs at each write, read none).
+    bool showAgain(int view, const ShownRows& rows) {
+        // Both under one name: a file may name itself.
+        QStringList ignored;
+        const QString file = path(QStringLiteral("view.") + module->extensions.value(0));
+        const QByteArray read = saveThroughCommand(ignored, file);
+        if (read.isNull() || !showView(view)) return false;
+        const QByteArray shown = saveThroughCommand(ignored, file);
+        QFile::remove(file);
+        return window && read == shown && showsInputs(rows);
     }
 
     // The window on show saved through its Save command under `file`: the bytes written
@@ -352,12 +406,17 @@ protected:
     // window's Open and compared with the window, which stays open. What went wrong,
     // else nothing.
     // With `view`, the fresh window is brought to that view of the window's (readBack).
-    // With `only`, that input alone is compared.
-    QStringList saveAndReopen(int view = -1, int only = -1) {
+    // With `only`, that input alone is compared. With `refusing`, an input that holds a
+    // text that is no number where its file has no blank: Save must write nothing.
+    QStringList saveAndReopen(int view = -1, int only = -1, int refusing = -1) {
         ShownRows shown = shownRows();
         if (only >= 0) std::erase_if(shown, [&](const auto& r) { return r.first != only; });
         QStringList faults;
         const QByteArray bytes = saveThroughCommand(faults, savedFile());
+        if (refusing >= 0 && !bytes.isNull())
+            faults << QStringLiteral(
+                          "Save wrote the file while %1 holds %2, no number, for which its file has no blank")
+                          .arg(Quoted(form->bindings().inputName(refusing)), Quoted(form->Label(refusing)->caption()));
         if (!bytes.isNull()) faults << readAndCompare(bytes, shown, view);
         return faults;
     }
@@ -589,9 +648,13 @@ protected:
                         list << QStringLiteral("%1%2: the window closed").arg(lead).arg(input);
                         return;
                     }
+                    // A text that holds no number where the file has no blank for it has no
+                    // place in the file: Save refuses.
+                    const bool refuses = text == Texts().front() && form->bindings().holdsTextThatIsNoNumber(input) &&
+                                         !test::FileHasBlankFor(*form, input);
                     // In another view, the input typed over is compared alone: the other
                     // inputs of a view are menus' settings the case file may not keep.
-                    QStringList found = saveAndReopen(view, view < 0 ? -1 : input);
+                    QStringList found = saveAndReopen(view, view < 0 ? -1 : input, refuses ? input : -1);
                     // The close with AutoSave is walked in the view the window opens in.
                     if (view < 0 && !pasted && text == Texts().front()) {
                         const QStringList closed = closeAndAutoLoad();
@@ -651,6 +714,77 @@ protected:
                                      << fixed.join(u'\n').toStdString();
     }
 
+    // Whether input `i` of the window open takes a text: its row says so, or its design
+    // gives it one (TextInputsNotYetRows).
+    bool takesText(int i) const {
+        return form->bindings().takesWords(i) ||
+               std::any_of(
+                   TextInputsNotYetRows().begin(), TextInputsNotYetRows().end(),
+                   [&](const TextInputNotYetARow& t) { return tag == QLatin1String(t.window) && t.index == i; });
+    }
+
+    // Each word of Words() typed key by key into each input that takes a text, in the
+    // view where it first shows (none: as the window opens, then each view of its
+    // layoutViews()), over the case `typed`, and left with Enter: the input shows the
+    // words, says nothing of them, and Save writes a file that a fresh window brought to
+    // that view shows them in. Each fault under "words " and the text.
+    void walkWords(const TypedCase& typed, std::map<QString, QStringList>& faults) {
+        for (const QString& words : Words()) faults[WordsWay + words];
+        if (!openTyped(typed)) return;
+        // A window without an input that takes a text has nothing to walk.
+        const std::vector<int> indices = form->Label.indices();
+        if (std::none_of(indices.begin(), indices.end(), [&](int i) { return takesText(i); })) return closeWindow();
+        const size_t views = form->layoutViews().size();
+        std::set<int> walked;
+        for (int view = -1; view < int(views); ++view) {
+            if (!form && !openTyped(typed)) return;
+            if (view >= 0 && !showView(view)) {
+                closeWindow();
+                continue;
+            }
+            const QString lead = view < 0 ? QString() : form->layoutViews()[size_t(view)].name + QStringLiteral(": ");
+            std::vector<int> inputs;
+            for (int i : form->Label.indices())
+                if (const ValueLabel* l = form->Label(i);
+                    l && l->isVisibleTo(form) && l->isEnabled() && takesText(i) && walked.insert(i).second)
+                    inputs.push_back(i);
+            for (int input : inputs)
+                for (const QString& words : Words()) {
+                    if (!form && !openInView(typed, view)) return;
+                    for (const QString& f : wordsThroughSave(input, words, view))
+                        faults[WordsWay + words] << QStringLiteral("%1%2: %3").arg(lead).arg(input).arg(f);
+                }
+            closeWindow();
+        }
+    }
+
+    // `words` typed into input `input` of the window open, in view `view`, saved and
+    // read again: what went wrong, else nothing.
+    QStringList wordsThroughSave(int input, const QString& words, int view) {
+        const QString name = Quoted(form->bindings().inputName(input));
+        form->Label_Click(input);
+        if (form->editLabelIndex() != input) return {QStringLiteral("a click on %1 edits another input").arg(name)};
+        typeOverAndEnter(input, words);
+        if (!window) return {QStringLiteral("the window closed")};
+        QStringList faults;
+        const QString shown = form->Label(input)->caption();
+        if (shown != words) faults << QStringLiteral("%1 shows %2").arg(name, Quoted(shown));
+        if (const QString said = form->bindings().inputNote(input); !said.isEmpty())
+            faults << QStringLiteral("%1 says %2").arg(name, Quoted(said));
+        const QByteArray bytes = saveThroughCommand(faults, savedFile());
+        if (bytes.isNull()) return faults;
+        ShownRows rows;
+        rows[input] = {form->bindings().inputName(input), shown, {}, false, false};
+        if (const std::optional<Captions> read = readBack(bytes, faults, view, &rows)) {
+            const auto at = read->find(input);
+            const QString again = at == read->end() ? QString() : at->second;
+            if (again != words)
+                faults << QStringLiteral("saved %1: %2 where the window saved showed %3")
+                              .arg(name, Quoted(again), Quoted(words));
+        }
+        return faults;
+    }
+
     // Whether the window saves its case through a Save command of its own.
     bool savesItsCase() {
         if (!openFresh(false)) return false;
@@ -664,6 +798,7 @@ protected:
     // What a fresh window showed of each content read, in each view.
     std::map<std::pair<int, QByteArray>, Captions> readBack_;
     std::set<std::pair<int, QByteArray>> unread_;  // the same, where the window could not show it
+    std::set<int> viewsShownAfterTheOpen_;         // see readBack
 };
 
 TEST_P(SaveWalk, WhatTheWindowShowsIsWhatItsFileHolds) {
@@ -684,6 +819,25 @@ TEST_P(SaveWalk, TheSecondCaseIsWhatItsFileHolds) {
     walkCase(second->second, SecondCase);
 }
 
+// Words typed into an input that takes a text stand as typed, say nothing and come back
+// through Save in a fresh window.
+TEST_P(SaveWalk, ATextInputKeepsItsWordsThroughSave) {
+    ASSERT_NE(module, nullptr);
+    if (!savesItsCase()) GTEST_SKIP() << GetParam() << " saves no case through a command of its own";
+    ASSERT_TRUE(open(*module)) << GetParam() << " is no form: list it with the windows left out";
+    const TypedCase typed = walkedCase();
+    // A listed input whose row takes words now is walked as a text row: its line goes.
+    for (const TextInputNotYetARow& t : TextInputsNotYetRows()) {
+        if (tag != QLatin1String(t.window)) continue;
+        EXPECT_FALSE(form->bindings().takesWords(t.index))
+            << t.window << " " << t.index << " is a text row now: delete its line from TextInputsNotYetRows";
+    }
+    closeWindow();
+    std::map<QString, QStringList> faults;
+    walkWords(typed, faults);
+    compareWithKnown(faults);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, SaveWalk, ::testing::ValuesIn(test::WalkedWindowTags()),
                          test::WindowTestName);
 
@@ -698,6 +852,7 @@ TEST(SaveWalkKnownFaults, NameWalkedWindowsAndWays) {
         const QString text = way.startsWith(Pasted) ? way.mid(Pasted.size()) : way;
         const bool tried =
             way == test::KeyByKey || way == QLatin1String("run") ||
+            std::any_of(Words().begin(), Words().end(), [&](const QString& w) { return way == WordsWay + w; }) ||
             std::find(test::OtherWays().begin(), test::OtherWays().end(), way) != test::OtherWays().end() ||
             std::any_of(Texts().begin(), Texts().end(), [&](const QString& t) { return WayOf(t) == text; });
         EXPECT_TRUE(tried) << k.window << " \"" << k.way << "\": no such way is tried";

@@ -298,8 +298,6 @@ void frmSMAC::buildOptionPages(QWidget* p) {
         bindings().nameInput(v2, QStringLiteral("V2 ") + (name.isEmpty() ? caption : name));
     };
     pairRow(dmg, 87, 96, QStringLiteral("Collision Damage Classification (See Help files)"));
-    // The damage codes are words ("12FDEW3"), never read as numbers.
-    for (int i : {CdcField1, CdcField2}) Label(i)->setProperty("freeText", true);
     pairRow(dmg, 88, 97, QStringLiteral("Length/Width of Damage region"));
     pairRow(dmg, 89, 98, QStringLiteral("Offset from CG (left or rearward = negative)"));
     for (int k = 0; k < 6; ++k) pairRow(dmg, 90 + k, 99 + k, QStringLiteral("C%1").arg(k + 1));

@@ -178,9 +178,7 @@ void frmSMAC::buildCommandBar(QWidget* p) {
     // other commands stay where a second click on the same spot expects them.
     KeepRoomWhenHidden(run);
     strip.button(Command, cmd::Bitmap, QStringLiteral("Bitmap"));
-    const InputRow subtitle =
-        strip.input(Label, SubtitleInput, QStringLiteral("Subtitle"), {}, QStringLiteral("The deck's subtitle"));
-    subtitle.value->setProperty("freeText", true);
+    strip.input(Label, SubtitleInput, QStringLiteral("Subtitle"), {}, QStringLiteral("The deck's subtitle"));
     Check10 = new QCheckBox(ThinningCaption, p);
     strip.span(Check10);
 }

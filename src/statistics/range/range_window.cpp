@@ -104,8 +104,6 @@ void frmRMC::build() {
     data.text(QStringLiteral("Variable Description"));
     Combo1 = new QComboBox;
     Combo1->setEditable(true);
-    Combo1->setProperty("freeText", true);
-    Combo1->lineEdit()->setProperty("freeText", true);
     Combo1->setMinimumContentsLength(18);
     data.span(Combo1);
     connect(Combo1, &QComboBox::editTextChanged, this, [this](const QString& text) { Case.description = text; });

@@ -188,8 +188,6 @@ void frmTriangle::build() {
                 g->addWidget(LabelA.add(b.first + k, new QLabel(f)), k + 1, col);
                 bindings().bindOutput(LabelA, b.first + k, b.angle, AngleRowFormats[k]);
             }
-            // The tangent of a right angle is shown as the word "Infinity", on purpose.
-            LabelA(b.first + TangentRow)->setProperty("freeText", true);
             ++col;
         }
         return f;

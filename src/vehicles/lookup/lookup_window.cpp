@@ -276,7 +276,7 @@ void frmDAZ::buildOrderForm(QWidget* frame) {
         field->setBackColor(Qt::white);
         if (IsPaymentSecretField(i)) {
             // Never typed into the program, kept or printed: the user writes it by hand.
-            field->setProperty("freeText", true);
+            bindings().bindText(i, {[] { return QString(); }, [](const QString&) {}});
             field->setEnabled(false);
             field->setToolTip(QStringLiteral("Write this by hand on the printed form"));
         } else {
