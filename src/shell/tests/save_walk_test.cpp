@@ -115,8 +115,7 @@ struct TextInputNotYetARow {
     int index;
 };
 const std::vector<TextInputNotYetARow>& TextInputsNotYetRows() {
-    // The "Scale (Crush .CRS) Vehicle" file names of linear momentum's two units.
-    static const std::vector<TextInputNotYetARow> inputs = {{"LMO", 26}, {"LMO", 27}};
+    static const std::vector<TextInputNotYetARow> inputs = {};
     return inputs;
 }
 
