@@ -11,6 +11,19 @@
 
 namespace molvane::rmc {
 
+namespace {
+
+// The marker most layouts write tells nothing of whose case a file is: the reading does.
+// A sender may write fewer values than it counts: a file that ends early is read as far
+// as it goes.
+[[maybe_unused]] const bool LayoutDeclared = DeclareCaseLayout(QStringLiteral("rmc"), {{}, [](CaseReader& r) {
+                                                                                           r.mayEndHere();
+                                                                                           ReadRangeFile(r);
+                                                                                           return QString();
+                                                                                       }});
+
+}  // namespace
+
 void WriteRangeFile(CaseWriter& w, const RangeCase& c) {
     w.numberLine(RangeFileMarker);
     w.textLine(c.description);

@@ -2,10 +2,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/case_file.h"
 
 namespace molvane::lck {
+
+namespace {
+
+// The file carries no marker: its first value is the wheelbase, and any value is one, so
+// only the reading tells a load check case from another file. One cut short is read as
+// far as it goes, the rest blank (the window says where it stopped).
+[[maybe_unused]] const bool LayoutsDeclared = [] {
+    for (const auto& [ext, vehicle] :
+         {std::pair{"lca", Vehicle::TractorTrailer}, std::pair{"lcb", Vehicle::StraightTruck}})
+        DeclareCaseLayout(QString::fromLatin1(ext), {{AnyFirstValue}, [v = vehicle](CaseReader& r) {
+                                                         r.mayEndHere();
+                                                         LoadCheckCase c;
+                                                         ReadLoadCheckFile(r, c, v);
+                                                         return QString();
+                                                     }});
+    return true;
+}();
+
+}  // namespace
 
 void ResetLoadCheckCase(LoadCheckCase& c) { c = LoadCheckCase{}; }
 
