@@ -482,6 +482,9 @@ private:
     void keepKeysInEditor(const QWidget* focused, const QFocusEvent* e);
     void watchKeys(QObject* o);
     void hookSubWindow();
+    // After a box the close put up over the window: the frame is told where the pointer
+    // is, so the next click on its close box closes (see form_front_and_close.cpp).
+    void frameFollowsPointer();
     void runLayOutForSize();
     // Lays the edit box over the input it edits again, wherever the layout moved it.
     void followEditedInput(QObject* moved);

@@ -433,6 +433,7 @@ bool Form::closeKeepsWhatItCannotSave() {
     if (answer == answer::Yes) {
         RunReported([&] { bringInputOnShow(unsaved.front()); });
         Label_Click(unsaved.front());
+        frameFollowsPointer();
         return false;
     }
     keepLastCase_ = true;
