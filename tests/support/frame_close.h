@@ -4,9 +4,11 @@
 // puts up, answered by a click on one of its buttons once it shows, so the box runs
 // its own loop over the frame as it does for the user.
 
-#include <QtCore/QPointer>
-#include <QtCore/QTimer>
+#include <QtCore/QEvent>
+#include <QtCore/QMetaObject>
+#include <QtCore/QObject>
 #include <QtGui/QCursor>
+#include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -29,33 +31,37 @@ inline QPoint CloseBoxOf(QMdiSubWindow& frame) {
     return frame.style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, &frame).center();
 }
 
-// The pointer goes onto the close box and clicks it; what the click starts then runs,
-// and what it leaves to the event loop, as in the moment before the user's next step.
+// The pointer goes onto the close box, where it is not there already (the frame sees
+// it come, as it sees a hand move the mouse), and clicks; what the click starts then
+// runs, and what it leaves to the event loop, as in the moment before the next step.
 inline void ClickCloseBox(QMdiSubWindow& frame) {
-    const QPoint box = CloseBoxOf(frame);
-    QCursor::setPos(frame.mapToGlobal(box));
-    QTest::mouseMove(&frame, box);
+    QTest::qWaitForWindowExposed(frame.window());
+    const QPoint box = CloseBoxOf(frame), global = frame.mapToGlobal(box);
+    if (QCursor::pos() != global) QTest::mouseMove(&frame, box);
     QTest::mouseClick(&frame, Qt::LeftButton, {}, box);
     QTest::qWait(50);
 }
 
-// While it lives, clicks `button` of each message box that comes up; `asked` counts them.
-class BoxAnswer {
+// While it lives, clicks `button` of each message box that comes up, as soon as the box
+// runs; `asked` counts them.
+class BoxAnswer : public QObject {
 public:
-    explicit BoxAnswer(QMessageBox::StandardButton button) {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this, button] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->button(button)) return;
-            ++asked;
-            box->button(button)->click();
-        });
-        timer_.start();
-    }
+    explicit BoxAnswer(QMessageBox::StandardButton button) : button_(button) { qApp->installEventFilter(this); }
+    ~BoxAnswer() override { qApp->removeEventFilter(this); }
     int asked = 0;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(watched) : nullptr;
+        if (box && box->button(button_)) {
+            ++asked;
+            QMetaObject::invokeMethod(box->button(button_), &QAbstractButton::click, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
 private:
-    QTimer timer_;
+    QMessageBox::StandardButton button_;
 };
 
 }  // namespace molvane::test
