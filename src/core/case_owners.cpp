@@ -13,13 +13,17 @@ QString CaseOwnerWords(const QString& ext) {
              : QStringLiteral("a \".%1\" file").arg(ext);
 }
 
-QString MarkerOfOtherCasesRefusal(const QString& fileName, const QStringList& exts, const QString& thisWindow) {
+QString CaseOwnersInWords(const QStringList& exts) {
     QStringList owners;
     for (const QString& ext : exts) owners << CaseOwnerWords(ext);
+    return JoinedInWords(owners, JoinedBy::Or);
+}
+
+QString MarkerOfOtherCasesRefusal(const QString& fileName, const QStringList& exts, const QString& thisWindow) {
     return QStringLiteral(
                "\"%1\" begins with the marker of a case of %2, not of %3, and was not opened.\r\r"
                "Files > Open opens a case in its own window.")
-        .arg(QFileInfo(fileName).fileName(), JoinedInWords(owners, JoinedBy::Or), thisWindow);
+        .arg(QFileInfo(fileName).fileName(), CaseOwnersInWords(exts), thisWindow);
 }
 
 }  // namespace molvane

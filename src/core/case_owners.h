@@ -10,6 +10,10 @@ namespace molvane {
 // or 'a ".tsz" file' where no registered window claims it.
 QString CaseOwnerWords(const QString& ext);
 
+// The windows of the layouts `exts`, one of them meant: "the Triangle window (TRI) or
+// the Weight Shift window (WST)".
+QString CaseOwnersInWords(const QStringList& exts);
+
 // An Open's refusal of the file `fileName` whose first value is the marker of cases of
 // the layouts `exts` (one of them is meant: "… of the Triangle window (TRI) or the
 // Weight Shift window (WST)") and not of `thisWindow` ("the Load Check A window").

@@ -85,12 +85,10 @@ QString NotWholeCase(const QString& name, const CaseFit& fit, const QStringList&
             break;
     }
     if (markerOwners.isEmpty()) return why;
-    QStringList owners;
-    for (const QString& ext : markerOwners) owners << CaseOwnerWords(ext);
     return why + QStringLiteral(
                      "\r\rIts first value is the marker of a case of %1: Files > Open opens a case in "
                      "its own window.")
-                     .arg(JoinedInWords(owners, JoinedBy::Or));
+                     .arg(CaseOwnersInWords(markerOwners));
 }
 
 }  // namespace

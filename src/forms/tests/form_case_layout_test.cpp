@@ -20,26 +20,33 @@ namespace {
 
 // Three numbers, the first the marker: the layout of the window below. A layout of
 // another window writes 2415 and five numbers.
-[[maybe_unused]] const bool Declared = DeclareCaseLayout(QStringLiteral("tly"), {{}, [](CaseReader& r) {
-                                                             double v = 0;
-                                                             for (int k = 0; k < 3; ++k) r.read(v);
-                                                             return QString();
-                                                         }}) &&
-                                       DeclareCaseLayout(QStringLiteral("tld"), {{AnyFirstValue}, [](CaseReader& r) {
-                                                             double v = 0;
-                                                             for (int k = 0; k < 3; ++k) r.read(v);
-                                                             return QString();
-                                                         }}) &&
-                                       DeclareCaseLayout(QStringLiteral("tlo"), {{{2415, 2415}}, [](CaseReader& r) {
-                                                             double v = 0;
-                                                             for (int k = 0; k < 5; ++k) r.read(v);
-                                                             return QString();
-                                                         }}) &&
+[[maybe_unused]] const bool Declared = DeclareCaseLayout(QStringLiteral("tly"), {{},
+                                                                                 [](CaseReader& r) {
+                                                                                     double v = 0;
+                                                                                     for (int k = 0; k < 3; ++k)
+                                                                                         r.read(v);
+                                                                                     return QString();
+                                                                                 }}) &&
+                                       DeclareCaseLayout(QStringLiteral("tld"), {{AnyFirstValue},
+                                                                                 [](CaseReader& r) {
+                                                                                     double v = 0;
+                                                                                     for (int k = 0; k < 3; ++k)
+                                                                                         r.read(v);
+                                                                                     return QString();
+                                                                                 }}) &&
+                                       DeclareCaseLayout(QStringLiteral("tlo"), {{{2415, 2415}},
+                                                                                 [](CaseReader& r) {
+                                                                                     double v = 0;
+                                                                                     for (int k = 0; k < 5; ++k)
+                                                                                         r.read(v);
+                                                                                     return QString();
+                                                                                 }}) &&
                                        DeclareCaseLayout(QStringLiteral("tlm"), {{{2403, 2403}}, [](CaseReader& r) {
-                                                             double v = 0;
-                                                             for (int k = 0; k < 3; ++k) r.read(v);
-                                                             return QString();
-                                                         }});
+                                                                                     double v = 0;
+                                                                                     for (int k = 0; k < 3; ++k)
+                                                                                         r.read(v);
+                                                                                     return QString();
+                                                                                 }});
 
 // A window with two inputs shown again at every re-display in the configured decimals,
 // so a load that reset and re-displayed the case would show "1.5000" for a typed 1.5.
@@ -100,7 +107,8 @@ TEST_F(FormCaseLayoutTest, AFileNotWhollyACaseChangesNothingOnShowAndSaysWhy) {
     } files[] = {
         {" 2000 \r\n 7 \r\n", "\"given.tly\" ends before a case of the Layout Test window does, and was not opened."},
         {" 2000 \r\n 7 \r\n 8 \r\n 9 \r\n", "\"given.tly\" holds more than a case of the Layout Test window"},
-        {" 2000 \r\n True \r\n False \r\n 2 \r\n", "\"given.tly\" holds a value where a case of the Layout Test window"},
+        {" 2000 \r\n True \r\n False \r\n 2 \r\n",
+         "\"given.tly\" holds a value where a case of the Layout Test window"},
         {" 2000 \r\n", "Nothing but its format number could be read from \"given.tly\"."},
     };
     for (const auto& f : files) {
@@ -130,8 +138,9 @@ TEST_F(FormCaseLayoutTest, WhoseCaseAFileIsGoesByTheReadingsAndTheMarkers) {
     EXPECT_TRUE(open(*data, QStringLiteral("own.tld"), " 2415 \r\n 7 \r\n 8 \r\n").isEmpty());
     EXPECT_EQ(data->Label(2)->caption(), QStringLiteral("8"));
     const QString theirs = open(*data, QStringLiteral("other.tld"), " 2415 \r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\n");
-    EXPECT_TRUE(theirs.startsWith(QStringLiteral("\"other.tld\" begins with the marker of a case of a \".tlo\" file, "
-                                                 "not of the Layout Test window, and was not opened.")))
+    EXPECT_TRUE(
+        theirs.startsWith(QStringLiteral("\"other.tld\" begins with the marker of a case of a \".tlo\" file, "
+                                         "not of the Layout Test window, and was not opened.")))
         << theirs.toStdString();
     EXPECT_EQ(data->Label(2)->caption(), QStringLiteral("8"));
 
