@@ -22,10 +22,11 @@ namespace {
 
 // A layout that writes 2005, as the kinetic energy's does: seventy-eight numbers.
 [[maybe_unused]] const bool Declared = DeclareCaseLayout(QStringLiteral("zke"), {{{2005, 2005}}, [](CaseReader& r) {
-                                                             double v = 0;
-                                                             for (int k = 0; k < 78; ++k) r.read(v);
-                                                             return QString();
-                                                         }});
+                                                                                     double v = 0;
+                                                                                     for (int k = 0; k < 78; ++k)
+                                                                                         r.read(v);
+                                                                                     return QString();
+                                                                                 }});
 
 class CaseMarkersTest : public test::MolvaneTest {
 protected:

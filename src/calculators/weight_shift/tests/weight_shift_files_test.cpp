@@ -22,10 +22,11 @@ namespace {
 
 // The kinetic-energy layout as it declares itself: 2005, seventy-eight numbers.
 [[maybe_unused]] const bool Declared = DeclareCaseLayout(QStringLiteral("zkw"), {{{2005, 2005}}, [](CaseReader& r) {
-                                                             double v = 0;
-                                                             for (int k = 0; k < 78; ++k) r.read(v);
-                                                             return QString();
-                                                         }});
+                                                                                     double v = 0;
+                                                                                     for (int k = 0; k < 78; ++k)
+                                                                                         r.read(v);
+                                                                                     return QString();
+                                                                                 }});
 
 QByteArray KineticEnergyCase() {
     QByteArray file(" 2005 \r\n 2 \r\n 3000 \r\n 100000       3000          .7            100           60 \r\n");

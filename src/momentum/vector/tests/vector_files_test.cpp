@@ -19,10 +19,11 @@ namespace {
 
 // A layout whose cases begin with 2003, thirty-one numbers long.
 [[maybe_unused]] const bool Declared = DeclareCaseLayout(QStringLiteral("zva"), {{{2003, 2003}}, [](CaseReader& r) {
-                                                             double v = 0;
-                                                             for (int k = 0; k < 31; ++k) r.read(v);
-                                                             return QString();
-                                                         }});
+                                                                                     double v = 0;
+                                                                                     for (int k = 0; k < 31; ++k)
+                                                                                         r.read(v);
+                                                                                     return QString();
+                                                                                 }});
 
 class VectorFilesTest : public test::MolvaneTest {};
 

@@ -28,10 +28,11 @@ namespace {
 
 // A layout that writes 2011, as the triangle's does: seven numbers.
 [[maybe_unused]] const bool Declared = DeclareCaseLayout(QStringLiteral("zmt"), {{{2011, 2011}}, [](CaseReader& r) {
-                                                             double v = 0;
-                                                             for (int k = 0; k < 7; ++k) r.read(v);
-                                                             return QString();
-                                                         }});
+                                                                                     double v = 0;
+                                                                                     for (int k = 0; k < 7; ++k)
+                                                                                         r.read(v);
+                                                                                     return QString();
+                                                                                 }});
 
 class MotionAnalysisFilesTest : public test::MolvaneTest {
 protected:

@@ -19,18 +19,13 @@ namespace {
 
 // The markers other windows' cases begin with, declared as those windows declare them,
 // each layout reading a case of its own length.
-[[maybe_unused]] const bool Declared = DeclareCaseLayout(QStringLiteral("zlm"), {{{1996, 1996},
-                                                                                  {2003, 2003},
-                                                                                  {2005, 2005},
-                                                                                  {2011, 2011},
-                                                                                  {2015, 2015},
-                                                                                  {2018, 2018}},
-                                                                                 [](CaseReader& r) {
-                                                                                     double v = 0;
-                                                                                     for (int k = 0; k < 7; ++k)
-                                                                                         r.read(v);
-                                                                                     return QString();
-                                                                                 }});
+[[maybe_unused]] const bool Declared = DeclareCaseLayout(
+    QStringLiteral("zlm"),
+    {{{1996, 1996}, {2003, 2003}, {2005, 2005}, {2011, 2011}, {2015, 2015}, {2018, 2018}}, [](CaseReader& r) {
+         double v = 0;
+         for (int k = 0; k < 7; ++k) r.read(v);
+         return QString();
+     }});
 
 // A case of one load, the wheelbase first (the inputs in inches, one a line).
 QByteArray CaseWithWheelbase(const char* wheelbase) {

@@ -20,10 +20,11 @@ namespace {
 
 // A layout whose cases begin with 2005, five numbers long.
 [[maybe_unused]] const bool Declared = DeclareCaseLayout(QStringLiteral("zvm"), {{{2005, 2005}}, [](CaseReader& r) {
-                                                             double v = 0;
-                                                             for (int k = 0; k < 5; ++k) r.read(v);
-                                                             return QString();
-                                                         }});
+                                                                                     double v = 0;
+                                                                                     for (int k = 0; k < 5; ++k)
+                                                                                         r.read(v);
+                                                                                     return QString();
+                                                                                 }});
 
 // The first `count` places of a case whose throw distance is `x`.
 QByteArray Places(const char* x, int count) {
