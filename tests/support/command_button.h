@@ -2,9 +2,10 @@
 // A window's command by the text the user reads on it ("Open .CAA File"), and a file
 // opened through such a command as the user opens one.
 
+#include <gtest/gtest.h>
+
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QWidget>
-#include <gtest/gtest.h>
 
 #include "core/prompter.h"
 #include "support/molvane_test.h"
