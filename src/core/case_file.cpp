@@ -135,13 +135,16 @@ QStringView CaseReader::takeToken() {
 }
 
 bool CaseReader::read(double& value) {
-    if (!skipToToken()) return false;
+    reading();
+    if (!skipToToken()) return metEnd();
     const QStringView token = takeToken();
     // An empty field between two commas is no number.
-    if (token.isEmpty()) return false;
     bool found = false;
-    const double v = Val(token, &found);
-    if (!found || !std::isfinite(v)) return false;
+    const double v = token.isEmpty() ? 0 : Val(token, &found);
+    if (!found || !std::isfinite(v)) {
+        unreadable();
+        return false;
+    }
     value = v;
     return took(true);
 }
@@ -152,6 +155,7 @@ bool CaseReader::read(int& value) {
     const double r = std::nearbyint(v);
     if (r < double(std::numeric_limits<int>::min()) || r > double(std::numeric_limits<int>::max())) {
         --taken_;  // a number, but none this value can hold
+        unreadable();
         return false;
     }
     value = int(r);
@@ -164,6 +168,7 @@ bool CaseReader::read(std::int16_t& value) {
     const double r = std::nearbyint(v);
     if (r < -32768.0 || r > 32767.0) {
         --taken_;
+        unreadable();
         return false;
     }
     value = std::int16_t(r);
@@ -185,8 +190,9 @@ bool CaseReader::readBlankable(Quantity& value) {
 }
 
 bool CaseReader::readText(QString& value) {
+    reading();
     while (pos_ < text_.size() && isBlank(text_.at(pos_))) ++pos_;
-    if (pos_ >= text_.size()) return false;
+    if (pos_ >= text_.size()) return metEnd();
     const qsizetype start = pos_;
     while (pos_ < text_.size() && text_.at(pos_) != u',' && !isLineEnd(text_.at(pos_))) ++pos_;
     qsizetype end = pos_;
@@ -203,7 +209,8 @@ bool CaseReader::readText(QString& value) {
 }
 
 bool CaseReader::readBool(bool& value) {
-    if (!skipToToken()) return false;
+    reading();
+    if (!skipToToken()) return metEnd();
     const QStringView token = takeToken();
     if (token.compare(u"True", Qt::CaseInsensitive) == 0 || token.compare(u"#TRUE#", Qt::CaseInsensitive) == 0) {
         value = true;
@@ -215,13 +222,17 @@ bool CaseReader::readBool(bool& value) {
     }
     bool found = false;
     const double v = Val(token, &found);
-    if (token.isEmpty() || !found) return false;
+    if (token.isEmpty() || !found) {
+        unreadable();
+        return false;
+    }
     value = v != 0;
     return took(true);
 }
 
 bool CaseReader::readLine(QString& value) {
-    if (pos_ >= text_.size()) return false;
+    reading();
+    if (pos_ >= text_.size()) return metEnd();
     const qsizetype start = pos_;
     while (pos_ < text_.size() && !isLineEnd(text_.at(pos_))) ++pos_;
     value = text_.mid(start, pos_ - start);
@@ -293,47 +304,76 @@ qint64 FileLength(const QString& path) { return FileLengthOf(CaseFilePath(path))
 
 namespace {
 
-struct DeclaredMarkers {
+struct DeclaredLayout {
     QString ext;
-    std::vector<CaseMarkerRange> ranges;
+    CaseLayout layout;
 };
 
-std::vector<DeclaredMarkers>& MarkerDeclarations() {
-    static std::vector<DeclaredMarkers> declared;
+std::vector<DeclaredLayout>& LayoutDeclarations() {
+    static std::vector<DeclaredLayout> declared;
     return declared;
 }
 
-const DeclaredMarkers* DeclarationOf(const QString& ext) {
-    for (const DeclaredMarkers& d : MarkerDeclarations())
+const DeclaredLayout* DeclarationOf(const QString& ext) {
+    for (const DeclaredLayout& d : LayoutDeclarations())
         if (d.ext.compare(ext, Qt::CaseInsensitive) == 0) return &d;
     return nullptr;
 }
 
+bool Takes(const CaseMarkerRange& r, double marker) { return marker >= r.lowest && marker <= r.highest; }
+
+bool WritesAlone(const CaseMarkerRange& r, double marker) { return r.lowest == r.highest && r.lowest == marker; }
+
 }  // namespace
 
-bool DeclareCaseMarkers(const QString& ext, const std::vector<CaseMarkerRange>& ranges) {
+bool DeclareCaseLayout(const QString& ext, CaseLayout layout) {
     if (ext.isEmpty() || DeclarationOf(ext)) return true;
-    MarkerDeclarations().push_back({ext.toLower(), ranges});
+    LayoutDeclarations().push_back({ext.toLower(), std::move(layout)});
     return true;
 }
 
+bool DeclareCaseMarkers(const QString& ext, const std::vector<CaseMarkerRange>& ranges) {
+    return DeclareCaseLayout(ext, {ranges, {}});
+}
+
 std::optional<bool> DeclaredLayoutTakes(const QString& ext, double marker) {
-    const DeclaredMarkers* d = DeclarationOf(ext);
-    if (!d) return std::nullopt;
-    return std::any_of(d->ranges.begin(), d->ranges.end(),
-                       [&](const CaseMarkerRange& r) { return marker >= r.lowest && marker <= r.highest; });
+    const DeclaredLayout* d = DeclarationOf(ext);
+    if (!d || d->layout.markers.empty()) return std::nullopt;
+    const std::vector<CaseMarkerRange>& m = d->layout.markers;
+    return std::any_of(m.begin(), m.end(), [&](const CaseMarkerRange& r) { return Takes(r, marker); });
 }
 
 QStringList LayoutsWriting(double marker, const QString& except) {
     QStringList out;
     if (marker == DefaultFormatMarker) return out;
-    for (const DeclaredMarkers& d : MarkerDeclarations()) {
+    for (const DeclaredLayout& d : LayoutDeclarations()) {
         if (d.ext.compare(except, Qt::CaseInsensitive) == 0) continue;
-        if (std::any_of(d.ranges.begin(), d.ranges.end(),
-                        [&](const CaseMarkerRange& r) { return r.lowest == r.highest && r.lowest == marker; }))
+        const std::vector<CaseMarkerRange>& m = d.layout.markers;
+        if (std::any_of(m.begin(), m.end(), [&](const CaseMarkerRange& r) { return WritesAlone(r, marker); }))
             out << d.ext;
     }
     return out;
+}
+
+CaseFit FitOfCase(const QString& ext, CaseReader reader) {
+    CaseFit fit;
+    const DeclaredLayout* d = DeclarationOf(ext);
+    if (!d || !d->layout.read) return fit;
+    fit.checked = true;
+    fit.reason = d->layout.read(reader);
+    fit.valuesTaken = reader.valuesTaken();
+    fit.shortened = reader.endedShort();
+    if (!fit.reason.isEmpty())
+        fit.kind = CaseFit::NotItsCase;
+    else if (reader.endedEarly())
+        fit.kind = CaseFit::EndsEarly;
+    // A value it cannot take where the reading stopped: the rest of the file unread, or,
+    // where the file ends there, a case cut short that the layout does not take.
+    else if (reader.stoppedAtUnreadable() && (!reader.atEnd() || !reader.mayEnd()))
+        fit.kind = CaseFit::Unreadable;
+    else if (!reader.atEnd())
+        fit.kind = CaseFit::HoldsMore;
+    return fit;
 }
 
 }  // namespace molvane

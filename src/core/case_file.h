@@ -28,6 +28,7 @@
 #include <QtCore/QStringList>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -112,6 +113,25 @@ public:
 
     // True when nothing but blanks and line ends remains.
     bool atEnd() const;
+    // What a layout says of where its files may end. A read that meets the end of the
+    // file before the layout said a file may end there (mayEndHere: an older, shorter
+    // form it reads as its own) finds the file cut short: endedEarly(). skipRest passes
+    // over what is left, for a layout that reads a longer file as its own.
+    void mayEndHere() { mayEnd_ = true; }
+    bool endedEarly() const { return endedEarly_; }
+    // Whether a read met the end where the layout said a file may end (a shorter form).
+    bool endedShort() const { return endedShort_; }
+    // Whether a read met a value it could not take (a text where a number stands, a
+    // number a whole value cannot hold), and whether that was the last read asked for: a
+    // layout that passes over such a value reads on, one that stops there does not.
+    bool metUnreadable() const { return unreadable_; }
+    bool stoppedAtUnreadable() const { return lastUnreadable_ && !passesOver_; }
+    // For a layout that reads on past a value it cannot take (the value keeps what the
+    // load reset it to): such a value is no sign of another layout's file.
+    void passOverUnreadable() { passesOver_ = true; }
+    // Whether the layout has said that a file may end where the reading stands.
+    bool mayEnd() const { return mayEnd_; }
+    void skipRest() { pos_ = text_.size(); }
     // How many reads so far gave a value: a number, a flag, a text or line that is not
     // empty. A file whose format number is all it gives holds no case.
     int valuesTaken() const { return taken_; }
@@ -129,29 +149,92 @@ private:
         taken_ += ok ? 1 : 0;
         return ok;
     }
+    void unreadable() { unreadable_ = lastUnreadable_ = true; }
+    // A read found nothing left: the end of the file, early unless the layout said so.
+    bool metEnd() {
+        (mayEnd_ ? endedShort_ : endedEarly_) = true;
+        return false;
+    }
+    // Every read asked for starts here.
+    void reading() { lastUnreadable_ = false; }
 
     QString text_;
     qsizetype pos_ = 0;
     int taken_ = 0;
+    bool mayEnd_ = false, endedEarly_ = false, endedShort_ = false, unreadable_ = false, lastUnreadable_ = false;
+    bool passesOver_ = false;
 };
 
-// ---- Whose case a file is, by its first value ------------------------------------------
+// ---- Whose case a file is ---------------------------------------------------------------
 
-// A layout whose first value tells its cases from others' declares, once, the first
-// values it writes and takes as its own: single values, or a range for a layout whose
-// first value carries one of its own values (an angle offset) or that takes older
-// markers below its own. DefaultFormatMarker, which most layouts write, tells nothing.
-// Returns true, so a layout's file can declare it as it is initialised.
+// Each layout declares once, as its file is initialised, what it reads as its own: the
+// first values it takes, and its reading, so that an Open tells a whole case of it from
+// another layout's file (or a text, or a file cut short) before anything on show changes.
 struct CaseMarkerRange {
     double lowest, highest;
 };
+// For a layout whose first value is data (an input, an angle offset): every first value
+// is one of its own, and none tells its files from others'.
+inline constexpr CaseMarkerRange AnyFirstValue{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+
+struct CaseLayout {
+    // The first values the layout takes as its own: single values it writes (a single
+    // value tells its files from others'), or ranges: older markers it still reads, a
+    // value the first place carries. Empty: the layout writes DefaultFormatMarker, which
+    // tells nothing, and takes no first value another layout declares as a single one.
+    std::vector<CaseMarkerRange> markers;
+    // Reads a file onto a case of the layout's own, as its window's load does, and gives
+    // why the file is no case of it where the reading finds so itself, said of the file
+    // ("counts no phase"); empty otherwise. The reader tells the rest (CaseFit). Empty: the layout
+    // declares its markers alone, and a file is not checked beyond them.
+    std::function<QString(CaseReader&)> read;
+};
+
+// Whether a file that ends before the layout does is read as one of its own (the values
+// it does not reach keep what the load resets them to), or refused.
+enum class ShorterFiles { Refused, Taken };
+
+// The declared reading of a layout whose reader fills a case of its own, `read(reader,
+// case)`, its result not looked at: the reader tells whether the file is a whole case.
+template <class Case, class Read>
+std::function<QString(CaseReader&)> ReadingOnto(Read read, ShorterFiles shorter = ShorterFiles::Refused) {
+    return [read, shorter](CaseReader& r) {
+        if (shorter == ShorterFiles::Taken) r.mayEndHere();
+        Case c{};
+        read(r, c);
+        return QString();
+    };
+}
+
+// Returns true, so a layout's file can declare it as it is initialised; a second
+// declaration of one extension is ignored.
+bool DeclareCaseLayout(const QString& ext, CaseLayout layout);
 bool DeclareCaseMarkers(const QString& ext, const std::vector<CaseMarkerRange>& ranges);
 // Whether the layout of extension `ext` takes `marker` as its own; empty when the
-// layout declared nothing.
+// layout declared no markers (it writes the default one and tells nothing by it).
 std::optional<bool> DeclaredLayoutTakes(const QString& ext, double marker);
 // The extensions of the layouts other than `except` that declare `marker` as a single
 // value of theirs (a range says nothing of whose a file is), in the order declared.
 QStringList LayoutsWriting(double marker, const QString& except);
+
+// What the declared reading of a layout made of a file.
+struct CaseFit {
+    enum Kind {
+        Whole,       // read to its end as a case of the layout
+        EndsEarly,   // it ends before the case does, where the layout takes no shorter file
+        HoldsMore,   // values are left once the case is read
+        Unreadable,  // the reading stopped at a value it cannot take
+        NotItsCase,  // the reading itself refused it (`reason`)
+    };
+    Kind kind = Whole;
+    QString reason;
+    int valuesTaken = 0;     // values the reading took, the marker included
+    bool shortened = false;  // whole as a shorter form of the case (mayEndHere)
+    bool checked = false;    // false: the layout declared no reading, nothing was checked
+};
+// Reads `reader` (at the start of the file) with the declared reading of the layout of
+// `ext`, onto a case of its own: what is on show is never touched.
+CaseFit FitOfCase(const QString& ext, CaseReader reader);
 
 // ---- Save and load frames ------------------------------------------------------------
 

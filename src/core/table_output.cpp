@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/joined_words.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/save_result.h"
@@ -165,14 +166,10 @@ void WriteOutputFile(TableOutputResult& r, const QString& folder, const QString&
 }  // namespace
 
 QString OutputFilesSaid(const TableOutputResult& r, const QString& folder) {
-    const auto listed = [](QStringList names) {
-        const QString last = names.takeLast();
-        return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-    };
     QStringList said;
     if (!r.written.isEmpty())
         said << QStringLiteral("Output files written in \"%1\": %2.")
-                    .arg(QDir::toNativeSeparators(folder), listed(r.written));
+                    .arg(QDir::toNativeSeparators(folder), JoinedInWords(r.written));
     for (const QString& m : r.messages) said << m;
     return said.join(QLatin1Char(' '));
 }

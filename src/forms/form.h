@@ -21,6 +21,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/case_file.h"
 #include "core/solve_status.h"
 #include "forms/bindings.h"
 #include "forms/control_array.h"
@@ -37,7 +38,6 @@ namespace molvane {
 
 class ColumnFlow;
 class NumberPad;
-class CaseReader;
 class CaseWriter;
 class GridBuilder;
 struct InputRow;
@@ -443,6 +443,12 @@ protected:
         bool keptAside = false;
         return keepUnreadableLastCase(name, keptAside);
     }
+    // Why an Open refuses the file `name` before it reads a value of it, as loadCase does
+    // (empty, a text or picture, another window's case, no whole case of the layout of
+    // extension `ext`): the words said, or empty when the file is read. A window that
+    // opens a file with a reader of its own asks this first, so a file refused changes
+    // nothing on show.
+    QString refusalOfCaseFile(const QString& name, const QString& ext) const;
     // Whether the last case `name` could neither be read nor kept aside: the close
     // then leaves it as it is.
     bool lastCaseHeld(const QString& name) const;
@@ -476,6 +482,9 @@ private:
     void keepKeysInEditor(const QWidget* focused, const QFocusEvent* e);
     void watchKeys(QObject* o);
     void hookSubWindow();
+    // After a box the close put up over the window: the frame is told where the pointer
+    // is, so the next click on its close box closes (see form_front_and_close.cpp).
+    void frameFollowsPointer();
     void runLayOutForSize();
     // Lays the edit box over the input it edits again, wherever the layout moved it.
     void followEditedInput(QObject* moved);
@@ -521,8 +530,18 @@ private:
     // number', '"Share" holds -5, a number it does not take (Must not be below 0)'.
     QString whatTheFileCannotHold(const std::vector<int>& inputs) const;
     // Where a file's first value is the marker of other windows' cases and of none of
-    // this window's (DeclareCaseMarkers), their extensions; empty where nothing tells.
-    QStringList windowsWhoseCaseThisIs(CaseReader probe);
+    // this window's (DeclareCaseLayout), their extensions; empty where nothing tells.
+    QStringList windowsWhoseCaseThisIs(CaseReader probe, const QString& ext) const;
+    // What the checks before a read find of a file, from a reader at its start.
+    struct CaseFileCheck {
+        bool notCase = false, heldNothing = false;
+        std::optional<double> unmarked;  // a first value no layout takes, this one's declared
+        QStringList otherWindows, markerOwners;
+        CaseFit fit;
+        bool takesFile() const;
+    };
+    CaseFileCheck checkCaseFile(CaseReader r, const QString& ext) const;
+    QString refusalOf(const QString& name, const CaseFileCheck& check, const QString& ext) const;
     // At a close that saves the last case (savesLastCaseOnClose): false when the user goes
     // back to an input the last case could not hold; otherwise true, the last case then
     // left as last saved where it could not be written.

@@ -13,12 +13,15 @@
 #include "core/caption.h"
 #include "core/case_file.h"
 #include "core/case_opening.h"
+#include "core/case_owners.h"
 #include "core/compute_flags.h"
 #include "core/file_io.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
 #include "core/input_rules.h"
+#include "core/joined_words.h"
 #include "core/module_registry.h"
+#include "core/number_text.h"
 #include "core/prompter.h"
 #include "core/save_result.h"
 #include "core/typed_number.h"
@@ -46,13 +49,6 @@ namespace {
 
 QString SameFileKey(const QString& name);
 
-// "a", "a and b", "a, b and c".
-QString JoinedInWords(QStringList items) {
-    if (items.size() < 2) return items.join(QString());
-    const QString last = items.takeLast();
-    return items.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-}
-
 // The window a case file is of, in plain words: "the SMAC window" (its title as the
 // registry knows it), not the words of its file dialog ("smacMO  File").
 QString CaseWindowWords(const QString& ext, const QString& dialogTitle) {
@@ -63,46 +59,136 @@ QString CaseWindowWords(const QString& ext, const QString& dialogTitle) {
     return title.isEmpty() ? QStringLiteral("this window") : QStringLiteral("the %1 window").arg(title);
 }
 
-// A file whose first value is the marker of other windows' cases, and of none of this
-// window's: what the Open says, naming the file and those windows.
-QString CaseOfOtherWindows(const QString& name, const QStringList& exts, const QString& thisWindow) {
-    QStringList owners;
-    for (const QString& ext : exts) {
-        const ModuleInfo* m = currentModules() ? currentModules()->byExtension(ext) : nullptr;
-        owners << (m ? QStringLiteral("the %1 window (%2)").arg(m->title.simplified(), m->tag)
-                     : QStringLiteral("a \".%1\" file").arg(ext));
+// What an Open says of a file the layout's reading does not take wholly as its case:
+// why, and whose marker its first value is where another layout declares it.
+QString NotWholeCase(const QString& name, const CaseFit& fit, const QStringList& markerOwners,
+                     const QString& thisWindow) {
+    const QString file = QFileInfo(name).fileName();
+    QString why;
+    switch (fit.kind) {
+        case CaseFit::EndsEarly:
+            why = QStringLiteral("\"%1\" ends before a case of %2 does, and was not opened.").arg(file, thisWindow);
+            break;
+        case CaseFit::HoldsMore:
+            why = QStringLiteral("\"%1\" holds more than a case of %2, and was not opened.").arg(file, thisWindow);
+            break;
+        case CaseFit::Unreadable:
+            why = QStringLiteral(
+                      "\"%1\" holds a value where a case of %2 holds none of its kind (a text where a "
+                      "number stands), and was not opened.")
+                      .arg(file, thisWindow);
+            break;
+        case CaseFit::NotItsCase:
+        case CaseFit::Whole:
+            why =
+                QStringLiteral("\"%1\" %2: it is no case of %3 and was not opened.").arg(file, fit.reason, thisWindow);
+            break;
     }
-    const QString last = owners.takeLast();
-    const QString whose = owners.isEmpty() ? last : owners.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
-    return QStringLiteral(
-               "\"%1\" begins with the marker of a case of %2, not of %3, and was not opened.\r\r"
-               "Files > Open opens a case in its own window.")
-        .arg(QFileInfo(name).fileName(), whose, thisWindow);
+    if (markerOwners.isEmpty()) return why;
+    return why + QStringLiteral(
+                     "\r\rIts first value is the marker of a case of %1: Files > Open opens a case in "
+                     "its own window.")
+                     .arg(CaseOwnersInWords(markerOwners));
 }
 
 }  // namespace
 
-QStringList Form::windowsWhoseCaseThisIs(CaseReader probe) {
+QStringList Form::windowsWhoseCaseThisIs(CaseReader probe, const QString& ext) const {
+    const CaseReader file = probe;
     double marker = 0;
-    if (CaseExt.isEmpty() || !probe.read(marker) || marker == DefaultFormatMarker) return {};
-    const QStringList others = LayoutsWriting(marker, CaseExt);
+    if (ext.isEmpty() || !probe.read(marker)) return {};
+    const QStringList others = LayoutsWriting(marker, ext);
     if (others.isEmpty()) return {};
-    std::optional<bool> takes = DeclaredLayoutTakes(CaseExt, marker);
-    if (!takes) {
-        // A layout that declares nothing takes the first value it writes itself.
-        CaseWriter own;
-        writeCase(own);
-        double written = 0;
-        takes = CaseReader(own.content()).read(written) && written == marker;
+    // A layout that declares nothing writes the marker that tells nothing, and takes no
+    // value another layout declares as its own.
+    if (!DeclaredLayoutTakes(ext, marker).value_or(false)) return others;
+    // One that takes it too (an older form, a value the first place carries, a marker
+    // two layouts write) still leaves the file to a layout whose marker it carries and
+    // that reads it whole, where this one does not write that marker or reads the file
+    // only as a shorter form of its own: it is that layout's case, never this one's
+    // values in this one's order. A shorter form gives way to a whole case, and two
+    // shorter forms to the layout whose marker the file carries.
+    const CaseFit mine = FitOfCase(ext, file);
+    const bool mineShort = mine.kind != CaseFit::Whole || mine.shortened;
+    if (LayoutsWriting(marker, QString()).contains(ext, Qt::CaseInsensitive) && !mineShort) return {};
+    QStringList whole;
+    for (const QString& other : others) {
+        const CaseFit fit = FitOfCase(other, file);
+        if (fit.checked && fit.kind == CaseFit::Whole && fit.valuesTaken > 1 && (!fit.shortened || mineShort))
+            whole << other;
     }
-    return *takes ? QStringList() : others;
+    return whole;
+}
+
+Form::CaseFileCheck Form::checkCaseFile(CaseReader r, const QString& ext) const {
+    CaseFileCheck c;
+    // A case file begins with its format number. A file without one (a text, a picture,
+    // another program's file) is no case of this window: the case on show stays as it
+    // is.
+    if (!isCaseFile(r)) {
+        c.notCase = true;
+        return c;
+    }
+    // A case another window's marker says is its own is read by that window, not as
+    // this one's values in this one's order: nothing on show changes.
+    c.otherWindows = windowsWhoseCaseThisIs(r, ext);
+    if (!c.otherWindows.isEmpty()) return c;
+    CaseReader rest = r;
+    double marker = 0;
+    rest.read(marker);
+    // A layout that says which first values it takes takes no other.
+    if (DeclaredLayoutTakes(ext, marker) == false) {
+        c.unmarked = marker;
+        return c;
+    }
+    // A format number and nothing after it holds no case: the case on show stays.
+    if (rest.atEnd()) {
+        c.heldNothing = true;
+        return c;
+    }
+    // The layout's own reading tells, before anything changes, whether the file is
+    // wholly a case of it: one that ends before the case does, holds more, or is refused
+    // by the reading itself replaces nothing.
+    c.fit = FitOfCase(ext, r);
+    // Where the first value is another layout's marker and none this one writes, the
+    // refusal says whose it is.
+    if (c.fit.kind != CaseFit::Whole && !LayoutsWriting(marker, QString()).contains(ext, Qt::CaseInsensitive))
+        c.markerOwners = LayoutsWriting(marker, ext);
+    else if (c.fit.checked && c.fit.valuesTaken <= 1)
+        c.heldNothing = true;
+    return c;
+}
+
+bool Form::CaseFileCheck::takesFile() const {
+    return !notCase && !heldNothing && !unmarked && otherWindows.isEmpty() && fit.kind == CaseFit::Whole;
+}
+
+QString Form::refusalOf(const QString& name, const CaseFileCheck& c, const QString& ext) const {
+    const QString file = QFileInfo(name).fileName(), thisWindow = CaseWindowWords(ext, CaseDialogTitle);
+    if (c.notCase && FileLength(name) == 0) return EmptyFileRefusal(name);
+    if (c.notCase) return QStringLiteral("\"%1\" is no case of %2 and was not opened.").arg(file, thisWindow);
+    if (!c.otherWindows.isEmpty()) return MarkerOfOtherCasesRefusal(name, c.otherWindows, thisWindow);
+    if (c.unmarked)
+        return QStringLiteral("\"%1\" begins with %2, which is no marker of a case of %3, and was not opened.")
+            .arg(file, NumberText(*c.unmarked).trimmed(), thisWindow);
+    if (c.fit.kind != CaseFit::Whole) return NotWholeCase(name, c.fit, c.markerOwners, thisWindow);
+    if (c.heldNothing) return QStringLiteral("Nothing but its format number could be read from \"%1\".").arg(file);
+    return {};
+}
+
+QString Form::refusalOfCaseFile(const QString& name, const QString& ext) const {
+    CaseFileCheck check;
+    QString refusal;
+    if (!LoadCaseFile(
+            CaseFilePath(name), [&](CaseReader& r) { check = checkCaseFile(r, ext); }, &refusal))
+        return refusal.isEmpty() ? refusal : NamedByFile(refusal, CaseFilePath(name));
+    return refusalOf(name, check, ext);
 }
 
 bool Form::loadCase(const QString& name) {
     // What the caption named before the load: a last case kept aside is no file the
     // window shows any more.
     const QString captionBefore = caption(), fileBefore = caseFileName_;
-    bool notCase = false;
     std::optional<ComputeHold> hold;
     loadTouchedCase_ = false;
     auto start = [&] {
@@ -114,57 +200,28 @@ bool Form::loadCase(const QString& name) {
         if (TextS) TextS->hide();
     };
     QString refusal;
-    bool heldNothing = false;
-    QStringList otherWindows;
+    CaseFileCheck check;
     const auto read = [&](CaseReader& r) {
-        // A case file begins with its format number. A file without one (a text, a
-        // picture, another program's file) is no case of this window: the case on
-        // show stays as it is.
-        if (!isCaseFile(r)) {
-            notCase = true;
-            return;
-        }
-        // A case another window's marker says is its own is read by that window, not as
-        // this one's values in this one's order: nothing on show changes.
-        otherWindows = windowsWhoseCaseThisIs(r);
-        if (!otherWindows.isEmpty()) return;
-        // A format number and nothing after it holds no case: the case on show stays.
-        CaseReader rest = r;
-        double marker = 0;
-        rest.read(marker);
-        if (rest.atEnd()) {
-            heldNothing = true;
-            return;
-        }
+        check = checkCaseFile(r, CaseExt);
+        if (!check.takesFile()) return;
         start();
         bindings_.clearTypingNotes();
         readCase(r);
         // A format number and not one value after it: the file held no case.
-        heldNothing = r.valuesTaken() <= 1;
+        check.heldNothing = r.valuesTaken() <= 1;
         // A window that keeps a typed case shows what was read, in the units in force.
         bindings_.showTypedFields(true);
     };
     const bool opened = LoadCaseFile(CaseFilePath(name), read, &refusal);
-    if (notCase && FileLength(name) == 0) {
-        refusal = EmptyFileRefusal(name);
-    } else if (notCase) {
-        refusal = QStringLiteral("\"%1\" is no case of %2 and was not opened.")
-                      .arg(QFileInfo(name).fileName(), CaseWindowWords(CaseExt, CaseDialogTitle));
-    } else if (!otherWindows.isEmpty()) {
-        refusal = CaseOfOtherWindows(name, otherWindows, CaseWindowWords(CaseExt, CaseDialogTitle));
-    } else if (!opened && !refusal.isEmpty()) {
+    if (opened)
+        refusal = refusalOf(name, check, CaseExt);
+    else if (!refusal.isEmpty())
         refusal = NamedByFile(refusal, CaseFilePath(name));
-    }
-    if (opened && !notCase && heldNothing) {
-        refusal =
-            QStringLiteral("Nothing but its format number could be read from \"%1\".").arg(QFileInfo(name).fileName());
-    } else if (!opened && !notCase && clearsCaseOnUnreadableFile()) {
-        start();
-    }
+    if (!opened && clearsCaseOnUnreadableFile()) start();
     hold.reset();
-    const bool loaded = opened && !notCase && !heldNothing && otherWindows.isEmpty();
+    const bool loaded = opened && check.takesFile();
     if (loaded) caseLoaded();
-    if (!otherWindows.isEmpty()) {
+    if (!check.otherWindows.isEmpty()) {
         // Another window's case stays as it is on disk: a close saves nothing over it
         // where it is this window's last case.
         const QString key = SameFileKey(name);
@@ -178,7 +235,7 @@ bool Form::loadCase(const QString& name) {
         refusal += keepUnreadableLastCase(name, keptAside);
         // A file that held nothing is no file the window holds: its caption goes on
         // naming what it named before.
-        if (keptAside || (opened && heldNothing)) {
+        if (keptAside || (opened && check.heldNothing)) {
             caseFileName_ = fileBefore;
             setCaption(captionBefore);
         }
@@ -351,19 +408,17 @@ bool Form::closeKeepsWhatItCannotSave() {
     QString no;
     if (missing.isEmpty())
         no = QStringLiteral("No closes the window and keeps the %1 last saved (%2), not this one.")
-                 .arg(saved.size() > 1 ? QStringLiteral("cases") : QStringLiteral("case"),
-                      saved.join(QStringLiteral(" and ")));
+                 .arg(saved.size() > 1 ? QStringLiteral("cases") : QStringLiteral("case"), JoinedInWords(saved));
     else if (saved.isEmpty())
         no = QStringLiteral(
                  "No closes the window and keeps nothing of this case: no case was saved before (%1 %2 "
                  "not there).")
-                 .arg(missing.join(QStringLiteral(" and ")),
-                      missing.size() > 1 ? QStringLiteral("are") : QStringLiteral("is"));
+                 .arg(JoinedInWords(missing), missing.size() > 1 ? QStringLiteral("are") : QStringLiteral("is"));
     else
         no = QStringLiteral(
                  "No closes the window and keeps the case last saved (%1), not this one; nothing of this "
                  "case is kept in %2, which %3 not there.")
-                 .arg(saved.join(QStringLiteral(" and ")), missing.join(QStringLiteral(" and ")),
+                 .arg(JoinedInWords(saved), JoinedInWords(missing),
                       missing.size() > 1 ? QStringLiteral("are") : QStringLiteral("is"));
     const int answer =
         currentPrompter()
@@ -376,6 +431,7 @@ bool Form::closeKeepsWhatItCannotSave() {
     if (answer == answer::Yes) {
         RunReported([&] { bringInputOnShow(unsaved.front()); });
         Label_Click(unsaved.front());
+        frameFollowsPointer();
         return false;
     }
     keepLastCase_ = true;

@@ -1,5 +1,10 @@
 // Bringing the window to the front, what the form does as it comes there, and
 // closing it as its frame would.
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QCursor>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 
@@ -43,6 +48,24 @@ bool Form::readyToClose() {
     if (!closeKeepsWhatItCannotSave()) return false;
     closeAsked_ = true;
     return true;
+}
+
+void Form::frameFollowsPointer() {
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub) return;
+    // A box shown over the frame takes the pointer off it, and the frame then counts its
+    // buttons as not pointed at until the pointer moves: a click on the close box, the
+    // pointer still where it was, would do nothing. Once the frame has ended the click
+    // that asked, it is told where the pointer stands.
+    QTimer::singleShot(0, sub, [frame = QPointer<QMdiSubWindow>(sub)] {
+        if (!frame) return;
+        const QPoint global = QCursor::pos();
+        const QPoint local = frame->mapFromGlobal(global);
+        if (!frame->rect().contains(local)) return;
+        QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(global), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(frame, &move);
+    });
 }
 
 void Form::closeNoLongerAsked() {

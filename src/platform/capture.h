@@ -38,6 +38,12 @@ QImage CaptureWindowArea(QWidget* widget, const QRect& area);
 // system lets a program read the screen (X11), else the window's inside alone.
 QImage CaptureForm(QWidget* widget);
 
+// Picture of `window` as it stands, with the whole content of a page that scrolls in it:
+// where its content is larger than its view, the picture is larger than the window by
+// as much, the content shown whole where its view stands and what lies beside the view
+// moved aside to make room (its scroll bars left out). A null image for no window.
+QImage CaptureWholeWindow(QWidget* window);
+
 // Picture of this program's active window; a null image when none is active.
 QImage CaptureActiveWindow();
 

@@ -399,9 +399,9 @@ void frmMain::CaptureActiveModule() {
         tellOnStatusLine(QStringLiteral("No window to capture: open or click a window first"));
         return;
     }
-    // The window in front as it stands in the document area, its frame included;
-    // never the main window around it.
-    capture_->setPicture(active->grab().toImage());
+    // The window in front as it stands in the document area, its frame included and
+    // the whole of a page it scrolls; never the main window around it.
+    capture_->setPicture(CaptureWholeWindow(active));
     captureSubject_ = QStringLiteral("The picture of \"%1\"").arg(active->windowTitle().trimmed());
     CopyCaptureToClipboard();
 }

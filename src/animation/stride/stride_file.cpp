@@ -2,9 +2,26 @@
 
 #include <cmath>
 
+#include "core/case_file.h"
 #include "core/save_result.h"
 
 namespace molvane::zs {
+
+namespace {
+
+// The file carries no marker: its first value is the vehicle count. The turn tail is
+// optional; a file that ends elsewhere, or counts more vehicles than the window has, is
+// no case of it.
+[[maybe_unused]] const bool LayoutDeclared = DeclareCaseLayout(
+    QStringLiteral("zsd"), {{AnyFirstValue}, [](CaseReader& r) {
+                                StrideCase c;
+                                return AnimationFile::read(r, c) || r.endedEarly() || r.metUnreadable()
+                                           ? QString()
+                                           : QStringLiteral("counts more than %1 vehicles").arg(MaxVehicles);
+                            }});
+
+}  // namespace
+
 namespace {
 
 // A phase distance or time, or a radius, of 0 in a file stands for a blank input.

@@ -6,6 +6,16 @@
 
 namespace molvane::caa {
 
+namespace {
+
+// A crossing case begins with the marker most layouts write, which tells nothing: the
+// reading does. A file that ends before the case does would leave the values it does not
+// reach as they were: it is refused.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("caa"), {{}, ReadingOnto<CrossingPathCase>(ReadCaaFile)});
+
+}  // namespace
+
 void WriteCaaFile(CaseWriter& w, const CrossingPathCase& c) {
     w.numberLine(DefaultFormatMarker);
     for (const CrossingUnitCase& u : c.unit) {

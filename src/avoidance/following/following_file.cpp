@@ -6,6 +6,15 @@
 
 namespace molvane::caf {
 
+namespace {
+
+// The marker most layouts write tells nothing of whose case a file is: the reading
+// does. A file that ends before the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("caf"), {{}, ReadingOnto<FollowingCase>(ReadCafFile, ShorterFiles::Taken)});
+
+}  // namespace
+
 void WriteCafFile(CaseWriter& w, const FollowingCase& c) {
     WriteZonedFields(w, {&c.timeInterval, &c.speed1, &c.speed2, &c.rsavt, &c.dimension2, &c.minLateral, &c.reactionTime,
                          &c.safeDistance, &c.accel1, &c.lateral1, &c.accel2, &c.maxDecel1});

@@ -5,6 +5,15 @@
 
 namespace molvane::psm {
 
+namespace {
+
+// The marker most layouts write tells nothing of whose case a file is: the reading
+// does. A file that ends before the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("psm"), {{}, ReadingOnto<PassCase>(ReadPsmFile, ShorterFiles::Taken)});
+
+}  // namespace
+
 void WritePsmFile(CaseWriter& w, const PassCase& c) {
     WriteZonedFields(
         w, {&c.speed1, &c.speed2, &c.length1, &c.length2, &c.laneCenters, &c.separationInitial, &c.accelInitial,

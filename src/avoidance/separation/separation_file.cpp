@@ -7,6 +7,15 @@
 
 namespace molvane::msd {
 
+namespace {
+
+// The marker most layouts write tells nothing of whose case a file is: the reading
+// does. A file that ends before the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("msd"), {{}, ReadingOnto<SeparationCase>(ReadMsdFile, ShorterFiles::Taken)});
+
+}  // namespace
+
 void WriteMsdFile(CaseWriter& w, const SeparationCase& c) {
     w.numberLine(DefaultFormatMarker);
     for (const Quantity* q : {&c.F1, &c.V1, &c.Tr, &c.Do, &c.F2, &c.V2}) {

@@ -11,9 +11,11 @@ namespace molvane::cam {
 
 namespace {
 
-// A turning case begins with a marker up to its own (an older one below it).
-[[maybe_unused]] const bool MarkersDeclared =
-    DeclareCaseMarkers(QStringLiteral("cam"), {{-std::numeric_limits<double>::max(), CamFileMarker}});
+// A turning case begins with a marker up to its own (an older one below it); an older
+// file ends after the nine inputs.
+[[maybe_unused]] const bool LayoutDeclared = DeclareCaseLayout(
+    QStringLiteral("cam"), {{{-std::numeric_limits<double>::max(), CamFileMarker}},
+                            ReadingOnto<TurningCase>([](CaseReader& r, TurningCase& c) { ReadCamFile(r, c); })});
 
 }  // namespace
 

@@ -9,6 +9,15 @@ namespace molvane::h2o {
 
 namespace {
 
+// The marker most layouts write tells nothing of whose case a file is: the reading
+// does. A file that ends before the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("h2o"), {{}, ReadingOnto<H2oCase>(ReadH2oFile, ShorterFiles::Taken)});
+
+}  // namespace
+
+namespace {
+
 template <class Case, class Q>
 std::vector<Q*> H2oFields(Case& c) {
     std::vector<Q*> f{&c.pressure, &c.aspectRatio, &c.width, &c.length, &c.diameterH, &c.diameterV};

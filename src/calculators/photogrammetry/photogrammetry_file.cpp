@@ -5,6 +5,15 @@
 
 namespace molvane::pgm {
 
+namespace {
+
+// The marker most layouts write tells nothing of whose case a file is: the reading
+// does. A file that ends before the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("pgm"), {{}, ReadingOnto<PgmCase>(ReadPgmFile, ShorterFiles::Taken)});
+
+}  // namespace
+
 void WritePgmFile(CaseWriter& w, const PgmCase& c) {
     w.numberLine(PgmFormatMarker);
     for (int i = FirstCalibration; i <= LastCalibration; ++i) {

@@ -9,6 +9,15 @@ namespace molvane::rpm {
 
 namespace {
 
+// The marker most layouts write tells nothing of whose case a file is: the reading
+// does. A file that ends before the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("rpm"), {{}, ReadingOnto<RpmCase>(ReadRpmFile, ShorterFiles::Taken)});
+
+}  // namespace
+
+namespace {
+
 // The case's fields in file order after the marker; `spare` stands in the slot without
 // an input (value 6).
 template <class Case, class Q>

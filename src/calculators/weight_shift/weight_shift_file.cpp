@@ -8,10 +8,18 @@ namespace molvane::wst {
 
 namespace {
 
-// A weight-shift case begins with its own marker; older ones with a lower one.
-[[maybe_unused]] const bool MarkersDeclared =
-    DeclareCaseMarkers(QStringLiteral("wst"),
-                       {{-std::numeric_limits<double>::max(), WstFormatMarker}, {WstFormatMarker, WstFormatMarker}});
+// A weight-shift case begins with its own marker; the reader takes any first value, one
+// below 2001 as the older wheel order. A file that ends before the case does would leave
+// the inputs it does not reach as they were: it is refused, and so is one whose last
+// value is no state of "Roll Over".
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("wst"),
+                      {{{WstFormatMarker, WstFormatMarker}, AnyFirstValue}, [](CaseReader& r) {
+                           WeightShiftCase c;
+                           return ReadWstFile(r, c) || !r.atEnd() || r.endedEarly()
+                                      ? QString()
+                                      : QStringLiteral("ends with a value for \"Roll Over\" that is neither 0 nor 1");
+                       }});
 
 }  // namespace
 
@@ -32,16 +40,18 @@ void WriteWstFile(CaseWriter& w, const WeightShiftCase& c) {
     w.numberLine(c.rollOver ? 1 : 0);
 }
 
-void ReadWstFile(CaseReader& r, WeightShiftCase& c) {
+bool ReadWstFile(CaseReader& r, WeightShiftCase& c) {
     double marker = 0;
-    if (!r.read(marker)) return;
+    if (!r.read(marker)) return false;
     for (int p = 1; p <= InputCount; ++p) {
         Quantity value;
-        if (!r.readBlankable(value)) return;
+        if (!r.readBlankable(value)) return false;
         InputOf(c, InputAtPosition(p, marker)) = value;
     }
     double rollOver = 0;
-    if (r.read(rollOver) && (rollOver == 0 || rollOver == 1)) c.rollOver = rollOver == 1;
+    if (!r.read(rollOver) || (rollOver != 0 && rollOver != 1)) return false;
+    c.rollOver = rollOver == 1;
+    return true;
 }
 
 }  // namespace molvane::wst

@@ -24,7 +24,7 @@ int InputAtPosition(int p, double marker);
 void WriteWstFile(CaseWriter& w, const WeightShiftCase& c);
 // Reads as far as the file goes: a value that is missing or no number ends the read,
 // and the inputs it did not reach keep their values; "Roll Over" changes only when the
-// last value is 0 or 1.
-void ReadWstFile(CaseReader& r, WeightShiftCase& c);
+// last value is 0 or 1. False when the file ends there or holds no such state.
+bool ReadWstFile(CaseReader& r, WeightShiftCase& c);
 
 }  // namespace molvane::wst

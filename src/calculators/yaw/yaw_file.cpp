@@ -9,6 +9,15 @@ namespace molvane::yaw {
 
 namespace {
 
+// The marker most layouts write tells nothing of whose case a file is: the reading
+// does. A file that ends before the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("yaw"), {{}, ReadingOnto<YawCase>(ReadYawFile, ShorterFiles::Taken)});
+
+}  // namespace
+
+namespace {
+
 // The case's fields in file order after the marker.
 template <class Case, class Q>
 std::vector<Q*> YawFields(Case& c) {

@@ -7,6 +7,15 @@ namespace molvane::vfl {
 
 namespace {
 
+// The marker most layouts write tells nothing of whose case a file is: the reading
+// does. A file that ends before the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("vfl"), {{}, ReadingOnto<VflCase>(ReadVflFile, ShorterFiles::Taken)});
+
+}  // namespace
+
+namespace {
+
 struct VflOption {
     int VflCase::*field;
     int first, last;

@@ -7,6 +7,15 @@ namespace molvane::vcl {
 
 namespace {
 
+// The marker most layouts write tells nothing of whose case a file is: the reading
+// does. A file that ends before the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("vcl"), {{}, ReadingOnto<VclCase>(ReadVclFile, ShorterFiles::Taken)});
+
+}  // namespace
+
+namespace {
+
 struct VclOption {
     int VclCase::*field;
     int first, last;

@@ -2,12 +2,30 @@
 
 #include <QtCore/QStringList>
 #include <cmath>
+#include <utility>
 
 #include "core/case_file.h"
 #include "core/quantity.h"
 #include "driver_response/common/duver3_file.h"
 
 namespace molvane::pia {
+
+namespace {
+
+// The file begins with its heading, which tells it from others; a file that ends before
+// the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutsDeclared = [] {
+    for (const auto& [ext, variant] : {std::pair{"pia", Variant::Front}, std::pair{"pin", Variant::Side}})
+        DeclareCaseLayout(QString::fromLatin1(ext), {{}, [v = variant](CaseReader& r) {
+                                                         r.mayEndHere();
+                                                         PathIntrusionCase c;
+                                                         ReadPathIntrusionFile(r, c, v);
+                                                         return QString();
+                                                     }});
+    return true;
+}();
+
+}  // namespace
 
 namespace {
 

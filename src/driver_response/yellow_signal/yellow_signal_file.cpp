@@ -5,6 +5,15 @@
 
 namespace molvane::ysr {
 
+namespace {
+
+// The marker most layouts write tells nothing of whose case a file is: the reading
+// does. A file that ends before the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("ysr"), {{}, ReadingOnto<YsrCase>(ReadYsrFile, ShorterFiles::Taken)});
+
+}  // namespace
+
 void WriteYsrFile(CaseWriter& w, const YsrCase& c) {
     duver3::WriteHead(w, QString::fromLatin1(FileKind), c.description);
     for (int n = InitialSpeed; n <= LastInput; ++n) w.number(c.in(n).optional()).endLine();

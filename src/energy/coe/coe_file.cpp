@@ -8,6 +8,15 @@
 
 namespace molvane::coe {
 
+namespace {
+
+// A case of the calculators' frame: a file that ends before the case does would leave
+// the inputs it does not reach as they were beside the file's, so it is refused.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("coe"), {{}, ReadingOnto<CollinearCase>(ReadCoeFile)});
+
+}  // namespace
+
 void WriteCoeFile(CaseWriter& w, const CollinearCase& c) {
     w.numberLine(DefaultFormatMarker);
     w.numberLine(c.headOn ? 1 : 0);

@@ -10,9 +10,10 @@ namespace molvane::ker {
 
 namespace {
 
-// A kinetic-energy case begins with its own marker.
-[[maybe_unused]] const bool MarkersDeclared =
-    DeclareCaseMarkers(QStringLiteral("ker"), {{KerFormatMarker, KerFormatMarker}});
+// A kinetic-energy case begins with its own marker. A file that ends before the case
+// does would leave what it does not reach as it was: it is refused.
+[[maybe_unused]] const bool LayoutDeclared = DeclareCaseLayout(
+    QStringLiteral("ker"), {{{KerFormatMarker, KerFormatMarker}}, ReadingOnto<KineticEnergyCase>(ReadKerFile)});
 
 }  // namespace
 

@@ -1,10 +1,20 @@
 #include "energy/mc_crush/mc_crush_file.h"
 
+#include "core/case_file.h"
 #include "core/zoned_fields.h"
 #include "energy/mc_crush/mc_crush_model.h"
 #include "statistics/range/range_file.h"
 
 namespace molvane::mcc {
+
+namespace {
+
+// The marker most layouts write tells nothing of whose case a file is: the reading
+// does. A file that ends before the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("mcc"), {{}, ReadingOnto<McCrushCase>(ReadMccFile, ShorterFiles::Taken)});
+
+}  // namespace
 
 void WriteMccFile(CaseWriter& w, const McCrushCase& c) {
     const auto& m = c.cells;

@@ -4,6 +4,15 @@
 
 namespace molvane::pol {
 
+namespace {
+
+// The marker most layouts write tells nothing of whose case a file is: the reading
+// does. A file that ends before the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("pol"), {{}, ReadingOnto<PoleCase>(ReadPolFile, ShorterFiles::Taken)});
+
+}  // namespace
+
 void WritePolFile(CaseWriter& w, const PoleCase& c) {
     w.numberLine(DefaultFormatMarker);
     w.boolean(c.fractured).endLine();

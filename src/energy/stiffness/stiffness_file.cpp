@@ -11,6 +11,15 @@ namespace molvane::abg {
 
 namespace {
 
+// A case of the calculators' frame: a file that ends before the case does would leave
+// the inputs it does not reach as they were beside the file's, so it is refused.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("abg"), {{}, ReadingOnto<StiffnessCase>(ReadAbgFile)});
+
+}  // namespace
+
+namespace {
+
 template <class Case, class Q>
 std::array<Q*, 27> AbgFields(Case& c) {
     std::array<Q*, 27> f{&c.testSpeed,   &c.noDamageSpeed, &c.averageCrush, &c.testWeight,

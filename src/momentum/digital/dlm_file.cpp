@@ -11,6 +11,23 @@ namespace molvane::dlm {
 
 namespace {
 
+// The file carries no marker: its first value is the mode flag, never one of the markers
+// other layouts write. A file that does not begin with a number, or that ends before its
+// twenty-nine lines, holds no diagram.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(DlmExtension, {{}, [](CaseReader& r) {
+                                         CaseReader first = r;
+                                         double mode = 0;
+                                         if (!first.read(mode))
+                                             return QStringLiteral("holds no mode on its first line");
+                                         ReadDlmFile(r);
+                                         return QString();
+                                     }});
+
+}  // namespace
+
+namespace {
+
 // Lines 2..5 in order; NM/H has no line of its own.
 constexpr DisplayUnit DlmStoredUnits[] = {DisplayUnit::Fps, DisplayUnit::Mph, DisplayUnit::Mps, DisplayUnit::Kph};
 

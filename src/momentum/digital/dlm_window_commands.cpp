@@ -12,7 +12,6 @@
 #include "core/case_file.h"
 #include "core/current_settings.h"
 #include "core/handover.h"
-#include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
@@ -38,31 +37,6 @@ bool SavedAsNoNumber(const QString& text) {
     if (text.isEmpty() || text == SpeedBoxHint) return false;
     const TypedNumber n = ReadCompleteNumber(text);
     return !n.isNumber() || !std::isfinite(n.value);
-}
-
-// Why the Open refuses the file at `path` before it reads a line of it: an empty file,
-// or a case another window's marker says is its own (a diagram's first line is its
-// mode flag, 0 or 1). Empty when the file is read as a diagram; a file that is not
-// there is read as none, which leaves the boxes as they are.
-QString RefusalOfNoDiagram(const QString& path) {
-    const QFileInfo file(path);
-    if (file.isFile() && file.size() == 0) return EmptyFileRefusal(path);
-    QStringList owners;
-    LoadCaseFile(path, [&owners](CaseReader& r) {
-        double first = 0;
-        if (r.read(first)) owners = LayoutsWriting(first, DlmExtension);
-    });
-    if (owners.isEmpty()) return {};
-    QStringList whose;
-    for (const QString& ext : owners) {
-        const ModuleInfo* m = currentModules() ? currentModules()->byExtension(ext) : nullptr;
-        whose << (m ? QStringLiteral("the %1 window (%2)").arg(m->title.simplified(), m->tag)
-                    : QStringLiteral("a \".%1\" file").arg(ext));
-    }
-    return QStringLiteral(
-               "\"%1\" begins with the marker of a case of %2, not with the mode of a diagram, and was not "
-               "opened.\r\rFiles > Open opens a case in its own window.")
-        .arg(file.fileName(), whose.join(QStringLiteral(" or ")));
 }
 
 }  // namespace
@@ -227,8 +201,10 @@ void frmDigitalMomentum::prepareOpen() {
 }
 
 void frmDigitalMomentum::OpenDlmFile(const QString& name) {
-    // A file refused changes nothing on show: no caption, no redraw, no drawing file.
-    if (const QString refusal = RefusalOfNoDiagram(CaseFilePath(name)); !refusal.isEmpty()) {
+    // A file refused changes nothing on show: no caption, no redraw, no drawing file. A
+    // file that is no whole diagram (a text, a picture, another window's case, one cut
+    // short) is refused as every window refuses it.
+    if (const QString refusal = refusalOfCaseFile(name, DlmExtension); !refusal.isEmpty()) {
         if (currentPrompter()) currentPrompter()->message({programTitle(), refusal, MsgIcon::Error, MsgButtons::Ok, 0});
         return;
     }

@@ -11,9 +11,11 @@ namespace molvane::vim {
 
 namespace {
 
-// An inline-momentum case begins with its own marker.
-[[maybe_unused]] const bool MarkersDeclared =
-    DeclareCaseMarkers(QStringLiteral("vim"), {{VimFormatMarker, VimFormatMarker}});
+// An inline-momentum case begins with its own marker. A file that ends early leaves the
+// values it does not reach 0.
+[[maybe_unused]] const bool LayoutDeclared = DeclareCaseLayout(
+    QStringLiteral("vim"),
+    {{{VimFormatMarker, VimFormatMarker}}, ReadingOnto<InlineCase>(ReadVimFile, ShorterFiles::Taken)});
 
 }  // namespace
 

@@ -11,7 +11,14 @@ namespace molvane::lm {
 namespace {
 
 // The first value carries the frame's offset angle: any 16-bit whole number is one.
-[[maybe_unused]] const bool MarkersDeclared = DeclareCaseMarkers(QStringLiteral("lmo"), {{-32768, 32767}});
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("lmo"), {{{-32768, 32767}}, [](CaseReader& r) {
+                                                  r.mayEndHere();
+                                                  LinearMomentumData d;
+                                                  LmoExtras x;
+                                                  ReadLmoFile(r, d, x);
+                                                  return QString();
+                                              }});
 
 }  // namespace
 

@@ -11,6 +11,15 @@ namespace molvane::lsc {
 
 namespace {
 
+// The marker most layouts write tells nothing of whose case a file is: the reading
+// does. A file that ends before the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("lsc"), {{}, ReadingOnto<LowSpeedCase>(ReadLscFile, ShorterFiles::Taken)});
+
+}  // namespace
+
+namespace {
+
 // The case's fields in file order, after the marker; `v2` stands in the spare slot (6).
 template <class Case, class Q>
 std::array<Q*, 8> LscFields(Case& c, Q* v2) {

@@ -10,8 +10,13 @@ namespace molvane::pdof {
 
 namespace {
 
-// The first value carries an offset: any 16-bit whole number is one.
-[[maybe_unused]] const bool MarkersDeclared = DeclareCaseMarkers(QStringLiteral("pfl"), {{-32768, 32767}});
+// The first value carries an offset: any 16-bit whole number is one. A file may end
+// after its ten values (the hand-overs do); what the reading refuses it names.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("pfl"), {{{-32768, 32767}}, [](CaseReader& r) {
+                                                  const PdofRead read = ReadPdofFile(r);
+                                                  return read.status == PdofReadStatus::Complete ? QString() : read.met;
+                                              }});
 
 }  // namespace
 
@@ -68,6 +73,8 @@ PdofRead ReadPdofFile(CaseReader& r) {
             ++read;
         }
     out.status = PdofReadStatus::Complete;
+    // A file may end here: the hand-overs hold no more, and the options stay off.
+    r.mayEndHere();
     QString word;
     for (int k = 0; k < 8; ++k)
         if (!r.readText(word)) return out;

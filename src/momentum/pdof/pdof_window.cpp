@@ -21,6 +21,7 @@
 #include "core/handover.h"
 #include "core/handover_flags.h"
 #include "core/input_rules.h"
+#include "core/joined_words.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
 #include "core/session_flags.h"
@@ -444,8 +445,7 @@ PdofChoices frmPDOF::choices() const {
 QString frmPDOF::solvedFromBlankMessage(const std::vector<int>& blank) const {
     QStringList names;
     for (int k : blank) names << bindings().inputName(k);
-    const QString last = names.takeLast();
-    const QString named = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    const QString named = JoinedInWords(names);
     return blank.size() == 1
                ? QStringLiteral("%1 is blank and counts as 0: what is solved from it is kept once it is typed")
                      .arg(named)

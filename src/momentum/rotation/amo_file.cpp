@@ -11,6 +11,15 @@ namespace molvane::amo {
 
 namespace {
 
+// The marker most layouts write tells nothing of whose case a file is: the reading
+// does. A file that ends before the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("amo"), {{}, ReadingOnto<AmoCase>(ReadAmoFile, ShorterFiles::Taken)});
+
+}  // namespace
+
+namespace {
+
 // The six option buttons in file order (lines 41 to 46).
 std::array<bool, 6> Options(const AmoCase& c) {
     return {!c.axle, c.axle, !c.counterClockwise, c.counterClockwise, !c.frontDamage, c.frontDamage};

@@ -5,6 +5,15 @@
 
 namespace molvane::rot {
 
+namespace {
+
+// The marker most layouts write tells nothing of whose case a file is: the reading
+// does. A file that ends before the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("rot"), {{}, ReadingOnto<RotCase>(ReadRotFile, ShorterFiles::Taken)});
+
+}  // namespace
+
 void WriteRotFile(CaseWriter& w, const RotCase& c) {
     w.numberLine(RotFormatMarker);
     for (int i = 1; i <= LastInput; ++i) {

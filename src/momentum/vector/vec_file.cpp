@@ -1,9 +1,20 @@
 #include "momentum/vector/vec_file.h"
 
+#include "core/case_file.h"
 #include "core/zoned_fields.h"
 #include "momentum/core/vector_file.h"
 
 namespace molvane::vec {
+
+namespace {
+
+// A vector case begins with its own marker; any other first value marks the older
+// order. A file may end after any value (the hand-overs hold the first inputs alone).
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("vec"), {{{momentum::VectorFileMarker, momentum::VectorFileMarker}, AnyFirstValue},
+                                              ReadingOnto<VectorCase>(ReadVecFile, ShorterFiles::Taken)});
+
+}  // namespace
 
 const Quantity* LayoutField(const VectorCase& c, int n) {
     if (n >= 0 && n < MainInputs) return &c.inputs[size_t(n)];

@@ -3,6 +3,7 @@
 #include <QtCore/QFileInfo>
 
 #include "core/case_file.h"
+#include "core/joined_words.h"
 #include "smac/deck/deck_reader.h"
 #include "smacmo/deck.h"
 
@@ -66,13 +67,11 @@ DeckLoadResult LoadCardDeck(const QString& path, SmacCase& c) {
 QString EarlyEndMessage(const QString& file, const EarlyEnd& early) {
     QStringList cards;
     for (int card : early.cardsNotRead) cards << QString::number(card);
-    const QString last = cards.takeLast();
-    const QString list =
-        cards.isEmpty() ? QStringLiteral("card ") + last
-                        : QStringLiteral("cards ") + cards.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    const bool one = cards.size() == 1;
+    const QString list = (one ? QStringLiteral("card ") : QStringLiteral("cards ")) + JoinedInWords(cards);
     return QStringLiteral("\"") + file +
            QStringLiteral("\" ends early, after line %1, before its last card (9999): ").arg(early.lastLine) + list +
-           (cards.isEmpty() ? QStringLiteral(" was") : QStringLiteral(" were")) +
+           (one ? QStringLiteral(" was") : QStringLiteral(" were")) +
            QStringLiteral(
                " not read, and the fields they carry hold 0. What stands before was read; the file is "
                "unchanged.");

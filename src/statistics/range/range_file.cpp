@@ -6,10 +6,24 @@
 
 #include "core/case_file.h"
 #include "core/handover.h"
+#include "core/number_text.h"
 #include "statistics/common/number_forms.h"
 #include "statistics/range/monte_carlo.h"
 
 namespace molvane::rmc {
+
+namespace {
+
+// The marker most layouts write tells nothing of whose case a file is: the reading does.
+// A sender may write fewer values than it counts: a file that ends early is read as far
+// as it goes.
+[[maybe_unused]] const bool LayoutDeclared = DeclareCaseLayout(QStringLiteral("rmc"), {{}, [](CaseReader& r) {
+                                                                                           r.mayEndHere();
+                                                                                           ReadRangeFile(r);
+                                                                                           return QString();
+                                                                                       }});
+
+}  // namespace
 
 void WriteRangeFile(CaseWriter& w, const RangeCase& c) {
     w.numberLine(RangeFileMarker);
@@ -36,9 +50,13 @@ RangeFileRead ReadRangeFile(CaseReader& r) {
     double marker = 0;
     if (!r.read(marker)) return out;
     if (!r.readLine(d.description)) return out;
-    double significance = 0;
-    if (!r.read(significance)) return out;
-    if (std::isfinite(significance)) d.significance = significance;
+    // The significance stands on a line of its own, an empty line where none was given:
+    // read as a number the line after it would be taken for it.
+    QString significanceLine;
+    if (!r.readLine(significanceLine)) return out;
+    bool found = false;
+    const double significance = Val(significanceLine, &found);
+    if (found && std::isfinite(significance)) d.significance = significance;
     double count = 0;
     if (!r.read(count) || !std::isfinite(count)) return out;
     const int capacity = int(std::clamp(std::nearbyint(count), double(PageSize), double(MaxValueCapacity)));

@@ -8,9 +8,12 @@ namespace molvane::tri {
 
 namespace {
 
-// A triangle case begins with its own marker.
-[[maybe_unused]] const bool MarkersDeclared =
-    DeclareCaseMarkers(QStringLiteral("tri"), {{TriangleFileMarker, TriangleFileMarker}});
+// A triangle case begins with its own marker, and holds its seven numbers whole.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("tri"), {{{TriangleFileMarker, TriangleFileMarker}}, [](CaseReader& r) {
+                                                  ReadTriangleFile(r);
+                                                  return QString();
+                                              }});
 
 }  // namespace
 

@@ -9,6 +9,15 @@ namespace molvane::tda {
 
 namespace {
 
+// The marker most layouts write tells nothing of whose case a file is: the reading
+// does. A file that ends before the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("tda"), {{}, ReadingOnto<AccelerationCase>(ReadTdaFile, ShorterFiles::Taken)});
+
+}  // namespace
+
+namespace {
+
 // The case's fields in file order, after the marker: the inputs with the three spare
 // slots (nullptr) between the factor and the distance, the cells row by row, the
 // percentages.

@@ -3,6 +3,17 @@
 #include "core/case_file.h"
 
 namespace molvane::adf {
+
+namespace {
+
+// The marker most layouts write tells nothing of whose case a file is: the reading
+// does. A file that ends before the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutDeclared = DeclareCaseLayout(
+    QStringLiteral("adf"),
+    {{}, ReadingOnto<FactorCase>([](CaseReader& r, FactorCase& c) { ReadAdfCase(r, c); }, ShorterFiles::Taken)});
+
+}  // namespace
+
 namespace {
 
 // The case's fields in file order: inputs 1 to 15.

@@ -7,6 +7,15 @@
 
 namespace molvane::tdd {
 
+namespace {
+
+// The marker most layouts write tells nothing of whose case a file is: the reading
+// does. A file that ends before the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("tdd"), {{}, ReadingOnto<DecelerationCase>(ReadTddFile, ShorterFiles::Taken)});
+
+}  // namespace
+
 std::vector<Quantity*> TddFileFields(DecelerationCase& c) {
     std::vector<Quantity*> f{&c.mu,   &c.testGrade,    &c.sceneGrade, &c.braking, &c.distance,
                              &c.time, &c.speedInitial, &c.speedFinal, &c.lateral};

@@ -11,6 +11,22 @@
 
 namespace molvane::tdme {
 
+namespace {
+
+// The marker most layouts write tells nothing of whose case a file is: the reading does.
+// A file that ends within its events gives the events it holds.
+[[maybe_unused]] const bool LayoutsDeclared = [] {
+    for (const char* ext : {"td3", "tds"})
+        DeclareCaseLayout(QString::fromLatin1(ext), {{}, [](CaseReader& r) {
+                                                         r.mayEndHere();
+                                                         MultipleEventsFile::read(r);
+                                                         return QString();
+                                                     }});
+    return true;
+}();
+
+}  // namespace
+
 // ---- The case file --------------------------------------------------------------------------
 
 void MultipleEventsFile::write(CaseWriter& w, const std::vector<EventRecord>& records) {

@@ -8,6 +8,15 @@ namespace molvane::tcb {
 
 namespace {
 
+// The marker most layouts write tells nothing of whose case a file is: the reading
+// does. A file that ends before the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("tcb"), {{}, ReadingOnto<OmniCase>(ReadTcbFile, ShorterFiles::Taken)});
+
+}  // namespace
+
+namespace {
+
 // The event inputs in the order of the file (the spare values stand after the first).
 template <class Event>
 auto EventFields(Event& e) {

@@ -10,9 +10,16 @@ namespace molvane::edm {
 
 namespace {
 
-// A recorded-speed case begins with its marker, or the older one without times.
-[[maybe_unused]] const bool MarkersDeclared = DeclareCaseMarkers(
-    QStringLiteral("edm"), {{DefaultFormatMarker, DefaultFormatMarker}, {PhasesFileMarker, PhasesFileMarker}});
+// A recorded-speed case begins with its marker; any other first value is read too: one
+// above 2000 with times, one of 2000 or less as the older form without them. A file may
+// end before its flags (the older files have none), never within its phases.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("edm"), {{{PhasesFileMarker, PhasesFileMarker}, AnyFirstValue}, [](CaseReader& r) {
+                                                  RecordedSpeedCase c;
+                                                  return RecordedSpeedFile::read(r, c).counted || r.endedEarly()
+                                                             ? QString()
+                                                             : QStringLiteral("counts no phase");
+                                              }});
 
 }  // namespace
 
@@ -61,6 +68,8 @@ PhasesFileRead RecordedSpeedFile::read(CaseReader& r, RecordedSpeedCase& c) {
             p.timeAtV2 = double(k);
         }
     }
+    // The flags may be missing: older files end with the phases.
+    r.mayEndHere();
     std::int16_t flag = 0;
     for (int k = 1; k <= count; ++k) {
         std::int16_t v = 0;

@@ -9,9 +9,11 @@ namespace molvane::atd {
 
 namespace {
 
-// A three-phase case begins with its own marker.
-[[maybe_unused]] const bool MarkersDeclared =
-    DeclareCaseMarkers(QStringLiteral("atd"), {{AtdFormatMarker, AtdFormatMarker}});
+// A three-phase case begins with its own marker: the reader would take any first value,
+// but another module's file read so is no three-phase case. An older file ends after
+// the seven main inputs.
+[[maybe_unused]] const bool LayoutDeclared = DeclareCaseLayout(
+    QStringLiteral("atd"), {{{AtdFormatMarker, AtdFormatMarker}}, ReadingOnto<ThreePhaseCase>(ReadAtdFile)});
 
 }  // namespace
 

@@ -11,10 +11,17 @@ namespace molvane::tdmv {
 namespace {
 
 // A two-unit case begins with its own marker, a hand-over from separation or crossing
-// with theirs.
-[[maybe_unused]] const bool MarkersDeclared = DeclareCaseMarkers(
-    QStringLiteral("tdm"),
-    {{TdmSeparationMarker, TdmSeparationMarker}, {TdmOwnMarker, TdmOwnMarker}, {TdmCrossingMarker, TdmCrossingMarker}});
+// with theirs; any other first value is read as a hand-over is. A file that ends early
+// would leave the lines it does not reach as the window held them: it is refused.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("tdm"), {{{TdmSeparationMarker, TdmSeparationMarker},
+                                               {TdmOwnMarker, TdmOwnMarker},
+                                               {TdmCrossingMarker, TdmCrossingMarker},
+                                               AnyFirstValue},
+                                              [](CaseReader& r) {
+                                                  ReadTdm(r);
+                                                  return QString();
+                                              }});
 
 }  // namespace
 

@@ -11,9 +11,17 @@ namespace molvane::abk {
 
 namespace {
 
-// An air-brake case begins with its own marker, or with the older one.
-[[maybe_unused]] const bool MarkersDeclared =
-    DeclareCaseMarkers(QStringLiteral("trk"), {{TrkOldMarker, TrkOldMarker}, {TrkMarker, TrkMarker}});
+// An air-brake case begins with its own marker, or with the older one; the reader takes
+// any first value, one above 2000 as today's layout, and reads on past an item it cannot
+// take. A file that ends before the case does would leave wheels it does not reach as
+// they were: it is refused.
+[[maybe_unused]] const bool LayoutDeclared = DeclareCaseLayout(
+    QStringLiteral("trk"), {{{TrkOldMarker, TrkOldMarker}, {TrkMarker, TrkMarker}, AnyFirstValue}, [](CaseReader& r) {
+                                r.passOverUnreadable();
+                                AirBrakeCase c;
+                                ReadTrkFile(r, c);
+                                return QString();
+                            }});
 
 }  // namespace
 

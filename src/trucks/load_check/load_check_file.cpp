@@ -2,10 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/case_file.h"
 
 namespace molvane::lck {
+
+namespace {
+
+// The file carries no marker: its first value is the wheelbase, and any value is one, so
+// only the reading tells a load check case from another file: one that ends before the
+// case does (another window's shorter case, a file cut short) holds no case of it.
+[[maybe_unused]] const bool LayoutsDeclared = [] {
+    for (const auto& [ext, vehicle] :
+         {std::pair{"lca", Vehicle::TractorTrailer}, std::pair{"lcb", Vehicle::StraightTruck}})
+        DeclareCaseLayout(QString::fromLatin1(ext), {{AnyFirstValue}, [v = vehicle](CaseReader& r) {
+                                                         LoadCheckCase c;
+                                                         ReadLoadCheckFile(r, c, v);
+                                                         return QString();
+                                                     }});
+    return true;
+}();
+
+}  // namespace
 
 void ResetLoadCheckCase(LoadCheckCase& c) { c = LoadCheckCase{}; }
 

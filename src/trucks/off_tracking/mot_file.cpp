@@ -7,6 +7,15 @@ namespace molvane::mot {
 
 namespace {
 
+// The marker most layouts write tells nothing of whose case a file is: the reading
+// does. A file that ends before the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("mot"), {{}, ReadingOnto<MotCase>(ReadMotFile, ShorterFiles::Taken)});
+
+}  // namespace
+
+namespace {
+
 // The inputs in file order: 1 to 13, then 0.
 template <class Case, class Q>
 std::array<Q*, 14> FileOrder(Case& c) {

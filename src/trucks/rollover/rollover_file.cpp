@@ -6,6 +6,15 @@
 
 namespace molvane::rol {
 
+namespace {
+
+// The marker most layouts write tells nothing of whose case a file is: the reading
+// does. A file that ends before the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("rol"), {{}, ReadingOnto<RolloverCase>(ReadRolFile, ShorterFiles::Taken)});
+
+}  // namespace
+
 void WriteRolFile(CaseWriter& w, const RolloverCase& c) {
     w.number(2000).endLine();
     for (int i = 1; i <= InputCount; ++i) w.number(c[i].optional()).zone();

@@ -6,6 +6,15 @@
 
 namespace molvane::wab {
 
+namespace {
+
+// The marker most layouts write tells nothing of whose case a file is: the reading
+// does. A file that ends before the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("wab"), {{}, ReadingOnto<WabCase>(ReadWabFile, ShorterFiles::Taken)});
+
+}  // namespace
+
 void ResetWabCase(WabCase& c) { c = WabCase{}; }
 
 void WriteWabFile(CaseWriter& w, const WabCase& c) {

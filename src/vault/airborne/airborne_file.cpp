@@ -2,12 +2,22 @@
 
 #include <vector>
 
+#include "core/case_file.h"
 #include "core/iteration_table.h"
 #include "core/quantity.h"
 #include "core/zoned_fields.h"
 #include "vault/airborne/airborne_model.h"
 
 namespace molvane::flv {
+
+namespace {
+
+// The marker most layouts write tells nothing of whose case a file is: the reading
+// does. A file that ends before the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("flv"), {{}, ReadingOnto<AirborneCase>(ReadFlvFile, ShorterFiles::Taken)});
+
+}  // namespace
 
 namespace {
 

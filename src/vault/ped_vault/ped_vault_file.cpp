@@ -2,10 +2,23 @@
 
 #include <vector>
 
+#include "core/case_file.h"
 #include "core/zoned_fields.h"
 #include "statistics/range/range_file.h"
 
 namespace molvane::p2d {
+
+namespace {
+
+// The marker most layouts write tells nothing of whose case a file is: the reading
+// does. A file that ends before the case does is read as far as it goes.
+[[maybe_unused]] const bool LayoutDeclared = [] {
+    for (const char* ext : {"p2d", "ped"})
+        DeclareCaseLayout(QString::fromLatin1(ext), {{}, ReadingOnto<PedVaultCase>(ReadP2dFile, ShorterFiles::Taken)});
+    return true;
+}();
+
+}  // namespace
 
 namespace {
 

@@ -9,6 +9,21 @@ namespace molvane::vsi {
 
 namespace {
 
+// The file carries no marker: its first value is the throw distance, and any value is
+// one. A file that ends early is read as far as it goes, the places after it blank.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("vsi"), {{AnyFirstValue}, [](CaseReader& r) {
+                                                  r.mayEndHere();
+                                                  VaultSlideCase c;
+                                                  VsiSpare spare;
+                                                  ReadVsiFile(r, c, spare);
+                                                  return QString();
+                                              }});
+
+}  // namespace
+
+namespace {
+
 template <class Case, class Spare, class Q>
 std::vector<Q*> Places(Case& c, Spare& spare) {
     std::vector<Q*> p{&c.throwX, &c.vertical, &c.friction, &c.angle, &c.vaultSpeed};

@@ -10,6 +10,20 @@ namespace molvane {
 
 namespace {
 
+// The motion-analysis case: its first value is not looked at, any number is one. A file
+// that ends before the case does would leave the phases it does not reach as the
+// window held them beside the file's: it is refused.
+[[maybe_unused]] const bool LayoutDeclared =
+    DeclareCaseLayout(QStringLiteral("spn"), {{AnyFirstValue}, [](CaseReader& r) {
+                                                  return ReadMotionAnalysisFile(r).status == MotionFileStatus::BadCount
+                                                             ? QStringLiteral("counts no phase")
+                                                             : QString();
+                                              }});
+
+}  // namespace
+
+namespace {
+
 bool ReadOptional(CaseReader& r, std::optional<double>& out) {
     double v = 0;
     if (!r.read(v)) return false;

@@ -570,7 +570,8 @@ TEST_F(StrideWindowTest, HandedOverCaseOpensAndAFailedLoadKeepsTheCase) {
     EXPECT_TRUE(w->openingCase().isEmpty()) << "the handed case is read once";
 
     writeFile("short.zsd", " 2 \r\n 1 0 5 \r\n");
-    EXPECT_FALSE(w->loadCase(path("short.zsd")) && w->Case.VehicleCount != 2);
+    prompter->answers.push_back(answer::Ok);  // it says the file ends before a case does
+    EXPECT_FALSE(w->loadCase(path("short.zsd")));
     EXPECT_EQ(w->Case.TotalTime, 3.5);
     EXPECT_EQ(w->Label(63)->caption(), "60");
 }

@@ -361,8 +361,13 @@ TEST_F(CrossingWindowTest, CaseFileRoundTripsWithBlanksAndAutoSave) {
     ASSERT_TRUE(other->saveCase(path("again.caa")));
     EXPECT_EQ(readFile("again.caa"), bytes);
 
-    // Values over several lines load the same; a short file leaves the rest.
-    writeFile("lines.caa", "2000\r\n1,.5\r\n30\r\n");
+    // Values over several lines load the same; a short file would leave the rest as it
+    // was beside the file's values: it is refused and nothing changes.
+    writeFile("short.caa", "2000\r\n1,.5\r\n30\r\n");
+    prompter->answers.push_back(answer::Ok);
+    EXPECT_FALSE(other->loadCase(path("short.caa")));
+    EXPECT_DOUBLE_EQ(other->Case.unit[0].factor.or0(), .3);
+    writeFile("lines.caa", "2000\r\n1,.5\r\n30\r\n60\r\n0\r\n100\r\n16\r\n6\r\n3,0,40,0,0,100,-99.9999,6\r\n90\r\n");
     ASSERT_TRUE(other->loadCase(path("lines.caa")));
     EXPECT_DOUBLE_EQ(other->Case.unit[0].factor.or0(), .5);
     EXPECT_DOUBLE_EQ(other->Case.unit[0].speedInitial.or0(), 30);

@@ -472,7 +472,8 @@ TEST_F(TurningWindowTest, CaseFileRoundTripKeepsBlanks) {
     // The caption names no file the window did not read.
     EXPECT_EQ(w->caption(), caption);
     ASSERT_FALSE(prompter->shown.empty());
-    EXPECT_EQ(prompter->shown.back().text, "Nothing but its format number could be read from \"other.cam\".");
+    EXPECT_TRUE(prompter->shown.back().text.startsWith("\"other.cam\" begins with 2005, which is no marker of a case"))
+        << prompter->shown.back().text.toStdString();
     EXPECT_EQ(w->Label(MuInput)->caption(), QStringLiteral(".7"));
     EXPECT_EQ(readFile("other.cam"), QByteArray("2005\r\n1 2 3 4 5 6 7 8 9\r\n"));
     writeFile("bad.cam", "2000\r\n.7 x 0 0 12 1.5 1e999 .5 0\r\n");

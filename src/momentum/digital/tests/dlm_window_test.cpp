@@ -25,6 +25,7 @@
 #include "core/settings.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
+#include "momentum/digital/dlm_file.h"
 #include "momentum/linear/linear_momentum_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -548,6 +549,7 @@ TEST_F(DlmWindowTest, DamagedOrMissingCaseFileKeepsAUsableWindow) {
         const QString name = QStringLiteral("bad%1.dlm").arg(n++);
         writeFile(name, bytes);
         auto w = open();
+        prompter->answers.push_back(answer::Ok);  // it says why the file is no diagram
         w->OpenDlmFile(path(name));
         EXPECT_TRUE(w->D.RedrawEnabled);
         for (int i = 1; i <= 20; ++i) {
@@ -614,7 +616,9 @@ TEST_F(DlmWindowTest, LastFileIsSavedOnCloseOnlyAfterAnOpenOrSave) {
         w->close();
     }
     EXPECT_FALSE(QFile::exists(path("LastFile.dlm")));
-    writeFile("other.dlm", " 1\r\n");
+    CaseWriter diagram;
+    WriteDlmFile(diagram, DlmFile{});
+    writeFile("other.dlm", diagram.bytes());
     {
         auto w = open();
         w->OpenDlmFile(path("other.dlm"));

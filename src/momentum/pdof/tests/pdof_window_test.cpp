@@ -550,7 +550,7 @@ TEST_F(PdofWindowTest, CaseFileKeepsTheOffsetAndBadFilesLeaveTheCase) {
         {"word.pfl", "2000\r\nFalse\r\nTrue\r\n180 30 abc 44 30\r\n",
          "\"word.pfl\" holds an item that is no number as value 3 of ten"},
         {"mode.pfl", "2000\r\nFalse\r\nmaybe\r\n", "\"mode.pfl\" holds a mode option that is neither"},
-        {"marker.pfl", "1e308\r\nFalse\r\nTrue\r\n", "Nothing but its format number could be read from \"marker.pfl\""},
+        {"marker.pfl", "1e308\r\nFalse\r\nTrue\r\n", "\"marker.pfl\" begins with 1E+308, which is no marker"},
         {"letters.pfl", "abc\r\n", "\"letters.pfl\" is no case of the"},
     };
     for (const auto& b : bad) {

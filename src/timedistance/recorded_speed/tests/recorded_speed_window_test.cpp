@@ -518,6 +518,7 @@ TEST_F(RecordedSpeedWindowTest, CaseFileSavedAndReloadedOnOpening) {
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write(" 2003 \r\n 0 \r\n");
     bad.close();
+    prompter->answers.push_back(answer::Ok);  // it says the file counts no phase
     w->loadCase(QStringLiteral("none.edm"));
     EXPECT_EQ(w->Case.PhaseCount, 3);
 }

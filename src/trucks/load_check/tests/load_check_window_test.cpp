@@ -418,7 +418,7 @@ TEST_F(LoadCheckWindowTest, ATractorWithA53FtTrailerStandsWholeInThePicture) {
     }
 }
 
-TEST_F(LoadCheckWindowTest, CaseFileRoundTripAndAShortFileIsSaid) {
+TEST_F(LoadCheckWindowTest, CaseFileRoundTripAndAShortFileIsRefused) {
     auto w = open<frmLoadCKa>();
     typeExampleA(*w);
     ASSERT_TRUE(w->saveCase(path("rig.lca")));
@@ -429,13 +429,16 @@ TEST_F(LoadCheckWindowTest, CaseFileRoundTripAndAShortFileIsSaid) {
     EXPECT_TRUE(again->Picture1->isVisible());
     ASSERT_TRUE(again->saveCase(path("again.lca")));
     EXPECT_EQ(readFile("again.lca"), saved);
-    // Cut short: what was read stays, and the user is told.
+    // Cut short: nothing in it tells it from another window's shorter case, so it is
+    // refused, the user is told, and the case on show stays.
     writeFile("short.lca", saved.left(30));
+    const auto loads = again->Case.loads;
     prompter->answers = {answer::Ok};
-    ASSERT_TRUE(again->loadCase(path("short.lca")));
+    EXPECT_FALSE(again->loadCase(path("short.lca")));
     ASSERT_EQ(prompter->shown.size(), 1u);
-    EXPECT_TRUE(prompter->shown[0].text.contains("input")) << prompter->shown[0].text.toStdString();
+    EXPECT_TRUE(prompter->shown[0].text.contains("ends before a case")) << prompter->shown[0].text.toStdString();
     EXPECT_EQ(again->Case.inputs[Wheelbase].or0(), 180);
+    EXPECT_EQ(again->Case.loads, loads);
     // A file that is no case keeps the case and says so.
     writeFile("words.lca", "hello\r\n");
     prompter->answers = {answer::Ok};
