@@ -10,6 +10,7 @@
 
 #include "core/file_chooser.h"
 #include "core/program_paths.h"
+#include "forms/slice_runner.h"
 
 namespace molvane {
 
@@ -46,6 +47,8 @@ QString SaveExtension(const FileDialogRequest& request) {
 }
 
 QString Dialog(const FileDialogRequest& request) {
+    // A long run waits while the chooser is up: a choice cancelled changes nothing.
+    const SliceRunner::Hold runsWait;
     FileRequest r;
     r.open = request.open;
     r.title = (request.open ? QStringLiteral("Open ") : QStringLiteral("Save ")) + request.title;

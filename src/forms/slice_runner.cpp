@@ -22,6 +22,10 @@ void SliceRunner::stop() {
 
 void SliceRunner::tick() {
     if (!slice_) return;
+    if (held()) {
+        timer_.start(waitMs_);
+        return;
+    }
     const std::uint64_t mine = generation_;
     // A copy: the slice may start or stop a run, which replaces slice_.
     const Slice slice = slice_;

@@ -61,6 +61,29 @@ TEST(SliceRunner, AWaitingRunDoesNotSpin) {
     EXPECT_TRUE(runner.running());
 }
 
+// While a hold stands no slice runs, however long the events go on (a chooser's own
+// loop); the run goes on where it was once the last hold ends.
+TEST(SliceRunner, AHeldRunWaitsWhereItIs) {
+    SliceRunner runner;
+    runner.setWaitInterval(1);
+    int calls = 0;
+    runner.start([&] { return ++calls < 5 ? SliceRunner::Next::More : SliceRunner::Next::Done; });
+    {
+        const SliceRunner::Hold outer;
+        {
+            const SliceRunner::Hold inner;
+            Spin(20);
+        }
+        Spin(20);
+        EXPECT_EQ(calls, 0);
+        EXPECT_TRUE(runner.running());
+    }
+    EXPECT_FALSE(SliceRunner::held());
+    Spin(50);
+    EXPECT_EQ(calls, 5);
+    EXPECT_FALSE(runner.running());
+}
+
 TEST(SliceRunner, DestroyingTheOwnerEndsTheRun) {
     auto owner = std::make_unique<QObject>();
     auto* runner = new SliceRunner(owner.get());

@@ -130,14 +130,15 @@ void frmDigitalMomentum::Command2_Click(int index) {
         return;
     }
     if (index != 7 && index != 8) return;
-    D.FileVehicle = D.CurrentVehicle = std::int16_t(index - 6);
     const QString name = Dialog({index == 7, CaseDialogTitle, CaseDialogFilter, QStringLiteral("DLM")});
     QPushButton* button = Command2(index);
+    // A choice cancelled leaves the window as it was, the vehicle chosen, the note line
+    // and the diagram on show included: nothing was opened or saved to redraw for.
     if (name.isEmpty()) {
         button->setToolTip(button->text());
-        RedrawMomentumDiagram();
         return;
     }
+    D.FileVehicle = D.CurrentVehicle = std::int16_t(index - 6);
     button->setToolTip(name);
     if (index == 7) {
         OpenDlmFile(name);

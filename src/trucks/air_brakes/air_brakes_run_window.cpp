@@ -244,10 +244,7 @@ void frmScam5::ComputeCommand(bool withoutMatrix, std::function<void()> then) {
             if (!HoldResultTables) ShowResultTables();
             if (then) then();
         };
-        SolveRunner->start([this] {
-            if (choosingFile_) return SliceRunner::Next::Wait;
-            return SolvePass() ? SliceRunner::Next::More : SliceRunner::Next::Done;
-        });
+        SolveRunner->start([this] { return SolvePass() ? SliceRunner::Next::More : SliceRunner::Next::Done; });
         return;
     }
     if (Case.timeStep > 0) {

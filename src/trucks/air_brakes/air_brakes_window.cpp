@@ -1,6 +1,5 @@
 #include "trucks/air_brakes/air_brakes_window.h"
 
-#include <QtCore/QScopedValueRollback>
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -642,7 +641,6 @@ void frmScam5::Option4_Click(int index) {
     const bool notice = std::exchange(PrematureStopNotice, false);
     switch (index) {
         case OpenButton: {
-            const QScopedValueRollback choosing(choosingFile_, true);
             const int loads = casesLoaded_;
             openCaseCommand();
             // An Open that reads nothing (Esc, a file refused) leaves the window as it
@@ -652,7 +650,6 @@ void frmScam5::Option4_Click(int index) {
         }
         case SaveButton: {
             // A Save changes nothing on show, the notice of a run still to end included.
-            const QScopedValueRollback choosing(choosingFile_, true);
             saveCaseCommand();
             PrematureStopNotice = notice;
             break;

@@ -231,9 +231,6 @@ public:
     void StopSolve();
     std::unique_ptr<InitialSpeedSolver> ActiveSolve;
     SliceRunner* SolveRunner = nullptr;
-    // While the Open or Save chooser is up the solve waits, so what the window shows,
-    // and what a Save writes, stays as it was when the command was clicked.
-    bool choosingFile_ = false;
     int casesLoaded_ = 0;  // cases read into the window (caseLoaded), to tell an Open that read none
     void InputDataCommand();
     // "Simulation" (and its "&!"): a run, then its replay on the graph.
