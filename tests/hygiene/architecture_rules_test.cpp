@@ -181,9 +181,9 @@ TEST(ArchitectureRules, NoAreaIncludesAnotherAreasWindowOrCommonHeader) {
 TEST(ArchitectureRules, OnlyTheShellAndTheListedButtonsWriteThePrecision) {
     const std::vector<AllowedLine> allowed = {
         {"src/core/settings.h", "s.CfgOpt[0] = 4;", "the precision of the defaults"},
-        {"src/momentum/digital/dlm_window_inputs.cpp", "currentSettings().CfgOpt[0] = std::int16_t(index);",
+        {"src/momentum/digital/dlm_inputs.cpp", "currentSettings().CfgOpt[0] = std::int16_t(index);",
          "the digital momentum diagram's precision buttons set the program's precision as the user's choice"},
-        {"src/momentum/digital/dlm_window_redraw.cpp",
+        {"src/momentum/digital/dlm_redraw.cpp",
          "if (Option2(k)->isChecked()) currentSettings().CfgOpt[0] = std::int16_t(k);",
          "the diagram's redraw copies the precision button that is set"},
     };

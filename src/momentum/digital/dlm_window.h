@@ -8,13 +8,13 @@
 // the two CAD point files.
 //
 // The window is split by concern:
-//   dlm_window.cpp          layout, life cycle, keys, registration
-//   dlm_window_inputs.cpp   the entry routine, modes, precision, DeltaV panel, swap
-//   dlm_window_redraw.cpp   the serialised redraw and its stages
-//   dlm_window_mouse.cpp    label drag and drop, freehand marks, first-move centring
-//   dlm_window_commands.cpp view controls, case files, transfer
-//   dlm_window_vehicles.cpp the call points for the crush-file vehicles and the motion
-//                           animation (filled by the vehicle drawing and animation code)
+//   dlm_window.cpp    layout, life cycle, keys, registration
+//   dlm_inputs.cpp    the entry routine, modes, precision, DeltaV panel, swap
+//   dlm_redraw.cpp    the serialised redraw and its stages
+//   dlm_mouse.cpp     label drag and drop, freehand marks, first-move centring
+//   dlm_commands.cpp  view controls, case files, transfer
+//   dlm_vehicles.cpp  the call points for the crush-file vehicles and the motion
+//                     animation (filled by the vehicle drawing and animation code)
 
 #include <array>
 #include <memory>
@@ -237,7 +237,7 @@ public:
     void showTextThatIsNoNumber(int index, const QString& text);
 
     // ---- Call points of the vehicle drawing and the motion animation ---------------------
-    // (dlm_window_vehicles.cpp: they draw through the redraw's canvas, which also
+    // (dlm_vehicles.cpp: they draw through the redraw's canvas, which also
     // gathers their CAD records.)
     // Draws vehicle D.CurrentVehicle from its crush file at (VehicleDrawX,
     // VehicleDrawY) with heading VehicleDrawAngle in its vehicle colour. Runs in the

@@ -92,8 +92,8 @@ ModuleInfo frmPDOF::moduleInfo() {
 
 void frmPDOF::build() {
     const auto [root, left, right] = TwoColumns(this);
-    // The entry of the case stands on the left (pdof_window_inputs.cpp), the results,
-    // the commands and the diagram on the right (pdof_window_results.cpp).
+    // The entry of the case stands on the left (pdof_inputs.cpp), the results,
+    // the commands and the diagram on the right (pdof_results.cpp).
     buildInputs(*left);
     buildResults(*root, *right);
 

@@ -1,7 +1,7 @@
 // The card side of the SMAC window: the card panels and the vehicle count, the field
 // editor bound to the edit box, the unit systems and deck mode, the option pages and
 // the drag-factor pick-ups (the two calculators and the vehicle import have files of
-// their own, smac_window_calculators.cpp and smac_window_import.cpp). Each card field
+// their own, smac_calculators.cpp and smac_import.cpp). Each card field
 // and table cell is a row of the binding table over the case; the field map, the walk
 // and the limits of the cards are the editor model's (smac/editor).
 #include <QtGui/QMouseEvent>

@@ -31,8 +31,8 @@
 #include "forms/freehand_marking.h"
 #include "forms/kept_room.h"
 #include "forms/picture_box.h"
+#include "trucks/off_tracking/mot_texts.h"
 #include "trucks/off_tracking/mot_window.h"
-#include "trucks/off_tracking/mot_window_texts.h"
 
 namespace molvane::mot {
 

@@ -28,7 +28,7 @@
 #include "forms/picture_box.h"
 #include "platform/help.h"
 #include "trucks/off_tracking/mot_file.h"
-#include "trucks/off_tracking/mot_window_texts.h"
+#include "trucks/off_tracking/mot_texts.h"
 
 namespace molvane::mot {
 
