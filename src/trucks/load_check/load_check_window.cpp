@@ -743,19 +743,11 @@ std::vector<FormView> LoadCheckWindow::layoutViews() {
 
 // ---- Case file ------------------------------------------------------------------------------------
 
-void LoadCheckWindow::resetCase() {
-    ResetLoadCheckCase(Case);
-    readNote_.clear();
-}
+void LoadCheckWindow::resetCase() { ResetLoadCheckCase(Case); }
 
-void LoadCheckWindow::readCase(CaseReader& reader) {
-    const LoadCheckRead r = ReadLoadCheckFile(reader, Case, variant_.vehicle);
-    readNote_ = r.complete() ? QString()
-                             : QStringLiteral(
-                                   "The file ends or holds no number at %1; the values before it "
-                                   "were read, the rest are blank.")
-                                   .arg(r.stoppedAt);
-}
+// The load reads only a file that holds a whole case (the layout refuses a shorter one
+// before anything changes), so the reading here always ends complete.
+void LoadCheckWindow::readCase(CaseReader& reader) { ReadLoadCheckFile(reader, Case, variant_.vehicle); }
 
 void LoadCheckWindow::writeCase(CaseWriter& writer) { WriteLoadCheckFile(writer, Case, variant_.vehicle); }
 
@@ -769,9 +761,6 @@ void LoadCheckWindow::caseLoaded() {
     CurrentLoad = n;
     RelayoutAndDraw();
     Label_Click(Wheelbase);
-    if (!readNote_.isEmpty() && currentPrompter())
-        currentPrompter()->message({programTitle(), readNote_, MsgIcon::Warning, MsgButtons::Ok, 0});
-    readNote_.clear();
 }
 
 // ---- Registration ------------------------------------------------------------------------------------

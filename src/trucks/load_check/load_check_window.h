@@ -148,7 +148,6 @@ private:
     BoxRect held_;  // where the held box or handle stood when it was taken
     std::optional<DraggedBox> dragged_;
     double handleShift_ = 0;  // twips the handle has moved along
-    QString readNote_;
 };
 
 // Load Check A: tractor and semi-trailer, ".lca" case files.
