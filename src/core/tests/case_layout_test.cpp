@@ -3,8 +3,11 @@
 // whole. The declarations live as long as the program, so each test names layouts of
 // its own.
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QStringList>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "core/case_file.h"

@@ -1,6 +1,8 @@
 // The path-intrusion windows' night-time sight line: the twilight page's computation
 // and its X,Y and X,Z displays, with their mouse and keys.
 
+#include <QtWidgets/QLineEdit>
+
 #include "core/current_settings.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"

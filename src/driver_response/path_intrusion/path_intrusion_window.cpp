@@ -1,5 +1,7 @@
 #include "driver_response/path_intrusion/path_intrusion_window.h"
 
+#include <QtWidgets/QLineEdit>
+
 #include "core/case_file.h"
 #include "core/compute_flags.h"
 #include "core/current_settings.h"

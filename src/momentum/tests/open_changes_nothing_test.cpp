@@ -7,6 +7,7 @@
 #include <QtWidgets/QLabel>
 #include <memory>
 
+#include "core/current_settings.h"
 #include "core/prompter.h"
 #include "forms/form.h"
 #include "momentum/linear/linear_momentum_window.h"

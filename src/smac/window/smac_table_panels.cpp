@@ -2,6 +2,7 @@
 // the page of 100 cells in four groups of 25 rows, storing and showing a page, the
 // reset panel and the clearing keys. The rules are the editor model's
 // (smac/editor/wheel_tables.h).
+#include <QtCore/QEvent>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
