@@ -36,7 +36,7 @@ inline const char* const Unknown =
 // clang-format off
 inline const std::vector<AllowedLine> CaptionsThatHoldNoValue = {
     {"src/driver_response/path_intrusion/path_intrusion_layout.cpp", "Label(Threshold)->setCaption(QStringLiteral(\"Other\"));",
-     "the design caption \"Other\" over the empty threshold of the user's own, a hint that holds no value"},
+     "the design caption \"Other\" over the empty threshold the user may type, a hint that holds no value"},
     {"src/driver_response/path_intrusion/path_intrusion_window.cpp", "Label(Threshold)->setCaption(QStringLiteral(\"Other\"));",
      "the design caption \"Other\" shown again over an empty threshold after a case read, a hint that holds no value"},
     {"src/momentum/linear/linear_momentum_window.cpp", "Label(in::RangePercent)->setCaption(QStringLiteral(\"1-100\"));", DesignRange},
