@@ -107,14 +107,15 @@ TEST_F(SourceRuleTest, EachRuleFlagsWhatBreaksItAndNothingElse) {
          "src/forms/form_editing.cpp",
          "x = ReadTypedNumber(TextS->text());\n",
          {}},
-        {"a text put into an input's caption, not an empty one nor a design caption",
+        {"a caption put into an input, an empty one or a literal too, not a caption label's",
          textIntoCaption,
          "src/momentum/a/a_window.cpp",
          "Label(i)->setCaption(NumberText(v));\nLabel(i)->setCaption(QString());\nLabel(i)->setCaption({});\n"
          "Label(i)->setCaption(QStringLiteral(\"1-100\"));\nLabel(in::Speed)\n    ->setTypedCaption(text);\n"
          "Label2(i)->setCaption(v);\nLabel(i)->setBackColor(c);  // Label(i)->setCaption(v)\n"
+         "hint->setCaption(QStringLiteral(\"Click\"));\nsetCaption(title);\n"
          "Label(Index(k))->setCaption(QStringLiteral(\"a\") + name);\n",
-         {1, 5, 9}},
+         {1, 2, 3, 4, 5, 11}},
         {"the toolkit shows its rows", textIntoCaption, "src/forms/bindings.cpp", "Label(i)->setCaption(shown);\n", {}},
     };
     for (const Case& c : cases) {

@@ -14,8 +14,6 @@ namespace molvane::hygiene::known {
 
 inline const char* const AskTheRow = "ask the input's row for the value it holds";
 inline const char* const OwnResultsKept = "keep the calculator's own results, never read them back from its labels";
-inline const char* const ThroughTheRow = "put the value in through its row: bindings().setBound";
-inline const char* const ThroughTheTextRow = "put the words in through their text row: bindings().setBoundText";
 inline const char* const Hint = "the hint an empty input shows (showsHint), which holds no value";
 
 // clang-format off
@@ -23,24 +21,37 @@ inline const std::vector<AllowedLine> NumbersReadFromCaptions = {
 };
 
 inline const std::vector<AllowedLine> TextsPutIntoCaptions = {
-    {"src/animation/stride/stride_window.cpp", "Label(index)->setCaption(text);", ThroughTheRow},
-    {"src/energy/stiffness/stiffness_window.cpp", "Label(AverageCrush)", ThroughTheRow},
-    {"src/momentum/crush/crush_commands.cpp", "Label(in::ColmAngle2 + k)->setCaption(captions[size_t(k)]);", ThroughTheRow},
-    {"src/momentum/crush/crush_display.cpp", "Label(in::ColmAngle2 + int(k))", ThroughTheRow},
-    {"src/momentum/crush/crush_inputs.cpp", "->setCaption(PlainCaption(ColmAngles[k].or0()));", ThroughTheRow},
-    {"src/momentum/linear/lm_graphics_view.cpp", "Label(index)->setCaption(f->field->given() ? NumberText(", ThroughTheRow},
-    {"src/statistics/combined/combined_speed_window.cpp", "Label(EntryInput)->setCaption(index == TransferToEntry ?", ThroughTheRow},
-    {"src/trucks/air_brakes/air_brakes_wheel_grid.cpp", "Label(edited)->setCaption(gridShown(i));", ThroughTheTextRow},
 };
 // clang-format on
 
 // Captions put into an input that hold no value of it: a hint over an empty input, a
-// design caption that names a cell's range. They stay.
+// design caption that names a cell's range, a word shown in place of a number the
+// window sets aside. They stay.
+inline const char* const DesignRange =
+    "the design caption of a menu's range cell (\"1-100\", \"1-200\"), a hint over the empty cell";
+inline const char* const Unknown =
+    "an input ticked unknown shows nothing while the solve works it out; its row keeps the value typed, "
+    "shown again when the box is unticked";
+
+// clang-format off
 inline const std::vector<AllowedLine> CaptionsThatHoldNoValue = {
+    {"src/driver_response/path_intrusion/path_intrusion_layout.cpp", "Label(Threshold)->setCaption(QStringLiteral(\"Other\"));",
+     "the design caption \"Other\" over the empty threshold the user may type, a hint that holds no value"},
+    {"src/driver_response/path_intrusion/path_intrusion_window.cpp", "Label(Threshold)->setCaption(QStringLiteral(\"Other\"));",
+     "the design caption \"Other\" shown again over an empty threshold after a case read, a hint that holds no value"},
+    {"src/momentum/linear/linear_momentum_window.cpp", "Label(in::RangePercent)->setCaption(QStringLiteral(\"1-100\"));", DesignRange},
+    {"src/momentum/linear/linear_momentum_window.cpp", "Label(in::IntervalPercent)->setCaption(QStringLiteral(\"1-200\"));", DesignRange},
     {"src/momentum/pdof/pdof_window.cpp", "Label(p.k)->setCaption(SeeToolTip);", Hint},
     {"src/momentum/pdof/pdof_window.cpp", "Label(k)->setCaption(SeeToolTip);", Hint},
-    {"src/timedistance/adf/adf_window.cpp", "Label(adf::Range)->setCaption(adf::InitialRangeText);",
-     "the design caption of the menu's range cell (\"1-100\"), as a literal is"},
+    {"src/momentum/pdof/pdof_window.cpp", "if (omniMode() && Check1(k)->isChecked()) Label(k)->setCaption(QString());", Unknown},
+    {"src/momentum/pdof/pdof_window.cpp", "Label(k)->setCaption(QString());", Unknown},
+    {"src/timedistance/adf/adf_window.cpp", "Label(adf::Range)->setCaption(adf::InitialRangeText);", DesignRange},
+    {"src/timedistance/deceleration/deceleration_window.cpp", "Label(RangePercentInput)->setCaption(QStringLiteral(\"1-100\"));", DesignRange},
+    {"src/timedistance/deceleration/deceleration_window.cpp", "Label(IntervalPercentInput)->setCaption(QStringLiteral(\"1-200\"));", DesignRange},
+    {"src/trucks/off_tracking/mot_window.cpp", "Label(SteerRadius)->setCaption(QStringLiteral(\"See ToolTip\"));", Hint},
+    {"src/trucks/off_tracking/mot_window.cpp", "Label(TractorWheelbase)->setCaption(QStringLiteral(\"Enter First\"));", Hint},
+    {"src/trucks/off_tracking/mot_window.cpp", "Label(VehicleTrack)->setCaption(QStringLiteral(\"Enter Next\"));", Hint},
 };
+// clang-format on
 
 }  // namespace molvane::hygiene::known

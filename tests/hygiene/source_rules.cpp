@@ -125,18 +125,11 @@ SourceRule TextIntoInputCaptionRule() {
     r.anchor = "Caption";
     r.pattern = std::regex(R"(\bLabel\s*\()");
     r.counts = [](const std::string& file, const std::smatch& m) {
-        // An empty text or a literal, its letters blanked: nothing but quotes, braces,
-        // parentheses and the names that make a text of a literal.
-        static const std::regex noValue(
-            R"(\s*(QString\s*\(\s*\)|\{\s*\}|((QStringLiteral|QLatin1String|QString::fromLatin1|QString|tr)\s*\()?\s*"\s*"\s*\)?)\s*)");
         static const std::regex setter(R"(^\s*->\s*(setCaption|setTypedCaption)\s*\()");
         if (!InWindows(file)) return false;
         const std::string rest = Following(m);
         const std::string index = Parenthesised(rest, 0);
-        const std::string after = rest.substr(std::min(rest.size(), index.size() + 1));
-        std::smatch set;
-        if (!std::regex_search(after, set, setter)) return false;
-        return !std::regex_match(Parenthesised(after, std::size_t(set.length(0))), noValue);
+        return std::regex_search(rest.substr(std::min(rest.size(), index.size() + 1)), setter);
     };
     return r;
 }

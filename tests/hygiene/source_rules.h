@@ -56,9 +56,11 @@ SourceRule PrecisionWritesRule();
 // `toDouble()` of one, in the windows' sources (not their tests, nor the toolkit,
 // core or platform), however the call is spread over lines.
 SourceRule NumberFromCaptionRule();
-// A text a window puts into an input through its caption: `Label(...)->setCaption` or
-// `setTypedCaption` of anything but an empty text or a literal (a design caption, a
-// hint), in the windows' sources as above.
+// A caption a window puts into an input: `Label(...)->setCaption` or `setTypedCaption`
+// of any text, an empty one or a literal too (an emptied input goes through its row as
+// any value does; a design caption or a hint is listed with why it holds no value), in
+// the windows' sources as above. Only the `Label` array, whose inputs the rows bind, is
+// read: a caption label or a window's title is none of its inputs.
 SourceRule TextIntoInputCaptionRule();
 
 // Every counted match of `rule` in the files below `root`, by file and line.

@@ -171,11 +171,9 @@ void frmTDZSTRIDE::Option6_Click(int index) {
     Case.TurnSets = Sets[index];
     if (index == TurnSwerveOption || index == TurnReturnOneOption) {
         // One manoeuvre: the second set's lateral factor, maximum offset and time are
-        // cleared to 0, their inputs left empty until the inputs are shown again.
-        for (TurnField f : {TurnLateral, TurnMaxDist, TurnTime}) {
-            bindings().storeBound(TurnInput(2, f), 0);
-            Label(TurnInput(2, f))->setCaption(QString());
-        }
+        // cleared to the 0 an empty input of theirs stands for, and show empty until the
+        // inputs are shown again.
+        for (TurnField f : {TurnLateral, TurnMaxDist, TurnTime}) bindings().setBound(TurnInput(2, f), 0., QString());
     }
     ShowTurnInputs();
     ShowTurnFrame();
@@ -632,10 +630,8 @@ void frmTDZSTRIDE::PickCrushFile(int v, const QString& path) {
     double width = FmtLengthFt(size.width, s).display;
     const QString widthText = FormatDecimals(width, s);
     const QString lengthText = Plain(FmtLengthFt(size.length, s).display);
-    for (const auto& [index, text] : {std::pair{WidthInput(v), widthText}, {LengthInput(v), lengthText}}) {
-        bindings().setBound(index, KeptInUnit(InputUnit::Length, Val(text), s));
-        Label(index)->setCaption(text);
-    }
+    for (const auto& [index, text] : {std::pair{WidthInput(v), widthText}, {LengthInput(v), lengthText}})
+        bindings().setBound(index, KeptInUnit(InputUnit::Length, Val(text), s), text);
 }
 
 void frmTDZSTRIDE::PickTrackFile(int v, const QString& path) {

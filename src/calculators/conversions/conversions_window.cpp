@@ -239,8 +239,7 @@ SolveStatus frmConvert::solve() {
     if (Result.valueRefused && Case.value.given()) {
         // The value is none of its unit: the input is blanked, the edit box keeps what
         // was typed, so the next keystroke is read again.
-        Case.value = Quantity();
-        Label(Value)->setCaption(QString());
+        bindings().setBound(Value, Quantity());
     }
     Label(Value)->setVisible(Result.valueShown);
     for (int i : {First, Second}) Label(i)->setVisible(Result.pairShown);

@@ -493,8 +493,7 @@ void frmDrawPad::prepareEdit(int index) {
     if (index == Rotation && !rotationEntryOpen_) {
         rotationBase_ = Picture1->Render();
         rotationEntryOpen_ = true;
-        Case.rotation = Quantity();
-        Label(Rotation)->setCaption(QString());
+        bindings().setBound(Rotation, Quantity());
     } else if (index != Rotation) {
         rotationEntryOpen_ = false;
     }

@@ -489,8 +489,12 @@ void frmVehF::keepTopographyRoom() {
 void frmVehF::showGrid() {
     const Settings s = shownSettings();
     const StudyCodes codes = CaseCodes(Case, Result.headway);
-    const StudyGridPage page =
-        BuildStudyGridPage(StudyPage, codes, Label(LeadSpeed)->caption(), Label(InitialSpeed)->caption(), s);
+    // The case row shows the two speeds as their inputs show them again.
+    const auto shown = [this, &s](int i) {
+        const InputField* f = bindings().inputField(i);
+        return f ? f->shownText(f->kept(), s) : QString();
+    };
+    const StudyGridPage page = BuildStudyGridPage(StudyPage, codes, shown(LeadSpeed), shown(InitialSpeed), s);
     for (int r = 1; r <= 18; ++r)
         for (int c = 1; c <= GridColumns; ++c)
             Grid[size_t(r)][size_t(c)]->setText(page.cells[size_t(r)][size_t(c - 1)]);

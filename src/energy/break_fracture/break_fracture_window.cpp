@@ -93,9 +93,9 @@ void frmBreakFrac::command(int index) {
 }
 
 void frmBreakFrac::clsData() {
-    Case = {};
-    Label(Weight)->setCaption(QString());
-    Label(Circumference)->setCaption(QString());
+    // Both inputs empty, and so are their values; the results stand until the next
+    // computation.
+    for (int i : {Weight, Circumference}) bindings().setBound(i, Quantity());
 }
 
 void frmBreakFrac::readCase(CaseReader& reader) { ReadBfeFile(reader, Case); }

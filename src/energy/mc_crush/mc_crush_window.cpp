@@ -373,8 +373,9 @@ void frmMCCrush::ClearAll() {
     ResetMccCase(Case);
     TextS->clear();
     bindings().showInputsInUnits();
-    for (int i : {RangePercent, IntervalPercent})
-        if (ValueLabel* l = Label(i)) l->setCaption({});
+    // The percentages are kept as typed, so the re-display leaves them: they are emptied
+    // through their rows.
+    for (int i : {RangePercent, IntervalPercent}) bindings().setBound(i, Quantity());
     recompute();
     Label_Click(WheelbaseChange);
 }

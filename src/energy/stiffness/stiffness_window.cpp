@@ -342,11 +342,11 @@ void frmABG::CancelAveraging() {
     CrushSum = 0;
     Frame(AveragePanel)->hide();
     forgetCountTyped();
-    Case.averageCrush = SavedAverageCrush;
+    // The crush before the averaging comes back, shown with every digit it holds.
     const Settings& s = currentSettings();
-    Label(AverageCrush)
-        ->setCaption(SavedAverageCrush.given() ? NumberText(FmtLengthIn(SavedAverageCrush.or0(), s).display).trimmed()
-                                               : QString());
+    bindings().setBound(
+        AverageCrush, SavedAverageCrush,
+        SavedAverageCrush.given() ? NumberText(FmtLengthIn(SavedAverageCrush.or0(), s).display).trimmed() : QString());
     recompute();
     Label_Click(AverageCrush);
 }

@@ -133,8 +133,7 @@ void frmCrush::Command_Click(int index) {
             if (AverageCrushEntry <= AverageCrushCount) {
                 // The next measurement starts from an empty input.
                 TextS->clear();
-                Label(in::AverageValue)->setCaption({});
-                AverageValueTyped.clear();
+                bindings().setBound(in::AverageValue, Quantity());
                 return;
             }
             Frame(panel::AverageCrush)->hide();
@@ -273,10 +272,8 @@ void frmCrush::Command3_Click(int index) {
                 // The angles the PDOFs give, kept as the captions show them.
                 const auto captions = DefaultColmAngles(vehicle(1).pdof, vehicle(2).pdof, currentSettings());
                 ComputeHold hold;
-                for (int k = 0; k < 3; ++k) {
-                    Label(in::ColmAngle2 + k)->setCaption(captions[size_t(k)]);
-                    bindings().storeBound(in::ColmAngle2 + k, Val(captions[size_t(k)]));
-                }
+                for (int k = 0; k < 3; ++k)
+                    bindings().setBound(in::ColmAngle2 + k, Val(captions[size_t(k)]), captions[size_t(k)]);
             }
             Frame(panel::ColmAngles)->show();
             Label_Click(in::ColmAngle2);
@@ -323,8 +320,7 @@ void frmCrush::Command3_Click(int index) {
 }
 
 void frmCrush::clearColmAngles() {
-    for (int k = 0; k < 3; ++k) Label(in::ColmAngle2 + k)->setCaption({});
-    ColmAngles = {};
+    for (int k = 0; k < 3; ++k) bindings().setBound(in::ColmAngle2 + k, Quantity());
 }
 
 void frmCrush::Command7_Click(int index) {

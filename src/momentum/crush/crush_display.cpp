@@ -440,11 +440,14 @@ void frmCrush::writeCase(CaseWriter& writer) {
 
 void frmCrush::caseLoaded() {
     ComputeHold hold;
+    // The angles show every digit the file gave.
     for (size_t k = 0; k < 3; ++k)
-        Label(in::ColmAngle2 + int(k))
-            ->setCaption(ColmAngles[k].given() ? NumberText(ColmAngles[k].or0()).trimmed() : QString());
-    // Every input is shown afresh from the file's values (its rows hold them).
-    for (int i = in::Category; i <= in::LastVehicleInput; ++i) Label(i)->setCaption({});
+        bindings().setBound(in::ColmAngle2 + int(k), ColmAngles[k],
+                            ColmAngles[k].given() ? NumberText(ColmAngles[k].or0()).trimmed() : QString());
+    // The vehicle inputs show the vehicle read, from its rows (the last case of the other
+    // vehicle may be what they were bound to); the refresh shows them in its own way.
+    bindVehicleRows();
+    for (int i = in::Category; i <= in::LastVehicleInput; ++i) bindings().showBoundField(i);
     // The edit box no longer holds the old vehicle's text; the refresh that follows a
     // load starts editing afresh.
     TextS->hide();

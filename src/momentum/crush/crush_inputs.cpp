@@ -399,8 +399,7 @@ void frmCrush::bindVehicleRows() {
 }
 
 void frmCrush::showVehicleInput(int index, const QString& caption, double v) {
-    if (ValueLabel* l = Label(index)) l->setCaption(caption);
-    if (Quantity* q = rowField(index)) *q = caption.isEmpty() ? Quantity() : Quantity(v);
+    bindings().setBound(index, caption.isEmpty() ? Quantity() : Quantity(v), caption);
 }
 
 QString frmCrush::inputCaption(int index, double v) const {
@@ -452,7 +451,7 @@ void frmCrush::ShowVehicleInputs() {
     if (d.stiffnessA == 0 && d.stiffnessB == 0) Out(out::StiffnessG)->setText(QStringLiteral(" A^2 / (2 * B)"));
     for (size_t k = 0; k < 3; ++k)
         if (Label(in::ColmAngle2 + int(k))->isBlank() && ColmAngles[k].nonZero())
-            Label(in::ColmAngle2 + int(k))->setCaption(PlainCaption(ColmAngles[k].or0()));
+            bindings().setBound(in::ColmAngle2 + int(k), ColmAngles[k], PlainCaption(ColmAngles[k].or0()));
     hold.end();
     for (int i = 1; i <= CrushPoints; ++i)
         if (!rowField(GridBase + i)->given()) cur().crush.depths[size_t(i)] = cur().crush.positions[size_t(i)] = Blank;

@@ -321,8 +321,6 @@ void frmCrush::buildVehicleInputs(QWidget* page) {
     }
     Label(in::Description)->setToolTip(QStringLiteral("Description"));
     Label(in::Description)->setMinimumWidth(140);
-    bindings().bindText(in::Description, {[this] { return Label(in::Description)->caption(); },
-                                          [](const QString&) {}});  // words, not a number
     auto* surfaces = new QHBoxLayout;
     const char* surf[] = {"", "Front", "Rear", "Right", "Left"};
     for (int i = 1; i <= 4; ++i) {
@@ -464,7 +462,7 @@ void frmCrush::buildResults() {
         c.span(r);
     }
     c.input(Label, MultiplierInput, QStringLiteral("Multiplier"));
-    Label(MultiplierInput)->setCaption(QStringLiteral("2"));
+    bindings().showBoundField(MultiplierInput);
     c.button(Command, 7, QStringLiteral("Execute"));
     f8->hide();
 

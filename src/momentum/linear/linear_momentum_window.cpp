@@ -707,13 +707,12 @@ SolveStatus frmLM::solve() {
 }
 
 void frmLM::setInput(int index, Quantity value, const QString& caption) {
-    bindings().storeBound(index, value.given() ? value.or0() : BlankMarker);
-    ValueLabel* l = Label(index);
     const InputField* f = bindings().inputField(index);
-    if (!l || !f) return;
+    if (!f) return;
     const Settings& s = currentSettings();
-    l->setCaption(!caption.isEmpty() || value.blank() ? caption
-                                                      : TrimmedNumberText(ShownInUnit(f->unit, value.or0(), s), s));
+    bindings().setBound(
+        index, value,
+        !caption.isEmpty() || value.blank() ? caption : TrimmedNumberText(ShownInUnit(f->unit, value.or0(), s), s));
 }
 
 void frmLM::caseFromData() { CaseFromData(Case, data, currentSettings()); }

@@ -212,8 +212,8 @@ public:
     GraphicsCase graphicsCase() const;
     void ShowGraphicsPage();
     void SetupGraphics();
-    // Shows animation setting `index` as its field keeps it.
-    void showGraphicsSetting(int index);
+    // Keeps `value` in animation setting `index` and shows it there with every digit.
+    void setGraphicsSetting(int index, const Quantity& value);
     void SetVehicleScale();
     void DrawPlaneOfImpact();
     void DrawMomentumDiagram();

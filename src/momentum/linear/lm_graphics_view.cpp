@@ -166,7 +166,10 @@ void frmLM::buildGraphics(QWidget* page, QBoxLayout* root) {
                                {in::Rotate, InputUnit::None, &Case.rotation, InputField::Kind::Kept},
                                {in::Tilt, InputUnit::None, &Case.tilt, InputField::Kind::Kept},
                                {in::TimeFrame, InputUnit::None, &Case.timeFrame, InputField::Kind::Kept}});
-    for (int i : {in::Size1, in::Size2, in::Rotate, in::Tilt, in::TimeFrame}) showGraphicsSetting(i);
+    for (auto [i, field] :
+         {std::pair{in::Size1, &Case.size1}, std::pair{in::Size2, &Case.size2}, std::pair{in::Rotate, &Case.rotation},
+          std::pair{in::Tilt, &Case.tilt}, std::pair{in::TimeFrame, &Case.timeFrame}})
+        setGraphicsSetting(i, *field);
     Option5(drawing::Rectangle)->setChecked(true);
     Option5(drawing::VelocityVectors)->setChecked(true);
     Option5.onClick([this](int) { SetupGraphics(); });
@@ -382,8 +385,7 @@ void frmLM::SetupGraphics() {
     graphics.rotation = Case.rotation.or0();
     const double frame = std::floor(Case.timeFrame.or0());
     if (frame == 0 || !std::isfinite(frame)) {
-        Case.timeFrame = 1.0;
-        showGraphicsSetting(in::TimeFrame);
+        setGraphicsSetting(in::TimeFrame, 1.0);
     }
     graphics.timeFrame = frame == 0 || !std::isfinite(frame) ? 1 : int(std::clamp(frame, -32768.0, 32767.0));
     graphics.distanceMode = Option5(drawing::DistanceVectors)->isChecked();
@@ -407,10 +409,9 @@ void frmLM::SetupGraphics() {
 
 void frmLM::SetVehicleScale() { SetupGraphics(); }
 
-void frmLM::showGraphicsSetting(int index) {
-    const InputField* f = bindings().inputField(index);
-    if (f && f->field && Label(index))
-        Label(index)->setCaption(f->field->given() ? NumberText(f->field->or0()).trimmed() : QString());
+void frmLM::setGraphicsSetting(int index, const Quantity& value) {
+    // A setting shows every digit it holds.
+    bindings().setBound(index, value, value.given() ? NumberText(value.or0()).trimmed() : QString());
 }
 
 void frmLM::Option10_Click(int unit, int choice) {
@@ -429,10 +430,7 @@ void frmLM::openAnimationSettings() {
     for (auto [i, field, fallback] :
          {std::tuple{in::Size1, &Case.size1, 4.0}, std::tuple{in::Size2, &Case.size2, 4.0},
           std::tuple{in::Rotate, &Case.rotation, 0.0}, std::tuple{in::Tilt, &Case.tilt, 0.0}})
-        if (!field->given()) {
-            *field = fallback;
-            showGraphicsSetting(i);
-        }
+        if (!field->given()) setGraphicsSetting(i, fallback);
     for (int u = 1; u <= 2; ++u)
         if (EngagementChoice[size_t(u)] == 0) {
             (u == 1 ? Option10 : Option11)(drawing::CentreEngagement)->setChecked(true);

@@ -338,7 +338,7 @@ void frmPDOF::ClearInputs() {
     // What the last keystroke solved belongs to the case that goes.
     waiting_.reset();
     for (int k = 1; k <= InputCount; ++k) {
-        Label(k)->setCaption(QString());
+        bindings().setBound(k, Quantity());
         Stored[size_t(k)] = 0;
     }
     for (int n = 1; n <= ctl::OutputCount; ++n) Labelout(n)->clear();

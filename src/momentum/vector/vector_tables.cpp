@@ -182,11 +182,11 @@ std::pair<double, double> AutoFillBase(int r, const VectorResult& result, const 
 }
 
 VectorFdTable RunVectorFiniteDifference(const VectorCase& c, const VectorResult& r,
-                                        const std::function<QString(int index)>& captionOf, const Settings& s) {
+                                        const std::function<QString(int index)>& shownText, const Settings& s) {
     std::vector<FdInput> inputs;
     for (int row = DV1LngRow; row <= W2Row; ++row) {
         const MenuCells& m = c.cells[size_t(row)];
-        FdInput in{VariableName(row, false), captionOf(RowCell(row) + 1), captionOf(RowCell(row)), {}};
+        FdInput in{VariableName(row, false), shownText(RowCell(row) + 1), shownText(RowCell(row)), {}};
         in.cells = std::pair{m.maximum, m.minimum};
         inputs.push_back(in);
     }

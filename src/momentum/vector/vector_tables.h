@@ -43,11 +43,13 @@ VectorTable BuildVectorTable(const VectorCase& c, const VectorResult& r, int var
 // values of the solve; the delta-V and weights cut in their display unit).
 std::pair<double, double> AutoFillBase(int r, const VectorResult& result, const Settings& s);
 
-// The uncertainty of V1 and V2 over the Maximum (High) and Minimum (Low) cells.
+// The uncertainty of V1 and V2 over the Maximum (High) and Minimum (Low) cells, each
+// varied as the case keeps it and named by `shownText` of its input, the text the cell
+// shows for that value.
 struct VectorFdTable {
     FdResult v1, v2;  // inputs 0..7 are the menu rows 1..8
 };
 VectorFdTable RunVectorFiniteDifference(const VectorCase& c, const VectorResult& r,
-                                        const std::function<QString(int index)>& captionOf, const Settings& s);
+                                        const std::function<QString(int index)>& shownText, const Settings& s);
 
 }  // namespace molvane::vec

@@ -35,8 +35,12 @@ void frmVector::MarkRestitutionColumn(TablePanel& p, bool on) {
 void frmVector::showFiniteDifference(TablePanel& P) {
     const Settings& s = currentSettings();
     Result = SolveVectorMomentum(Case, s);
-    const auto captionOf = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
-    const VectorFdTable fd = RunVectorFiniteDifference(Case, Result, captionOf, s);
+    // Each cell's value is the case's; the table names it as its row shows it.
+    const auto shownOf = [this, &s](int n) {
+        const InputField* f = bindings().inputField(n);
+        return f ? f->shownText(f->kept(), s) : QString();
+    };
+    const VectorFdTable fd = RunVectorFiniteDifference(Case, Result, shownOf, s);
     P.clearTable();
     MarkRestitutionColumn(P, false);
     P.setHeadings({QStringLiteral("Variable"), QStringLiteral("High"), QStringLiteral("Speed"),

@@ -164,10 +164,8 @@ void frmCSF::hideRows() {
 
 void frmCSF::startOver() {
     Case.speeds = {};
-    Case.speedCount.clear();
-    Case.entry.clear();
-    Label(SpeedCountInput)->setCaption(QString());
-    Label(EntryInput)->setCaption(QString());
+    bindings().setBound(SpeedCountInput, Quantity());
+    bindings().setBound(EntryInput, Quantity());
     // The edit box over the count or the entry shows what it holds: left with the text
     // it had, the next click would take that text for the count and start over again.
     if (TextS && (editLabelIndex() == SpeedCountInput || editLabelIndex() == EntryInput)) {
@@ -221,8 +219,7 @@ void frmCSF::ApplyInput(int index, const QString& typed) {
     if (index == SpeedCountInput) {
         if (typed == u"0") {
             prompt(1);
-            Label(EntryInput)->setCaption(QString());
-            Case.entry.clear();
+            bindings().setBound(EntryInput, Quantity());
             Case.speeds = {};
             // Editing stays on the count, its "0" selected for the next number. Applied
             // again as a click lays the edit box over the count, the click is already
@@ -284,8 +281,10 @@ void frmCSF::Command_Click(int index) {
             const Quantity shown = index == TransferToEntry && Result.solved()
                                        ? Quantity(FmtSpeedPrimary(Result.minimumSpeed.or0(), currentSettings()).value)
                                        : Quantity();
-            Case.entry = index == TransferToEntry ? Quantity(shown.or0()) : Quantity();
-            Label(EntryInput)->setCaption(index == TransferToEntry ? stat::OrdinaryNumberText(shown.or0()) : QString());
+            if (index == TransferToEntry)
+                bindings().setBound(EntryInput, shown.or0(), stat::OrdinaryNumberText(shown.or0()));
+            else
+                bindings().setBound(EntryInput, Quantity());
             Frame(MinimumPanel)->hide();
             OptionCopy->show();
             Label_Click(EntryInput);

@@ -350,7 +350,7 @@ void frmTriangle::Command1_Click(int index) {
 void frmTriangle::resetCase() {
     Case = {};
     ComputeHold hold;
-    for (int i = AngleAInput; i <= SideCInput; ++i) Label(i)->setCaption(QString());
+    for (int i = AngleAInput; i <= SideCInput; ++i) bindings().setBound(i, Quantity());
     hold.end();
     ChosenRoot.reset();
 }

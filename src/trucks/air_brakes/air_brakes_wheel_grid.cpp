@@ -433,7 +433,7 @@ void frmScam5::showCellValue(int index) {
     const InputField* row = bindings().inputField(index);
     if (!row) return;
     const QString text = row->shownText(row->kept(), currentSettings());
-    if (ValueLabel* l = Label(index)) l->setCaption(text);
+    bindings().showBoundField(index);
     if (editLabelIndex() == index && TextS && !TextS->isHidden()) {
         const QSignalBlocker block(TextS);
         TextS->setText(text);
@@ -449,6 +449,13 @@ void frmScam5::showCellValue(int index) {
 }
 
 // ---- The refresh ----------------------------------------------------------------------
+
+void frmScam5::showGridCell(int index, const QString& words) {
+    if (bindings().takesWords(index))
+        bindings().setBoundText(index, words);
+    else
+        bindings().showBoundField(index);
+}
 
 QString frmScam5::gridShown(int cell) const { return shown_[std::size_t(cell)]; }
 
@@ -522,7 +529,7 @@ void frmScam5::ShowWheelGrid() {
             if (!inUse) {
                 // A row without a wheel holds nothing, so a re-display finds it empty.
                 l->hide();
-                l->setCaption({});
+                showGridCell(index, {});
                 shown_[std::size_t(cell)].clear();
                 continue;
             }
@@ -535,12 +542,18 @@ void frmScam5::ShowWheelGrid() {
             // ABS) shows what it holds when it shows again.
             if (!visible && bindings().holdsTextThatIsNoNumber(index)) showCellValue(index);
             QString text = GridCellText(Case, w, c.block, s, shown_[std::size_t(cell)]);
-            if (IsDataCell(c.block) && !row.dataText.isEmpty()) text = row.dataText;
+            // While the row's data are incomplete a data cell shows the word for it ("Lock",
+            // "Inc") over the number it keeps.
+            const bool dataWord = IsDataCell(c.block) && !row.dataText.isEmpty();
+            if (dataWord) text = row.dataText;
             // The cell being typed into keeps what is typed, and so does a cell whose
             // text holds no number.
             const bool typedThere = (editLabelIndex() == index && TextS->isVisible()) ||
                                     (c.block != TypeBlock && bindings().holdsTextThatIsNoNumber(index));
-            if (!typedThere) l->setCaption(text);
+            if (!typedThere && dataWord)
+                l->setCaption(text);
+            else if (!typedThere)
+                showGridCell(index, text);
             shown_[std::size_t(cell)] = text;
             QColor fore = Black, back = Grey;
             if (c.block != TypeBlock && c.block != LiftBlock && c.block != MaxPBlock) {
@@ -710,7 +723,7 @@ void frmScam5::Option2_Click(int index) {
     // A type chosen shows at once, in the cell and in the edit box over it (the grid
     // leaves the cell in edit as typed); chosen with the keys, they stay in the chooser.
     const int edited = editLabelIndex();
-    Label(edited)->setCaption(gridShown(i));
+    bindings().setBoundText(edited, gridShown(i));
     Label_Click(edited);
     if (byKeys) Option2(index)->setFocus(Qt::OtherFocusReason);
 }

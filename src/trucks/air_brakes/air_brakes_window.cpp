@@ -835,7 +835,9 @@ void frmScam5::Check9_Click(int w) {
         Frame(SpringAirFrame)->show();
     } else {
         if (bindings().holdsTextThatIsNoNumber(SpringAirInput)) showCellValue(SpringAirInput);
-        Label(SpringAirInput)->setCaption({});
+        // No wheel's air is on show: the input holds none, and each wheel keeps its own.
+        Case.matrixWheel = 0;
+        bindings().showBoundField(SpringAirInput);
         Frame(SpringAirFrame)->hide();
     }
 }

@@ -359,6 +359,9 @@ private:
     // Shows cell `index` from the value it keeps, a text typed there that held no number
     // going with its reason (the edit box, over the cell, shows the value too).
     void showCellValue(int index);
+    // Shows grid cell `index` from its row: a Type cell the wheel type `words`, a number
+    // cell the value it keeps.
+    void showGridCell(int index, const QString& words);
     // A type cell taken into edit shows its wheel's type in the chamber chooser.
     void showChamberOfCell(int index);
     void buildMatrix(QWidget* parent);

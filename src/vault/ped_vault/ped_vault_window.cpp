@@ -675,8 +675,9 @@ void frmPedVault2::ClearAll() {
         if (QCheckBox* c = Check2(a)) c->setChecked(false);
     clearingChecks_ = false;
     bindings().showInputsInUnits();
-    for (int i : {RangePercent, IntervalPercent})
-        if (ValueLabel* l = Label(i)) l->setCaption({});
+    // The percentages are kept as typed, so the re-display leaves them: they are emptied
+    // through their rows.
+    for (int i : {RangePercent, IntervalPercent}) bindings().setBound(i, Quantity());
     recompute();
     Label_Click(F);
 }

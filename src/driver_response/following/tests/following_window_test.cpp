@@ -165,6 +165,22 @@ TEST_F(FollowingWindowTest, StudyComparisonPages) {
     EXPECT_FALSE(w->Frame4(5)->isVisibleTo(w.get()));
 }
 
+// The case row of the comparison shows the two speeds as their inputs show them again:
+// a text that holds no number is no speed there.
+TEST_F(FollowingWindowTest, TheStudyCaseRowShowsTheSpeedsTheCaseHolds) {
+    auto w = open();
+    w->Command1_Click(6);
+    const struct {
+        const char *lead, *follow, *leadShown, *followShown;
+    } rows[] = {{"44", "88", "44", "88"}, {"44.123456", "12,5", "44.1234", ""}, {"", "88", "", "88"}};
+    for (const auto& r : rows) {
+        test::TypeOver(*w, LeadSpeed, QString::fromLatin1(r.lead));
+        test::TypeOver(*w, InitialSpeed, QString::fromLatin1(r.follow));
+        EXPECT_EQ(w->Grid[18][12]->text().toStdString(), r.leadShown) << r.lead;
+        EXPECT_EQ(w->Grid[18][14]->text().toStdString(), r.followShown) << r.follow;
+    }
+}
+
 TEST_F(FollowingWindowTest, RangeFileAndCaseFiles) {
     auto w = open();
     test::TypeIntoInput(*w, Headway, QStringLiteral("1.5"));

@@ -100,6 +100,18 @@ TEST_F(BreakFractureWindowTest, TypedCaseShowsEnergySpeedsAndFormulae) {
     EXPECT_EQ(w->editLabelIndex(), Circumference);
 }
 
+TEST_F(BreakFractureWindowTest, ClearTakesATextThatHoldsNoNumberAwayWithItsReason) {
+    auto w = test::OpenWindow<frmBreakFrac>();
+    test::TypeIntoInput(*w, Circumference, QStringLiteral("30"));
+    test::TypeIntoInput(*w, Weight, QStringLiteral("12,5"));
+    ASSERT_TRUE(w->bindings().noteLineText().startsWith(QStringLiteral("Weight (Veh): Not a number")));
+    // Nothing is computed again: what the last solve said of the empty weight stands.
+    w->Command_Click(0);
+    EXPECT_EQ(w->Label(Weight)->caption(), "");
+    EXPECT_FALSE(w->bindings().holdsTextThatIsNoNumber());
+    EXPECT_EQ(w->bindings().noteLineText().toStdString(), "Weight (Veh): Missing");
+}
+
 TEST_F(BreakFractureWindowTest, KilogramsShowInPoundsAndTheCaseRoundTrips) {
     currentSettings().set(opt::Pounds, 0);
     currentSettings().set(opt::Kilograms);

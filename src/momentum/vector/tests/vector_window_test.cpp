@@ -384,6 +384,12 @@ TEST_F(VectorWindowTest, AutoFillFillsPercentRowsAndDegreeRows) {
     EXPECT_EQ(w->table->cell(16, 0), "W2");
     EXPECT_EQ(w->table->cell(16, 1), "3850");  // W2's High for V2
     EXPECT_TRUE(prompter->shown.empty());
+    // The table names a cell's value as the cell shows it again, whatever is typed there.
+    w->table->returnButton()->click();
+    type(*w, {{RowCell(W2Row) + 1, "3850.123456"}});
+    prompter->answers.push_back(answer::Yes);  // the cells are no longer AutoFill's
+    w->Command3(2)->click();
+    EXPECT_EQ(w->table->cell(16, 1), "3850.1234");
 }
 
 // The lateral delta-V saved through "Save  .VEC File" opens in a fresh window as the

@@ -203,7 +203,10 @@ TEST_F(CombinedSpeedWindowTest, TheEntrysReasonNamesTheEntryThePromptAsksFor) {
     ASSERT_EQ(w->Label106(EntryLine)->text(), "Entry 3");
     test::TypeIntoInput(*w, EntryInput, QStringLiteral("abc"));
     EXPECT_EQ(w->bindings().noteLineText(), "Entry 3: Not a number");
+    // Cleared, the entry's text goes and its reason with it.
     w->Command_Click(ClearAllEntries);
+    EXPECT_EQ(w->Label(EntryInput)->caption(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     test::TypeIntoInput(*w, SpeedCountInput, QStringLiteral("2\r"));
     test::TypeIntoInput(*w, EntryInput, QStringLiteral("abc"));
     EXPECT_EQ(w->Label106(EntryLine)->text(), "Entry 1");

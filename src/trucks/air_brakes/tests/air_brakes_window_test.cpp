@@ -365,8 +365,9 @@ TEST_F(AirBrakeWindowTest, AnEmptiedGridValueSaysItStandsFor0) {
 }
 
 // The spring brake's air typed while no wheel of a row's SBrk column is chosen holds no
-// value, and says why; chosen, the cell shows the wheel's air.
-TEST_F(AirBrakeWindowTest, TheSpringAirTypedBeforeAWheelIsChosenSaysWhy) {
+// value, and says why; chosen, the cell shows the wheel's air, and holds none again once
+// the wheel is unchosen.
+TEST_F(AirBrakeWindowTest, TheSpringAirHoldsTheChosenWheelsAirAndNoneWithoutAWheel) {
     auto w = open();
     typeTwoAxlesWithAir(*w);
     w->Option4_Click(MatrixButton);
@@ -380,6 +381,15 @@ TEST_F(AirBrakeWindowTest, TheSpringAirTypedBeforeAWheelIsChosenSaysWhy) {
     type(*w, SpringAirInput, "90");
     EXPECT_EQ(w->bindings().reasonOnShow(SpringAirInput), "");
     EXPECT_DOUBLE_EQ(w->Case.springAir[1][1], 90);
+    // Unticked, the wheel keeps its air and the input, hidden with its frame, holds none;
+    // ticked again, it shows the wheel's air.
+    w->Check9(1)->click();
+    EXPECT_TRUE(w->Frame(SpringAirFrame)->isHidden());
+    EXPECT_EQ(w->Label(SpringAirInput)->caption(), "");
+    EXPECT_TRUE(w->bindings().inputField(SpringAirInput)->kept().blank());
+    EXPECT_DOUBLE_EQ(w->Case.springAir[1][1], 90);
+    w->Check9(1)->click();
+    EXPECT_EQ(w->Label(SpringAirInput)->caption(), "90");
 }
 
 // A matrix row's surface friction below 0 is none a surface has, as for the main inputs
