@@ -1,13 +1,13 @@
 #include "forms/animation_runner.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
 #include <QtWidgets/QWidget>
+#include <algorithm>
 
 #include "core/anim_state.h"
-#include "core/clock.h"
 #include "core/handler_failure.h"
 #include "forms/form.h"
+#include "forms/runs_hold.h"
 
 namespace molvane {
 
@@ -23,16 +23,20 @@ AnimationRunner::AnimationRunner(QWidget* window) : QObject(window), window_(win
 
 AnimationRunner::~AnimationRunner() { timer_.stop(); }
 
-double AnimationRunner::now() const {
-    if (const auto& clock = currentClock()) return clock->monotonicSeconds();
-    static QElapsedTimer fallback;
-    if (!fallback.isValid()) fallback.start();
-    return fallback.nsecsElapsed() / 1e9;
-}
+double AnimationRunner::now() const { return RunsHold::clockSeconds(); }
 
 double AnimationRunner::elapsedSeconds() const {
-    const double until = state_ == AnimState::Paused ? pausedAt_ : now();
+    const double until = state_ == AnimState::Paused ? pausedAt_ : heldSince_ ? *heldSince_ : now();
     return until - startedAt_ - pausedTotal_;
+}
+
+void AnimationRunner::endHold() {
+    if (!heldSince_) return;
+    // The time the hold stood counts as a pause: up to now while it stands, else up to
+    // its end.
+    const double until = RunsHold::held() ? now() : std::max(*heldSince_, RunsHold::releasedAt());
+    pausedTotal_ += until - *heldSince_;
+    heldSince_.reset();
 }
 
 void AnimationRunner::setState(AnimState s) {
@@ -45,14 +49,16 @@ void AnimationRunner::start() {
     if (!window_ || !frame_) return;
     if (auto* form = qobject_cast<Form*>(window_.data()); form && form->isUnloaded()) return;
     frames_ = 0;
-    startedAt_ = now();
+    startedAt_ = runningSince_ = now();
     pausedTotal_ = 0;
+    heldSince_.reset();
     setState(AnimState::Running);
     timer_.start();
 }
 
 void AnimationRunner::pause() {
     if (state_ != AnimState::Running) return;
+    endHold();
     pausedAt_ = now();
     timer_.stop();
     setState(AnimState::Paused);
@@ -60,7 +66,8 @@ void AnimationRunner::pause() {
 
 void AnimationRunner::resume() {
     if (state_ != AnimState::Paused) return;
-    pausedTotal_ += now() - pausedAt_;
+    runningSince_ = now();
+    pausedTotal_ += runningSince_ - pausedAt_;
     setState(AnimState::Running);
     timer_.start();
 }
@@ -72,6 +79,11 @@ void AnimationRunner::stop() {
 
 void AnimationRunner::tick() {
     if (state_ != AnimState::Running || inFrame_) return;
+    if (RunsHold::held()) {
+        if (!heldSince_) heldSince_ = std::max(RunsHold::heldSince(), runningSince_);
+        return;
+    }
+    endHold();
     if (!window_ || !frame_) {
         stop();
         return;

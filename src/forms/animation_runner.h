@@ -3,12 +3,14 @@
 // drive it with a fake clock. Its state (running, paused, finished) is its own: each
 // animation is paused and replayed through its own runner, never through shared state.
 // It is bounded (a frame limit) and stops by itself when its window unloads, closes or
-// is destroyed.
+// is destroyed. While a RunsHold stands (an Open or Save asking) it draws no frame and
+// its time stands still, as in a pause.
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <functional>
+#include <optional>
 
 #include "core/anim_state.h"
 
@@ -59,6 +61,9 @@ private:
     AnimState state_ = AnimState::Finished;
     int frames_ = 0, maxFrames_ = 100000;
     double startedAt_ = 0, pausedAt_ = 0, pausedTotal_ = 0;
+    double runningSince_ = 0;          // when it last started or resumed
+    std::optional<double> heldSince_;  // when a hold stopped the frames, while it stands
+    void endHold();
     bool inFrame_ = false;
 };
 

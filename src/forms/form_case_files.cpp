@@ -27,7 +27,7 @@
 #include "core/typed_number.h"
 #include "forms/form.h"
 #include "forms/open_save_dialog.h"
-#include "forms/slice_runner.h"
+#include "forms/runs_hold.h"
 #include "forms/value_label.h"
 
 namespace molvane {
@@ -467,7 +467,7 @@ QString Form::askCaseFileName(bool open) {
 }
 
 QString Form::openCaseCommand() {
-    const SliceRunner::Hold runsWait;
+    const RunsHold runsWait;
     const QString name = askCaseFileName(true);
     if (name.isEmpty()) return name;
     // A file refused before anything was read leaves the window as it was, its views
@@ -477,7 +477,7 @@ QString Form::openCaseCommand() {
 }
 
 QString Form::saveCaseCommand() {
-    const SliceRunner::Hold runsWait;
+    const RunsHold runsWait;
     const QString name = askCaseFileName(false);
     if (!name.isEmpty()) saveCase(name);
     return name;

@@ -10,7 +10,7 @@
 
 #include "core/file_chooser.h"
 #include "core/program_paths.h"
-#include "forms/slice_runner.h"
+#include "forms/runs_hold.h"
 
 namespace molvane {
 
@@ -48,7 +48,7 @@ QString SaveExtension(const FileDialogRequest& request) {
 
 QString Dialog(const FileDialogRequest& request) {
     // A long run waits while the chooser is up: a choice cancelled changes nothing.
-    const SliceRunner::Hold runsWait;
+    const RunsHold runsWait;
     FileRequest r;
     r.open = request.open;
     r.title = (request.open ? QStringLiteral("Open ") : QStringLiteral("Save ")) + request.title;

@@ -1,5 +1,7 @@
 #include "forms/slice_runner.h"
 
+#include "forms/runs_hold.h"
+
 namespace molvane {
 
 SliceRunner::SliceRunner(QObject* parent) : QObject(parent) {
@@ -22,7 +24,7 @@ void SliceRunner::stop() {
 
 void SliceRunner::tick() {
     if (!slice_) return;
-    if (held()) {
+    if (RunsHold::held()) {
         timer_.start(waitMs_);
         return;
     }

@@ -7,7 +7,8 @@
 // One run at a time: starting a run ends the one in progress without another call
 // of its slice (a generation token makes a superseded run take no further step, even
 // when it is started again from inside its own slice). The runner ends its run when
-// it is destroyed, so a window that owns it ends the run by closing.
+// it is destroyed, so a window that owns it ends the run by closing. While a RunsHold
+// stands (an Open or Save asking) the run waits.
 
 #include <QtCore/QObject>
 #include <QtCore/QTimer>
@@ -33,19 +34,6 @@ public:
     // How long a waiting run sleeps before its slice is asked again.
     void setWaitInterval(int milliseconds) { waitMs_ = milliseconds < 1 ? 1 : milliseconds; }
 
-    // While one stands, every run waits where it is: no slice is called until the last
-    // hold ends. An Open or Save holds them while its chooser and what it says are up,
-    // so what a window shows, and what a Save writes, stays as it was when the command
-    // was clicked, and Esc in the chooser changes nothing.
-    class Hold {
-    public:
-        Hold() { ++holds_; }
-        ~Hold() { --holds_; }
-        Hold(const Hold&) = delete;
-        Hold& operator=(const Hold&) = delete;
-    };
-    static bool held() { return holds_ > 0; }
-
 private:
     void tick();
 
@@ -53,7 +41,6 @@ private:
     Slice slice_;
     std::uint64_t generation_ = 0;
     int waitMs_ = 20;
-    static inline int holds_ = 0;
 };
 
 }  // namespace molvane

@@ -6,6 +6,8 @@
 #include <QtCore/QElapsedTimer>
 #include <memory>
 
+#include "forms/runs_hold.h"
+
 namespace molvane {
 namespace {
 
@@ -69,16 +71,16 @@ TEST(SliceRunner, AHeldRunWaitsWhereItIs) {
     int calls = 0;
     runner.start([&] { return ++calls < 5 ? SliceRunner::Next::More : SliceRunner::Next::Done; });
     {
-        const SliceRunner::Hold outer;
+        const RunsHold outer;
         {
-            const SliceRunner::Hold inner;
+            const RunsHold inner;
             Spin(20);
         }
         Spin(20);
         EXPECT_EQ(calls, 0);
         EXPECT_TRUE(runner.running());
     }
-    EXPECT_FALSE(SliceRunner::held());
+    EXPECT_FALSE(RunsHold::held());
     Spin(50);
     EXPECT_EQ(calls, 5);
     EXPECT_FALSE(runner.running());

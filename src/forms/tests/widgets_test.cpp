@@ -17,6 +17,7 @@
 #include "forms/input_commands.h"
 #include "forms/label_grid.h"
 #include "forms/label_style.h"
+#include "forms/runs_hold.h"
 #include "support/molvane_test.h"
 #include "support/shown_texts.h"
 
@@ -172,6 +173,23 @@ TEST_F(AnimationTest, PauseStopsTheClockAndFramesUntilResumed) {
     clock->advance(10);
     runner->tick();  // paused: no frame
     runner->resume();
+    clock->advance(0.25);
+    runner->tick();
+    EXPECT_EQ(times, (std::vector<double>{0.5, 0.75}));
+}
+
+// While a hold stands (an Open or Save asking) no frame is drawn and the animation's time
+// stands still, as in a pause; it goes on where it was once the hold ends.
+TEST_F(AnimationTest, AHoldDrawsNoFrameAndStopsTheClock) {
+    runner->start();
+    clock->advance(0.5);
+    runner->tick();
+    {
+        const RunsHold hold;
+        clock->advance(10);
+        runner->tick();
+        EXPECT_EQ(runner->state(), AnimState::Running);
+    }
     clock->advance(0.25);
     runner->tick();
     EXPECT_EQ(times, (std::vector<double>{0.5, 0.75}));

@@ -49,7 +49,7 @@
 #include "core/module_registry.h"
 #include "forms/form.h"
 #include "forms/picture_box.h"
-#include "forms/slice_runner.h"
+#include "forms/runs_hold.h"
 #include "forms/value_label.h"
 #include "intended_behaviour.h"
 #include "open_walk_known_faults.h"
@@ -331,7 +331,7 @@ protected:
         if (way.bytes) writeFile(QStringLiteral("given.") + ext, *way.bytes);
         // A run in progress (a solve in slices) goes on as the events of the click run:
         // held, what it shows changes only by what the Open does.
-        const SliceRunner::Hold runsWait;
+        const RunsHold runsWait;
         const Reading before = everythingOnShow();
         const auto filesBefore = filesNow();
         if (way.bytes) files->answers = {file};
