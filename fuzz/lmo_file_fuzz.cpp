@@ -47,9 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     // differ in their last digits; the file they give does not.)
     Require(d2.FragmentCount == d.FragmentCount, "the fragment counts read back");
     for (int u = 1; u <= 2; ++u) {
-        const QString name = d.CrsFileNames[size_t(u)].isEmpty() ? QStringLiteral("None") : d.CrsFileNames[size_t(u)];
-        Require(d2.CrsFileNames[size_t(u)] == name.simplified() || d2.CrsFileNames[size_t(u)] == name,
-                "a crush file name reads back whole");
+        // No file is written as "None", the file's word for none, which reads back as none.
+        const QString &name = d.CrsFileNames[size_t(u)], &back = d2.CrsFileNames[size_t(u)];
+        const bool whole = back == name || back == name.simplified();
+        const bool none = back.isEmpty() && name.simplified() == QLatin1String("None");
+        Require(name.isEmpty() ? back.isEmpty() : whole || none, "a crush file name reads back whole");
     }
     CaseWriter w2;
     WriteLmoFile(w2, d2, x2);
