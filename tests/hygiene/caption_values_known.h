@@ -32,6 +32,10 @@ inline const char* const DesignRange =
 inline const char* const Unknown =
     "an input ticked unknown shows nothing while the solve works it out; its row keeps the value typed, "
     "shown again when the box is unticked";
+inline const char* const SolvedWaits =
+    "a keystroke's solve shows the unknown it found in its ticked input while the row keeps the value typed; "
+    "the case takes it through the row (setBound) once the value typed is complete, and an unknown solved to "
+    "no value shows nothing";
 
 // clang-format off
 inline const std::vector<AllowedLine> CaptionsThatHoldNoValue = {
@@ -45,6 +49,9 @@ inline const std::vector<AllowedLine> CaptionsThatHoldNoValue = {
     {"src/momentum/pdof/pdof_window.cpp", "Label(k)->setCaption(SeeToolTip);", Hint},
     {"src/momentum/pdof/pdof_window.cpp", "if (omniMode() && Check1(k)->isChecked()) Label(k)->setCaption(QString());", Unknown},
     {"src/momentum/pdof/pdof_window.cpp", "Label(k)->setCaption(QString());", Unknown},
+    {"src/momentum/pdof/pdof_window.cpp", "Label(k)->setCaption(QString());", Unknown},
+    {"src/momentum/pdof/pdof_window.cpp", "Label(k)->setCaption(SeeToolTip);", Hint},
+    {"src/momentum/pdof/pdof_window.cpp", "Label(v.index)->setCaption(shown);", SolvedWaits},
     {"src/timedistance/adf/adf_window.cpp", "Label(adf::Range)->setCaption(adf::InitialRangeText);", DesignRange},
     {"src/timedistance/deceleration/deceleration_window.cpp", "Label(RangePercentInput)->setCaption(QStringLiteral(\"1-100\"));", DesignRange},
     {"src/timedistance/deceleration/deceleration_window.cpp", "Label(IntervalPercentInput)->setCaption(QStringLiteral(\"1-200\"));", DesignRange},
