@@ -671,4 +671,14 @@ bool Bindings::showsHint(int i) const {
            ReadTypedNumber(label->caption()).kind == TypedNumber::Kind::NotNumber;
 }
 
+Bindings::OnShow Bindings::textOnShow(int index) const {
+    const InputField* f = inputField(index);
+    const ValueLabel* label = inputs_(index);
+    if (!f || !f->bound() || !label) return OnShow::OtherText;
+    const QString shown = label->caption();
+    if (!f->meaning.word.isEmpty() && shown.compare(f->meaning.word, Qt::CaseInsensitive) == 0) return OnShow::Word;
+    return shown.compare(f->shownText(f->kept(), currentSettings()), Qt::CaseInsensitive) == 0 ? OnShow::OwnText
+                                                                                               : OnShow::OtherText;
+}
+
 }  // namespace molvane

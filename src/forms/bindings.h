@@ -379,6 +379,13 @@ public:
     // numbers kept as the whole one, keptWhole; see TakenValue::Held): the window may show
     // it once it is complete.
     bool holdsValueHeldToItsLimit(int index) const { return heldTexts_.count(index) > 0; }
+    // What input `index` shows of its row, letter case aside and with nothing around it:
+    // its word (meaning.word: "X" or "x", not " X"), the row's own text for the value it
+    // holds, as a re-display writes it ("0" for 0; not "0.0" nor " 0", which hold 0 too),
+    // or another text. A window whose mode follows the very text typed asks this, never
+    // the caption.
+    enum class OnShow { Word, OwnText, OtherText };
+    OnShow textOnShow(int index) const;
     // Whether a main input holds a number whose exponent is still to be typed ("12e"
     // while it is typed), or whether input `index` does: it has no value of its own until
     // it is complete, so the window solves as for a word there (the form sets its field

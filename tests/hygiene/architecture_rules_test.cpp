@@ -102,6 +102,19 @@ TEST_F(SourceRuleTest, EachRuleFlagsWhatBreaksItAndNothingElse) {
          "w = Val(line);  // Val(Label(i)->caption())\nv = Val(\"caption()\");\nu = Val(Cell(text(i)));\n"
          "f(Val(a), Label(i)->caption());\n",
          {1, 2, 4, 5}},
+        {"a number read from a caption through a local text, a lambda or a function of the file",
+         numberFromCaption,
+         "src/momentum/a/a_window.cpp",
+         "QString frmA::shown(int i) const {\n    const ValueLabel* l = Label(i);\n    return l ? l->caption() : "
+         "QString();\n}\n"
+         "bool frmA::empty(int i) const { return Label(i)->caption().isEmpty(); }\n"
+         "void frmA::f(const QString& typed) {\n    const QString t = Label(1)->caption().trimmed();\n"
+         "    const auto of = [this](int i) { return Label(i)->caption(); };\n    a = Val(t);\n"
+         "    b = ReadTypedNumber(of(2));\n    c = t.toDouble();\n    d = Val(shown(3));\n"
+         "    e = Val(typed);\n    g = Val(QString::number(empty(4)));\n}\n"
+         "void frmA::h(int i) {\n    const QString t = line(i);\n    x = Val(t) + t.toDouble();\n"
+         "    why = ReadCompleteNumber(Label(i)->caption()).reason;\n}\n",
+         {9, 10, 11, 12}},
         {"the toolkit reads the edit box",
          numberFromCaption,
          "src/forms/form_editing.cpp",
@@ -116,6 +129,15 @@ TEST_F(SourceRuleTest, EachRuleFlagsWhatBreaksItAndNothingElse) {
          "hint->setCaption(QStringLiteral(\"Click\"));\nsetCaption(title);\n"
          "Label(Index(k))->setCaption(QStringLiteral(\"a\") + name);\n",
          {1, 2, 3, 4, 5, 11}},
+        {"a caption put into an input through a local pointer or reference, not another array's",
+         textIntoCaption,
+         "src/momentum/a/a_window.cpp",
+         "void frmA::f(int i) {\n    ValueLabel* l = Label(i);\n    l->setCaption(v);\n"
+         "    if (auto* box = Label(i + 1)) box->setCaption(QString());\n    auto& r = *Label(2);\n"
+         "    r.setTypedCaption(v);\n    ValueLabel* c = Label2(i);\n    c->setCaption(v);\n}\n"
+         "void frmA::g(ValueLabel* l) { l->setCaption(v); }\n"
+         "void frmA::h() {\n    QLabel* l = LabelD(1);\n    l->setText(v);\n    this->setCaption(title);\n}\n",
+         {3, 4, 6}},
         {"the toolkit shows its rows", textIntoCaption, "src/forms/bindings.cpp", "Label(i)->setCaption(shown);\n", {}},
     };
     for (const Case& c : cases) {
@@ -196,11 +218,13 @@ TEST(ArchitectureRules, OnlyTheShellAndTheListedButtonsWriteThePrecision) {
 }
 
 TEST(ArchitectureRules, NoWindowReadsANumberFromACaption) {
+    std::vector<AllowedLine> allowed = known::NumbersReadFromCaptions;
+    allowed.insert(allowed.end(), known::TypedTextsReadAsNumbers.begin(), known::TypedTextsReadAsNumbers.end());
     const auto hits = FindHits(MOLVANE_SOURCE_DIR, NumberFromCaptionRule());
-    EXPECT_TRUE(UnexpectedAndGone(hits, known::NumbersReadFromCaptions).empty())
+    EXPECT_TRUE(UnexpectedAndGone(hits, allowed).empty())
         << "ask the input's row for its value (bindings().inputField), never its caption "
            "(a line listed and gone: delete it):\n"
-        << Lines(UnexpectedAndGone(hits, known::NumbersReadFromCaptions));
+        << Lines(UnexpectedAndGone(hits, allowed));
 }
 
 TEST(ArchitectureRules, NoWindowPutsAValueInThroughACaption) {

@@ -24,6 +24,16 @@ inline const std::vector<AllowedLine> TextsPutIntoCaptions = {
 };
 // clang-format on
 
+// Texts read as numbers that are no input's caption: what the user types into an entry
+// box of the window's own, outside the inputs, read once as a whole. They stay.
+// clang-format off
+inline const std::vector<AllowedLine> TypedTextsReadAsNumbers = {
+    {"src/momentum/crush/crush_display.cpp", "const TypedNumber read = ReadTypedNumber(entry);",
+     "the force balance's entry box (Text2), which asks for the no-damage speed (Bo) and is none of the inputs: "
+     "what is typed there is read once, as a whole"},
+};
+// clang-format on
+
 // Captions put into an input that hold no value of it: a hint over an empty input, a
 // design caption that names a cell's range, a word shown in place of a number the
 // window sets aside. They stay.
@@ -32,6 +42,10 @@ inline const char* const DesignRange =
 inline const char* const Unknown =
     "an input ticked unknown shows nothing while the solve works it out; its row keeps the value typed, "
     "shown again when the box is unticked";
+inline const char* const SolvedWaits =
+    "a keystroke's solve shows the unknown it found in its ticked input while the row keeps the value typed; "
+    "the case takes it through the row (setBound) once the value typed is complete, and an unknown solved to "
+    "no value shows nothing";
 
 // clang-format off
 inline const std::vector<AllowedLine> CaptionsThatHoldNoValue = {
@@ -45,9 +59,15 @@ inline const std::vector<AllowedLine> CaptionsThatHoldNoValue = {
     {"src/momentum/pdof/pdof_window.cpp", "Label(k)->setCaption(SeeToolTip);", Hint},
     {"src/momentum/pdof/pdof_window.cpp", "if (omniMode() && Check1(k)->isChecked()) Label(k)->setCaption(QString());", Unknown},
     {"src/momentum/pdof/pdof_window.cpp", "Label(k)->setCaption(QString());", Unknown},
+    {"src/momentum/pdof/pdof_window.cpp", "Label(k)->setCaption(QString());", Unknown},
+    {"src/momentum/pdof/pdof_window.cpp", "Label(k)->setCaption(SeeToolTip);", Hint},
+    {"src/momentum/pdof/pdof_window.cpp", "Label(v.index)->setCaption(shown);", SolvedWaits},
     {"src/timedistance/adf/adf_window.cpp", "Label(adf::Range)->setCaption(adf::InitialRangeText);", DesignRange},
     {"src/timedistance/deceleration/deceleration_window.cpp", "Label(RangePercentInput)->setCaption(QStringLiteral(\"1-100\"));", DesignRange},
     {"src/timedistance/deceleration/deceleration_window.cpp", "Label(IntervalPercentInput)->setCaption(QStringLiteral(\"1-200\"));", DesignRange},
+    {"src/trucks/air_brakes/air_brakes_wheel_grid.cpp", "l->setCaption(text);",
+     "a data cell of a wheel whose data are incomplete shows the word for them (\"Lock\", \"Inc\") over the "
+     "number its row keeps; the word holds no value"},
     {"src/trucks/off_tracking/mot_window.cpp", "Label(SteerRadius)->setCaption(QStringLiteral(\"See ToolTip\"));", Hint},
     {"src/trucks/off_tracking/mot_window.cpp", "Label(TractorWheelbase)->setCaption(QStringLiteral(\"Enter First\"));", Hint},
     {"src/trucks/off_tracking/mot_window.cpp", "Label(VehicleTrack)->setCaption(QStringLiteral(\"Enter Next\"));", Hint},

@@ -1,7 +1,10 @@
 #include "source_rules.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <optional>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -50,6 +53,171 @@ std::string Parenthesised(const std::string& code, std::size_t from) {
     return code.substr(from, (depth == 0 ? k - 1 : k) - from);
 }
 
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The text from `from` to the end of the expression that starts there: the first ';'
+// or ',' outside brackets, or the bracket that closes one opened before it.
+std::string ExpressionAt(const std::string& code, std::size_t from) {
+    int depth = 0;
+    std::size_t k = from;
+    for (; k < code.size(); ++k) {
+        const char c = code[k];
+        if (c == '(' || c == '[' || c == '{') ++depth;
+        if (c == ')' || c == ']' || c == '}') {
+            if (depth == 0) break;
+            --depth;
+        }
+        if (depth == 0 && (c == ';' || c == ',')) break;
+    }
+    return code.substr(from, k - from);
+}
+
+// Whether an expression gives a caption's text itself (trimmed or not), not what a
+// call on it makes of it: `l ? l->caption() : QString()`, not `caption().isEmpty()`.
+bool GivesCaption(const std::string& expression) {
+    static const std::regex caption(
+        R"(\b(caption|text)\s*\(\s*\)(\s*\.\s*(trimmed|simplified|toUpper|toLower)\s*\(\s*\))*\s*(:|;))");
+    return std::regex_search(expression + ";", caption);
+}
+
+// Whether the block that opens at `open` (a '{') returns a caption somewhere.
+bool BlockReturnsCaption(const std::string& code, std::size_t open) {
+    static const std::regex returned(R"(\breturn\b)");
+    int depth = 0;
+    std::size_t end = open;
+    for (; end < code.size(); ++end) {
+        depth += code[end] == '{' ? 1 : code[end] == '}' ? -1 : 0;
+        if (depth == 0) break;
+    }
+    const std::string body = code.substr(open, end - open);
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), returned); it != std::sregex_iterator(); ++it)
+        if (GivesCaption(ExpressionAt(body, std::size_t(it->position()) + 6))) return true;
+    return false;
+}
+
+// The nearest declaration of `name` before `at`: a name after a type (`ValueLabel* l`,
+// `const QString& t`, `auto box`), a parameter included. Its initializer, the text after
+// its '=' (empty where it has none), or nothing where no declaration stands before.
+std::optional<std::string> NearestInitializer(const std::string& code, std::size_t at, const std::string& name) {
+    static const std::set<std::string> notTypes = {"return", "case", "else", "throw", "delete",    "new",   "sizeof",
+                                                   "not",    "and",  "or",   "goto",  "co_return", "const", "typename"};
+    for (std::size_t pos = code.rfind(name, at); pos != std::string::npos && pos > 0; pos = code.rfind(name, pos - 1)) {
+        const std::size_t after = pos + name.size();
+        if (IsWordChar(code[pos - 1]) || (after < code.size() && IsWordChar(code[after]))) continue;
+        std::size_t next = after;
+        while (next < code.size() && std::isspace(static_cast<unsigned char>(code[next]))) ++next;
+        if (next >= code.size() || std::string("=;,){").find(code[next]) == std::string::npos) continue;
+        if (code[next] == '=' && next + 1 < code.size() && code[next + 1] == '=') continue;
+        // Back over "*", "&" and "const" to the type's last word (or a template's '>').
+        std::size_t k = pos;
+        for (;;) {
+            while (k > 0 &&
+                   (std::isspace(static_cast<unsigned char>(code[k - 1])) || code[k - 1] == '*' || code[k - 1] == '&'))
+                --k;
+            if (k >= 5 && code.compare(k - 5, 5, "const") == 0 && (k == 5 || !IsWordChar(code[k - 6]))) {
+                k -= 5;
+                continue;
+            }
+            break;
+        }
+        if (k == 0) continue;
+        if (code[k - 1] != '>' && !IsWordChar(code[k - 1])) continue;
+        std::size_t word = k;
+        while (word > 0 && IsWordChar(code[word - 1])) --word;
+        if (notTypes.count(code.substr(word, k - word))) continue;
+        if (code[next] != '=') return std::string();
+        return ExpressionAt(code, next + 1);
+    }
+    return std::nullopt;
+}
+
+// Whether the local or parameter `name`, seen at `at`, holds a caption's text: its
+// nearest declaration gives one, or is a lambda that returns one.
+bool NameHoldsCaption(const std::string& code, std::size_t at, const std::string& name) {
+    const std::optional<std::string> initializer = NearestInitializer(code, at, name);
+    if (!initializer || initializer->empty()) return false;
+    const auto first = initializer->find_first_not_of(" \t\r\n");
+    if (first != std::string::npos && (*initializer)[first] == '[') {
+        const auto open = initializer->find('{');
+        return open != std::string::npos && BlockReturnsCaption(*initializer + "}", open);
+    }
+    return GivesCaption(*initializer);
+}
+
+// The functions a file defines as returning a QString that is a caption's text
+// (`QString frmX::inputText(int i) const { ... return l->caption(); }`).
+std::set<std::string> CaptionFunctionsOf(const std::string& code) {
+    static const std::regex definition(R"(\bQString\s+(?:\w+\s*::\s*)*(\w+)\s*\()");
+    std::set<std::string> names;
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), definition); it != std::sregex_iterator(); ++it) {
+        const std::size_t params = std::size_t(it->position() + it->length());
+        std::size_t k = params + Parenthesised(code, params).size() + 1;
+        static const std::regex qualifiers(R"(^\s*(const\s*)?(noexcept\s*)?(override\s*)?\{)");
+        std::smatch q;
+        const std::string tail = code.substr(std::min(k, code.size()), 80);
+        if (!std::regex_search(tail, q, qualifiers)) continue;
+        if (BlockReturnsCaption(code, k + std::size_t(q.length()) - 1)) names.insert((*it)[1].str());
+    }
+    return names;
+}
+
+// The same, kept for the file last asked about.
+const std::set<std::string>& CaptionFunctions(const std::string& code) {
+    static std::optional<std::size_t> lastKey;
+    static std::set<std::string> last;
+    const std::size_t key = std::hash<std::string>{}(code);
+    if (key != lastKey) {
+        last = CaptionFunctionsOf(code);
+        lastKey = key;
+    }
+    return last;
+}
+
+// Whether the text `what`, which stands in `code` at `at`, reads a caption: it holds a
+// `caption()` or `text()`, a call of a function or lambda of the file that returns
+// one, or a local text that holds one.
+bool ReadsCaption(const std::string& code, std::size_t at, const std::string& what) {
+    static const std::regex captionText(R"(\b(caption|text)\s*\(\s*\))");
+    static const std::regex name(R"(\b[A-Za-z_]\w*\b(\s*\()?)");
+    if (std::regex_search(what, captionText)) return true;
+    for (auto it = std::sregex_iterator(what.begin(), what.end(), name); it != std::sregex_iterator(); ++it) {
+        std::string n = it->str();
+        const bool called = (*it)[1].matched;
+        n = n.substr(0, n.find_first_of(" \t\r\n("));
+        if (called && CaptionFunctions(code).count(n)) return true;
+        if (NameHoldsCaption(code, at + std::size_t(it->position()), n)) return true;
+    }
+    return false;
+}
+
+// The receiver of the call whose '.' stands at `dot` (`a.b().c()` of `.toDouble`): the
+// chain of names and calls before it, back to its start or to a '->' (whose left side
+// is a pointer, not a text).
+std::string ReceiverBefore(const std::string& code, std::size_t dot) {
+    std::size_t k = dot;
+    for (;;) {
+        while (k > 0 && std::isspace(static_cast<unsigned char>(code[k - 1]))) --k;
+        if (k > 0 && code[k - 1] == ')') {
+            int depth = 0;
+            while (k > 0) {
+                --k;
+                depth += code[k] == ')' ? 1 : code[k] == '(' ? -1 : 0;
+                if (depth == 0) break;
+            }
+            while (k > 0 && std::isspace(static_cast<unsigned char>(code[k - 1]))) --k;
+        }
+        while (k > 0 && IsWordChar(code[k - 1])) --k;
+        std::size_t j = k;
+        while (j > 0 && std::isspace(static_cast<unsigned char>(code[j - 1]))) --j;
+        if (j > 0 && code[j - 1] == '.') {
+            k = j - 1;
+            continue;
+        }
+        break;
+    }
+    return code.substr(k, dot - k);
+}
+
 }  // namespace
 
 SourceRule NumberedMagnitudesRule() {
@@ -76,7 +244,7 @@ SourceRule CrossAreaIncludesRule(std::vector<std::string> areas) {
     r.anchor = "#";
     r.pattern = std::regex(R"re(#[ \t]*include[ \t]*"(([a-z_]+)/[^"]*)")re");
     r.readsLiterals = true;
-    r.counts = [areas = std::move(areas)](const std::string& file, const std::smatch& m) {
+    r.counts = [areas = std::move(areas)](const std::string& file, const std::string&, const std::smatch& m) {
         static const std::regex windowLayer(R"([a-z_]+/(common/.*|(.*/)?[a-z_]*_window\.h|register\.h))");
         const std::string target = m[1].str(), area = m[2].str();
         const std::string from = TopFolder(file.substr(file.find('/') + 1));  // below src/
@@ -96,7 +264,9 @@ SourceRule PrecisionWritesRule() {
     const std::string written = R"(\s*(=(?!=)|[-+*/%&|^]=|<<=|>>=|\+\+|--))";
     const std::string incremented = R"((\+\+|--)\s*(\w+\s*(\(\s*\))?\s*(\.|->)\s*)*)";
     r.pattern = std::regex(element + written + "|" + incremented + element);
-    r.counts = [](const std::string& file, const std::smatch&) { return !StartsWith(file, "src/shell/"); };
+    r.counts = [](const std::string& file, const std::string&, const std::smatch&) {
+        return !StartsWith(file, "src/shell/");
+    };
     return r;
 }
 
@@ -105,15 +275,24 @@ SourceRule NumberFromCaptionRule() {
     r.folders = {"src"};
     r.skipTestFolders = true;
     r.anchor = "()";
-    // A reader's call, its argument looked at below; or a caption's text turned into a
-    // double through any chain of its own calls (`caption().trimmed().toDouble()`).
-    r.pattern = std::regex(R"(\b(Val|ReadTypedNumber|ReadCompleteNumber)\s*\(|)"
-                           R"(\b(caption|text)\s*\(\s*\)(\s*\.\s*\w+\s*\([^()]*\))*\s*\.\s*toDouble\s*\()");
-    r.counts = [](const std::string& file, const std::smatch& m) {
-        static const std::regex captionText(R"(\b(caption|text)\s*\(\s*\))");
+    // A reader's call, its argument looked at below; or the `toDouble()` of a text, its
+    // receiver looked at below (`caption().trimmed().toDouble()`, `t.toDouble()`).
+    r.pattern = std::regex(R"(\b(Val|ReadTypedNumber|ReadCompleteNumber)\s*\(|\.\s*toDouble\s*\()");
+    r.counts = [](const std::string& file, const std::string& code, const std::smatch& m) {
         if (!InWindows(file)) return false;
-        if (!m[1].matched) return true;
-        return std::regex_search(Parenthesised(Following(m), 0), captionText);
+        const auto at = std::size_t(m.position());
+        if (!m[1].matched) {
+            const std::string receiver = ReceiverBefore(code, at);
+            return ReadsCaption(code, at - receiver.size(), receiver);
+        }
+        // What the reader says of a text (why it is no number, whether it is one) is
+        // no number read from it.
+        static const std::regex saidOfIt(R"(^\s*\.\s*(reason|kind|exponentUnfinished)\b)");
+        const auto from = at + std::size_t(m.length());
+        const std::string argument = Parenthesised(code, from);
+        const std::size_t after = std::min(code.size(), from + argument.size() + 1);
+        if (std::regex_search(code.substr(after, 40), saidOfIt)) return false;
+        return ReadsCaption(code, from, argument);
     };
     return r;
 }
@@ -123,10 +302,17 @@ SourceRule TextIntoInputCaptionRule() {
     r.folders = {"src"};
     r.skipTestFolders = true;
     r.anchor = "Caption";
-    r.pattern = std::regex(R"(\bLabel\s*\()");
-    r.counts = [](const std::string& file, const std::smatch& m) {
+    // An element of the array, its setter looked at below; or a setter called on a
+    // name, whose declaration is looked at below.
+    r.pattern = std::regex(R"(\bLabel\s*\(|\b(\w+)\s*(->|\.)\s*(setCaption|setTypedCaption)\s*\()");
+    r.counts = [](const std::string& file, const std::string& code, const std::smatch& m) {
         static const std::regex setter(R"(^\s*->\s*(setCaption|setTypedCaption)\s*\()");
+        static const std::regex element(R"(^\s*\*?\s*Label\s*\()");
         if (!InWindows(file)) return false;
+        if (m[1].matched) {
+            const std::optional<std::string> initializer = NearestInitializer(code, std::size_t(m.position()), m[1]);
+            return initializer && std::regex_search(*initializer, element);
+        }
         const std::string rest = Following(m);
         const std::string index = Parenthesised(rest, 0);
         return std::regex_search(rest.substr(std::min(rest.size(), index.size() + 1)), setter);
@@ -150,7 +336,7 @@ std::vector<RuleHit> FindHits(const fs::path& root, const SourceRule& rule) {
             const std::string code = CodeOnly(text, rule.readsLiterals);
             for (auto it = std::sregex_iterator(code.begin(), code.end(), rule.pattern); it != std::sregex_iterator();
                  ++it) {
-                if (rule.counts && !rule.counts(file, *it)) continue;
+                if (rule.counts && !rule.counts(file, code, *it)) continue;
                 const auto at = std::size_t(it->position());
                 const auto before = at == 0 ? std::string::npos : text.rfind('\n', at - 1);
                 const auto lineStart = before == std::string::npos ? 0 : before + 1;

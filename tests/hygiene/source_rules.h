@@ -34,8 +34,9 @@ struct SourceRule {
     std::string anchor;                // a file without this text holds no match
     std::regex pattern;
     bool readsLiterals = false;  // match inside string literals (an include's file name)
-    // Whether a match counts, given the file (as RuleHit names it) and the match.
-    std::function<bool(const std::string& file, const std::smatch& match)> counts;
+    // Whether a match counts, given the file (as RuleHit names it), the file's code as
+    // the pattern read it and the match.
+    std::function<bool(const std::string& file, const std::string& code, const std::smatch& match)> counts;
 };
 
 // `declareMagnitudes(<array>, {<number> ...`: the outputs a window shows as magnitudes
@@ -54,12 +55,18 @@ SourceRule PrecisionWritesRule();
 // A number a window reads from a caption: `Val`, `ReadTypedNumber` or
 // `ReadCompleteNumber` of a text that holds a `caption()` or `text()`, or the
 // `toDouble()` of one, in the windows' sources (not their tests, nor the toolkit,
-// core or platform), however the call is spread over lines.
+// core or platform), however the call is spread over lines. A caption reached through
+// a name counts too, where the file tells it: a local text whose nearest declaration
+// gives a caption (`const QString t = Label(i)->caption();`), a lambda of the file
+// that returns one, or a function the file defines as a QString returning one (a
+// function defined in another file is not seen).
 SourceRule NumberFromCaptionRule();
 // A caption a window puts into an input: `Label(...)->setCaption` or `setTypedCaption`
 // of any text, an empty one or a literal too (an emptied input goes through its row as
 // any value does; a design caption or a hint is listed with why it holds no value), in
-// the windows' sources as above. Only the `Label` array, whose inputs the rows bind, is
+// the windows' sources as above, directly or through a local pointer or reference whose
+// nearest declaration takes an element of the array (`ValueLabel* l = Label(i);`,
+// `auto& box = *Label(i);`). Only the `Label` array, whose inputs the rows bind, is
 // read: a caption label or a window's title is none of its inputs.
 SourceRule TextIntoInputCaptionRule();
 

@@ -109,14 +109,12 @@ void frmTDZSTRIDE::showCenterChoice() {
 }
 
 void frmTDZSTRIDE::showViewInputs() {
-    // The live commands move the view in the case; the inputs follow when it moved.
-    const Settings& s = currentSettings();
+    // The live commands move the view in the case; the inputs follow when it moved, and
+    // one that shows its value as its row writes it stays as it is.
     for (const auto& [index, field] : {std::pair{int(ZoomInput), &Case.ZoomDistance},
                                        {int(HorizontalInput), &Case.HorizontalOffset},
-                                       {int(VerticalInput), &Case.VerticalOffset}}) {
-        const QString shown = field->given() ? PlainLength(field->or0(), s) : QString();
-        if (Label(index)->caption() != shown) bindings().setBound(index, *field);
-    }
+                                       {int(VerticalInput), &Case.VerticalOffset}})
+        if (bindings().textOnShow(index) != Bindings::OnShow::OwnText) bindings().setBound(index, *field);
 }
 
 double frmTDZSTRIDE::now() const {

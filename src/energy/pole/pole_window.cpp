@@ -276,8 +276,9 @@ void frmPOL::showSwitches() {
 // ---- Computing -----------------------------------------------------------------------
 
 void frmPOL::readPostImpactMode() {
-    const ValueLabel* f = Label(DragFactor);
-    Case.dragFactorTypedZero = f && f->caption() == QLatin1String("0");
+    // The one character "0" asks for the energy: the drag factor's row writes 0 so, and a
+    // 0 typed another way ("0.0", " 0") is an ordinary factor until a re-display shows it.
+    Case.dragFactorTypedZero = bindings().textOnShow(DragFactor) == Bindings::OnShow::OwnText;
 }
 
 void frmPOL::inputChanged(int index, const QString&, double) {

@@ -1168,6 +1168,36 @@ TEST_F(InputWordTest, WordIsKeptAsItsValueInAnyLetterCase) {
     EXPECT_EQ(w->bindings().inputNote(1), "Not a number");
 }
 
+// A mode that follows the very text typed: the row says whether its input shows the
+// word, the row's own text for its value, or another text that may hold the same value.
+TEST_F(InputWordTest, TheRowTellsWhetherItsInputShowsItsWordOrItsOwnText) {
+    using On = Bindings::OnShow;
+    currentSettings() = test::FpsWithMphSecondary();
+    auto w = std::make_unique<WordWindow>();
+    w->load();
+    const struct {
+        const char* typed;
+        On shown;
+    } cases[] = {{"X", On::Word},     {"x", On::Word},        {" X", On::OtherText}, {"0", On::OwnText},
+                 {"30", On::OwnText}, {"0.0", On::OtherText}, {" 0", On::OtherText}, {"-0", On::OtherText},
+                 {"", On::OwnText},   {"abc", On::OtherText}, {"12e", On::OtherText}};
+    for (const auto& c : cases) {
+        test::TypeOver(*w, 1, QString::fromLatin1(c.typed), 0);
+        EXPECT_EQ(w->bindings().textOnShow(1), c.shown) << c.typed;
+    }
+    // Shown again, a 0 typed "0.0" is in the row's own text; a value put in is too.
+    test::TypeOver(*w, 1, QStringLiteral("0.0"), 0);
+    w->bindings().showInputsInUnits();
+    EXPECT_EQ(w->Label(1)->caption(), "0");
+    EXPECT_EQ(w->bindings().textOnShow(1), On::OwnText);
+    w->bindings().setBound(1, Quantity(30), QStringLiteral("30.0000"));
+    EXPECT_EQ(w->bindings().textOnShow(1), On::OtherText);
+    w->bindings().setBound(1, Quantity(30));
+    EXPECT_EQ(w->bindings().textOnShow(1), On::OwnText);
+    // An input bound to no row, or a free-text one, shows no row's text.
+    EXPECT_EQ(w->bindings().textOnShow(4), On::OtherText);
+}
+
 TEST_F(InputWordTest, FreeTextInputKeepsWhatIsTypedAsItStands) {
     auto w = std::make_unique<WordWindow>();
     w->load();

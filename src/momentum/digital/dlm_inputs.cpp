@@ -39,14 +39,14 @@ void frmDigitalMomentum::setBox(int index, const QString& text) {
 }
 
 void frmDigitalMomentum::setBox(int index, const QString& text, const Quantity& value) {
-    if (bindings().holdsTextThatIsNoNumber(index)) bindings().showKeptText(index, QString());
-    if (ValueLabel* l = Label(index)) l->setCaption(text);
+    // The box's row keeps the value and shows the text, which takes the place of text
+    // typed there that was no number, and of its reason.
+    bindings().setBound(index, value, text);
     if (index >= FirstValueBox && index <= LastValueBox) {
         Case.shown[size_t(index)] = text;
         // What the window writes is no value typed that waits.
         Waiting[size_t(index)] = false;
     }
-    if (Quantity* q = boxField(index)) *q = value;
 }
 
 Quantity* frmDigitalMomentum::boxField(int index) { return FieldOf(DlmBindings, Case, index); }

@@ -790,8 +790,16 @@ bool frmLM::inputShown(int index) const {
 }
 
 void frmLM::ApplyInputModes() {
+    // The modes follow the texts on show as their rows take them: "X" (either case) as
+    // the word of unit 1's speed or of the delta-V, and "0" as it stands ("0.0" is a
+    // speed or a friction of 0, no switch) until a re-display writes it "0".
+    const auto showsWord = [this](int i) { return bindings().textOnShow(i) == Bindings::OnShow::Word; };
+    const auto showsZero = [this](int i) {
+        const InputField* f = bindings().inputField(i);
+        return f && f->kept().given() && f->kept().or0() == 0 && bindings().textOnShow(i) == Bindings::OnShow::OwnText;
+    };
     Label000(panel::PromptDeltaV)->setText(prompt::DeltaVEnter);
-    if (Label(in::Speed1)->caption().compare(QStringLiteral("X"), Qt::CaseInsensitive) == 0) {
+    if (showsWord(in::Speed1)) {
         Label000(panel::PromptDeltaV)->setText(prompt::DeltaVLeave);
         Label000(panel::PromptUnit1)->clear();
         Label000(panel::PromptUnit2)->clear();
@@ -800,7 +808,7 @@ void frmLM::ApplyInputModes() {
         setInputShown(in::Speed1, false);
         setInputShown(in::Speed2, false);
         Label_Click(in::DeltaV);
-    } else if (Label(in::DeltaV)->caption().compare(QStringLiteral("X"), Qt::CaseInsensitive) == 0) {
+    } else if (showsWord(in::DeltaV)) {
         Label000(panel::PromptUnit1)->setText(prompt::SpeedInput);
         Label000(panel::PromptUnit2)->setText(prompt::SpeedInput);
         Frame(panel::DeltaV)->hide();
@@ -811,7 +819,7 @@ void frmLM::ApplyInputModes() {
     }
     for (int u = 1; u <= 2; ++u) {
         const int speed = in::Departure(u, Speed), mu = in::Departure(u, Mu);
-        if (Label(speed)->caption() == QStringLiteral("0")) {
+        if (showsZero(speed)) {
             Label000(u)->setText(prompt::DragInput);
             if (u == 1) Label000(panel::PromptDeltaV)->hide();
             for (int n = mu; n <= in::Departure(u, Distance); ++n) setInputShown(n, true);
@@ -819,7 +827,7 @@ void frmLM::ApplyInputModes() {
             setInputShown(speed, false);
             setInput(speed, {});
             Label_Click(mu);
-        } else if (Label(mu)->caption() == QStringLiteral("0")) {
+        } else if (showsZero(mu)) {
             Label000(u)->setText(prompt::SpeedInput);
             if (u == 1) Label000(panel::PromptDeltaV)->show();
             for (int n = mu; n <= in::Departure(u, Distance); ++n) {

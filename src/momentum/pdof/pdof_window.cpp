@@ -151,19 +151,16 @@ void frmPDOF::Form_Load() {
 }
 
 void frmPDOF::showInput(int k) {
-    ValueLabel* l = Label(k);
-    if (!l) return;
-    const Quantity& q = Case.input(k);
+    if (!Label(k)) return;
     if (k <= 8 && omniMode() && Check1(k)->isChecked()) {
-        l->setCaption(QString());
+        Label(k)->setCaption(QString());
         return;
     }
     if (omniPlaceholder(k)) {
-        l->setCaption(SeeToolTip);
+        Label(k)->setCaption(SeeToolTip);
         return;
     }
-    const Settings& s = Cfg();
-    l->setCaption(q.blank() ? QString() : TrimmedNumberText(ShownInUnit(UnitOf(k), q.or0(), s), s));
+    bindings().showBoundField(k);
 }
 
 void frmPDOF::showInputs() {
@@ -259,10 +256,7 @@ void frmPDOF::completeTypedValue() {
 }
 
 void frmPDOF::takeSolved(const SolvedWaiting& w) {
-    for (const SolvedInput& v : w.solved) {
-        if (v.value) Case.input(v.index) = *v.value;
-        showSolvedValue(v);
-    }
+    for (const SolvedInput& v : w.solved) showSolvedValue(v, true);
     if (w.anglesSolved) Case.offset = 0;
     bool unticked = false;
     for (int k = A1; k <= V4; ++k) {
@@ -324,10 +318,6 @@ void frmPDOF::inputChanged(int index, const QString& text, double) {
         return;
     }
     v3BeforeX_ = Case.v3;
-}
-
-void frmPDOF::setInputText(int k, const QString& text) {
-    if (ValueLabel* l = Label(k)) l->setCaption(text);
 }
 
 void frmPDOF::ClearInputs() {
@@ -548,17 +538,22 @@ void frmPDOF::showSolved(const PdofResult& r, bool byTriangle, bool store) {
     // waits for the value typed to be complete).
     for (const SolvedInput& v : r.solved) {
         if (v.byTriangle != byTriangle) continue;
-        if (!store)
-            waiting_->solved.push_back(v);
-        else if (v.value)
-            Case.input(v.index) = *v.value;
+        if (!store) waiting_->solved.push_back(v);
         if (IsAngle(v.index)) Label(v.index)->show();
-        showSolvedValue(v);
+        showSolvedValue(v, store);
     }
 }
 
-void frmPDOF::showSolvedValue(const SolvedInput& v) {
-    setInputText(v.index, !v.value ? QString() : IsAngle(v.index) ? Trimmed(*v.value) : Fixed(SpeedShown(*v.value)));
+void frmPDOF::showSolvedValue(const SolvedInput& v, bool taken) {
+    const QString shown = !v.value ? QString() : IsAngle(v.index) ? Trimmed(*v.value) : Fixed(SpeedShown(*v.value));
+    if (taken && v.value) {
+        bindings().setBound(v.index, Quantity(*v.value), shown);
+        return;
+    }
+    // A keystroke's solve shows what it found while the box stays ticked, and the row
+    // keeps the value typed until the value typed is complete; an unknown the solve
+    // gave no value shows nothing, its row keeping what was typed.
+    Label(v.index)->setCaption(shown);
 }
 
 void frmPDOF::showPass(const PdofResult& r, bool store) {

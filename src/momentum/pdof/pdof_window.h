@@ -173,12 +173,12 @@ private:
     // (a keystroke's solve) the solved values only show, and wait (waiting_).
     void showPass(const PdofResult& r, bool store);
     void showSolved(const PdofResult& r, bool byTriangle, bool store);
-    // A solved value in its input: a speed in the configured decimals, an angle trimmed.
-    void showSolvedValue(const SolvedInput& v);
+    // A solved value in its input: a speed in the configured decimals, an angle trimmed;
+    // `taken`: the case takes it too, every digit kept.
+    void showSolvedValue(const SolvedInput& v, bool taken);
     void drawDiagram(const PdofWork& w);
     void showRootPrompt(bool on);
     void showHeadingQuestion(bool on);
-    void setInputText(int k, const QString& text);
     // Shows input k from its field (empty while its box marks it unknown).
     void showInput(int k);
     void showInputs();

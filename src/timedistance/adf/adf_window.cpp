@@ -377,10 +377,6 @@ QString frmTDADF::inputText(int i) const {
     return l ? l->caption() : QString();
 }
 
-void frmTDADF::setInputText(int i, const QString& text) {
-    if (ValueLabel* l = Label(i)) l->setCaption(text);
-}
-
 // ---- Life cycle -----------------------------------------------------------------------
 
 void frmTDADF::Form_Load() {
@@ -639,8 +635,8 @@ void frmTDADF::exitWithoutTransfer() {
 void frmTDADF::resetCase() {
     // What a file that cannot be read leaves: every input blank, the range 5.
     ResetAdfCase(Case);
-    for (int i : Label.indices()) setInputText(i, QString());
-    setInputText(adf::Range, RangeText(Case.range.or0(), currentSettings()));
+    for (int i : Label.indices())
+        if (const InputField* f = bindings().inputField(i)) bindings().setBound(i, f->kept());
 }
 
 void frmTDADF::readCase(CaseReader& reader) { ReadAdfCase(reader, Case); }
@@ -711,7 +707,9 @@ void frmTDADF::BuildFiniteDifferenceTable() {
     Label23->setText(QStringLiteral("Page 1 of 1"));
     Frame(CommandFrame)->hide();
     ClearFiniteDifferenceTable();
-    // The table computes from the case; the inputs' and cells' texts are only shown.
+    // The table computes from the case; its nominal and value columns repeat the texts
+    // of the inputs and cells as they stand (a "30.0" typed, AutoFill's "27.0000"), which
+    // no value is read from.
     AdfShownTexts shownTexts;
     for (int v = SpeedInitialRow; v < Variables; ++v) {
         shownTexts.nominal[size_t(v)] = inputText(adf::SpeedInitial + v);

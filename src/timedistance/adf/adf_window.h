@@ -101,7 +101,7 @@ public:
     void SaveAdfFile(const QString& name) { saveCase(name); }
     void LoadAdfFile(const QString& name) { loadCase(name); }
 
-    // The text of input i (empty: blank).
+    // The text input i shows, as it stands (empty: blank).
     QString inputText(int i) const;
     // Whether the window closed through "Transfer Factor and Exit".
     bool transferred() const { return transferred_; }
@@ -123,7 +123,6 @@ protected:
 private:
     void buildControls();
     void bindFields();
-    void setInputText(int i, const QString& text);
     // The captions, colours and formula lines of the last time-distance solve.
     void showFactorRun();
     // The menu's AutoFill, "Clear Table" and the AutoFill question before the table.

@@ -463,8 +463,17 @@ TEST_F(PoleWindowTest, DragFactorZeroMakesTheTranslationAnEnergy) {
     Type(*w, {{DragFactor, "0.0"}});
     EXPECT_EQ(w->Lab(Translation)->text(), "ft ");
     EXPECT_EQ(w->Data(18)->text(), " 0  ft*lbf");
+    test::TypeOver(*w, DragFactor, QStringLiteral(" 0"), 0);  // pasted with a blank before it
+    EXPECT_EQ(w->Lab(Translation)->text(), "ft ");
     Type(*w, {{DragFactor, "0"}});
     EXPECT_EQ(w->Data(18)->text(), " 10  ft*lbf");
+    // The file keeps the factor 0, which the case opened shows as "0": the energy again.
+    ASSERT_TRUE(w->saveCase(QStringLiteral("energy.POL")));
+    auto back = test::OpenWindow<frmPOL>();
+    ASSERT_TRUE(back->loadCase(QStringLiteral("energy.POL")));
+    back->refresh();
+    EXPECT_EQ(back->LabelA(Translation)->text(), "Alternate Energy");
+    EXPECT_EQ(back->Data(18)->text(), " 10  ft*lbf");
     // In metric units the alternate energies are typed in N*m and kept in ft*lbf.
     Settings& s = currentSettings();
     for (int o : {opt::Imperial, opt::Pounds}) s.set(o, 0);

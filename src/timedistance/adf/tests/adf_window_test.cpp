@@ -217,8 +217,12 @@ TEST_F(AdfWindowTest, LastCaseRoundTrips) {
     EXPECT_EQ(again->inputText(Range), QStringLiteral("0"));
     EXPECT_EQ(again->Case.range, Quantity(0.0));
     // Its load blanks the inputs before reading: a file that is not there leaves
-    // them blank and the range at 5.
+    // them blank and the range at 5, and a text that held no number goes with its reason.
+    type(again, Distance, QStringLiteral("abc"));
+    EXPECT_FALSE(again->bindings().inputNote(Distance).isEmpty());
     again->LoadAdfFile(path(QStringLiteral("missing.adf")));
+    EXPECT_TRUE(again->inputText(Distance).isEmpty());
+    EXPECT_TRUE(again->bindings().inputNote(Distance).isEmpty());
     EXPECT_TRUE(again->inputText(SpeedInitial).isEmpty());
     EXPECT_TRUE(again->inputText(Time).isEmpty());
     EXPECT_TRUE(again->Case.speedInitial.blank());
