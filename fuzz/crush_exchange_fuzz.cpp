@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
                   "\"4.2\"\r\n\"Sedan, 4 door\"\r\n1998\r\nFORD\r\nTaurus\r\n4\r\nSEDAN\r\n3000\r\n55\r\n45\r\n"
                   "FWD\r\n190\r\n55\r\n70\r\n110\r\n35\r\n45\r\n60\r\n59\r\n");
     s.window->Command2_Click(1);
-    Require(s.window->V[1].description == QLatin1String("Sedan, 4 door"), "the window imports an exchange file");
+    Require(s.window->vehicle(1).description == QLatin1String("Sedan, 4 door"), "the window imports an exchange file");
     fuzz::HideCrushWindow(s);
     return 0;
 }

@@ -45,7 +45,7 @@ inline CrushSession& StartCrushSession(const char* program, const char* folderPa
     s->window = std::make_unique<crush::frmCrush>();
     s->window->resize(1100, 700);
     s->window->load();
-    s->opened = s->window->V;
+    for (int v : {1, 2}) s->opened[std::size_t(v)] = s->window->vehicle(v);
     s->openedResult = s->window->LastResult;
     return *s;
 }
@@ -55,7 +55,7 @@ inline void HideCrushWindow(CrushSession& s) { HideLaidOutWindow(*s.window); }
 // The window as it opened, showing vehicle 1 under the settings `choice` picks.
 inline void ResetCrushWindow(CrushSession& s, std::uint8_t choice) {
     s.scope->settings = SettingsFor(choice);
-    s.window->V = s.opened;
+    for (int v : {1, 2}) s.window->takeVehicle(v, s.opened[std::size_t(v)]);
     s.window->LastResult = s.openedResult;
     s.window->CurrentVehicle = 1;
     s.window->ShowVehicleInputs();
@@ -66,7 +66,7 @@ inline void ResetCrushWindow(CrushSession& s, std::uint8_t choice) {
 // description the import's, no "nan" or "inf" on show.
 inline void RequireImportShown(CrushSession& s, const QString& description) {
     const crush::frmCrush& w = *s.window;
-    const CrushVehicleData& d = w.V[std::size_t(w.CurrentVehicle)];
+    const CrushVehicleData d = w.vehicle(w.CurrentVehicle);
     Require(s.prompter->asked == 0, "an import asks nothing");
     for (double v : {d.weight,        d.pdof,          d.yawRadius,       d.wheelbase,      d.cgToFrontAxle,
                      d.cgToFront,     d.vehicleLength, d.vehicleWidth,    d.damageWidth,    d.damageOffset,
@@ -74,7 +74,7 @@ inline void RequireImportShown(CrushSession& s, const QString& description) {
                      d.tireWidthRear, d.cgToRear,      d.stiffnessA,      d.stiffnessB,     d.stiffnessG})
         RequireFinite(v, "an imported vehicle holds finite numbers");
     Require(d.description == description, "the vehicle takes the file's description");
-    Require(!LabelsShowBrokenNumber(w, {w.V[1].description, w.V[2].description}),
+    Require(!LabelsShowBrokenNumber(w, {w.vehicle(1).description, w.vehicle(2).description}),
             "no nan or inf on show after an import");
 }
 
