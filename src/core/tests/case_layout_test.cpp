@@ -7,33 +7,17 @@
 
 #include <QtCore/QStringList>
 #include <cmath>
-#include <functional>
 #include <limits>
 
 #include "core/case_file.h"
 #include "core/joined_words.h"
+#include "support/case_layouts.h"
 
 using namespace molvane;
 
-namespace {
-
-// A reading of `count` numbers, the first the marker.
-std::function<QString(CaseReader&)> Numbers(int count, ShorterFiles shorter = ShorterFiles::Refused) {
-    return [count, shorter](CaseReader& r) {
-        if (shorter == ShorterFiles::Taken) r.mayEndHere();
-        for (int k = 0; k < count; ++k) {
-            double v = 0;
-            if (!r.read(v)) break;
-        }
-        return QString();
-    };
-}
-
-}  // namespace
-
 TEST(CaseLayouts, ARangeTakesItsEndsAndNothingBeyond) {
     DeclareCaseLayout(QStringLiteral("qra"), {{{1996, 2003}, {2011, 2011}}, {}});
-    DeclareCaseLayout(QStringLiteral("qrb"), {{}, Numbers(3)});
+    DeclareCaseLayout(QStringLiteral("qrb"), {{}, test::NumbersRead(3)});
     const struct {
         double marker;
         bool taken;
@@ -78,11 +62,11 @@ TEST(CaseLayouts, TheLayoutsWritingAMarkerAreThoseDeclaringItAlone) {
 // What a layout's reading makes of a file: whole, cut short where the layout takes no
 // shorter file, longer, stopped at a value it cannot take, or refused by the reading.
 TEST(CaseLayouts, TheReadingTellsAWholeCase) {
-    DeclareCaseLayout(QStringLiteral("qfa"), {{}, Numbers(4)});
-    DeclareCaseLayout(QStringLiteral("qfb"), {{}, Numbers(4, ShorterFiles::Taken)});
+    DeclareCaseLayout(QStringLiteral("qfa"), {{}, test::NumbersRead(4)});
+    DeclareCaseLayout(QStringLiteral("qfb"), {{}, test::NumbersRead(4, ShorterFiles::Taken)});
     DeclareCaseLayout(QStringLiteral("qfc"), {{}, [](CaseReader& r) {
                                                   r.passOverUnreadable();
-                                                  return Numbers(4)(r);
+                                                  return test::NumbersRead(4)(r);
                                               }});
     DeclareCaseLayout(QStringLiteral("qfd"), {{}, [](CaseReader& r) {
                                                   double marker = 0, count = 0;

@@ -9,6 +9,7 @@
 #include "core/handover_flags.h"
 #include "core/prompter.h"
 #include "forms/form.h"
+#include "support/case_layouts.h"
 #include "support/command_button.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
@@ -21,12 +22,8 @@ namespace molvane {
 namespace {
 
 // A layout that writes 2005, as the kinetic energy's does: seventy-eight numbers.
-[[maybe_unused]] const bool Declared = DeclareCaseLayout(QStringLiteral("zke"), {{{2005, 2005}}, [](CaseReader& r) {
-                                                                                     double v = 0;
-                                                                                     for (int k = 0; k < 78; ++k)
-                                                                                         r.read(v);
-                                                                                     return QString();
-                                                                                 }});
+[[maybe_unused]] const bool Declared =
+    DeclareCaseLayout(QStringLiteral("zke"), {{{2005, 2005}}, test::NumbersRead(78)});
 
 class CaseMarkersTest : public test::MolvaneTest {
 protected:

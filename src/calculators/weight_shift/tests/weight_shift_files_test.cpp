@@ -10,6 +10,7 @@
 #include "core/current_settings.h"
 #include "core/handover_flags.h"
 #include "core/prompter.h"
+#include "support/case_layouts.h"
 #include "support/command_button.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -21,12 +22,8 @@ namespace molvane::wst {
 namespace {
 
 // The kinetic-energy layout as it declares itself: 2005, seventy-eight numbers.
-[[maybe_unused]] const bool Declared = DeclareCaseLayout(QStringLiteral("zkw"), {{{2005, 2005}}, [](CaseReader& r) {
-                                                                                     double v = 0;
-                                                                                     for (int k = 0; k < 78; ++k)
-                                                                                         r.read(v);
-                                                                                     return QString();
-                                                                                 }});
+[[maybe_unused]] const bool Declared =
+    DeclareCaseLayout(QStringLiteral("zkw"), {{{2005, 2005}}, test::NumbersRead(78)});
 
 QByteArray KineticEnergyCase() {
     QByteArray file(" 2005 \r\n 2 \r\n 3000 \r\n 100000       3000          .7            100           60 \r\n");

@@ -13,6 +13,7 @@
 #include "core/handover_flags.h"
 #include "core/prompter.h"
 #include "forms/dialog_prompter.h"
+#include "support/case_layouts.h"
 #include "support/command_button.h"
 #include "support/frame_close.h"
 #include "support/key_typing.h"
@@ -27,12 +28,7 @@ namespace molvane::man {
 namespace {
 
 // A layout that writes 2011, as the triangle's does: seven numbers.
-[[maybe_unused]] const bool Declared = DeclareCaseLayout(QStringLiteral("zmt"), {{{2011, 2011}}, [](CaseReader& r) {
-                                                                                     double v = 0;
-                                                                                     for (int k = 0; k < 7; ++k)
-                                                                                         r.read(v);
-                                                                                     return QString();
-                                                                                 }});
+[[maybe_unused]] const bool Declared = DeclareCaseLayout(QStringLiteral("zmt"), {{{2011, 2011}}, test::NumbersRead(7)});
 
 class MotionAnalysisFilesTest : public test::MolvaneTest {
 protected:

@@ -8,6 +8,7 @@
 #include "core/current_settings.h"
 #include "core/handover_flags.h"
 #include "core/prompter.h"
+#include "support/case_layouts.h"
 #include "support/command_button.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
@@ -21,11 +22,7 @@ namespace {
 // each layout reading a case of its own length.
 [[maybe_unused]] const bool Declared = DeclareCaseLayout(
     QStringLiteral("zlm"),
-    {{{1996, 1996}, {2003, 2003}, {2005, 2005}, {2011, 2011}, {2015, 2015}, {2018, 2018}}, [](CaseReader& r) {
-         double v = 0;
-         for (int k = 0; k < 7; ++k) r.read(v);
-         return QString();
-     }});
+    {{{1996, 1996}, {2003, 2003}, {2005, 2005}, {2011, 2011}, {2015, 2015}, {2018, 2018}}, test::NumbersRead(7)});
 
 // A case of one load, the wheelbase first (the inputs in inches, one a line).
 QByteArray CaseWithWheelbase(const char* wheelbase) {

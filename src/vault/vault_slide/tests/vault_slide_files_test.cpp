@@ -9,6 +9,7 @@
 #include "core/current_settings.h"
 #include "core/handover_flags.h"
 #include "core/prompter.h"
+#include "support/case_layouts.h"
 #include "support/command_button.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
@@ -19,12 +20,7 @@ namespace molvane::vsi {
 namespace {
 
 // A layout whose cases begin with 2005, five numbers long.
-[[maybe_unused]] const bool Declared = DeclareCaseLayout(QStringLiteral("zvm"), {{{2005, 2005}}, [](CaseReader& r) {
-                                                                                     double v = 0;
-                                                                                     for (int k = 0; k < 5; ++k)
-                                                                                         r.read(v);
-                                                                                     return QString();
-                                                                                 }});
+[[maybe_unused]] const bool Declared = DeclareCaseLayout(QStringLiteral("zvm"), {{{2005, 2005}}, test::NumbersRead(5)});
 
 // The first `count` places of a case whose throw distance is `x`.
 QByteArray Places(const char* x, int count) {
