@@ -8,6 +8,7 @@
 #include "core/handler_failure.h"
 #include "forms/form.h"
 #include "forms/runs_hold.h"
+#include "platform/process.h"
 
 namespace molvane {
 
@@ -23,7 +24,7 @@ AnimationRunner::AnimationRunner(QWidget* window) : QObject(window), window_(win
 
 AnimationRunner::~AnimationRunner() { timer_.stop(); }
 
-double AnimationRunner::now() const { return RunsHold::clockSeconds(); }
+double AnimationRunner::now() const { return HighResSeconds(); }
 
 double AnimationRunner::elapsedSeconds() const {
     const double until = state_ == AnimState::Paused ? pausedAt_ : heldSince_ ? *heldSince_ : now();

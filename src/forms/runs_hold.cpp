@@ -1,24 +1,15 @@
 #include "forms/runs_hold.h"
 
-#include <QtCore/QElapsedTimer>
-
-#include "core/clock.h"
+#include "platform/process.h"
 
 namespace molvane {
 
 RunsHold::RunsHold() {
-    if (holds_++ == 0) since_ = clockSeconds();
+    if (holds_++ == 0) since_ = HighResSeconds();
 }
 
 RunsHold::~RunsHold() {
-    if (--holds_ == 0) released_ = clockSeconds();
-}
-
-double RunsHold::clockSeconds() {
-    if (const auto& clock = currentClock()) return clock->monotonicSeconds();
-    static QElapsedTimer fallback;
-    if (!fallback.isValid()) fallback.start();
-    return double(fallback.nsecsElapsed()) / 1e9;
+    if (--holds_ == 0) released_ = HighResSeconds();
 }
 
 }  // namespace molvane

@@ -15,11 +15,9 @@ public:
     RunsHold& operator=(const RunsHold&) = delete;
     static bool held() { return holds_ > 0; }
     // When the first of the holds standing began, and when the last one ended, on
-    // clockSeconds().
+    // HighResSeconds().
     static double heldSince() { return since_; }
     static double releasedAt() { return released_; }
-    // The runs' monotonic clock: the program's clock in force (a test's fake one).
-    static double clockSeconds();
 
 private:
     static inline int holds_ = 0;

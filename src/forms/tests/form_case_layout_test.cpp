@@ -12,6 +12,7 @@
 #include "forms/bindings.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
+#include "support/case_layouts.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 
@@ -20,33 +21,11 @@ namespace {
 
 // Three numbers, the first the marker: the layout of the window below. A layout of
 // another window writes 2415 and five numbers.
-[[maybe_unused]] const bool Declared = DeclareCaseLayout(QStringLiteral("tly"), {{},
-                                                                                 [](CaseReader& r) {
-                                                                                     double v = 0;
-                                                                                     for (int k = 0; k < 3; ++k)
-                                                                                         r.read(v);
-                                                                                     return QString();
-                                                                                 }}) &&
-                                       DeclareCaseLayout(QStringLiteral("tld"), {{AnyFirstValue},
-                                                                                 [](CaseReader& r) {
-                                                                                     double v = 0;
-                                                                                     for (int k = 0; k < 3; ++k)
-                                                                                         r.read(v);
-                                                                                     return QString();
-                                                                                 }}) &&
-                                       DeclareCaseLayout(QStringLiteral("tlo"), {{{2415, 2415}},
-                                                                                 [](CaseReader& r) {
-                                                                                     double v = 0;
-                                                                                     for (int k = 0; k < 5; ++k)
-                                                                                         r.read(v);
-                                                                                     return QString();
-                                                                                 }}) &&
-                                       DeclareCaseLayout(QStringLiteral("tlm"), {{{2403, 2403}}, [](CaseReader& r) {
-                                                                                     double v = 0;
-                                                                                     for (int k = 0; k < 3; ++k)
-                                                                                         r.read(v);
-                                                                                     return QString();
-                                                                                 }});
+[[maybe_unused]] const bool Declared =
+    DeclareCaseLayout(QStringLiteral("tly"), {{}, test::NumbersRead(3)}) &&
+    DeclareCaseLayout(QStringLiteral("tld"), {{AnyFirstValue}, test::NumbersRead(3)}) &&
+    DeclareCaseLayout(QStringLiteral("tlo"), {{{2415, 2415}}, test::NumbersRead(5)}) &&
+    DeclareCaseLayout(QStringLiteral("tlm"), {{{2403, 2403}}, test::NumbersRead(3)});
 
 // A window with two inputs shown again at every re-display in the configured decimals,
 // so a load that reset and re-displayed the case would show "1.5000" for a typed 1.5.

@@ -108,9 +108,9 @@ MotionPointsRead ReadMotionPoints(const QByteArray& bytes) {
     // The whole file is the list: every value a number, and as many as the count asks.
     for (std::size_t i = 1; i < values.size(); ++i) {
         const CsvValue& v = values[i];
-        if (!CsvFieldIsNumber(v.text))
-            read.refused = QStringLiteral("line %1 holds \"%2\", which is no number").arg(v.line).arg(v.text);
-        if (!read.refused.isEmpty()) return read;
+        if (CsvFieldIsNumber(v.text)) continue;
+        read.refused = QStringLiteral("line %1 holds \"%2\", which is no number").arg(v.line).arg(v.text);
+        return read;
     }
     // A count the values do not fill, or one they outrun, is no count of these points:
     // another window's case gives its format number as a count asking for thousands,

@@ -9,6 +9,7 @@
 #include "core/handover_flags.h"
 #include "core/prompter.h"
 #include "momentum/vector/vector_window.h"
+#include "support/case_layouts.h"
 #include "support/command_button.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
@@ -18,12 +19,8 @@ namespace molvane::vec {
 namespace {
 
 // A layout whose cases begin with 2003, thirty-one numbers long.
-[[maybe_unused]] const bool Declared = DeclareCaseLayout(QStringLiteral("zva"), {{{2003, 2003}}, [](CaseReader& r) {
-                                                                                     double v = 0;
-                                                                                     for (int k = 0; k < 31; ++k)
-                                                                                         r.read(v);
-                                                                                     return QString();
-                                                                                 }});
+[[maybe_unused]] const bool Declared =
+    DeclareCaseLayout(QStringLiteral("zva"), {{{2003, 2003}}, test::NumbersRead(31)});
 
 class VectorFilesTest : public test::MolvaneTest {};
 
