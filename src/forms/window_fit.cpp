@@ -55,10 +55,11 @@ void GrowWithinScreen(QWidget* window) {
     if (x != now.x() || y != now.y()) window->move(window->pos() + QPoint(x - now.x(), y - now.y()));
 }
 
-// A scroll area that asks for all of its page: a window sized to its hint (a document
-// area sizes a new sub-window so) opens at the size its contents need, where a plain
-// scroll area would ask for a fixed share of the screen and scroll both ways.
-class PageScrollArea final : public QScrollArea {
+// A scroll area that asks for all of its content, and tells the layouts around it when
+// the content's layout changes: the content tells its parent (the viewport), and the
+// viewport has no layout to pass that on, so the layouts would go on sizing the area
+// for the content as it was.
+class ContentScrollArea : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
     QSize sizeHint() const override {
@@ -73,28 +74,37 @@ public:
     }
 
 protected:
-    // The page tells its parent (the viewport) when its layout changed, and the
-    // viewport has no layout to pass that on: the window's layout would go on asking
-    // for the page's old size (a window opened after its load filled the page would
-    // open too small). When the page needs more room than before (results, a table or
-    // a panel that appears), the window grows to show it, up to its document area, once
-    // the layouts above have taken the new size: commands beside the results stay in
-    // view rather than behind a scroll bar.
     bool viewportEvent(QEvent* e) override {
-        if (e->type() == QEvent::LayoutRequest) {
-            updateGeometry();
-            if (widget()) {
-                const QSize need = sizeHint();
-                grewMeanwhile_ |= need.width() > known_.width() || need.height() > known_.height();
-                known_ = need;
-                if (!settlePending_) {
-                    settlePending_ = true;
-                    QMetaObject::invokeMethod(
-                        this, [this] { settle(); }, Qt::QueuedConnection);
-                }
+        if (e->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::viewportEvent(e);
+    }
+};
+
+// The scroll area of a window's whole page: a window sized to its hint (a document area
+// sizes a new sub-window so) opens at the size its contents need, where a plain scroll
+// area would ask for a fixed share of the screen and scroll both ways.
+class PageScrollArea final : public ContentScrollArea {
+public:
+    using ContentScrollArea::ContentScrollArea;
+
+protected:
+    // When the page needs more room than before (results, a table or a panel that
+    // appears), the window grows to show it, up to its document area, once the layouts
+    // above have taken the new size: commands beside the results stay in view rather
+    // than behind a scroll bar (a window opened after its load filled the page would
+    // otherwise open too small).
+    bool viewportEvent(QEvent* e) override {
+        if (e->type() == QEvent::LayoutRequest && widget()) {
+            const QSize need = sizeHint();
+            grewMeanwhile_ |= need.width() > known_.width() || need.height() > known_.height();
+            known_ = need;
+            if (!settlePending_) {
+                settlePending_ = true;
+                QMetaObject::invokeMethod(
+                    this, [this] { settle(); }, Qt::QueuedConnection);
             }
         }
-        return QScrollArea::viewportEvent(e);
+        return ContentScrollArea::viewportEvent(e);
     }
 
 private:
@@ -229,6 +239,8 @@ void ResizeToContents(QWidget* window, const std::function<void()>& resize) {
 }
 
 QScrollArea* NewPageScrollArea(QWidget* parent) { return new PageScrollArea(parent); }
+
+QScrollArea* NewContentScrollArea(QWidget* parent) { return new ContentScrollArea(parent); }
 
 QScrollArea* PutPageInScrollArea(QWidget* window, QWidget* page) {
     auto* scroll = NewPageScrollArea(window);

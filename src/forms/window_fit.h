@@ -25,6 +25,10 @@ QScrollArea* PutPageInScrollArea(QWidget* window, QWidget* page);
 // at the height its width gives): a window laid out around it opens at the size its
 // contents need and scrolls only where it is lower than that.
 QScrollArea* NewPageScrollArea(QWidget* parent);
+// A scroll area, child of `parent`, that asks for all of its content as the page's does,
+// within a window: where the window has the room the content shows whole, without a
+// scroll bar. It never resizes the window.
+QScrollArea* NewContentScrollArea(QWidget* parent);
 
 // A page laid out in columns keeps every column's panels at the top at their own
 // height and every column at its own width: results, tables and graphs that make one

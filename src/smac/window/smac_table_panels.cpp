@@ -2,7 +2,6 @@
 // the page of 100 cells in four groups of 25 rows, storing and showing a page, the
 // reset panel and the clearing keys. The rules are the editor model's
 // (smac/editor/wheel_tables.h).
-#include <QtCore/QEvent>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
@@ -17,6 +16,7 @@
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/kept_room.h"
+#include "forms/window_fit.h"
 #include "smac/deck/deck_units.h"
 #include "smac/editor/card_editor.h"
 #include "smac/editor/wheel_tables.h"
@@ -29,30 +29,6 @@ namespace {
 constexpr int GroupRows = 25, Groups = 4;
 const char* const ColumnHeads[] = {"Time", "RF", "LF", "RR", "LR"};
 
-// The cells' scroll area asks for all of its cells: where the page has the room, the
-// whole page of the table shows without a scroll bar (a plain scroll area asks for a
-// fixed share of the screen).
-class TableScrollArea final : public QScrollArea {
-public:
-    explicit TableScrollArea(QWidget* parent) : QScrollArea(parent) {
-        setWidgetResizable(true);
-        setFrameShape(QFrame::NoFrame);
-    }
-    QSize sizeHint() const override {
-        const int f = 2 * frameWidth();
-        return widget() ? widget()->sizeHint() + QSize(f, f) : QScrollArea::sizeHint();
-    }
-
-protected:
-    // The cells tell the viewport when their layout changes (a page's rows shown), and
-    // the viewport passes that on to no layout: the window would go on sizing the table
-    // for the cells as they were.
-    bool viewportEvent(QEvent* e) override {
-        if (e->type() == QEvent::LayoutRequest) updateGeometry();
-        return QScrollArea::viewportEvent(e);
-    }
-};
-
 }  // namespace
 
 void frmSMAC::buildTablePanels(QWidget* p) {
@@ -63,7 +39,11 @@ void frmSMAC::buildTablePanels(QWidget* p) {
     frame->addLayout(lines);
     // The cells scroll within the window where its page cannot show them all; the time
     // lines above them and the commands below stay in sight.
-    auto* scroll = new TableScrollArea(Frame1);
+    // The area asks for all of its cells: where the page has the room, the whole page of
+    // the table shows without a scroll bar.
+    QScrollArea* scroll = NewContentScrollArea(Frame1);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
     auto* cells = new QWidget(scroll);
     auto* grid = new QGridLayout(cells);
     grid->setContentsMargins(0, 0, 0, 0);
