@@ -10,10 +10,10 @@
 
 #include "core/case_file.h"
 #include "fuzz_support.h"
-#include "trucks/air_brakes/air_brake_analysis.h"
-#include "trucks/air_brakes/air_brake_results.h"
-#include "trucks/air_brakes/air_brake_simulation.h"
+#include "trucks/air_brakes/air_brakes_analysis.h"
 #include "trucks/air_brakes/air_brakes_file.h"
+#include "trucks/air_brakes/air_brakes_results.h"
+#include "trucks/air_brakes/air_brakes_simulation.h"
 #include "trucks/pushrod/pushrod_chart_model.h"
 
 using namespace molvane;

@@ -8,11 +8,11 @@
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/core/vector_file.h"
 #include "momentum/digital/dlm_file.h"
-#include "momentum/vector/vec_file.h"
-#include "momentum/vector/vec_transfer.h"
+#include "momentum/vector/vector_case_file.h"
 #include "momentum/vector/vector_diagram.h"
 #include "momentum/vector/vector_formulae.h"
 #include "momentum/vector/vector_tables.h"
+#include "momentum/vector/vector_transfer.h"
 
 using namespace molvane;
 using namespace molvane::vec;

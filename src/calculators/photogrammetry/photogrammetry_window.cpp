@@ -156,7 +156,6 @@ void frmPhoto::build() {
     auto* comment = new ValueLabel(inputs);
     comment->setObjectName(QStringLiteral("Label%1").arg(CommentInput));
     comment->setToolTip(commentCaption->toolTip());
-    bindings().bindText(CommentInput, {[comment] { return comment->caption(); }, [](const QString&) {}});
     comment->setMinimumWidth(comment->fontMetrics().horizontalAdvance(QString(25, QLatin1Char('W'))) / 2);
     Label.add(CommentInput, comment);
     grid->addWidget(comment, row, 1, 1, 3);

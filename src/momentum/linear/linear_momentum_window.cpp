@@ -38,8 +38,8 @@
 #include "momentum/core/momentum_formulae.h"
 #include "momentum/core/momentum_results.h"
 #include "momentum/core/no_result_note.h"
+#include "momentum/linear/linear_momentum_animation.h"
 #include "momentum/linear/linear_momentum_file.h"
-#include "momentum/linear/lm_momentum_animation.h"
 #include "platform/help.h"
 #include "vehicles/transfer/motion_analysis_file.h"
 

@@ -17,8 +17,8 @@
 #include "forms/form.h"
 #include "momentum/core/momentum_solver.h"
 #include "momentum/linear/collision_deck.h"
+#include "momentum/linear/linear_momentum_graphics_layout.h"
 #include "momentum/linear/linear_momentum_model.h"
-#include "momentum/linear/lm_graphics_layout.h"
 
 class QBoxLayout;
 class QCheckBox;
@@ -183,7 +183,7 @@ public:
     void Command3_Click(int index);
     void BuildFiniteDifferenceTable();
 
-    // ---- Graphics pages (lm_graphics_view.cpp) ----------------------------------------
+    // ---- Graphics pages (linear_momentum_graphics_view.cpp) ----------------------------------------
     // Picture1 covers the input panels while a page shows; the result page (Picture3)
     // stands on its right. The pages read a copy of the last solve and never change it.
     PictureBox* Picture1 = nullptr;

@@ -32,9 +32,9 @@
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/core/no_result_note.h"
 #include "momentum/digital/dlm_file.h"
-#include "momentum/vector/vec_file.h"
-#include "momentum/vector/vec_transfer.h"
+#include "momentum/vector/vector_case_file.h"
 #include "momentum/vector/vector_tables.h"
+#include "momentum/vector/vector_transfer.h"
 
 namespace molvane::vec {
 

@@ -1,6 +1,6 @@
 // frmScam5's uncertainty analysis: the menu of minimum and maximum cells (AutoFill,
 // "Clear Table" and the AutoFill question run by the table workflow), the analysis
-// itself (air_brake_analysis.h) and its report, with the result pages of every run and
+// itself (air_brakes_analysis.h) and its report, with the result pages of every run and
 // the report sent to the document when asked.
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>

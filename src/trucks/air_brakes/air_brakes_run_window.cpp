@@ -38,8 +38,8 @@
 #include "forms/slice_runner.h"
 #include "forms/window_fit.h"
 #include "platform/help.h"
-#include "trucks/air_brakes/air_brake_replay.h"
-#include "trucks/air_brakes/air_brake_reports.h"
+#include "trucks/air_brakes/air_brakes_replay.h"
+#include "trucks/air_brakes/air_brakes_reports.h"
 #include "trucks/air_brakes/air_brakes_window.h"
 #include "trucks/pushrod/pushrod_charts.h"
 

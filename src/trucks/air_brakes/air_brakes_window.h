@@ -19,12 +19,12 @@
 
 #include "forms/form.h"
 #include "forms/untaken_texts.h"
-#include "trucks/air_brakes/air_brake_analysis.h"
-#include "trucks/air_brakes/air_brake_replay.h"
-#include "trucks/air_brakes/air_brake_results.h"
-#include "trucks/air_brakes/air_brake_simulation.h"
+#include "trucks/air_brakes/air_brakes_analysis.h"
 #include "trucks/air_brakes/air_brakes_file.h"
 #include "trucks/air_brakes/air_brakes_model.h"
+#include "trucks/air_brakes/air_brakes_replay.h"
+#include "trucks/air_brakes/air_brakes_results.h"
+#include "trucks/air_brakes/air_brakes_simulation.h"
 
 class QCheckBox;
 class QFrame;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/current_settings.h"
-#include "momentum/linear/tests/lm_window_fixture.h"
+#include "momentum/linear/tests/linear_momentum_window_fixture.h"
 #include "support/key_typing.h"
 #include "support/settings_presets.h"
 

@@ -20,7 +20,7 @@
 #include "forms/label_grid.h"
 #include "forms/table_panel.h"
 #include "momentum/linear/linear_momentum_window.h"
-#include "momentum/linear/tests/lm_window_fixture.h"
+#include "momentum/linear/tests/linear_momentum_window_fixture.h"
 #include "platform/report_output.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"

@@ -19,7 +19,7 @@
 #include "forms/module_window.h"
 #include "momentum/core/energy_momentum.h"
 #include "momentum/core/vector_file.h"
-#include "momentum/linear/tests/lm_window_fixture.h"
+#include "momentum/linear/tests/linear_momentum_window_fixture.h"
 #include "momentum/vector/vector_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"

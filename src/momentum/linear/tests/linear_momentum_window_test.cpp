@@ -27,7 +27,7 @@
 #include "forms/bindings.h"
 #include "forms/module_window.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
-#include "momentum/linear/tests/lm_window_fixture.h"
+#include "momentum/linear/tests/linear_momentum_window_fixture.h"
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/settings.h"
-#include "momentum/vector/vec_file.h"
+#include "momentum/vector/vector_case_file.h"
 #include "support/settings_presets.h"
 
 namespace molvane::vec::examples {

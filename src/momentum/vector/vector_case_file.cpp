@@ -1,4 +1,4 @@
-#include "momentum/vector/vec_file.h"
+#include "momentum/vector/vector_case_file.h"
 
 #include "core/case_file.h"
 #include "core/zoned_fields.h"

@@ -1,4 +1,4 @@
-#include "trucks/air_brakes/air_brake_replay.h"
+#include "trucks/air_brakes/air_brakes_replay.h"
 
 #include <QtCore/QDir>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "momentum/linear/lm_graphics_layout.h"
+#include "momentum/linear/linear_momentum_graphics_layout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,8 +13,8 @@
 #include "forms/animation_runner.h"
 #include "forms/control_colours.h"
 #include "forms/picture_box.h"
-#include "lm_window_fixture.h"
-#include "momentum/linear/lm_momentum_animation.h"
+#include "linear_momentum_window_fixture.h"
+#include "momentum/linear/linear_momentum_animation.h"
 #include "support/shown_texts.h"
 
 namespace molvane::lm {

@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-#include "momentum/linear/lm_graphics_layout.h"
+#include "momentum/linear/linear_momentum_graphics_layout.h"
 #include "vehicles/outline/vehicle_geometry.h"
 
 namespace molvane {

@@ -1,4 +1,4 @@
-#include "trucks/air_brakes/air_brake_results.h"
+#include "trucks/air_brakes/air_brakes_results.h"
 
 #include <algorithm>
 #include <cmath>

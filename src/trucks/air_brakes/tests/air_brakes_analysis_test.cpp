@@ -1,7 +1,7 @@
 // The uncertainty analysis of the stopping distance and of the initial speed: every run
 // a whole run or a whole solve of a copy of the data, blank cells, equal frictions, the
 // combining of the squares.
-#include "trucks/air_brakes/air_brake_analysis.h"
+#include "trucks/air_brakes/air_brakes_analysis.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "core/number_format.h"
 #include "core/settings.h"
-#include "trucks/air_brakes/tests/air_brake_cases.h"
+#include "trucks/air_brakes/tests/air_brakes_cases.h"
 
 namespace molvane::abk {
 namespace {

@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "trucks/air_brakes/air_brake_replay.h"
-#include "trucks/air_brakes/air_brake_simulation.h"
+#include "trucks/air_brakes/air_brakes_replay.h"
+#include "trucks/air_brakes/air_brakes_simulation.h"
 #include "trucks/pushrod/pushrod_charts.h"
 
 using namespace molvane;

@@ -1,7 +1,7 @@
 // The replay of a stop: drawn on a recorder and written to the four output files, step
 // for step equal to the run; a replay given up leaves the files as they were; a stop
 // of no distance draws no scale.
-#include "trucks/air_brakes/air_brake_replay.h"
+#include "trucks/air_brakes/air_brakes_replay.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "core/drawing_recorder.h"
 #include "core/file_io.h"
-#include "trucks/air_brakes/tests/air_brake_cases.h"
+#include "trucks/air_brakes/tests/air_brakes_cases.h"
 
 namespace molvane::abk {
 namespace {

@@ -1,4 +1,4 @@
-#include "trucks/air_brakes/air_brake_simulation.h"
+#include "trucks/air_brakes/air_brakes_simulation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <QtCore/QString>
 #include <array>
 
-#include "trucks/air_brakes/air_brake_simulation.h"
+#include "trucks/air_brakes/air_brakes_simulation.h"
 
 namespace molvane {
 struct Settings;

@@ -2,13 +2,13 @@
 // worked out by hand, the terminations, the matrix rows (air released, spring brake,
 // locks), the bounds on runs and on the initial-speed solver, and a run compared step
 // by step with its replay.
-#include "trucks/air_brakes/air_brake_simulation.h"
+#include "trucks/air_brakes/air_brakes_simulation.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "trucks/air_brakes/tests/air_brake_cases.h"
+#include "trucks/air_brakes/tests/air_brakes_cases.h"
 
 namespace molvane::abk {
 namespace {

@@ -2,7 +2,7 @@
 // The cases the stopping-simulation tests share: the shipped charts and a two-axle
 // stop whose figures were worked out by hand.
 #include "support/checkout_paths.h"
-#include "trucks/air_brakes/air_brake_simulation.h"
+#include "trucks/air_brakes/air_brakes_simulation.h"
 #include "trucks/pushrod/pushrod_charts.h"
 
 namespace molvane::abk::test {

@@ -1,10 +1,10 @@
 // The two reports on the shipped charts: the force chart of one chamber type laid out
 // in its columns, types the chart lacks left out, and the formulae report.
-#include "trucks/air_brakes/air_brake_reports.h"
+#include "trucks/air_brakes/air_brakes_reports.h"
 
 #include <gtest/gtest.h>
 
-#include "trucks/air_brakes/tests/air_brake_cases.h"
+#include "trucks/air_brakes/tests/air_brakes_cases.h"
 
 namespace molvane::abk {
 namespace {

@@ -2,7 +2,7 @@
 // The replay of a stop: the graph that draws it step by step (speed against distance,
 // one status track per wheel, the scales and the summary strip) and the four output
 // files it writes on the way. Both are observers of the very stepping object a run
-// uses (air_brake_simulation.h), so the replay cannot differ from the run.
+// uses (air_brakes_simulation.h), so the replay cannot differ from the run.
 //
 // Output files, in the folder given:
 //  - "MOTrkBrkDataFile.out": per step a block with a row for every wheel, streamed to
@@ -24,7 +24,7 @@
 #include "core/graph_scheme.h"
 #include "core/settings.h"
 #include "core/table_output.h"
-#include "trucks/air_brakes/air_brake_simulation.h"
+#include "trucks/air_brakes/air_brakes_simulation.h"
 
 namespace molvane {
 class Surface;

@@ -5,7 +5,7 @@
 
 #include "core/drawing_recorder.h"
 #include "core/program_context.h"
-#include "momentum/linear/lm_momentum_animation.h"
+#include "momentum/linear/linear_momentum_animation.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "momentum/vector/vec_file.h"
+#include "momentum/vector/vector_case_file.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "momentum/pdof/pdof_file.h"
 #include "momentum/pdof/pdof_model.h"
 #include "momentum/vector/tests/vector_test_support.h"
-#include "momentum/vector/vec_transfer.h"
+#include "momentum/vector/vector_transfer.h"
 #include "support/settings_presets.h"
 
 namespace molvane::vec {

@@ -30,7 +30,7 @@
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/settings_presets.h"
-#include "trucks/air_brakes/air_brake_reports.h"
+#include "trucks/air_brakes/air_brakes_reports.h"
 #include "trucks/air_brakes/air_brakes_window.h"
 
 namespace molvane::abk {

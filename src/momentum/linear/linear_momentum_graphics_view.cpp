@@ -1,8 +1,8 @@
 // The linear momentum window's graphics: the picture that covers the inputs while a
 // page shows, the animation settings panel, the page navigation of the right button
 // and Space, the vector sum pages, the plane of impact, the motion-analysis path page
-// and the animated momentum diagram. The geometry lives in lm_graphics_layout.h and
-// lm_momentum_animation.h; this file passes the window's data and draws.
+// and the animated momentum diagram. The geometry lives in linear_momentum_graphics_layout.h and
+// linear_momentum_animation.h; this file passes the window's data and draws.
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
@@ -31,8 +31,8 @@
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
 #include "momentum/crush/crush_diagram.h"
+#include "momentum/linear/linear_momentum_animation.h"
 #include "momentum/linear/linear_momentum_window.h"
-#include "momentum/linear/lm_momentum_animation.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 #include "vehicles/outline/outline.h"
 #include "vehicles/outline/unit_shapes.h"

@@ -1,4 +1,4 @@
-#include "trucks/air_brakes/air_brake_analysis.h"
+#include "trucks/air_brakes/air_brakes_analysis.h"
 
 #include <cmath>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "momentum/vector/vec_transfer.h"
+#include "momentum/vector/vector_transfer.h"
 
 #include "core/case_file.h"
 #include "core/number_format.h"

@@ -1,4 +1,4 @@
-#include "trucks/air_brakes/air_brake_reports.h"
+#include "trucks/air_brakes/air_brakes_reports.h"
 
 #include "core/number_text.h"
 

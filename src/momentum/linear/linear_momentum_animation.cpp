@@ -1,4 +1,4 @@
-#include "momentum/linear/lm_momentum_animation.h"
+#include "momentum/linear/linear_momentum_animation.h"
 
 #include <algorithm>
 #include <cmath>

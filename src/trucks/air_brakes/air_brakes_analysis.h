@@ -18,7 +18,7 @@
 
 #include "core/finite_difference.h"
 #include "core/input_unit.h"
-#include "trucks/air_brakes/air_brake_simulation.h"
+#include "trucks/air_brakes/air_brakes_simulation.h"
 
 namespace molvane {
 struct Settings;
