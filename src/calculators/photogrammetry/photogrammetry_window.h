@@ -15,6 +15,7 @@
 #include "core/colour.h"
 #include "forms/form.h"
 
+class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
 class QPushButton;
@@ -147,7 +148,14 @@ protected:
     bool keysWalk() const override { return ViewArea == 0 && !tableShown(); }
 
 private:
+    // The layout (photogrammetry_layout.cpp): the window's columns, each part in turn.
     void build();
+    void buildInputs(QBoxLayout* column);
+    void buildCalibration(QBoxLayout* column);
+    void buildCommands(QBoxLayout* column);
+    void buildPictures(QBoxLayout* column);
+    void buildChoices(QBoxLayout* column);
+    void buildPointTable(QBoxLayout* row);
     void showPointCaptions();
     void showToggle(int index, bool on, const QString& word);
     void setImageButton(int which, bool on);
