@@ -44,24 +44,51 @@ double BlankStandsFor(int index) {
     return 0;
 }
 
+// A factor pick-up "f" sits beside its input, in place of the unit.
+QPushButton* AddPickUp(ControlArray<QPushButton>& pickUps, GridBuilder& g, int index, const InputRow& row) {
+    auto* pick = pickUps.add(index, new QPushButton(QStringLiteral("f"), g.container()));
+    pick->setObjectName(QStringLiteral("Option7%1").arg(index));
+    pick->setAutoDefault(false);
+    pick->setToolTip(QStringLiteral("Click to Compute"));
+    g.grid()->addWidget(pick, g.row() - 1, 2);
+    row.unit->hide();
+    return pick;
+}
+
 }  // namespace
 
 // ---- Panels ------------------------------------------------------------------------------
 
 void frmTDZSTRIDE::build() {
     const auto [root, left, right] = TwoColumns(this);
-    const QString feet = LblLengthFt(currentSettings()), speed = LblSpeedPrimary(currentSettings());
-    // A factor pick-up "f" sits beside its input, in place of the unit.
-    auto pickUp = [this](GridBuilder& g, int index, const InputRow& row) {
-        auto* pick = Option7.add(index, new QPushButton(QStringLiteral("f"), g.container()));
-        pick->setObjectName(QStringLiteral("Option7%1").arg(index));
-        pick->setAutoDefault(false);
-        pick->setToolTip(QStringLiteral("Click to Compute"));
-        g.grid()->addWidget(pick, g.row() - 1, 2);
-        row.unit->hide();
-        return pick;
-    };
+    buildUnitPanels(left);
+    buildConfiguration(left);
+    buildVehicleTables(right);
+    buildTurnsAndTrack(right);
+    for (int i : Command.indices()) connect(Command(i), &QPushButton::clicked, this, [this, i] { Command_Click(i); });
+    for (int n : Option7.indices()) {
+        Option7(n)->setCheckable(true);
+        connect(Option7(n), &QPushButton::clicked, this, [this, n] {
+            // Marked while its factor is asked for; unmarked when the request ends.
+            requestDragFactor(n);
+            Option7(n)->setChecked(adfRequest().AdfTargetIndex == n);
+        });
+    }
 
+    buildLiveCommands();
+
+    bindInputs();
+
+    Picture1 = new PictureBox(page());
+    Picture1->hide();
+    Picture1->SetAutoRedraw(true);
+    connect(Picture1, &PictureBox::MouseDown, this, &frmTDZSTRIDE::Picture1_MouseDown);
+    connect(Picture1, &PictureBox::MouseMove, this, &frmTDZSTRIDE::Picture1_MouseMove);
+}
+
+// Each unit's phase panel: its phase, its count of inputs and its five inputs.
+void frmTDZSTRIDE::buildUnitPanels(QBoxLayout* column) {
+    const QString feet = LblLengthFt(currentSettings()), speed = LblSpeedPrimary(currentSettings());
     for (int u = 1; u <= 2; ++u) {
         GridBuilder g(Frame.add(Unit1Frame + u - 1, new QGroupBox(QStringLiteral("Input - Unit %1").arg(u), this)));
         // The unit's phase: one choice, an option in each of three arrays.
@@ -72,7 +99,7 @@ void frmTDZSTRIDE::build() {
             ->setStyleSheet(QStringLiteral("border: 1px solid transparent;"));  // see MarkInputCount
         const InputRow factor = g.input(Label, UnitInput(u, UnitFactor), QStringLiteral("Factor"), {},
                                         QStringLiteral("Required (Adjusted for grade and braking)"));
-        QPushButton* pick = pickUp(g, UnitInput(u, UnitFactor), factor);
+        QPushButton* pick = AddPickUp(Option7, g, UnitInput(u, UnitFactor), factor);
         const InputRow distance = g.input(Label, UnitInput(u, UnitDistance), QStringLiteral("Distance"), feet);
         bindings().addUnitLabel(distance.unit, InputUnit::Length);
         const InputRow time = g.input(Label, UnitInput(u, UnitTime), QStringLiteral("Time"), QStringLiteral("seconds"),
@@ -96,9 +123,13 @@ void frmTDZSTRIDE::build() {
             const std::int16_t mode = group == &Option1 ? 1 : group == &Option2 ? 2 : 3;
             connect(o, &QRadioButton::clicked, this, [this, u, mode] { SetPhaseMode(u, mode); });
         }
-        left->addWidget(Frame(Unit1Frame + u - 1));
+        column->addWidget(Frame(Unit1Frame + u - 1));
     }
+}
 
+// The configuration: the vehicle count, the scene, the time frame and the commands.
+void frmTDZSTRIDE::buildConfiguration(QBoxLayout* column) {
+    const QString feet = LblLengthFt(currentSettings());
     GridBuilder cfg(Frame.add(ConfigFrame, new QGroupBox(QStringLiteral("Z-STRIDE - Configuration"), this)));
     // The vehicle count, the centre choice and the time frame are groups of their own.
     auto group = [this](std::initializer_list<int> indices) {
@@ -149,10 +180,13 @@ void frmTDZSTRIDE::build() {
     cfg.button(Command, SaveCommand, QStringLiteral("Save .ZSD File"));
     cfg.span(checkNP());
     cfg.span(frameNP());
-    left->addWidget(Frame(ConfigFrame));
+    column->addWidget(Frame(ConfigFrame));
+}
 
-    // The vehicle tables: a row per vehicle under its "Vehicle n" button, a column per
-    // input under its heading and unit.
+// The vehicle tables: a row per vehicle under its "Vehicle n" button, a column per
+// input under its heading and unit.
+void frmTDZSTRIDE::buildVehicleTables(QBoxLayout* column) {
+    const QString feet = LblLengthFt(currentSettings()), speed = LblSpeedPrimary(currentSettings());
     struct Column {
         int (*input)(int v);  // the input of vehicle v
         int from, to;         // vehicles that have the input
@@ -196,19 +230,23 @@ void frmTDZSTRIDE::build() {
         }
         return box;
     };
-    right->addWidget(table(
+    column->addWidget(table(
         SpecificationsFrame, QStringLiteral("Vehicle Specifications"), CrushCommand1, QString(),
         {{WidthInput, 1, 4, "Width", "Width of Vehicle", InputUnit::Length, ""},
          {LengthInput, 1, 4, "Length", "Length of Vehicle", InputUnit::Length, ""},
          {LaneWidthInput, 1, 4, "Lane Width", "Width of \"lane\" on which Vehicle is Traveling", InputUnit::Length, ""},
          {OffsetInput, 2, 4, "Offset", "Distance from Center of \"Lane\" of Vehicle 1", InputUnit::Length, ""}}));
-    right->addWidget(table(
+    column->addWidget(table(
         ConditionsFrame, QStringLiteral("Initial Conditions"), RowHeadCommand1, QStringLiteral("Label Only"),
         {{AngleInput, 2, 4, "Angle", "Intercept (Heading) Angle", InputUnit::None, "deg"},
          {PrtInput, 1, 2, "PRT", "Time prior to commencing Accelerated Maneuver", InputUnit::None, "seconds"},
          {SpeedInput, 3, 4, "Speed", "Constant Speed", InputUnit::Speed, ""},
          {DistanceInput, 1, 4, "Distance", "Initial Distance from Central Reference Point", InputUnit::Length, ""}}));
+}
 
+// The turn manoeuvres of vehicles 1 and 2 and the post-impact track.
+void frmTDZSTRIDE::buildTurnsAndTrack(QBoxLayout* column) {
+    const QString feet = LblLengthFt(currentSettings());
     // Vehicle 1's turns (sets 1 and 2) and vehicle 2's (set 3): one frame is shown at
     // a time, switched by the two check boxes.
     // Each set in a frame of its own: the captions are the same for every set.
@@ -225,7 +263,7 @@ void frmTDZSTRIDE::build() {
         // The pick-up goes with its input.
         if (set <= 2)
             turnRows_[set][TurnLateral] = {lateral.caption, lateral.value,
-                                           pickUp(g, TurnInput(set, TurnLateral), lateral)};
+                                           AddPickUp(Option7, g, TurnInput(set, TurnLateral), lateral)};
         // A turn is given by its lateral factor "or" by its radius (the word goes with
         // the radius).
         QLabel* orText = nullptr;
@@ -288,22 +326,15 @@ void frmTDZSTRIDE::build() {
     for (int v = 1; v <= 2; ++v) track.button(Command, TrackCommand(v), QStringLiteral("Vehicle %1").arg(v));
     track.check(Check1, PlotTrackCheck, QStringLiteral("Plot Track"));
     showTrackInputs();
-    for (int i : Command.indices()) connect(Command(i), &QPushButton::clicked, this, [this, i] { Command_Click(i); });
     // The turns stand last in their column: a manoeuvre's inputs coming and going (and
     // vehicle 2's frame in place of vehicle 1's) move no input below them.
-    right->addWidget(Frame(TrackFrame));
-    right->addWidget(Frame(Turn1Frame));
-    right->addWidget(Frame(Turn2Frame));
-    for (int n : Option7.indices()) {
-        Option7(n)->setCheckable(true);
-        connect(Option7(n), &QPushButton::clicked, this, [this, n] {
-            // Marked while its factor is asked for; unmarked when the request ends.
-            requestDragFactor(n);
-            Option7(n)->setChecked(adfRequest().AdfTargetIndex == n);
-        });
-    }
+    column->addWidget(Frame(TrackFrame));
+    column->addWidget(Frame(Turn1Frame));
+    column->addWidget(Frame(Turn2Frame));
+}
 
-    // The live commands, shown under the animation while it runs.
+// The live commands, shown under the animation while it runs.
+void frmTDZSTRIDE::buildLiveCommands() {
     const struct {
         int index;
         const char* caption;
@@ -339,14 +370,6 @@ void frmTDZSTRIDE::build() {
     LiveBar->hide();
     for (int i : Command1.indices())
         connect(Command1(i), &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-
-    bindInputs();
-
-    Picture1 = new PictureBox(page());
-    Picture1->hide();
-    Picture1->SetAutoRedraw(true);
-    connect(Picture1, &PictureBox::MouseDown, this, &frmTDZSTRIDE::Picture1_MouseDown);
-    connect(Picture1, &PictureBox::MouseMove, this, &frmTDZSTRIDE::Picture1_MouseMove);
 }
 
 // ---- Binding table -----------------------------------------------------------------------

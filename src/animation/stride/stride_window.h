@@ -14,6 +14,7 @@
 #include "animation/stride/stride_scene.h"
 #include "forms/form.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -130,6 +131,11 @@ protected:
 
 private:
     void build();
+    void buildUnitPanels(QBoxLayout* column);
+    void buildConfiguration(QBoxLayout* column);
+    void buildVehicleTables(QBoxLayout* column);
+    void buildTurnsAndTrack(QBoxLayout* column);
+    void buildLiveCommands();
     void bindInputs();
     void showTurnInput(int set, int field, bool shown);
     // The panels of the input page (the animation stands in their place while it runs).
