@@ -240,6 +240,11 @@ private:
     // that takes a hand-over (the load's or the open window's).
     QString handedTransfer_;
     void build();
+    void buildPopUpPanels(QBoxLayout* column);
+    void buildFragmentPanels(QBoxLayout* column);
+    void buildWarningAndCommands(QBoxLayout* column);
+    void buildFormulae(QBoxLayout* windowRow);
+    void buildIterationMenu(QBoxLayout* windowRow);
     void buildGraphics(QWidget* page, QBoxLayout* root);
     void openAnimationSettings();
     void closeAnimationSettings();
