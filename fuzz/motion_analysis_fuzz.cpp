@@ -51,13 +51,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "with no phases allowed only a negative count is bad");
     if (count >= 1) Require(any.reached == f.reached && any.phases.size() == f.phases.size(), "the same read");
 
-    const MotionCsvPoints csv = ReadMotionCsv(fuzz::Bytes(data, size));
-    Require(csv.phaseCount >= 0 && csv.phaseCount <= MaxMotionPhases, "the CSV count is held to 0..99");
-    Require(int(csv.rows.size()) <= csv.phaseCount, "no more CSV rows than the count");
-    for (const MotionCsvRow& row : csv.rows) {
-        Require(row.valuesRead >= 1 && row.valuesRead <= 3, "a CSV row has 1 to 3 values");
-        RequireFinite(row.offset, "a CSV offset is finite");
-        RequireFinite(row.height, "a CSV height is finite");
-    }
     return 0;
 }

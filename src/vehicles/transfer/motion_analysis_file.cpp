@@ -122,32 +122,6 @@ void WriteMotionAnalysisFile(CaseWriter& w, const MotionAnalysisFile& f) {
     value(f.rollingResistance).endLine();
 }
 
-MotionCsvPoints ReadMotionCsv(const QByteArray& bytes) {
-    MotionCsvPoints points;
-    CaseReader r(bytes);
-    double count = 0;
-    if (!r.read(count)) return points;
-    points.count = count;
-    // A count beyond the window's phases takes the first 99 rows; one below 1 (or
-    // one that is not a number the window can hold) takes none.
-    const double rounded = std::nearbyint(count);
-    points.phaseCount = std::isfinite(rounded) && rounded >= 1 ? int(std::min<double>(rounded, MaxMotionPhases)) : 0;
-    double previous = 0;
-    for (int k = 0; k < points.phaseCount; ++k) {
-        MotionCsvRow row;
-        double d = 0;
-        if (!r.read(d)) return points;
-        row.linear = d - previous;
-        previous = d;
-        row.valuesRead = 1;
-        bool whole = r.read(row.offset) && ++row.valuesRead && r.read(row.height) && ++row.valuesRead;
-        points.rows.push_back(row);
-        if (!whole) return points;
-    }
-    points.complete = points.phaseCount > 0;
-    return points;
-}
-
 MotionPathExtents PathExtentsOf(const std::vector<MotionPhase>& phases) {
     MotionPathExtents e;
     double running = 0;

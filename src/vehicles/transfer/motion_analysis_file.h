@@ -118,7 +118,6 @@ struct MotionCsvPoints {
     std::vector<MotionCsvRow> rows;  // as many as were (partly) read, at most phaseCount
     bool complete = false;           // every row of the count was read whole
 };
-MotionCsvPoints ReadMotionCsv(const QByteArray& bytes);
 
 // The extents of the path the drawing scales to: the largest running distance (the
 // sum of the phase distances so far, at its largest; 0 at least) and the largest

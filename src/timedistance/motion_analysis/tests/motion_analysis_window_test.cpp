@@ -552,6 +552,8 @@ TEST_F(MotionAnalysisWindowTest, AFileThatIsNoListOfPointsIsRefusedAndChangesNot
          "its count of 2011 phases asks for 6033 values after it (distance, offset and height each), and it holds 2"},
         {"none.csv", "0\r\n10,0,0\r\n", "its first value, \"0\", is no number of phases of 1 or more"},
         {"title.csv", "Phases\r\n1\r\n10,0,0\r\n", "its first value, \"Phases\", is no number of phases of 1 or more"},
+        {"negative.csv", "-4\r\n1,2,3\r\n", "its first value, \"-4\", is no number of phases of 1 or more"},
+        {"nan.csv", "nan\r\n1,2,3\r\n", "its first value, \"nan\", is no number of phases of 1 or more"},
         {"count.csv", "3\r\n",
          "its count of 3 phases asks for 9 values after it (distance, offset and height each), and it holds 0"},
         {"short.csv", "4\n5,1,0\n",

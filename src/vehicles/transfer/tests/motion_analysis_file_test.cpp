@@ -183,32 +183,6 @@ TEST(MotionAnalysisFileTest, WhatIsWrittenReadsBackValueForValue) {
     EXPECT_EQ(ReadMotionAnalysisFile(capped.bytes()).phaseCount, 2);
 }
 
-TEST(MotionAnalysisFileTest, MeasuredPointsFromACsvFile) {
-    MotionCsvPoints p = ReadMotionCsv("3\r\n10,0,0\r\n25,1.5,0\r\n40,3,0\r\n");
-    ASSERT_TRUE(p.complete);
-    ASSERT_EQ(p.rows.size(), 3u);
-    EXPECT_EQ(p.rows[0].linear, 10);
-    EXPECT_EQ(p.rows[1].linear, 15);
-    EXPECT_EQ(p.rows[2].linear, 15);
-    EXPECT_EQ(p.rows[1].offset, 1.5);
-    EXPECT_EQ(p.rows[2].offset, 3);
-
-    // Fewer rows than the count: the rows there are, the last one as far as read.
-    p = ReadMotionCsv("4\n10,1,2\n25,3");
-    EXPECT_FALSE(p.complete);
-    EXPECT_EQ(p.phaseCount, 4);
-    ASSERT_EQ(p.rows.size(), 2u);
-    EXPECT_EQ(p.rows[1].valuesRead, 2);
-    // Letters stop the read; a count above 99 takes 99 rows; none below 1.
-    EXPECT_TRUE(ReadMotionCsv("2\n10,x,0\n").rows.size() == 1u);
-    EXPECT_FALSE(ReadMotionCsv("abc").count);
-    EXPECT_EQ(ReadMotionCsv("150\n1,0,0").phaseCount, 99);
-    for (const char* none : {"0\n1,2,3", "-4\n1,2,3", "nan\n1,2,3"}) {
-        p = ReadMotionCsv(none);
-        EXPECT_TRUE(p.rows.empty()) << none;
-    }
-}
-
 TEST(MotionAnalysisFileTest, FilesOnDisk) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
