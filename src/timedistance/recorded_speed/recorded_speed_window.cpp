@@ -306,7 +306,7 @@ void frmTDEDM::Label_Click(int i) {
     // Selecting a phase input solves the phases as they stand, as the range inputs do:
     // a range a correction left behind is put right now, not at the first key typed.
     if (i >= V1Input && i <= TimeInput) ComputePhases();
-    if (i == StartInput) endBeforeStart_ = Label(EndInput)->caption();
+    if (i == StartInput) endBeforeStart_ = EndPhase;
 }
 
 void frmTDEDM::inputChanged(int index, const QString& text, double) {
@@ -329,9 +329,11 @@ void frmTDEDM::inputChanged(int index, const QString& text, double) {
             // stays as it stood, as for a word there.
             if (editLabelIndex() == StartInput && (readInput(index, text).kind == TypedNumber::Kind::NotNumber ||
                                                    bindings().holdsNumberStillBeingTyped(index))) {
-                // The End Phase takes back what it showed, as its row takes that text.
-                bindings().showKeptText(EndInput, endBeforeStart_);
-                endTyped_ = false;
+                // The End Phase takes back the value it held. One that holds no value
+                // was never moved, and stands as it was typed.
+                if (!bindings().holdsTextWithoutAValue(EndInput))
+                    showInput(EndInput, endBeforeStart_.given() ? ShortText(endBeforeStart_.or0()) : QString(),
+                              endBeforeStart_);
             }
             break;
         default:

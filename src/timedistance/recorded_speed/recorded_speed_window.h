@@ -138,10 +138,10 @@ private:
     // solution uses (the V1 on show once it is not being typed, or `v1Left`); whether
     // any changed.
     bool takeStartSpeedsIntoV1(bool v1Left);
-    // The End Phase as it stood when editing the Start Phase began: a Start that is no
+    // The End Phase's value when editing the Start Phase began: a Start that is no
     // number ("12e" once left) names no phase, so the End takes back what a number
-    // typed on the way moved it to.
-    QString endBeforeStart_;
+    // typed on the way moved it from.
+    Quantity endBeforeStart_;
     bool endTyped_ = false;  // the End Phase on show is one the user typed
     // The Start and End Phase (by input index) hold a number the user typed, not the
     // start of one nor a text the window put in: the phase used in its place is said.

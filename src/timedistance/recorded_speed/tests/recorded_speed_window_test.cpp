@@ -448,6 +448,20 @@ TEST_F(RecordedSpeedWindowTest, AnEndPhaseBelowTheStartSaysThePhaseUsed) {
     }
 }
 
+// A Start Phase typed past the End moves the End along with it; the start of a number
+// that never completes ("3e") names no phase, and the End takes back the phase it held.
+TEST_F(RecordedSpeedWindowTest, AStartThatHoldsNoNumberGivesTheEndBackItsPhase) {
+    auto w = open();
+    phases(*w, "60", {"50", "40", "30"});
+    test::TypeOver(*w, 1, "2");
+    test::TypeIntoInput(*w, 0, "3");
+    EXPECT_EQ(w->Label(1)->caption(), "3");
+    test::TypeKeys(w->TextS, "e");
+    EXPECT_EQ(w->Label(0)->caption(), "3e");
+    EXPECT_EQ(w->Label(1)->caption(), "2");
+    EXPECT_EQ(w->EndPhase, Quantity(2.0));
+}
+
 // A later phase starts where the phase before it ends: a V1 typed there that is another
 // speed says which one is used while it stands, and shows it once it is left; the
 // output, the data table, the file and the hand-over all carry that one speed.
