@@ -15,6 +15,8 @@
 // window deletes its line. The walk run with MOLVANE_BAND_WALK_REPORT=1 prints every
 // fault as such a line.
 
+#include <vector>
+
 namespace molvane::test {
 
 namespace fault {
@@ -31,14 +33,7 @@ struct KnownBandFault {
 };
 
 // clang-format off
-inline constexpr KnownBandFault KnownBandFaults[] = {
-    // The error panel keeps its room at the foot of the data panel (low speed) and of
-    // the calibration panel (photogrammetry), so it shows without moving anything; while
-    // it is hidden the room is blank.
-    {"LSC", "formulae", "kept room band"},
-    {"LSC", "inputs and results", "kept room band"},
-    {"LSC", "inputs, empty", "kept room band"},
-    {"PGM", "inputs and view", "kept room band"},
+inline const std::vector<KnownBandFault> KnownBandFaults = {
 };
 // clang-format on
 

@@ -7,7 +7,9 @@
 // - the number pad shown moves no input, and hidden again leaves the window at the
 //   size it had before.
 // Windows that go wrong today are listed in band_walk_known_faults.h; the walk fails
-// on a fault not listed there and on a listed one that is gone.
+// on a fault not listed there and on a listed one that is gone. A band a window keeps
+// by design stands in intended_behaviour.h ("band walk", the view's name, the kind of
+// fault and what was found).
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -29,6 +31,7 @@
 #include "forms/form.h"
 #include "forms/label_grid.h"
 #include "forms/table_panel.h"
+#include "intended_behaviour.h"
 #include "registered_windows.h"
 #include "started_program.h"
 #include "support/layout_check.h"
@@ -164,6 +167,9 @@ TEST_F(BandWalkTest, EveryRegisteredWindowInEachViewLeavesNoBandAndTheNumberPadM
                         if (report)
                             std::cout << "    {\"" << tag.toStdString() << "\", \"" << view << "\", \"" << kind
                                       << "\"},\n";
+                        const QString finding =
+                            QString::fromStdString(kind) + QStringLiteral(": ") + found.join(QStringLiteral("; "));
+                        if (test::IntendedFinding("band walk", tag.toStdString(), view, finding)) continue;
                         if (KnownBandFault(tag, view, kind)) {
                             seen.emplace(view, kind);
                             // One line each: the relay from the screen's child keeps a bounded

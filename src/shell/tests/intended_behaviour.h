@@ -18,6 +18,7 @@ namespace molvane::test {
 
 struct IntendedBehaviour {
     // "typing ways", "saved texts", "impossible input", "key walk", "platform key walk",
+    // "band walk" (a kind of fault of a view, "kind: what was found"),
     // "save walk" (one fault of a way's list, each on its own), "open walk" (one change
     // a refused Open made, each on its own), "edit box" (what a key changes in another
     // input), "layout" (one offence of a view, on any screen), "robustness" (a text on
@@ -133,6 +134,11 @@ inline constexpr const char* DecelerationCommandsBegin =
     "Every `Command_Click`(index) first does this, whatever the index: 1. `FiniteDiffShown` := False; "
     "`ShowInputFrames`. [...] 2. `Option1(1)` to `Option1(3)` and `Label1(1)` to `Label1(3)` are made visible. 3. If "
     "the formulae panel `FrameF` is visible, it is hidden";
+
+// A panel that says why no solution was found holds its place while hidden.
+inline constexpr const char* ErrorPanelKeepsItsRoom =
+    "The error message shows in its own place below the results when a case has no solution; the place stays "
+    "kept while it is hidden, so the commands below never jump when it comes and goes.";
 
 // clang-format off
 inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
@@ -655,6 +661,14 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
         {"open walk", "EDM", "<any>: Open .EDM File, <any>", "molvane::PictureBox '' became 'drawn <any>'",
          "when `CaseFileName` is then not empty, `LoadEdmFile` (open) or `SaveEdmFile` (save) runs [...]; then the "
          "dialog is unloaded, the current folder is set back to `ProgramFolder` and the graphs are redrawn"},
+
+        // The error panel keeps its room at the foot of the data panel (low speed) and of the
+        // calibration panel (photogrammetry) while it is hidden, so that when a case gives no
+        // solution it appears without moving the commands the user is about to click.
+        {"band walk", "LSC", "formulae", "kept room band: <any>", ErrorPanelKeepsItsRoom},
+        {"band walk", "LSC", "inputs and results", "kept room band: <any>", ErrorPanelKeepsItsRoom},
+        {"band walk", "LSC", "inputs, empty", "kept room band: <any>", ErrorPanelKeepsItsRoom},
+        {"band walk", "PGM", "inputs and view", "kept room band: <any>", ErrorPanelKeepsItsRoom},
 
         // The factor window's command bar stands in the right column below the room of the
         // menu and formula panels, which share one place and never show together, with
