@@ -141,7 +141,7 @@ PlaneMomenta SolvePlaneTwoUnits(const PlaneInputs& in);
 inline constexpr int EbsMaxPasses = 9999;
 struct EbsResult {
     MomentumStatus status = MomentumStatus::NoCrossing;
-    double v1 = 0, v2 = 0;  // V1 after its last move, V2 by energy of the last pass
+    double v1 = 0, v2 = 0;  // V1 of the last pass and V2 by energy from it
     int passes = 0;
     bool solved() const { return status == MomentumStatus::Solved; }
 };
