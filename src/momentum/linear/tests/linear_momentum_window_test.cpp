@@ -297,9 +297,9 @@ TEST_F(LinearMomentumWindowTest, TheBarrierSpeedSearchEndsOnItsAnswerInEitherSpe
     const struct {
         const char* units;
         Settings settings;
-        const char *ten, *forty;  // 10 and 40 f/s as typed
-    } unitSets[] = {{"f/s", test::FpsWithFpsSecondary(), "10", "40"},
-                    {"M/H", test::MphWithFpsSecondary(), "6.81818181818182", "27.2727272727273"}};
+        const char *ten, *thirty, *forty;  // 10, 30 and 40 f/s as typed
+    } unitSets[] = {{"f/s", test::FpsWithFpsSecondary(), "10", "30", "40"},
+                    {"M/H", test::MphWithFpsSecondary(), "6.81818181818182", "20.4545454545455", "27.2727272727273"}};
     for (const auto& u : unitSets) {
         SCOPED_TRACE(u.units);
         currentSettings() = u.settings;
@@ -313,6 +313,10 @@ TEST_F(LinearMomentumWindowTest, TheBarrierSpeedSearchEndsOnItsAnswerInEitherSpe
                   {in::Speed2, u.forty}});
         EXPECT_NEAR(ImpactSpeed(*w, 1), 50, 1e-9);
         EXPECT_NEAR(ImpactSpeed(*w, 2), 30, 1e-9);
+        // Departing at 30 and 40: the exact 46.1803 and 23.8197, within the tolerance.
+        type(*w, {{in::Speed1, u.thirty}});
+        EXPECT_NEAR(ImpactSpeed(*w, 1), 46.18034, 1e-4);
+        EXPECT_NEAR(ImpactSpeed(*w, 2), 23.81966, 1e-4);
     }
 }
 
