@@ -230,6 +230,7 @@ TEST(ArchitectureRules, NoWindowReadsANumberFromACaption) {
 TEST(ArchitectureRules, NoWindowPutsAValueInThroughACaption) {
     std::vector<AllowedLine> allowed = known::TextsPutIntoCaptions;
     allowed.insert(allowed.end(), known::CaptionsThatHoldNoValue.begin(), known::CaptionsThatHoldNoValue.end());
+    allowed.insert(allowed.end(), known::SolvedValuesShownOverTyped.begin(), known::SolvedValuesShownOverTyped.end());
     const auto hits = FindHits(MOLVANE_SOURCE_DIR, TextIntoInputCaptionRule());
     EXPECT_TRUE(UnexpectedAndGone(hits, allowed).empty())
         << "put a value in through bindings().setBound, a text through setBoundText, never the caption "

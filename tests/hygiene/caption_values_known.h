@@ -42,10 +42,6 @@ inline const char* const DesignRange =
 inline const char* const Unknown =
     "an input ticked unknown shows nothing while the solve works it out; its row keeps the value typed, "
     "shown again when the box is unticked";
-inline const char* const SolvedWaits =
-    "a keystroke's solve shows the unknown it found in its ticked input while the row keeps the value typed; "
-    "the case takes it through the row (setBound) once the value typed is complete, and an unknown solved to "
-    "no value shows nothing";
 
 // clang-format off
 inline const std::vector<AllowedLine> CaptionsThatHoldNoValue = {
@@ -61,7 +57,6 @@ inline const std::vector<AllowedLine> CaptionsThatHoldNoValue = {
     {"src/momentum/pdof/pdof_window.cpp", "Label(k)->setCaption(QString());", Unknown},
     {"src/momentum/pdof/pdof_window.cpp", "Label(k)->setCaption(QString());", Unknown},
     {"src/momentum/pdof/pdof_window.cpp", "Label(k)->setCaption(SeeToolTip);", Hint},
-    {"src/momentum/pdof/pdof_window.cpp", "Label(v.index)->setCaption(shown);", SolvedWaits},
     {"src/timedistance/adf/adf_window.cpp", "Label(adf::Range)->setCaption(adf::InitialRangeText);", DesignRange},
     {"src/timedistance/deceleration/deceleration_window.cpp", "Label(RangePercentInput)->setCaption(QStringLiteral(\"1-100\"));", DesignRange},
     {"src/timedistance/deceleration/deceleration_window.cpp", "Label(IntervalPercentInput)->setCaption(QStringLiteral(\"1-200\"));", DesignRange},
@@ -71,6 +66,20 @@ inline const std::vector<AllowedLine> CaptionsThatHoldNoValue = {
     {"src/trucks/off_tracking/mot_window.cpp", "Label(SteerRadius)->setCaption(QStringLiteral(\"See ToolTip\"));", Hint},
     {"src/trucks/off_tracking/mot_window.cpp", "Label(TractorWheelbase)->setCaption(QStringLiteral(\"Enter First\"));", Hint},
     {"src/trucks/off_tracking/mot_window.cpp", "Label(VehicleTrack)->setCaption(QStringLiteral(\"Enter Next\"));", Hint},
+};
+// clang-format on
+
+// Captions that show a value the input's row does not hold yet: the unknown a
+// keystroke's solve found, shown in its ticked input over the value typed, which the
+// row keeps until the value typed is complete; the case then takes the solved value
+// through the row (setBound). An unknown solved to no value shows nothing. They stay.
+inline const char* const SolvedOverTyped =
+    "the unknown a keystroke's solve found, shown in its ticked input over the value typed that the row keeps; "
+    "the case takes it through the row (setBound) once the value typed is complete";
+
+// clang-format off
+inline const std::vector<AllowedLine> SolvedValuesShownOverTyped = {
+    {"src/momentum/pdof/pdof_window.cpp", "Label(v.index)->setCaption(shown);", SolvedOverTyped},
 };
 // clang-format on
 

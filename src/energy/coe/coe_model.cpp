@@ -257,14 +257,22 @@ CollinearResult SolveCollinear(const CollinearCase& c, ShownSolution shown, cons
     }
 
     const double W1 = k.w1, W2 = k.w2;
+    // Three unknowns go to the common-speed search, any other count to the two-speed
+    // search. Each search takes the rest as typed: the common-speed search V2 and the
+    // barrier speeds, writing V3 = V4; the two-speed search V3, V4 and the barrier
+    // speeds. A case that would leave a search an unknown to read as a speed, or a
+    // typed speed to write over (V1, V2 and V3 unknown with V4 typed), has more
+    // unknowns than it can solve.
     const bool search = (u[0] == SpeedV1 && u[1] == SpeedV2) || (u[0] == SpeedV1 && u[1] == SpeedV3 && u[2] == SpeedV4);
-    if (n != 1 && !search) {
+    const bool solvable = n == 3 ? u[1] == SpeedV3 && u[2] == SpeedV4 : u[1] == SpeedV2 && u[2] == 0;
+    if (n != 1 && !(search && solvable)) {
         // Said at an input the case decides, however it was typed: at V1, where an
         // unknown is looked for first, when none is left; else at the first unknown
         // that cannot be solved with the others.
         const QString message =
             n < 2 ? QString::fromLatin1(NoUnknownsTitle) : QString::fromLatin1(TooManyUnknownsTitle);
-        const int at = n < 2 ? SpeedV1 : (u[1] != 0 ? u[1] : (u[0] != 0 ? u[0] : SpeedV1));
+        const int beyond = search ? (u[2] != 0 ? u[2] : u[1]) : u[1];
+        const int at = n < 2 ? SpeedV1 : (beyond != 0 ? beyond : (u[0] != 0 ? u[0] : SpeedV1));
         r.notes.push_back({InputOf(c, at), message});
         Clear(r, message);
         return r;
@@ -368,8 +376,9 @@ CollinearResult SolveCollinear(const CollinearCase& c, ShownSolution shown, cons
         r.energySolution = esol;
         r.momentumSolution = msol;
     } else {
-        // V1 and V2 together.
-        double V1 = 50, step = 25, e2 = 0;
+        // V1 and V2 together. The answer is the pass that met the test: its V1 and the
+        // V2 it gave, never the V1 one move further on.
+        double V1 = 50, step = 25, e2 = 0, met = V1;
         Move last = Move::None;
         const double SE = k.s3 * W1 * k.v3 * k.v3 + k.s4 * W2 * k.v4 * k.v4 + W1 * EB1 * EB1 + W2 * EB2 * EB2;
         const double SM = W1 * k.v3 * k.c3 + W2 * k.v4 * k.c4;
@@ -385,11 +394,11 @@ CollinearResult SolveCollinear(const CollinearCase& c, ShownSolution shown, cons
                 NotFormed(r);
                 return r;
             }
-            const double e = e2;
-            Step(V1, step, last, e, m2);
-            if (!(std::fabs(e - m2) >= Agreement && step >= SmallestStep)) break;
+            met = V1;
+            Step(V1, step, last, e2, m2);
+            if (!(std::fabs(e2 - m2) >= Agreement && step >= SmallestStep)) break;
         }
-        k.v1 = std::fabs(V1);
+        k.v1 = std::fabs(met);
         k.v2 = e2;
         if (c.rearEnd && k.v2 > k.v1) std::swap(k.v1, k.v2);
     }

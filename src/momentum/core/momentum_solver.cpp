@@ -102,6 +102,9 @@ EbsResult EbsSearch(double v3, double v4, double wa, double wb, double eb1, doub
             out.passes = pass;
             return out;
         }
+        // The answer is this pass's V1 and the V2 it gives, never the V1 one move further
+        // on: a first pass that already agrees (V1 50) is the answer.
+        const double tried = v1;
         bool changed = false;
         if (ve < vm) {
             v1 -= step;
@@ -114,7 +117,7 @@ EbsResult EbsSearch(double v3, double v4, double wa, double wb, double eb1, doub
         if (changed) step /= 2;
         if (std::fabs(ve - vm) < 0.00001 || step < 0.000005) {
             out.status = MomentumStatus::Solved;
-            out.v1 = v1;
+            out.v1 = tried;
             out.v2 = ve;
             out.passes = pass;
             return out;

@@ -141,7 +141,7 @@ PlaneMomenta SolvePlaneTwoUnits(const PlaneInputs& in);
 inline constexpr int EbsMaxPasses = 9999;
 struct EbsResult {
     MomentumStatus status = MomentumStatus::NoCrossing;
-    double v1 = 0, v2 = 0;  // V1 after its last move, V2 by energy of the last pass
+    double v1 = 0, v2 = 0;  // V1 of the last pass and V2 by energy from it
     int passes = 0;
     bool solved() const { return status == MomentumStatus::Solved; }
 };
@@ -221,10 +221,12 @@ struct DeltaVTriangleResult {
     bool solved() const { return status == MomentumStatus::Solved; }
 };
 DeltaVTriangleResult DeltaVTriangle(const DeltaVTriangleInput& in);
-// The triangle of a delta-V entry as typed, the one rule of every window that proposes
-// departure speeds from it: without the measured delta-V or PDOF1 there is nothing to
-// propose (NotSolved), while a slip angle left blank is one of 0 (the vehicle travelled
-// along its axis). `rest` gives the weights, the angles and the tests.
+// The triangle of a delta-V entry as typed, as linear momentum and the digital momentum
+// diagram propose departure speeds from it: without the measured delta-V or PDOF1 there
+// is nothing to propose (NotSolved), while a slip angle left blank is one of 0 (the
+// vehicle travelled along its axis). `rest` gives the weights, the angles and the tests.
+// The PDOF window's delta-V panel does not come here: it reads each of the three left
+// blank as 0 and solves DeltaVTriangle itself.
 struct DeltaVEntryTyped {
     Quantity deltaV, pdof, slip;
     bool complete() const { return deltaV.given() && pdof.given(); }

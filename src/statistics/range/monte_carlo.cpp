@@ -166,29 +166,35 @@ void QuickSort(std::span<double> values, std::optional<size_t> last, bool descen
     // sample counts of a run. Each double becomes an unsigned key of the same order
     // (negative ones with every bit flipped, the others with the sign bit set), turned
     // over for a descending sort, then sorted eleven bits at a time from the lowest.
+    // The keys live in the values' own slots (their bits carried as doubles, which
+    // copies keep bit for bit) and in one spare array: a run of ten million samples
+    // asks for one array more, not two.
     constexpr int Bits = 11, Passes = 6, Buckets = 1 << Bits;
-    std::vector<std::uint64_t> keys(end), spare(end);
+    const auto bits = [](double d) { return std::bit_cast<std::uint64_t>(d); };
+    const auto carried = [](std::uint64_t k) { return std::bit_cast<double>(k); };
+    std::vector<double> spare(end);
     std::vector<std::array<std::uint32_t, Buckets>> counts(Passes);
     for (auto& c : counts) c.fill(0);
     const std::uint64_t flip = descending ? ~std::uint64_t(0) : 0;
-    for (size_t i = 0; i < end; ++i) {
-        const auto b = std::bit_cast<std::uint64_t>(part[i]);
+    for (double& v : part) {
+        const std::uint64_t b = bits(v);
         const std::uint64_t key = ((b >> 63) ? ~b : b | (std::uint64_t(1) << 63)) ^ flip;
-        keys[i] = key;
+        v = carried(key);
         for (int p = 0; p < Passes; ++p) ++counts[size_t(p)][(key >> (p * Bits)) & (Buckets - 1)];
     }
+    std::span<double> from = part, to = spare;
     for (int p = 0; p < Passes; ++p) {
         auto& c = counts[size_t(p)];
         const int shift = p * Bits;
         // A digit that every key shares moves nothing.
-        if (c[(keys[0] >> shift) & (Buckets - 1)] == end) continue;
+        if (c[(bits(from[0]) >> shift) & (Buckets - 1)] == end) continue;
         std::uint32_t sum = 0;
         for (auto& n : c) sum += std::exchange(n, sum);
-        for (const std::uint64_t key : keys) spare[c[(key >> shift) & (Buckets - 1)]++] = key;
-        keys.swap(spare);
+        for (const double k : from) to[c[(bits(k) >> shift) & (Buckets - 1)]++] = k;
+        std::swap(from, to);
     }
     for (size_t i = 0; i < end; ++i) {
-        const std::uint64_t key = keys[i] ^ flip;
+        const std::uint64_t key = bits(from[i]) ^ flip;
         part[i] = std::bit_cast<double>((key >> 63) ? key & ~(std::uint64_t(1) << 63) : ~key);
     }
 }

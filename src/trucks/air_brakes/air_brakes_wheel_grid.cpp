@@ -541,19 +541,26 @@ void frmScam5::ShowWheelGrid() {
             // A cell hidden (a lift without a power-shaft disc, a MaxP without enhanced
             // ABS) shows what it holds when it shows again.
             if (!visible && bindings().holdsTextThatIsNoNumber(index)) showCellValue(index);
-            QString text = GridCellText(Case, w, c.block, s, shown_[std::size_t(cell)]);
             // While the row's data are incomplete a data cell shows the word for it ("Lock",
             // "Inc") over the number it keeps.
             const bool dataWord = IsDataCell(c.block) && !row.dataText.isEmpty();
-            if (dataWord) text = row.dataText;
             // The cell being typed into keeps what is typed, and so does a cell whose
             // text holds no number.
             const bool typedThere = (editLabelIndex() == index && TextS->isVisible()) ||
                                     (c.block != TypeBlock && bindings().holdsTextThatIsNoNumber(index));
-            if (!typedThere && dataWord)
-                l->setCaption(text);
-            else if (!typedThere)
-                showGridCell(index, text);
+            QString text;
+            if (dataWord) {
+                text = row.dataText;
+                if (!typedThere) l->setCaption(text);
+            } else if (!typedThere && !bindings().takesWords(index) && !untaken_.holds(index)) {
+                // The row writes the number the cell keeps as its column writes it, by
+                // the rules GridCellText follows: that text is the cell's, made once.
+                bindings().showBoundField(index);
+                text = l->caption();
+            } else {
+                text = GridCellText(Case, w, c.block, s, shown_[std::size_t(cell)]);
+                if (!typedThere) showGridCell(index, text);
+            }
             shown_[std::size_t(cell)] = text;
             QColor fore = Black, back = Grey;
             if (c.block != TypeBlock && c.block != LiftBlock && c.block != MaxPBlock) {

@@ -434,6 +434,80 @@ TEST_F(CoeWindowTest, HeadOnSearchMessagesAndBarrierPanel) {
     EXPECT_EQ(w->Frame(3)->title(), "NO UNKNOWNS");
 }
 
+// The searches' cases typed in f/s and in M/H give the same answer, read in f/s: a
+// speed converted from M/H is a hair off the f/s it stands for, so the two laws agree
+// within the search's tolerance without matching, and the answer is that pass's, not
+// the next move's (the two-speed search showed V1 75 f/s typed in M/H).
+TEST_F(CoeWindowTest, EachSearchGivesOneAnswerInEitherSpeedUnit) {
+    const struct {
+        const char* units;
+        Settings settings;
+        const char *ten, *thirty, *forty;  // 10, 30 and 40 f/s as typed
+    } unitSets[] = {
+        {"f/s", test::FpsWithFpsSecondary(), "10", "30", "40"},
+        {"M/H", test::MphWithFpsSecondary(), "6.81818181818182", "20.4545454545455", "27.2727272727273"},
+    };
+    for (const auto& u : unitSets) {
+        SCOPED_TRACE(u.units);
+        currentSettings() = u.settings;
+        auto w = test::OpenWindow<frmCOE>();
+        w->Check(1)->click();
+        // V1 and V2: the first pass meets the test with V1 50, V2 30.
+        Type(*w, {{Weight1, "3000"},
+                  {Weight2, "3000"},
+                  {SpeedV1, "X"},
+                  {SpeedV2, "X"},
+                  {SpeedV3, u.ten},
+                  {SpeedV4, u.ten},
+                  {BarrierSpeed1, u.forty},
+                  {BarrierSpeed2, u.forty}});
+        EXPECT_EQ(w->Frame(3)->title(), "V1 = Energy / V2 = Momentum");
+        EXPECT_EQ(w->LabelB(2)->text(), " 50  f/s");
+        EXPECT_EQ(w->LabelB(4)->text(), " 30  f/s");
+        EXPECT_EQ(w->Data1(14)->text(), " 50  f/s");
+        // V1 with the common departure speed: V1 close to 50, V3 = V4 close to 20.
+        Type(*w,
+             {{SpeedV2, u.ten}, {SpeedV3, "X"}, {SpeedV4, "X"}, {BarrierSpeed1, u.thirty}, {BarrierSpeed2, u.thirty}});
+        EXPECT_EQ(w->Label1->text(), "Simultaneous Equations");
+        EXPECT_NEAR(w->Result.v1, 50, 1e-3);
+        EXPECT_NEAR(w->Result.v3, 20, 1e-3);
+        EXPECT_EQ(w->Result.v3, w->Result.v4);
+    }
+}
+
+// V1, V2 and V3 unknown with V4 typed: neither search solves three speeds with a fourth
+// given (the common-speed search would read V2's unknown as a speed and write V3 = V4
+// over the typed 25). No result, the reason said, and the typed input kept.
+TEST_F(CoeWindowTest, ThreeUnknownSpeedsWithV4TypedAreTooMany) {
+    for (const Settings& settings : {test::FpsWithFpsSecondary(), test::MphWithFpsSecondary()}) {
+        currentSettings() = settings;
+        auto w = test::OpenWindow<frmCOE>();
+        Type(*w, {{AngleA1, "0"},
+                  {AngleA2, "90"},
+                  {AngleA3, "30"},
+                  {AngleA4, "60"},
+                  {Weight1, "3000"},
+                  {Weight2, "4000"},
+                  {SpeedV1, "X"},
+                  {SpeedV2, "X"},
+                  {SpeedV3, "X"},
+                  {SpeedV4, "25"},
+                  {BarrierSpeed1, "20"},
+                  {BarrierSpeed2, "25"}});
+        EXPECT_EQ(w->Frame(3)->title(), "TOO MANY UNKNOWNS");
+        EXPECT_EQ(w->Label1->text(), "");
+        EXPECT_EQ(w->bindings().inputNote(SpeedV3), "TOO MANY UNKNOWNS");
+        for (int b = 1; b <= 12; ++b) EXPECT_EQ(w->LabelB(b)->text(), "") << b;
+        EXPECT_EQ(w->Data2(13)->text(), "");
+        EXPECT_EQ(w->Data2(5)->text(), "");
+        EXPECT_EQ(w->Label(SpeedV4)->caption(), "25");
+        // All four unknown: too many for either search.
+        test::TypeOver(*w, SpeedV4, QStringLiteral("X"));
+        EXPECT_EQ(w->Frame(3)->title(), "TOO MANY UNKNOWNS");
+        EXPECT_EQ(w->LabelB(3)->text(), "");
+    }
+}
+
 TEST_F(CoeWindowTest, AnglesAreKeptInTheWindowsFrame) {
     auto w = test::OpenWindow<frmCOE>();
     // As typed while typing: the first approach angle is the reference direction, and

@@ -178,8 +178,12 @@ TEST(MomentumSolverTest, EbsSearch) {
         double v1, v2;
     };
     const Case cases[] = {
-        {30, 40, 3000, 3000, 10, 10, MomentumStatus::Solved, 24, 46.18015, 23.81965},
-        {20, 35, 3000, 2000, 15, 12, MomentumStatus::Solved, -1, 38.82185, 6.76715},
+        // The answer is the pass that met the test: V1 the exact 46.18034 and 38.82186
+        // (the second search ends on its step, V2 by energy a little off momentum's).
+        {30, 40, 3000, 3000, 10, 10, MomentumStatus::Solved, 24, 46.18034, 23.81966},
+        {20, 35, 3000, 2000, 15, 12, MomentumStatus::Solved, -1, 38.82186, 6.76715},
+        // The first pass already agrees: V1 50, V2 30, with no move after it.
+        {40, 40, 3000, 3000, 10, 10, MomentumStatus::Solved, 1, 50, 30},
         // Barrier speeds of practically 0: no crossing within the bound.
         {30, 40, 3000, 3000, 0.0001, 0.0001, MomentumStatus::NoCrossing, EbsMaxPasses, 0, 0},
     };
@@ -209,8 +213,8 @@ TEST(MomentumSolverTest, EbsSearch) {
     ASSERT_TRUE(r.solved());
     EXPECT_EQ(r.kind, MomentumCaseKind::EbsIteration);
     EXPECT_EQ(r.ebsPasses, 24);
-    EXPECT_NEAR(r.impactSpeed1, 46.18015, 1e-5);
-    EXPECT_NEAR(r.impactSpeed2, 23.81965, 1e-5);
+    EXPECT_NEAR(r.impactSpeed1, 46.18034, 1e-5);
+    EXPECT_NEAR(r.impactSpeed2, 23.81966, 1e-5);
     c.barrierSpeed1 = c.barrierSpeed2 = 0.0001;
     EXPECT_EQ(SolveMomentumCase(c).status, MomentumStatus::NoCrossing);
 

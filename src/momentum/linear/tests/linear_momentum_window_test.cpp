@@ -261,7 +261,7 @@ TEST_F(LinearMomentumWindowTest, InlineCollisionWithBarrierSpeeds) {
     const struct {
         const char *w1, *w2, *v3, *v4, *eb1, *eb2;
         double v1, v2;
-    } cases[] = {{"3000", "3000", "30", "40", "10", "10", 46.1801, 23.8196},
+    } cases[] = {{"3000", "3000", "30", "40", "10", "10", 46.1803, 23.8196},
                  {"3000", "2000", "20", "35", "15", "12", 38.8218, 6.7671}};
     for (const auto& c : cases) {
         type(*w, {{in::Ebs1, c.eb1},
@@ -287,6 +287,36 @@ TEST_F(LinearMomentumWindowTest, InlineCollisionWithBarrierSpeeds) {
         EXPECT_NEAR(ImpactSpeed(*w, 2), 35, 1e-4) << eb1;
         EXPECT_TRUE(w->Label45->isVisibleTo(w.get())) << eb1;
         EXPECT_EQ(w->bindings().inputNote(in::Ebs1), QString()) << eb1;
+    }
+}
+
+// A case whose first pass of the barrier-speed search already agrees (V1 50, V2 30 f/s)
+// gives that pass's answer typed in f/s or in M/H: speeds converted from M/H agree within
+// the search's tolerance without matching, and the answer was the V1 one move on (75).
+TEST_F(LinearMomentumWindowTest, TheBarrierSpeedSearchEndsOnItsAnswerInEitherSpeedUnit) {
+    const struct {
+        const char* units;
+        Settings settings;
+        const char *ten, *thirty, *forty;  // 10, 30 and 40 f/s as typed
+    } unitSets[] = {{"f/s", test::FpsWithFpsSecondary(), "10", "30", "40"},
+                    {"M/H", test::MphWithFpsSecondary(), "6.81818181818182", "20.4545454545455", "27.2727272727273"}};
+    for (const auto& u : unitSets) {
+        SCOPED_TRACE(u.units);
+        currentSettings() = u.settings;
+        auto w = open();
+        w->Check1(panel::InlineEbs)->setChecked(true);
+        type(*w, {{in::Ebs1, u.ten},
+                  {in::Ebs2, u.ten},
+                  {in::Weight1, "3000"},
+                  {in::Speed1, u.forty},
+                  {in::Weight2, "3000"},
+                  {in::Speed2, u.forty}});
+        EXPECT_NEAR(ImpactSpeed(*w, 1), 50, 1e-9);
+        EXPECT_NEAR(ImpactSpeed(*w, 2), 30, 1e-9);
+        // Departing at 30 and 40: the exact 46.1803 and 23.8197, within the tolerance.
+        type(*w, {{in::Speed1, u.thirty}});
+        EXPECT_NEAR(ImpactSpeed(*w, 1), 46.18034, 1e-4);
+        EXPECT_NEAR(ImpactSpeed(*w, 2), 23.81966, 1e-4);
     }
 }
 

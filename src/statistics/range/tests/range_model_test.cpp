@@ -258,7 +258,7 @@ TEST(MonteCarlo, QuickSortBothOrders) {
 }
 
 // A run's count of values is sorted by their bits, not by comparisons: negative and
-// positive values, zeros of both signs, repeats, extremes and a partial range must come
+// positive values, zeros of both signs, repeats, extremes, subnormals and a partial range must come
 // out as a comparison sort leaves them, in both orders.
 TEST(MonteCarlo, QuickSortOfManyValuesMatchesAComparisonSort) {
     std::mt19937_64 rng(3);
@@ -270,6 +270,10 @@ TEST(MonteCarlo, QuickSortOfManyValuesMatchesAComparisonSort) {
     values[12] = 1e308;
     values[13] = -1e308;
     values[14] = 4.9e-324;
+    // Subnormals whose keys, carried in the values' own slots, have the bits of a
+    // signalling NaN in one order or the other: they must come back as they went in.
+    values[15] = -1e-308;
+    values[16] = 1e-308;
     for (const bool descending : {true, false}) {
         for (const std::optional<size_t> last : {std::optional<size_t>(), std::optional<size_t>(29999)}) {
             std::vector<double> ours = values, theirs = values;
