@@ -1,5 +1,6 @@
 #include "avoidance/braking/braking_window.h"
 
+#include <QtCore/QStringList>
 #include <QtGui/QHelpEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -71,6 +72,28 @@ TEST_F(BrakingWindowTest, TypedExampleFillsThePanelsAndTheDiagramNumbers) {
     EXPECT_FALSE(w->Frame(3)->isVisible());
     EXPECT_FALSE(w->Dataout(9)->text().isEmpty());
     EXPECT_TRUE(prompter->shown.empty());
+}
+
+// A fresh window shows no output at all; the first value typed shows its echo and
+// names on the message line what the results still need, and taking it back leaves
+// the window as it opened.
+TEST_F(BrakingWindowTest, NothingTypedShowsNothingAndAValueSaysWhatIsMissing) {
+    auto w = open();
+    const auto outputsShown = [&] {
+        QStringList shown;
+        for (int i : w->Dataout.indices())
+            if (!w->Dataout(i)->text().isEmpty()) shown << w->Dataout(i)->text();
+        return shown.join(u'|').toStdString();
+    };
+    EXPECT_EQ(outputsShown(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    test::TypeIntoInput(*w, ImpactDistanceInput, QStringLiteral("100"));
+    EXPECT_EQ(w->Dataout(11)->text(), QStringLiteral(" 100  ft"));
+    EXPECT_TRUE(w->Dataout(1)->text().isEmpty());
+    EXPECT_EQ(w->bindings().noteLineText(), "Mu: Missing; % Braking: Missing; Speed (Veh 1): Missing");
+    test::TypeOver(*w, ImpactDistanceInput, QString());
+    EXPECT_EQ(outputsShown(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
 }
 
 // Letters, huge numbers and zeros: empty results or hidden panels, never a crash.
