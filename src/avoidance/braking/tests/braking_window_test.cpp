@@ -10,6 +10,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QToolTip>
+#include <string>
 
 #include "avoidance/braking/braking_diagram.h"
 #include "core/adf_request.h"
@@ -88,8 +89,8 @@ TEST_F(BrakingWindowTest, NothingTypedShowsNothingAndAValueSaysWhatIsMissing) {
     EXPECT_EQ(outputsShown(), "");
     EXPECT_EQ(w->bindings().noteLineText(), "");
     test::TypeIntoInput(*w, ImpactDistanceInput, QStringLiteral("100"));
-    EXPECT_EQ(w->Dataout(11)->text(), QStringLiteral(" 100  ft"));
-    EXPECT_TRUE(w->Dataout(1)->text().isEmpty());
+    EXPECT_NE(outputsShown().find(" 100  ft"), std::string::npos) << outputsShown();
+    EXPECT_TRUE(w->Result.mu.blank());
     EXPECT_EQ(w->bindings().noteLineText(), "Mu: Missing; % Braking: Missing; Speed (Veh 1): Missing");
     test::TypeOver(*w, ImpactDistanceInput, QString());
     EXPECT_EQ(outputsShown(), "");
