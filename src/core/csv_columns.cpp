@@ -109,6 +109,10 @@ QString CsvLineIsNoRowOf(int line, const QString& what) {
     return QStringLiteral("line %1 is no row of %2").arg(line).arg(what);
 }
 
+QString CsvLineHoldsNoNumber(int line, const QString& text) {
+    return QStringLiteral("line %1 holds \"%2\", which is no number").arg(line).arg(text);
+}
+
 QString CsvNotRead(const QString& fileName, const QString& why) {
     return QStringLiteral("\"%1\" was not read: %2. Nothing on show changed.").arg(QFileInfo(fileName).fileName(), why);
 }

@@ -60,6 +60,8 @@ bool CsvFieldIsNumber(const QString& field);
 // the window reads (`what`: "distance, offset and height").
 QString CsvIsEmpty();
 QString CsvLineIsNoRowOf(int line, const QString& what);
+// A line whose field `text` stands where a number is read: the reason names the text.
+QString CsvLineHoldsNoNumber(int line, const QString& text);
 // What the window says of a file it did not read: its name and why, and that nothing
 // on show changed.
 QString CsvNotRead(const QString& fileName, const QString& why);

@@ -7,6 +7,7 @@
 
 #include "core/file_lookup.h"
 #include "core/helper_programs.h"
+#include "core/joined_words.h"
 #include "core/launcher.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
@@ -120,7 +121,7 @@ QString ToolMissingText(ToolProgram tool) {
     switch (tool) {
         case ToolProgram::Calculator:
             return QStringLiteral("No calculator was found. Install one of these programs: %1.")
-                .arg(CalculatorNames().join(QStringLiteral(", ")));
+                .arg(JoinedInWords(CalculatorNames(), JoinedBy::Or));
         case ToolProgram::Drawing:
             return QStringLiteral(
                 "No drawing program is configured.\n\n"

@@ -1,5 +1,6 @@
 #include "animation/stride/stride_window.h"
 
+#include <QtCore/QStringList>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
@@ -17,6 +18,8 @@
 #include "core/current_settings.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
+#include "core/input_count.h"
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/settings.h"
 #include "core/units.h"
@@ -257,9 +260,34 @@ void frmTDZSTRIDE::ShowAllInputs() {
 
 SolveStatus frmTDZSTRIDE::solve() {
     // The window shows no results of its own: a keystroke marks a unit whose count of
-    // inputs is not two; the run solves again when it starts.
+    // inputs is not two, and says what to change; the run solves again when it starts.
     MarkInputCount();
+    noteInputCounts();
     return SolveUnitPhases(Case, currentSettings().Gravity).status;
+}
+
+void frmTDZSTRIDE::noteInputCounts() {
+    // Too many given: the value typed (or the last counted) says so. Too few: the
+    // unit's count says how many more, once any of the units' values is typed.
+    std::vector<const Quantity*> typed;
+    for (int u = 1; u <= 2; ++u)
+        for (const Quantity* q :
+             {&Case.Unit[u].distance, &Case.Unit[u].time, &Case.Unit[u].initialSpeed, &Case.Unit[u].finalSpeed})
+            typed.push_back(q);
+    if (rule::NothingTyped(typed)) return;
+    QStringList tooFew;
+    for (int u = 1; u <= 2; ++u) {
+        if (Case.PhaseMode[u] != PhaseDeceleration && Case.PhaseMode[u] != PhaseAcceleration) continue;
+        if (UnitInputCountRight(Case, u)) continue;
+        const UnitInputs& in = Case.Unit[u];
+        GivenValueCount count;
+        for (const Quantity* q : {&in.distance, &in.time, &in.initialSpeed, &in.finalSpeed}) count.add(*q, q->given());
+        if (count.given() > 2)
+            bindings().noteFields(count.notes(2, editedField()));
+        else
+            tooFew << QStringLiteral("Unit %1 Inputs (2 of 4): %2").arg(u).arg(count.message(2));
+    }
+    if (!tooFew.isEmpty()) bindings().noteWindow(tooFew.join(QStringLiteral("; ")));
 }
 
 void frmTDZSTRIDE::MarkInputCount() {

@@ -64,6 +64,8 @@ public:
     void ShowAllInputs();
     // Marks a unit whose count of phase inputs given is not two.
     void MarkInputCount();
+    // Says what a unit whose count of inputs is not two must change.
+    void noteInputCounts();
     // Which turn frame is shown: vehicle 2's while "Check for Vehicle 2" is ticked.
     void Check2_Click(int index);
     // The turn frame the checks choose, then the editor on its first input on show.

@@ -47,10 +47,17 @@ BrakingResult SolveBraking(const BrakingCase& c, const Settings& s) {
     const double mu = c.mu.or0(), gt = c.gradeTest.or0(), gs = c.gradeScene.or0();
     const double p = c.brakingPercent.or0(), V1 = c.speed1.or0(), D = c.impactDistance.or0();
     const double tr = c.reactionTime.or0(), V2 = c.speed2.or0(), Dc = c.clearDistance.or0();
-    r.mu = mu, r.gradeTest = gt, r.gradeScene = gs, r.brakingPercent = p, r.speed1 = V1;
-    r.impactDistance = D, r.reactionTime = tr, r.speed2 = V2, r.clearDistance = Dc;
+    // The output column echoes what was typed: a blank input shows blank, though the
+    // computation reads it as 0 (a blank grade is level, a blank reaction time none).
+    r.mu = c.mu, r.gradeTest = c.gradeTest, r.gradeScene = c.gradeScene, r.brakingPercent = c.brakingPercent;
+    r.speed1 = c.speed1, r.impactDistance = c.impactDistance, r.typedReactionTime = c.reactionTime, r.reactionTime = tr;
+    r.speed2 = c.speed2, r.clearDistance = c.clearDistance;
 
-    r.levelFactor = FiniteOrBlank(LevelFactorFromGrade(mu, gt));
+    // The factors are formed, a blank read as 0, once anything is typed: a new window
+    // shows no factor of 0 formed from nothing.
+    const bool nothingTyped = rule::NothingTyped({&c.mu, &c.gradeTest, &c.gradeScene, &c.brakingPercent, &c.speed1,
+                                                  &c.impactDistance, &c.reactionTime, &c.speed2, &c.clearDistance});
+    if (!nothingTyped) r.levelFactor = FiniteOrBlank(LevelFactorFromGrade(mu, gt));
     if (r.levelFactor.given()) r.dragFactor = FiniteOrBlank(GradeDragFactor(r.levelFactor.or0(), gs, p));
     // Every braking result divides by the drag factor: one of 0 or below (a downhill
     // grade steeper than the braking holds) forms none of them.
@@ -68,9 +75,14 @@ BrakingResult SolveBraking(const BrakingCase& c, const Settings& s) {
     // keeps them hidden says so. One below 0 forms none of their rows (a reaction
     // distance below 0 is none), while one of 0 still forms what it can, for the
     // diagram.
-    for (const Quantity* q : {&c.mu, &c.brakingPercent, &c.speed1})
+    // Once anything is typed, a blank one of them is missing, and so is a blank V2
+    // while it alone keeps the clear panel hidden.
+    for (const Quantity* q : {&c.mu, &c.brakingPercent, &c.speed1}) {
         if (q->given() && !(q->or0() > 0)) r.notes.push_back({q, rule::MustBeAboveZero()});
+        if (!q->given() && !nothingTyped) r.notes.push_back({q, QStringLiteral("Missing")});
+    }
     r.resultsShown = mu > 0 && p > 0 && V1 > 0;
+    if (r.resultsShown && !c.speed2.given()) r.notes.push_back({&c.speed2, QStringLiteral("Missing")});
     if (mu < 0 || p < 0 || V1 < 0) return r;
 
     if (fg.given()) r.stopDistance = FiniteOrBlank(V1 * V1 / (2 * fg.or0()));

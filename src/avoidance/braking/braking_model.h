@@ -48,10 +48,13 @@ struct BrakingCase {
 struct BrakingResult {
     SolveStatus status = SolveStatus::Solved;  // the window shows whatever could be formed
 
-    // The output column: the inputs as computed with (a blank one as 0), the level
-    // and drag factors and vehicle 2's clear time (blank while vehicle 2 cannot clear).
-    Quantity mu, gradeTest, gradeScene, brakingPercent, speed1, impactDistance, reactionTime, speed2, clearDistance;
-    Quantity levelFactor, dragFactor, clearTime;
+    // The output column: the inputs as typed (a blank one blank), the level and drag
+    // factors once anything is typed (a blank read as 0) and vehicle 2's clear time
+    // (blank while vehicle 2 cannot clear).
+    Quantity mu, gradeTest, gradeScene, brakingPercent, speed1, impactDistance, typedReactionTime, speed2;
+    Quantity clearDistance, levelFactor, dragFactor, clearTime;
+    // The reaction time the panels compute with: a blank one is none, 0 s.
+    Quantity reactionTime;
 
     // Braking from V1 towards the impact point; the impact rows stay blank when the
     // vehicle stops short.

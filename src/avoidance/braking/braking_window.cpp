@@ -88,7 +88,7 @@ const Row Outputs[] = {
     {&R::speed1, shows::SpeedPrimary, "Speed (Veh 1):", "Initial Speed of Vehicle 1 (Primary)"},
     {&R::speed1, shows::SpeedSecondary, "Speed (Veh 1):", "Initial Speed of Vehicle 1 (Secondary)"},
     {&R::impactDistance, shows::Length, "Impact Distance:", "Distance from End of Reaction to Point of Impact"},
-    {&R::reactionTime, shows::Seconds, "Reaction Time:", "Reaction Time - Seconds (Actual or Imputed)"},
+    {&R::typedReactionTime, shows::Seconds, "Reaction Time:", "Reaction Time - Seconds (Actual or Imputed)"},
     {&R::speed2, shows::SpeedPrimary, "Speed (Veh 2):", "Speed of Vehicle 2 at Impact (Primary)"},
     {&R::speed2, shows::SpeedSecondary, "Speed (Veh 2):", "Speed of Vehicle 2 at Impact (Secondary)"},
     {&R::clearDistance, shows::Length, "Clear Distance:", "Distance Vehicle 2 must travel to avoid contact"},

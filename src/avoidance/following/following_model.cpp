@@ -68,16 +68,18 @@ FollowingResult SolveFollowing(const FollowingCase& c, const Settings& s) {
         if (q->given() && q->or0() == 0) res.notes.push_back({q, rule::MustBeAboveZero()});
     if (c.maxDecel1.blank() && !res.nothingTyped) res.notes.push_back({&c.maxDecel1, QStringLiteral("Missing")});
 
-    // The Output frame.
-    res.speed1 = V1;
-    res.speed2 = V2;
-    res.closure = V1 - V2;
-    res.reactionTime = Tr;
-    res.safeDistance = Ds;
-    res.accel1 = a1;
-    res.lateral1 = fl;
-    res.accel2 = a2;
-    res.maxDecel1 = f;
+    // The Output frame echoes what was typed: a blank input shows blank, though the
+    // run reads it as 0, and the closure needs both speeds.
+    const auto echo = [](const Quantity& typed, double used) { return typed.given() ? Quantity(used) : Quantity(); };
+    res.speed1 = echo(c.speed1, V1);
+    res.speed2 = echo(c.speed2, V2);
+    if (c.speed1.given() && c.speed2.given()) res.closure = V1 - V2;
+    res.reactionTime = echo(c.reactionTime, Tr);
+    res.safeDistance = echo(c.safeDistance, Ds);
+    res.accel1 = echo(c.accel1, a1);
+    res.lateral1 = echo(c.lateral1, fl);
+    res.accel2 = echo(c.accel2, a2);
+    res.maxDecel1 = echo(c.maxDecel1, f);
 
     // Panel titles.
     const QString L = FmtLengthFt(y, s).text.trimmed();

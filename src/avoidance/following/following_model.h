@@ -82,7 +82,7 @@ struct FollowingResult {
 
     // The output column (formed before anything can fail, but the final speeds and
     // the closure at the maximum deceleration, which come with the speed match: blank
-    // where the speeds cannot match).
+    // where the speeds cannot match); the echo of a blank input is blank.
     Quantity speed1, speed2, closure, speed1Final, speed2Final, closureAtMaxDecel;
     Quantity reactionTime, safeDistance, accel1, lateral1, accel2, maxDecel1;
     // The speed-match panels: the match's distances and times are blank where the

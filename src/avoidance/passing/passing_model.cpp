@@ -163,11 +163,15 @@ PassResult SolvePass(const PassCase& c, const Settings& s) {
     const double D = c.laneCenters.or0(), a1 = c.accelInitial.or0(), f1 = c.lateral1.or0();
     const double a2 = c.passAccelV1.or0(), f2 = c.lateral2.or0(), a3 = c.accelFinal.or0();
 
-    r.speed1 = FiniteOrBlank(V1);
-    r.speed2 = FiniteOrBlank(V2);
-    r.closure = FiniteOrBlank(V1 - V2);
-    r.accelInitial = a1, r.lateral1 = f1, r.passAccelV1 = a2, r.lateral2 = f2, r.accelFinal = a3;
-    r.passAccelV2 = a0;
+    // The echoes of what was typed: a blank input shows blank, though the run reads it
+    // as 0, and the closure needs both speeds.
+    const auto echo = [](const Quantity& typed) { return typed.given() ? FiniteOrBlank(typed.or0()) : Quantity(); };
+    r.speed1 = echo(c.speed1);
+    r.speed2 = echo(c.speed2);
+    if (c.speed1.given() && c.speed2.given()) r.closure = FiniteOrBlank(V1 - V2);
+    r.accelInitial = echo(c.accelInitial), r.lateral1 = echo(c.lateral1), r.passAccelV1 = echo(c.passAccelV1);
+    r.lateral2 = echo(c.lateral2), r.accelFinal = echo(c.accelFinal);
+    r.passAccelV2 = echo(c.passAccelV2);
 
     r.first = SolveLaneChange(V1, a1, f1, D, g, c.model);
     if (!r.first) {

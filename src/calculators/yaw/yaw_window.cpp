@@ -1,5 +1,6 @@
 #include "calculators/yaw/yaw_window.h"
 
+#include <QtCore/QStringList>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -219,12 +220,27 @@ void frmYaw::inputChanged(int index, const QString& text, double) {
     copy->reset();
     if (index < Radius || index > Track) return;
     // The curve is a radius or a chord with its middle ordinate: typing one gives up
-    // the other.
+    // the other, and the window says what it emptied, so the user knows where the
+    // values went. Typing on in the same input keeps the word; another input ends it.
+    if (index != emptiedBy_ || text.isEmpty()) {
+        emptied_.clear();
+        emptiedBy_ = 0;
+    }
+    const auto holds = [this](int i, const Quantity& q) { return q.given() || bindings().holdsTextThatIsNoNumber(i); };
+    QStringList emptied;
     if (index == Radius && !text.isEmpty()) {
-        bindings().setBound(Chord, Quantity());
-        bindings().setBound(MiddleOrdinate, Quantity());
+        for (const auto& [i, q] : {std::pair{Chord, &Case.chord}, std::pair{MiddleOrdinate, &Case.middleOrdinate}}) {
+            if (holds(i, *q)) emptied << bindings().inputName(i);
+            bindings().setBound(i, Quantity());
+        }
     } else if ((index == Chord || index == MiddleOrdinate) && !text.isEmpty()) {
+        if (holds(Radius, Case.radius)) emptied << bindings().inputName(Radius);
         bindings().setBound(Radius, Quantity());
+    }
+    if (!emptied.isEmpty()) {
+        emptied_ = QStringLiteral("%1 typed: %2 emptied")
+                       .arg(bindings().inputName(index), emptied.join(QStringLiteral(" and ")));
+        emptiedBy_ = index;
     }
     Command(MenuButton)->setEnabled(true);
     Frame(MenuPanel)->hide();
@@ -235,6 +251,7 @@ bool frmYaw::keysWalk() const { return !(GraphView > 1 && Picture1(ActiveGraph)-
 SolveStatus frmYaw::solve() {
     Result = SolveCriticalSpeed(Case, currentSettings());
     bindings().noteFields(Result.notes);
+    if (!emptied_.isEmpty()) bindings().noteWindow(emptied_);
     // The formula lines and graphics follow the results on show (none for a case the
     // form refuses).
     const SolveStatus status = refuseImpossibleResults(Result.status);
@@ -385,7 +402,11 @@ std::vector<FormView> frmYaw::layoutViews() {
 
 // ---- Case file -----------------------------------------------------------------------
 
-void frmYaw::readCase(CaseReader& reader) { ReadYawFile(reader, Case); }
+void frmYaw::readCase(CaseReader& reader) {
+    emptied_.clear();
+    emptiedBy_ = 0;
+    ReadYawFile(reader, Case);
+}
 
 void frmYaw::writeCase(CaseWriter& writer) { WriteYawFile(writer, Case); }
 

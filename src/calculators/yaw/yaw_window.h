@@ -121,6 +121,11 @@ private:
     void openMenu();
     void hidePictures();
     PictureActions actions_;
+    // What the curve input typed last emptied of the other form of the curve (the
+    // chord and middle ordinate for a radius, the radius for either of them), said on
+    // the window until another input is typed; the input that emptied them.
+    QString emptied_;
+    int emptiedBy_ = 0;
 };
 
 }  // namespace molvane::yaw

@@ -194,10 +194,15 @@ std::array<QString, OutputCount + 1> OutputTexts(const VflResult& r, const VflCa
     t[4] = sec(0.00035 * N);
 
     const double Vi = c.in(InitialSpeed).or0(), S = c.in(SightLineInput).or0();
+    // The zeros a new window shows are nothing typed: no row echoes them.
+    bool anythingTyped = false;
+    for (int n = DiscernibleSize; n <= LastInput; ++n) anythingTyped = anythingTyped || c.in(n).or0() != 0;
+    const auto typed = [anythingTyped, &c](int n) { return anythingTyped && c.in(n).given(); };
     if (!r.stops) {
         t[29] = WholeMsText(N * 0.35 + N);
         t[30] = sec(N / 1000 + N * 0.00035);
-        t[31] = length(S);
+        // The sight line's row echoes its distance, once one is typed.
+        if (typed(SightLineInput)) t[31] = length(S);
         if (Vi != 0) t[32] = sec(S / Vi);
     }
     const QString na = QStringLiteral("NA");
@@ -226,7 +231,8 @@ std::array<QString, OutputCount + 1> OutputTexts(const VflResult& r, const VflCa
     }
     // A follower at rest brakes over no distance: the row has nothing to show, and the
     // speed says why (the window notes it).
-    if (!AtRestOverADistance(c)) {
+    // No braking row is formed from a distance not typed either.
+    if (!AtRestOverADistance(c) && typed(Distance)) {
         t[37] = length(c.in(Distance).or0());
         t[38] = sec(r.brakingTime);
     }

@@ -97,14 +97,20 @@ PathIntrusionResult ComputeDriverResponse(const PathIntrusionCase& c, Variant v,
     r.intrusionStart = lead.given() ? Finite(lead.or0() * V + d) : Quantity();
     r.decisionPoint = Sum(Finite(DecisionLead * V), r.intrusionStart);
 
+    // The intruder's distances stand from its distance to the AOI, and the first
+    // manoeuvre's from the vehicle's: one not typed (blank, or the zeros a new window
+    // shows) forms no "0 ft" row from nothing.
+    const bool anythingTyped = !rule::NothingTyped(c.inputs);
+    const bool intruderPlaced = anythingTyped && c.in(IntruderDistance).given();
+    const bool vehiclePlaced = anythingTyped && c.in(PrimaryDistance).given();
     ImpactRow& dp = r.rows[DecisionPointRow];
     dp.vehicle = dp.sightDistance = r.decisionPoint;
-    dp.intruder = Finite(DecisionLead * U + e);
+    if (intruderPlaced) dp.intruder = Finite(DecisionLead * U + e);
     dp.time = Sum(iT, DecisionLead);
 
     ImpactRow& st = r.rows[IntrusionStartRow];
     st.vehicle = st.sightDistance = r.intrusionStart;
-    st.intruder = Finite(e);
+    if (intruderPlaced) st.intruder = Finite(e);
     st.time = iT;
 
     if (r.intrusionStart.given()) {
@@ -115,7 +121,7 @@ PathIntrusionResult ComputeDriverResponse(const PathIntrusionCase& c, Variant v,
     }
 
     ImpactRow& mv = r.rows[ManeuverRow];
-    mv.vehicle = mv.sightDistance = Finite(d);
+    if (vehiclePlaced) mv.vehicle = mv.sightDistance = Finite(d);
     if (lead.given()) {
         const double t = lead.or0();
         mv.intruder = Finite(a != 0 ? t * U + 0.5 * g * a * t * t : t * U);
@@ -131,7 +137,7 @@ PathIntrusionResult ComputeDriverResponse(const PathIntrusionCase& c, Variant v,
         const double L = c.lastLookSide == 2 ? 1 : 0;
         ImpactRow& ll = r.rows[LastLookRow];
         ll.vehicle = ll.sightDistance = Sum(Finite(L * V), r.decisionPoint);
-        ll.intruder = Finite((L + DecisionLead) * U + e);
+        if (intruderPlaced) ll.intruder = Finite((L + DecisionLead) * U + e);
         ll.time = Sum(iT, DecisionLead + L);
         r.lastLookShown = true;
     }

@@ -20,6 +20,7 @@
 #include "core/graphics_palette.h"
 #include "core/handover_flags.h"
 #include "core/input_rules.h"
+#include "core/joined_words.h"
 #include "core/program_services.h"
 #include "core/settings.h"
 #include "forms/control_colours.h"
@@ -402,9 +403,10 @@ void frmDigitalMomentum::noteWaiting() {
         if (Waiting[size_t(i)]) names << bindings().inputName(i);
     // A few names say which; a longer list would not read whole on one line.
     constexpr qsizetype Named = 3;
-    QString waiting = names.mid(0, Named).join(QStringLiteral(", "));
+    QStringList said = names.mid(0, Named);
     if (const qsizetype more = names.size() - Named; more > 0)
-        waiting += QStringLiteral(" and %1 more input%2").arg(more).arg(more > 1 ? QStringLiteral("s") : QString());
+        said << QStringLiteral("%1 more input%2").arg(more).arg(more > 1 ? QStringLiteral("s") : QString());
+    const QString waiting = JoinedInWords(said);
     if (!names.isEmpty())
         bindings().noteWindow(QStringLiteral("Waiting for Enter: %1; the results on show are of the value%2 before")
                                   .arg(waiting, names.size() > 1 ? QStringLiteral("s") : QString()));

@@ -100,9 +100,12 @@ LowSpeedResult SolveLowSpeedCollision(const LowSpeedCase& c, const Settings& s) 
 }
 
 std::array<QString, 5> EchoTexts(const LowSpeedCase& c, const Settings& s) {
-    double seconds = c.deltaT.or0();
-    return {NumberText(c.friction.or0()), FmtSeconds(seconds, s).text, NumberText(c.restitution.or0()),
-            FmtWeight(c.weight1.or0(), s).text, FmtWeight(c.weight2.or0(), s).text};
+    // A blank input echoes nothing, though the relations read it as 0.
+    const auto echo = [](const Quantity& q, auto text) { return q.given() ? text(q.or0()) : QString(); };
+    const auto number = [](double v) { return NumberText(v); };
+    return {echo(c.friction, number), echo(c.deltaT, [&](double v) { return FmtSeconds(v, s).text; }),
+            echo(c.restitution, number), echo(c.weight1, [&](double v) { return FmtWeight(v, s).text; }),
+            echo(c.weight2, [&](double v) { return FmtWeight(v, s).text; })};
 }
 
 }  // namespace molvane::lsc

@@ -79,7 +79,7 @@ LowSpeedResult SolveLowSpeedCollision(const LowSpeedCase& c, const Settings& s);
 
 // The "Data" panel's echo of inputs 1 to 5: friction and restitution as plain number
 // texts at full precision (" .25"), the time in seconds (" .12  seconds"), both
-// weights in the weight unit (" 3500  lbs").
+// weights in the weight unit (" 3500  lbs"); empty for a blank input.
 std::array<QString, 5> EchoTexts(const LowSpeedCase& c, const Settings& s);
 
 }  // namespace molvane::lsc

@@ -261,6 +261,10 @@ SolveStatus frmROT::solve() {
     const Settings& s = currentSettings();
     runner_->stop();
     RotResult run = ComputeRotationFactor(Case, s);
+    // A heading or steer angle too large to write gives no possible result: the reason
+    // is that input's, whichever input was typed last (the output column echoes it).
+    if (run.solved() && bindings().noteValuesBeyondAnyCase(InitialHeading, FirstLockup - 1))
+        run.status = SolveStatus::NoSolution;
     // A table still waiting belongs to the run before: a run that solves replaces it,
     // one that does not leaves the file with the run before's table.
     if (tablePending_ && !run.solved()) flushTableFile();

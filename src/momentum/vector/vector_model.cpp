@@ -6,6 +6,7 @@
 
 #include "core/angles.h"
 #include "core/input_rules.h"
+#include "core/joined_words.h"
 #include "core/number_format.h"
 #include "core/shown_formats.h"
 #include "momentum/core/momentum_solver.h"
@@ -128,7 +129,7 @@ VectorResult SolveVectorMomentum(const VectorCase& c, const Settings&) {
                                                std::tuple{"V3", &r.v3, angles}, std::tuple{"V4", &r.v4, true}})
             if (bySines && q->given() && q->or0() < 0) below << QString::fromLatin1(name);
         if (!below.isEmpty()) {
-            const QString said = SignedSpeedsMessage(below.join(QStringLiteral(", ")));
+            const QString said = SignedSpeedsMessage(JoinedInWords(below));
             r.message = r.message.isEmpty() ? said : r.message + QStringLiteral("; ") + said;
         }
     }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 #include "core/surface.h"
 #include "roadway/common/arrow_head.h"
@@ -386,14 +388,45 @@ void DrawFigure(Surface& pic, Figure figure, const FigureColours& colours) {
     }
 }
 
+namespace {
+
+// What a caption must not cover, in layout units (left, top, right, bottom): the work
+// spaces of figure 6C-2 with their hatching and grey edges.
+struct KeptClear {
+    double left, top, right, bottom;
+};
+std::vector<KeptClear> KeptClearOf(Figure figure) {
+    if (figure != Figure6C2) return {};
+    return {{260, 315, 393, 355}, {102, 385, 148, 415}};
+}
+
+// The work space a caption at `l` would run into, if any.
+std::optional<KeptClear> KeptClearAhead(Surface& pic, Figure figure, const ComponentLabel& l, double unitY) {
+    const double bottom = l.y + pic.TextHeight(l.caption) / unitY;
+    for (const KeptClear& k : KeptClearOf(figure))
+        if (k.left > l.x && l.y < k.bottom && bottom > k.top) return k;
+    return std::nullopt;
+}
+
+// Where a caption may start at the furthest left: the picture's edge, or its own place
+// when another label stands before it on its line.
+double LeftmostStart(const std::vector<ComponentLabel>& labels, const ComponentLabel& l) {
+    for (const ComponentLabel& other : labels)
+        if (other.y == l.y && other.x < l.x) return l.x;
+    return 0;
+}
+
+}  // namespace
+
 std::vector<PlacedLabel> DrawComponentLabels(Surface& pic, Figure figure, const std::vector<ComponentLabel>& labels) {
     const FigureUnits u = UnitsOf(pic, figure);
     SurfaceFont font;
     font.name = QStringLiteral("Tahoma");
     // Each caption has the room up to the next label on its line, or to the picture's
-    // edge. A line whose captions do not all fit in 14-point type takes the smaller
-    // type the tightest of them needs, so the labels of one line never run into each
-    // other and read alike.
+    // edge; one that would run into a work space stands back before it, as far as the
+    // edge or the label before it allows. A line whose captions do not all fit in
+    // 14-point type takes the smaller type the tightest of them needs, so the labels of
+    // one line never run into each other or over the hatching, and read alike.
     std::map<double, double> lineSize;  // by the line's top, in layout units
     for (const ComponentLabel& l : labels) {
         double room = pic.Width() - l.x * u.x;
@@ -401,6 +434,8 @@ std::vector<PlacedLabel> DrawComponentLabels(Surface& pic, Figure figure, const 
             if (other.y == l.y && other.x > l.x) room = std::min(room, (other.x - l.x) * u.x);
         font.size = 14;
         pic.SetFont(font);
+        if (const std::optional<KeptClear> k = KeptClearAhead(pic, figure, l, u.y))
+            room = std::min(room, (k->left - LeftmostStart(labels, l)) * u.x);
         while (font.size > 6 && pic.TextWidth(l.caption) > room) {
             font.size -= 1;
             pic.SetFont(font);
@@ -410,9 +445,15 @@ std::vector<PlacedLabel> DrawComponentLabels(Surface& pic, Figure figure, const 
     }
     std::vector<PlacedLabel> placed;
     for (const ComponentLabel& l : labels) {
-        const double left = l.x * u.x, top = l.y * u.y;
+        double left = l.x * u.x;
+        const double top = l.y * u.y;
         font.size = lineSize[l.y];
         pic.SetFont(font);
+        if (const std::optional<KeptClear> k = KeptClearAhead(pic, figure, l, u.y)) {
+            const double end = k->left * u.x - pic.TextWidth(QStringLiteral(" "));
+            if (left + pic.TextWidth(l.caption) > end)
+                left = std::max(LeftmostStart(labels, l) * u.x, end - pic.TextWidth(l.caption));
+        }
         pic.SetForeColor(l.colour);
         pic.SetCurrentX(left);
         pic.SetCurrentY(top);

@@ -1,11 +1,13 @@
-// An empty form says nothing, in every window the program registers: opened fresh as
-// the menu opens it (no last case read), with nothing typed, no input has a reason and
-// no message line or error panel on show holds a text; nor once a value typed into its
-// first input is taken back and the input left. A blank is not missing before anything
-// is typed.
+// An empty form says nothing and shows nothing, in every window the program registers:
+// opened fresh as the menu opens it (no last case read), with nothing typed, no input has
+// a reason, no message line or error panel on show holds a text, and no output shows a
+// number; nor once a value typed into its first input is taken back and the input left.
+// A blank is not missing before anything is typed, and no result is formed from nothing.
+// A window that opens with values in its inputs has something typed: its results are
+// its case's.
 //
-// What a window says on an empty form that is guidance, not a complaint, is listed
-// below with why.
+// What a window says on an empty form that is guidance, not a complaint, and the
+// outputs a window shows on an empty form by its rule, are listed below with why.
 
 #include <QtCore/QStringList>
 #include <QtWidgets/QLabel>
@@ -40,6 +42,27 @@ const std::vector<Guidance>& EmptyFormGuidance() {
     return g;
 }
 
+// A window whose empty form shows numbers in its outputs by its rule.
+struct ShownByRule {
+    const char* window;
+    const char* why;
+};
+
+const std::vector<ShownByRule>& EmptyFormResultsByRule() {
+    static const std::vector<ShownByRule> r = {
+        {"MSD",
+         "a new window holds 0 for both speeds, the reaction time and the safe distance, and its output "
+         "column echoes them, the blank factors as 0 g, while the separation itself stays N/A"},
+        {"AVA", "a blank elevation change is a level approach, 0 in, and the output column says so"},
+    };
+    return r;
+}
+
+bool ResultsByRule(const QString& tag) {
+    return std::any_of(EmptyFormResultsByRule().begin(), EmptyFormResultsByRule().end(),
+                       [&](const ShownByRule& r) { return tag == QLatin1String(r.window); });
+}
+
 bool IsGuidance(const QString& tag, const QString& text) {
     return std::any_of(EmptyFormGuidance().begin(), EmptyFormGuidance().end(), [&](const Guidance& g) {
         return tag == QLatin1String(g.window) && text == QString::fromUtf8(g.text);
@@ -62,6 +85,27 @@ protected:
         said.removeDuplicates();
         return said;
     }
+    // Whether no input on show holds a value other than 0: nothing is typed yet.
+    bool nothingTyped() const {
+        for (const auto& [i, caption] : inputsOnShow()) {
+            const TypedNumber n = ReadTypedNumber(caption);
+            if (!caption.trimmed().isEmpty() && (!n.isNumber() || n.value != 0)) return false;
+        }
+        return true;
+    }
+    // Each result on show while nothing is typed, by its name and text: a bound output,
+    // or one of the output array, that holds a number. Empty where something is typed
+    // or, unless `evenByRule`, where the window's rule shows them.
+    QStringList resultsFromNothing(const QString& tag, bool evenByRule = false) {
+        if (!nothingTyped() || (ResultsByRule(tag) && !evenByRule)) return {};
+        noteSolved();
+        QStringList out;
+        for (size_t k = 0; k < controls.size(); ++k) {
+            const bool output = bound[k] || controls[k]->objectName().startsWith(QStringLiteral("Dataout"));
+            if (output && test::HoldsNumber(solved[k])) out << nameOf(k, solved[k]);
+        }
+        return out;
+    }
     // Whether a message line or error panel on show holds `text`.
     bool showsOnALine(const QString& text) const {
         for (const QLabel* l : form->bindings().messageLabels())
@@ -77,6 +121,12 @@ TEST_P(EmptyFormWalk, SaysNothingWhileNothingIsTyped) {
     // A window that is no form (the printing window) has no inputs nor message line.
     if (!openUntyped(*m)) return;
     EXPECT_EQ(saidNow(tag).join(QStringLiteral(" | ")).toStdString(), "") << GetParam() << " as opened";
+    EXPECT_EQ(resultsFromNothing(tag).join(QStringLiteral(" | ")).toStdString(), "")
+        << GetParam() << " shows results as opened";
+    // What is listed as shown by rule is on show.
+    if (ResultsByRule(tag))
+        EXPECT_FALSE(resultsFromNothing(tag, true).isEmpty())
+            << GetParam() << " is listed as showing results by its rule but shows none";
     // What is listed as guidance is what the window shows.
     for (const Guidance& g : EmptyFormGuidance())
         if (tag == QLatin1String(g.window)) {
@@ -96,16 +146,22 @@ TEST_P(EmptyFormWalk, SaysNothingWhileNothingIsTyped) {
     EXPECT_EQ(saidNow(tag).join(QStringLiteral(" | ")).toStdString(), "")
         << GetParam() << ": " << form->bindings().inputName(first).toStdString() << " typed 5 and taken back to '"
         << caption.toStdString() << "'";
+    EXPECT_EQ(resultsFromNothing(tag).join(QStringLiteral(" | ")).toStdString(), "")
+        << GetParam() << ": shows results with " << form->bindings().inputName(first).toStdString()
+        << " typed 5 and taken back";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, EmptyFormWalk, ::testing::ValuesIn(test::RegisteredWindowTags()),
                          test::WindowTestName);
 
-// Each guidance names a window the program registers.
+// Each guidance and each window whose rule shows results names a window the program
+// registers.
 TEST(EmptyFormGuidance, NamesRegisteredWindows) {
     const std::vector<std::string> tags = test::RegisteredWindowTags();
     for (const Guidance& g : EmptyFormGuidance())
         EXPECT_NE(std::find(tags.begin(), tags.end(), g.window), tags.end()) << g.window << ": no such window";
+    for (const ShownByRule& r : EmptyFormResultsByRule())
+        EXPECT_NE(std::find(tags.begin(), tags.end(), r.window), tags.end()) << r.window << ": no such window";
 }
 
 }  // namespace

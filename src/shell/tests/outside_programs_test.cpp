@@ -144,6 +144,9 @@ TEST_F(OutsideProgramsTest, ToolsProgramsStartByPathOrNotAtAll) {
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_EQ(prompter->shown[0].text, ToolMissingText(ToolProgram::Calculator));
     EXPECT_TRUE(prompter->shown[0].text.contains(QStringLiteral("kcalc")));
+    // Any one of the programs will do: the list ends with "or" before its last name.
+    EXPECT_TRUE(prompter->shown[0].text.endsWith(QStringLiteral(" or ") + CalculatorNames().last() + u'.'))
+        << prompter->shown[0].text.toStdString();
     prompter->shown.clear();
 
     launcher->succeed = false;  // a program that cannot start: the user is told which

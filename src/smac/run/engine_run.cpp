@@ -7,6 +7,7 @@
 #include "core/card_deck.h"
 #include "core/case_file.h"
 #include "core/file_lookup.h"
+#include "core/joined_words.h"
 #include "core/number_text.h"
 #include "smac/deck/card_fields.h"
 #include "smac/deck/deck_files.h"
@@ -69,8 +70,8 @@ RunFilesResult WriteRunFiles(const SmacCase& c, const RunFilesRequest& request) 
     }
     const QStringList left = DeleteEngineOutputs(request.folder);
     if (!left.isEmpty()) {
-        r.message = QStringLiteral("The results of the previous run could not be deleted: ") +
-                    left.join(QStringLiteral(", ")) + QLatin1Char('.');
+        r.message = QStringLiteral("The results of the previous run could not be deleted: ") + JoinedInWords(left) +
+                    QLatin1Char('.');
         return r;
     }
     const SaveResult input = SaveCardDeck(FindFileNoCase(request.folder, EngineDeckName),

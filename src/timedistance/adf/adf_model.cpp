@@ -163,13 +163,19 @@ FactorResult SolveFactor(const FactorCase& c, const Settings& s) {
         return r;
     }
     r.status = SolveStatus::Solved;
-    r.factor = F;
-    if (r.formula > 0) r.formulaLines = FormulaLines(r.formula, F, vi, vf, d, t, s);
-    // Without a distance or time above 0 no formula applies (the factor shows 0): a
-    // distance or time typed at 0 or below says it is why.
-    if (r.formula == 0)
-        for (const Quantity* q : {&c.distance, &c.time})
+    // Without a distance or time above 0 no formula applies and no factor is formed,
+    // not one of 0 (the typed values are still echoed): a distance or time typed at 0
+    // or below says it is why, a blank one is missing once anything is typed.
+    if (r.formula > 0) {
+        r.factor = F;
+        r.formulaLines = FormulaLines(r.formula, F, vi, vf, d, t, s);
+    } else {
+        const bool nothingTyped = rule::NothingTyped({&c.speedInitial, &c.speedFinal, &c.distance, &c.time});
+        for (const Quantity* q : {&c.distance, &c.time}) {
             if (q->given() && !(q->or0() > 0)) r.notes.push_back({q, rule::MustBeAboveZero()});
+            if (!q->given() && !nothingTyped) r.notes.push_back({q, QStringLiteral("Missing")});
+        }
+    }
 
     // Time and distance: the ones typed, else what formula 1 or 2 gives.
     if (t != 0)

@@ -63,8 +63,9 @@ struct FactorResult {
     // sled value not given; NoSolution: the inputs give no finite factor (an overflow),
     // no speed above 0 with a distance or time alone, or a sled value of 0 or below
     // (said in `notes`). A run that finds neither distance nor time above 0 applies no
-    // formula and is Solved with a factor of 0; a distance or time of 0 or below takes
-    // no part in the choice of formula and is shown as typed.
+    // formula and is Solved without a factor (the typed values echoed, the distance and
+    // time noted once anything is typed); a distance or time of 0 or below takes no
+    // part in the choice of formula and is shown as typed.
     SolveStatus status = SolveStatus::NotEnoughInputs;
     int formula = 0;  // 1 to 5; 0 when none applied
     Quantity factor;  // F, a factor of g, untruncated (time-distance mode)

@@ -109,7 +109,7 @@ MotionPointsRead ReadMotionPoints(const QByteArray& bytes) {
     for (std::size_t i = 1; i < values.size(); ++i) {
         const CsvValue& v = values[i];
         if (CsvFieldIsNumber(v.text)) continue;
-        read.refused = QStringLiteral("line %1 holds \"%2\", which is no number").arg(v.line).arg(v.text);
+        read.refused = CsvLineHoldsNoNumber(v.line, v.text);
         return read;
     }
     // A count the values do not fill, or one they outrun, is no count of these points:

@@ -193,14 +193,19 @@ QString SurfaceListFault(const QByteArray& bytes) {
     QStringList lines = CsvLines(bytes);
     if (lines.size() <= CsvHeadingLines) return QStringLiteral("it holds no line after its four headings");
     if (lines.size() > CsvHeadingLines + 1) lines.removeLast();
-    const CsvRows rows{CsvHeadingLines, CsvFieldsPerSurface, CsvFieldsPerSurface, false,
-                       [](int column, const QString& field) {
-                           double v = 0;
-                           return column == 1 || column == 2 || column == 4 || CsvNumber(field, v);
-                       }};
-    if (const int line = FirstLineNotOfColumns(lines, rows))
-        return CsvLineIsNoRowOf(line, QStringLiteral("a surface's eight fields"));
-    return {};
+    const auto numberFits = [](int column, const QString& field) {
+        double v = 0;
+        return column == 1 || column == 2 || column == 4 || CsvNumber(field, v);
+    };
+    const CsvRows rows{CsvHeadingLines, CsvFieldsPerSurface, CsvFieldsPerSurface, false, numberFits};
+    const int line = FirstLineNotOfColumns(lines, rows);
+    if (!line) return {};
+    // A line of eight fields fails for a word where a number is read: it names the word.
+    const QStringList fields = CsvFieldsOf(lines[line - 1]);
+    if (fields.size() == CsvFieldsPerSurface)
+        for (int column = 1; column <= CsvFieldsPerSurface; ++column)
+            if (!numberFits(column, fields[column - 1])) return CsvLineHoldsNoNumber(line, fields[column - 1]);
+    return CsvLineIsNoRowOf(line, QStringLiteral("a surface's eight fields"));
 }
 
 }  // namespace

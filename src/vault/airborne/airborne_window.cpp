@@ -7,6 +7,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
+#include <cmath>
 
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
@@ -329,6 +330,11 @@ SolveStatus frmVault::solve() {
     Frame5->setVisible(Result.vaultImpossible);
     for (int i = 1; i <= 4; ++i) LabelF(i)->setText(Result.formula[size_t(i - 1)]);
     bindings().noteFields(Result.notes);
+    // A take-off angle of 90 (or -90) is one the window takes, but a vertical path
+    // reaches no landing point away from the take-off: its column stays empty, and
+    // the angle says why.
+    if (Result.solved() && Case.angle.given() && std::abs(Case.angle.or0()) >= 90 && Case.landingX.or0() != 0)
+        bindings().noteInput(Angle, QStringLiteral("A vertical take-off reaches no landing point away from it"));
     if (graph->GraphMode > 0) DrawAirborneGraph();
     return Result.status;
 }

@@ -1024,6 +1024,30 @@ TEST_F(StrideWindowTest, InputCountMarkIsReadableAndMovesNothing) {
     }
 }
 
+// A unit whose count of inputs is not two says what to change, once a unit's value is
+// typed: too few, by how many for each unit; too many, at the value typed.
+TEST_F(StrideWindowTest, AWrongInputCountSaysWhatToChange) {
+    auto w = open();
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    const struct {
+        int input;
+        const char *text, *said;
+    } counts[] = {
+        {61, "100", "Unit 1 Inputs (2 of 4): Increase by 1; Unit 2 Inputs (2 of 4): Increase by 2"},
+        {62, "2", "Unit 2 Inputs (2 of 4): Increase by 2"},
+        {63, "30",
+         "Unit 2 Inputs (2 of 4): Increase by 2; Unit 1 Speed (Initial): Too many values given: Decrease by 1"},
+        {66, "50",
+         "Unit 2 Inputs (2 of 4): Increase by 1; Unit 1 Speed (Initial): Too many values given: Decrease by 1"},
+        {63, "", "Unit 2 Inputs (2 of 4): Increase by 1"},
+        {67, "2", ""},
+    };
+    for (const auto& c : counts) {
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
+        EXPECT_EQ(w->bindings().noteLineText(), QString::fromLatin1(c.said)) << c.input << " " << c.text;
+    }
+}
+
 // Only a phase's distance, time and speeds have a blank in the file; every other value
 // is written as its number, an empty input as 0. A text that holds no number there has
 // no place in the file: Save writes nothing over it and says which input holds none,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "avoidance/braking/braking_diagram.h"
 #include "core/input_rules.h"
@@ -113,6 +114,42 @@ TEST(BrakingModel, PanelsFollowTheirRequiredInputs) {
             EXPECT_EQ(r.notes[0].field, &(v.*c.input));
         }
     }
+}
+
+// Nothing typed forms nothing, not even the factors or a 0 echoed for a blank, and
+// says nothing; once anything is typed, a blank of the inputs that guard the panels
+// is missing, the blank echoes stay blank, and the factors read the blanks as 0.
+TEST(BrakingModel, NothingTypedShowsNothingAndOneValueNamesWhatIsMissing) {
+    const Settings s = test::FpsWithFpsSecondary();
+    const BrakingResult none = SolveBraking(BrakingCase{}, s);
+    for (const Quantity* q : {&none.mu, &none.gradeTest, &none.levelFactor, &none.dragFactor, &none.speed1,
+                              &none.typedReactionTime, &none.clearTime})
+        EXPECT_TRUE(q->blank());
+    EXPECT_TRUE(none.notes.empty());
+
+    BrakingCase one;
+    one.impactDistance = 100;
+    const BrakingResult r = SolveBraking(one, s);
+    EXPECT_FALSE(r.resultsShown);
+    EXPECT_EQ(r.impactDistance.or0(), 100);
+    EXPECT_TRUE(r.mu.blank());
+    EXPECT_TRUE(r.speed1.blank());
+    EXPECT_EQ(r.levelFactor.or0(), 0);
+    EXPECT_EQ(r.dragFactor.or0(), 0);
+    std::vector<const Quantity*> missing;
+    for (const FieldNote& n : r.notes)
+        if (n.reason == QStringLiteral("Missing")) missing.push_back(n.field);
+    EXPECT_EQ(missing, (std::vector<const Quantity*>{&one.mu, &one.brakingPercent, &one.speed1}));
+
+    // With the panels on show, a blank V2 is what keeps the clear panel away.
+    BrakingCase noV2 = Example();
+    noV2.speed2 = Quantity();
+    const BrakingResult c = SolveBraking(noV2, s);
+    EXPECT_TRUE(c.resultsShown);
+    EXPECT_FALSE(c.clearShown);
+    ASSERT_EQ(c.notes.size(), 1u);
+    EXPECT_EQ(c.notes[0].field, &noV2.speed2);
+    EXPECT_EQ(c.notes[0].reason, QStringLiteral("Missing"));
 }
 
 // A distance or the reaction time below 0, or a braking above the whole, is no case:

@@ -63,7 +63,7 @@ TEST_F(BrakingShownNumbersTest, TypedInputsShowTheseOutputs) {
          "K/H|results|clear|Required|Feet / Meters"},
         {"rate",
          {{1, "22.54"}, {4, "100"}, {5, "88"}, {6, "100"}, {7, "1.5"}, {8, "44"}, {9, "12"}},
-         " .2727  seconds|.7|0|.7|0|100|.7| 22.54  f/s/s| 22.54  f/s/s| 88  f/s| 88  f/s| 100  ft| 1.5  seconds| 44  "
+         " .2727  seconds|.7||.7||100|.7| 22.54  f/s/s| 22.54  f/s/s| 88  f/s| 88  f/s| 100  ft| 1.5  seconds| 44  "
          "f/s| 44  f/s| 12  ft| 3.9041  s| 1.5  s| 1.3803  s| 2.8803  s| 5.4041  s| 56.8858  f/s| 56.8858  f/s| 73.901 "
          " f/s| 73.901  f/s| 3.2786  s| 1.5  s| 3.2786  s| 4.7786  s| 4.7786  s| 121.1483  ft| 110.8516  ft| 121.1483  "
          "ft| 232  ft| 232  ft| 171.7834  ft| 132  ft| 100  ft| 232  ft| 303.7834  ft| 56.8858  f/s| 56.8858  f/s| "
@@ -72,12 +72,12 @@ TEST_F(BrakingShownNumbersTest, TypedInputsShowTheseOutputs) {
          "f/s|results|clear|Required|Feet / Meters"},
         {"2 decimals",
          {{1, ".7"}, {4, "100"}, {5, "88"}, {6, "100"}, {7, "1.5"}, {8, "44"}, {9, "12"}},
-         " .27  seconds|.7|0|.7|0|100|.7| 22.54  f/s/s| 22.54  f/s/s| 88  f/s| 88  f/s| 100  ft| 1.5  seconds| 44  "
-         "f/s| 44  f/s| 12  ft| 3.9  s| 1.5  s| 1.38  s| 2.88  s| 5.4  s| 56.88  f/s| 56.88  f/s| 73.9  f/s| 73.9  "
-         "f/s| 3.27  s| 1.5  s| 3.27  s| 4.77  s| 4.77  s| 121.14  ft| 110.85  ft| 121.14  ft| 232  ft| 232  ft| "
-         "171.78  ft| 132  ft| 100  ft| 232  ft| 303.78  ft| 56.88  f/s| 56.88  f/s| 83.34  f/s| 83.34  f/s| 3.69  s| "
-         "1.5  s| 1.65  s| 3.15  s| 5.19  s| 154.09  ft| 125.01  ft| 106.98  ft| 232  ft| 279.11  ft| 46.08  f/s| "
-         "46.08  f/s|Time @ 88  f/s|Distance @ 88  f/s|results|clear|Required|Feet / Meters"},
+         " .27  seconds|.7||.7||100|.7| 22.54  f/s/s| 22.54  f/s/s| 88  f/s| 88  f/s| 100  ft| 1.5  seconds| 44  f/s| "
+         "44  f/s| 12  ft| 3.9  s| 1.5  s| 1.38  s| 2.88  s| 5.4  s| 56.88  f/s| 56.88  f/s| 73.9  f/s| 73.9  f/s| "
+         "3.27  s| 1.5  s| 3.27  s| 4.77  s| 4.77  s| 121.14  ft| 110.85  ft| 121.14  ft| 232  ft| 232  ft| 171.78  "
+         "ft| 132  ft| 100  ft| 232  ft| 303.78  ft| 56.88  f/s| 56.88  f/s| 83.34  f/s| 83.34  f/s| 3.69  s| 1.5  s| "
+         "1.65  s| 3.15  s| 5.19  s| 154.09  ft| 125.01  ft| 106.98  ft| 232  ft| 279.11  ft| 46.08  f/s| 46.08  "
+         "f/s|Time @ 88  f/s|Distance @ 88  f/s|results|clear|Required|Feet / Meters"},
         {"f/s",
          {{1, ".7"}, {2, ".05"}, {3, "-.03"}, {4, "80"}, {5, "88"}, {6, "100"}, {7, "1"}, {8, "44"}, {9, "12"}},
          " .2727  seconds|.7|.05|.6508|-.03|80|.4904| 15.7934  f/s/s| 15.7934  f/s/s| 88  f/s| 88  f/s| 100  ft| 1  "
@@ -89,14 +89,14 @@ TEST_F(BrakingShownNumbersTest, TypedInputsShowTheseOutputs) {
          "f/s|results|clear|Required|Feet / Meters"},
         {"f/s",
          {{1, ".7"}, {4, "100"}, {5, "30"}, {6, "100"}, {7, "1.5"}, {8, "44"}, {9, "12"}},
-         " .2727  seconds|.7|0|.7|0|100|.7| 22.54  f/s/s| 22.54  f/s/s| 30  f/s| 30  f/s| 100  ft| 1.5  seconds| 44  "
+         " .2727  seconds|.7||.7||100|.7| 22.54  f/s/s| 22.54  f/s/s| 30  f/s| 30  f/s| 100  ft| 1.5  seconds| 44  "
          "f/s| 44  f/s| 12  ft| 1.3309  s| 1.5  s||| 2.8309  s||| 53.8239  f/s| 53.8239  f/s| 2.3879  s| 1.5  s| "
          "2.3879  s| 3.8879  s| 3.8879  s| 64.264  ft| 80.7359  ft| 64.264  ft| 145  ft| 145  ft| 19.9645  ft| 45  "
          "ft||| 64.9645  ft|||||| 1.5  s||||||| 145  ft||||Time @ 30  f/s|Distance @ 30  "
          "f/s|results|clear|Required|Feet / Meters"},
         {"f/s",
          {{1, ".7"}, {4, "100"}, {5, "88"}, {6, "100"}, {7, "1.5"}, {8, "0"}, {9, "12"}},
-         "|.7|0|.7|0|100|.7| 22.54  f/s/s| 22.54  f/s/s| 88  f/s| 88  f/s| 100  ft| 1.5  seconds| 0  f/s| 0  f/s| 12  "
+         "|.7||.7||100|.7| 22.54  f/s/s| 22.54  f/s/s| 88  f/s| 88  f/s| 100  ft| 1.5  seconds| 0  f/s| 0  f/s| 12  "
          "ft| 3.9041  s| 1.5  s| 1.3803  s| 2.8803  s| 5.4041  s| 56.8858  f/s| 56.8858  f/s| 73.901  f/s| 73.901  "
          "f/s| 3.2786  s| 1.5  s| 3.2786  s| 4.7786  s| 4.7786  s| 121.1483  ft| 110.8516  ft| 121.1483  ft| 232  ft| "
          "232  ft| 171.7834  ft| 132  ft| 100  ft| 232  ft| 303.7834  ft| 56.8858  f/s| 56.8858  f/s| 88  f/s| 88  "
@@ -109,9 +109,9 @@ TEST_F(BrakingShownNumbersTest, TypedInputsShowTheseOutputs) {
          "f/s|hidden|hidden|Required|Must not be below 0"},
         {"f/s",
          {{4, "100"}, {5, "88"}, {6, "100"}, {7, "1.5"}, {8, "44"}, {9, "12"}},
-         " .2727  seconds|0|0|0|0|100|0| 0  f/s/s| 0  f/s/s| 88  f/s| 88  f/s| 100  ft| 1.5  seconds| 44  f/s| 44  "
-         "f/s| 12  ft|| 1.5  s||||||||| 1.5  s|||||||||| 132  ft||||||||| 1.5  s||||||| 232  ft||||Time @ 88  "
-         "f/s|Distance @ 88  f/s|hidden|hidden|Required|Feet / Meters"},
+         " .2727  seconds|||0||100|0| 0  f/s/s| 0  f/s/s| 88  f/s| 88  f/s| 100  ft| 1.5  seconds| 44  f/s| 44  f/s| "
+         "12  ft|| 1.5  s||||||||| 1.5  s|||||||||| 132  ft||||||||| 1.5  s||||||| 232  ft||||Time @ 88  f/s|Distance "
+         "@ 88  f/s|hidden|hidden|Required|Feet / Meters"},
         {"f/s",
          {{1, ".7"}, {4, "100"}, {5, "abc"}, {6, "100"}, {7, "1.5"}, {8, "44"}, {9, "12"}},
          "||||||||||||||||||||||||||||||||||||||||||||||||||||||||Time @ 0  f/s|Distance @ 0  "
@@ -122,22 +122,21 @@ TEST_F(BrakingShownNumbersTest, TypedInputsShowTheseOutputs) {
          "f/s|hidden|hidden|Required|Gives no possible result"},
         {"f/s",
          {{1, ".7"}, {3, "-2"}, {4, "100"}, {5, "88"}, {6, "100"}, {7, "1.5"}, {8, "44"}, {9, "12"}},
-         " .2727  seconds|.7|0|.7|-2|100|-.5813|-18.7203  f/s/s|-18.7203  f/s/s| 88  f/s| 88  f/s| 100  ft| 1.5  "
+         " .2727  seconds|.7||.7|-2|100|-.5813|-18.7203  f/s/s|-18.7203  f/s/s| 88  f/s| 88  f/s| 100  ft| 1.5  "
          "seconds| 44  f/s| 44  f/s| 12  ft|| 1.5  s||||||||| 1.5  s|||||||||| 132  ft||||||||| 1.5  s||||||| 232  "
          "ft||||Time @ 88  f/s|Distance @ 88  f/s|results|clear|Required|Feet / Meters"},
         {"f/s",
          {{1, ".7"}, {5, "88"}},
-         "|.7|0|.7|0|0|0| 0  f/s/s| 0  f/s/s| 88  f/s| 88  f/s| 0  ft| 0  seconds| 0  f/s| 0  f/s| 0  ft|| 0  "
-         "s||||||||| 0  s|||||||||| 0  ft||||||||| 0  s||||||| 0  ft||||Time @ 88  f/s|Distance @ 88  "
-         "f/s|hidden|hidden|Required|Feet / Meters"},
+         "|.7||.7|||0| 0  f/s/s| 0  f/s/s| 88  f/s| 88  f/s||||||| 0  s||||||||| 0  s|||||||||| 0  ft||||||||| 0  "
+         "s||||||| 0  ft||||Time @ 88  f/s|Distance @ 88  f/s|hidden|hidden|Required|Feet / Meters"},
         {"f/s",
          {{1, ".7"}, {4, "100"}, {5, "88"}, {6, "100"}, {7, "1.5"}, {8, "44"}, {9, "12"}, {8, "\b\b"}, {1, "\b\b"}},
-         "|0|0|0|0|100|0| 0  f/s/s| 0  f/s/s| 88  f/s| 88  f/s| 100  ft| 1.5  seconds| 0  f/s| 0  f/s| 12  ft|| 1.5  "
-         "s||||||||| 1.5  s|||||||||| 132  ft||||||||| 1.5  s||||||| 232  ft||||Time @ 88  f/s|Distance @ 88  "
+         "|||0||100|0| 0  f/s/s| 0  f/s/s| 88  f/s| 88  f/s| 100  ft| 1.5  seconds||| 12  ft|| 1.5  s||||||||| 1.5  "
+         "s|||||||||| 132  ft||||||||| 1.5  s||||||| 232  ft||||Time @ 88  f/s|Distance @ 88  "
          "f/s|hidden|hidden|Required|Feet / Meters"},
         {"f/s",
          {{1, ".7"}, {4, "100"}, {5, "88"}, {6, "0"}, {7, "0"}, {8, "44"}, {9, "0"}},
-         " 0  seconds|.7|0|.7|0|100|.7| 22.54  f/s/s| 22.54  f/s/s| 88  f/s| 88  f/s| 0  ft| 0  seconds| 44  f/s| 44  "
+         " 0  seconds|.7||.7||100|.7| 22.54  f/s/s| 22.54  f/s/s| 88  f/s| 88  f/s| 0  ft| 0  seconds| 44  f/s| 44  "
          "f/s| 0  ft| 3.9041  s| 0  s| 0  s| 0  s| 3.9041  s| 88  f/s| 88  f/s| 0  f/s| 0  f/s| 0  s| 0  s| 0  s| 0  "
          "s| 0  s| 0  ft| 0  ft| 0  ft| 0  ft| 0  ft| 171.7834  ft| 0  ft| 0  ft| 0  ft| 171.7834  ft| 88  f/s| 88  "
          "f/s|||| 0  s||||||| 0  ft||||Time @ 88  f/s|Distance @ 88  f/s|results|clear|Required|Feet / Meters"},

@@ -1,5 +1,6 @@
 #include "avoidance/braking/braking_window.h"
 
+#include <QtCore/QStringList>
 #include <QtGui/QHelpEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -9,6 +10,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QToolTip>
+#include <string>
 
 #include "avoidance/braking/braking_diagram.h"
 #include "core/adf_request.h"
@@ -71,6 +73,28 @@ TEST_F(BrakingWindowTest, TypedExampleFillsThePanelsAndTheDiagramNumbers) {
     EXPECT_FALSE(w->Frame(3)->isVisible());
     EXPECT_FALSE(w->Dataout(9)->text().isEmpty());
     EXPECT_TRUE(prompter->shown.empty());
+}
+
+// A fresh window shows no output at all; the first value typed shows its echo and
+// names on the message line what the results still need, and taking it back leaves
+// the window as it opened.
+TEST_F(BrakingWindowTest, NothingTypedShowsNothingAndAValueSaysWhatIsMissing) {
+    auto w = open();
+    const auto outputsShown = [&] {
+        QStringList shown;
+        for (int i : w->Dataout.indices())
+            if (!w->Dataout(i)->text().isEmpty()) shown << w->Dataout(i)->text();
+        return shown.join(u'|').toStdString();
+    };
+    EXPECT_EQ(outputsShown(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    test::TypeIntoInput(*w, ImpactDistanceInput, QStringLiteral("100"));
+    EXPECT_NE(outputsShown().find(" 100  ft"), std::string::npos) << outputsShown();
+    EXPECT_TRUE(w->Result.mu.blank());
+    EXPECT_EQ(w->bindings().noteLineText(), "Mu: Missing; % Braking: Missing; Speed (Veh 1): Missing");
+    test::TypeOver(*w, ImpactDistanceInput, QString());
+    EXPECT_EQ(outputsShown(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
 }
 
 // Letters, huge numbers and zeros: empty results or hidden panels, never a crash.

@@ -60,13 +60,12 @@ TEST_F(FollowingShownNumbersTest, TypedInputsShowTheseOutputs) {
         {"f/s",
          {{1, "88"}, {2, "44"}, {6, "1.5"}, {11, ".7"}},
          " 88  f/s| 88  f/s| 44  f/s| 44  f/s| 44  f/s| 44  f/s| 44  f/s| 44  f/s| 44  f/s| 44  f/s| 44  f/s| 44  f/s| "
-         "1.5  seconds| 0  ft| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 22.54  f/s/s| 22.54  f/s/s| "
-         "260.8376  ft| 151.8917  ft| 3.452  sec| 171.7834  ft| 3.9041  sec| 128.8376  ft| 1.952  sec| 88  f/s| 44  "
-         "f/s| .7| 260.8376  ft| 3.452  sec||| 0  ft| 0  ft|.0000  degrees| 0  ft| 0  ft| 0  seconds| 0  ft| 0  "
-         "seconds| 0  f/s| 0  f/s| 0  ft| 0  ft|.0000  degrees| 0  ft| 0  ft| 0  seconds| 0  ft| 0  seconds| 0  f/s| 0 "
-         " f/s|V1 Dist@Contact:~V1 Distance to Contact fromm Time Zero|V2 Acc (\xC2\xB1) Time:~|V2 Dist@Contact:~V2 "
-         "Distance to Contact from Time Zero|Critical Turnaway (.7)|Critical Turnaway (.7)|V1(Initial) from Stop "
-         "Distance (Dss @ .7)|Turn: (V1(I) - 0  ft @ 0)|Lane Cng: (V1(I) - 0  ft @ "
+         "1.5  seconds|||||||| 22.54  f/s/s| 22.54  f/s/s| 260.8376  ft| 151.8917  ft| 3.452  sec| 171.7834  ft| "
+         "3.9041  sec| 128.8376  ft| 1.952  sec| 88  f/s| 44  f/s| .7| 260.8376  ft| 3.452  sec||| 0  ft| 0  ft|.0000  "
+         "degrees| 0  ft| 0  ft| 0  seconds| 0  ft| 0  seconds| 0  f/s| 0  f/s| 0  ft| 0  ft|.0000  degrees| 0  ft| 0  "
+         "ft| 0  seconds| 0  ft| 0  seconds| 0  f/s| 0  f/s|V1 Dist@Contact:~V1 Distance to Contact fromm Time Zero|V2 "
+         "Acc (\xC2\xB1) Time:~|V2 Dist@Contact:~V2 Distance to Contact from Time Zero|Critical Turnaway (.7)|Critical "
+         "Turnaway (.7)|V1(Initial) from Stop Distance (Dss @ .7)|Turn: (V1(I) - 0  ft @ 0)|Lane Cng: (V1(I) - 0  ft @ "
          "0)||Animation|Tables||88|44||||1.5|||||.7"},
         {"f/s",
          {{1, "88"},
@@ -93,72 +92,75 @@ TEST_F(FollowingShownNumbersTest, TypedInputsShowTheseOutputs) {
          ".5)||Animation|Tables||88|44|.005|6|12|1.5|10|.1|.5|-.1|.7"},
         {"M/H",
          {{1, "60"}, {2, "30"}, {5, "12"}, {7, "10"}, {9, ".6"}, {11, ".7"}},
-         " 60  M/H| 88  f/s| 30  M/H| 44  f/s| 30  M/H| 44  f/s| 30  M/H| 44  f/s| 30  M/H| 44  f/s| 30  M/H| 44  f/s| "
-         "0  seconds| 10  ft| 0  M/H/s| 0  f/s/s| 13.1727  M/H/s| 19.32  f/s/s| 0  M/H/s| 0  f/s/s| 15.3681  M/H/s| "
-         "22.54  f/s/s| 128.8376  ft| 85.8917  ft| 1.952  sec| 171.7834  ft| 3.9041  sec| 128.8376  ft| 1.952  sec| 60 "
-         " M/H| 30  M/H| .7| 138.8376  ft| 1.952  sec| 46.0292  ft| 21.8193  ft| 97.3441  ft| 98.0809  ft|14.0552  "
-         "degrees| 400.8281  ft| 98.3273  ft| 1.1173  seconds| 44.7846  ft| 1.9934  seconds| 30.6354  M/H| 44.932  "
-         "f/s| 138.1873  ft| 138.3175  ft|19.8710  degrees| 400.8281  ft| 139.0132  ft| 1.5796  seconds| 94.4757  ft| "
-         "2.8953  seconds| 44.4959  M/H| 65.2607  f/s|V1 Dist@SpdM:~V1 Distance to Speed Match from Time Zero|V2 Acc "
-         "(\xC2\xB1) Time:~|V2 Dist@SpdM:~V2 Distance to Speed Match from Time Zero|Critical Turnaway (.7)|Critical "
-         "Turnaway (.7)|V1(Initial) from Stop Distance (Dss @ .7)|Turn: (V1(I) - 12  ft @ .6)|Lane Cng: (V1(I) - 12  "
-         "ft @ .6)||Animation|Tables||60|30|||12||10||.6||.7"},
+         " 60  M/H| 88  f/s| 30  M/H| 44  f/s| 30  M/H| 44  f/s| 30  M/H| 44  f/s| 30  M/H| 44  f/s| 30  M/H| 44  "
+         "f/s|| 10  ft||| 13.1727  M/H/s| 19.32  f/s/s||| 15.3681  M/H/s| 22.54  f/s/s| 128.8376  ft| 85.8917  ft| "
+         "1.952  sec| 171.7834  ft| 3.9041  sec| 128.8376  ft| 1.952  sec| 60  M/H| 30  M/H| .7| 138.8376  ft| 1.952  "
+         "sec| 46.0292  ft| 21.8193  ft| 97.3441  ft| 98.0809  ft|14.0552  degrees| 400.8281  ft| 98.3273  ft| 1.1173  "
+         "seconds| 44.7846  ft| 1.9934  seconds| 30.6354  M/H| 44.932  f/s| 138.1873  ft| 138.3175  ft|19.8710  "
+         "degrees| 400.8281  ft| 139.0132  ft| 1.5796  seconds| 94.4757  ft| 2.8953  seconds| 44.4959  M/H| 65.2607  "
+         "f/s|V1 Dist@SpdM:~V1 Distance to Speed Match from Time Zero|V2 Acc (\xC2\xB1) Time:~|V2 Dist@SpdM:~V2 "
+         "Distance to "
+         "Speed Match from Time Zero|Critical Turnaway (.7)|Critical Turnaway (.7)|V1(Initial) from Stop Distance (Dss "
+         "@ .7)|Turn: (V1(I) - 12  ft @ .6)|Lane Cng: (V1(I) - 12  ft @ .6)||Animation|Tables||60|30|||12||10||.6||.7"},
         {"metric",
          {{1, "100"}, {2, "50"}, {5, "3"}, {6, "1"}, {9, ".6"}, {11, ".8"}},
          " 100  K/H| 27.7777  m/s| 50  K/H| 13.8888  m/s| 50  K/H| 13.8888  m/s| 50  K/H| 13.8888  m/s| 50  K/H| "
-         "13.8888  m/s| 50  K/H| 13.8888  m/s| 1  seconds| 0  m| 0  K/H/s| 0  m/s/s| 21.1896  K/H/s| 5.886  m/s/s| 0  "
-         "K/H/s| 0  m/s/s| 28.2528  K/H/s| 7.848  m/s/s| 64.6472  m| 38.4685  m| 2.7697  sec| 49.1593  m| 3.5394  sec| "
-         "36.8695  m| 1.7697  sec| 100  K/H| 50  K/H| .8| 64.6472  m| 2.7697  sec| 13.1722  m| 6.244  m| "
-         "27.8845  m| 28.0454  m|12.2812  degrees| 131.0915  m| 28.0992  m| 1.0115  seconds| 11.1961  m| 1.6891  "
-         "seconds| 47.7234  K/H| 13.2565  m/s| 39.5486  m| 39.5771  m|17.3642  degrees| 131.0915  m| 39.7289  m| "
-         "1.4302  seconds| 23.6189  m| 2.4533  seconds| 69.315  K/H| 19.2541  m/s|V1 Dist@Contact:~V1 Distance to "
-         "Contact fromm Time Zero|V2 Acc (\xC2\xB1) Time:~|V2 Dist@Contact:~V2 Distance to Contact from Time "
-         "Zero|Critical Turnaway (.8)|Critical Turnaway (.8)|V1(Initial) from Stop Distance (Dss @ .8)|Turn: (V1(I) - "
-         "3  m @ .6)|Lane Cng: (V1(I) - 3  m @ .6)||Animation|Tables||100|50|||3|1|||.6||.8"},
+         "13.8888  m/s| 50  K/H| 13.8888  m/s| 1  seconds|||| 21.1896  K/H/s| 5.886  m/s/s||| 28.2528  K/H/s| 7.848  "
+         "m/s/s| 64.6472  m| 38.4685  m| 2.7697  sec| 49.1593  m| 3.5394  sec| 36.8695  m| 1.7697  sec| 100  K/H| 50  "
+         "K/H| .8| 64.6472  m| 2.7697  sec| 13.1722  m| 6.244  m| 27.8845  m| 28.0454  m|12.2812  degrees| 131.0915  "
+         "m| 28.0992  m| 1.0115  seconds| 11.1961  m| 1.6891  seconds| 47.7234  K/H| 13.2565  m/s| 39.5486  m| 39.5771 "
+         " m|17.3642  degrees| 131.0915  m| 39.7289  m| 1.4302  seconds| 23.6189  m| 2.4533  seconds| 69.315  K/H| "
+         "19.2541  m/s|V1 Dist@Contact:~V1 Distance to Contact fromm Time Zero|V2 Acc (\xC2\xB1) Time:~|V2 "
+         "Dist@Contact:~V2 "
+         "Distance to Contact from Time Zero|Critical Turnaway (.8)|Critical Turnaway (.8)|V1(Initial) from Stop "
+         "Distance (Dss @ .8)|Turn: (V1(I) - 3  m @ .6)|Lane Cng: (V1(I) - 3  m @ "
+         ".6)||Animation|Tables||100|50|||3|1|||.6||.8"},
         {"rate",
          {{1, "88"}, {2, "44"}, {6, "1.5"}, {9, ".5"}, {5, "12"}, {11, ".7"}},
          " 88  f/s| 88  f/s| 44  f/s| 44  f/s| 44  f/s| 44  f/s| 44  f/s| 44  f/s| 44  f/s| 44  f/s| 44  f/s| 44  f/s| "
-         "1.5  seconds| 0  ft| 0  f/s/s| 0  f/s/s| 16.1  f/s/s| 16.1  f/s/s| 0  f/s/s| 0  f/s/s| 22.54  f/s/s| 22.54  "
-         "f/s/s| 260.8376  ft| 151.8917  ft| 3.452  sec| 171.7834  ft| 3.9041  sec| 128.8376  ft| 1.952  sec| 88  f/s| "
-         "44  f/s| .7| 260.8376  ft| 3.452  sec| 46.0292  ft| 21.8193  ft| 106.77  ft| 107.4423  ft|12.8252  degrees| "
-         "480.9937  ft| 107.6669  ft| 1.2234  seconds| 44.7846  ft| 1.9934  seconds| 44.932  f/s| 44.932  f/s| "
-         "151.4717  ft| 151.5905  ft|18.1329  degrees| 480.9937  ft| 152.225  ft| 1.7298  seconds| 94.4757  ft| 2.8953 "
-         " seconds| 65.2607  f/s| 65.2607  f/s|V1 Dist@Contact:~V1 Distance to Contact fromm Time Zero|V2 Acc "
-         "(\xC2\xB1) Time:~|V2 Dist@Contact:~V2 Distance to Contact from Time Zero|Critical Turnaway (.7)|Critical "
-         "Turnaway (.7)|V1(Initial) from Stop Distance (Dss @ .7)|Turn: (V1(I) - 12  ft @ .5)|Lane Cng: (V1(I) - 12  "
-         "ft @ .5)||Animation|Tables||88|44|||12|1.5|||.5||.7"},
+         "1.5  seconds|||| 16.1  f/s/s| 16.1  f/s/s||| 22.54  f/s/s| 22.54  f/s/s| 260.8376  ft| 151.8917  ft| 3.452  "
+         "sec| 171.7834  ft| 3.9041  sec| 128.8376  ft| 1.952  sec| 88  f/s| 44  f/s| .7| 260.8376  ft| 3.452  sec| "
+         "46.0292  ft| 21.8193  ft| 106.77  ft| 107.4423  ft|12.8252  degrees| 480.9937  ft| 107.6669  ft| 1.2234  "
+         "seconds| 44.7846  ft| 1.9934  seconds| 44.932  f/s| 44.932  f/s| 151.4717  ft| 151.5905  ft|18.1329  "
+         "degrees| 480.9937  ft| 152.225  ft| 1.7298  seconds| 94.4757  ft| 2.8953  seconds| 65.2607  f/s| 65.2607  "
+         "f/s|V1 Dist@Contact:~V1 Distance to Contact fromm Time Zero|V2 Acc (\xC2\xB1) Time:~|V2 Dist@Contact:~V2 "
+         "Distance "
+         "to Contact from Time Zero|Critical Turnaway (.7)|Critical Turnaway (.7)|V1(Initial) from Stop Distance (Dss "
+         "@ .7)|Turn: (V1(I) - 12  ft @ .5)|Lane Cng: (V1(I) - 12  ft @ "
+         ".5)||Animation|Tables||88|44|||12|1.5|||.5||.7"},
         {"2 decimals",
          {{1, "88.123"}, {2, "44"}, {5, "12"}, {6, "1.25"}, {9, ".5"}, {11, ".7"}},
          " 88.12  f/s| 88.12  f/s| 44  f/s| 44  f/s| 44  f/s| 44  f/s| 44  f/s| 44  f/s| 44.12  f/s| 44.12  f/s| 44.12 "
-         " f/s| 44.12  f/s| 1.25  seconds| 0  ft| 0  f/s/s| 0  f/s/s| 16.1  f/s/s| 16.1  f/s/s| 0  f/s/s| 0  f/s/s| "
-         "22.54  f/s/s| 22.54  f/s/s| 239.47  ft| 141.13  ft| 3.2  sec| 172.26  ft| 3.9  sec| 129.31  ft| 1.95  sec| "
-         "88.12  f/s| 44  f/s| .7| 239.47  ft| 3.2  sec| 46.15  ft| 21.88  ft| 106.92  ft| 107.59  ft|12.80  degrees| "
-         "482.33  ft| 107.81  ft| 1.22  seconds| 44.78  ft| 1.99  seconds| 44.93  f/s| 44.93  f/s| 151.68  ft| 151.8  "
-         "ft|18.10  degrees| 482.33  ft| 152.43  ft| 1.72  seconds| 94.47  ft| 2.89  seconds| 65.26  f/s| 65.26  "
-         "f/s|V1 Dist@Contact:~V1 Distance to Contact fromm Time Zero|V2 Acc (\xC2\xB1) Time:~|V2 Dist@Contact:~V2 "
-         "Distance to Contact from Time Zero|Critical Turnaway (.7)|Critical Turnaway (.7)|V1(Initial) from Stop "
-         "Distance (Dss @ .7)|Turn: (V1(I) - 12  ft @ .5)|Lane Cng: (V1(I) - 12  ft @ "
-         ".5)||Animation|Tables||88.123|44|||12|1.25|||.5||.7"},
+         " f/s| 44.12  f/s| 1.25  seconds|||| 16.1  f/s/s| 16.1  f/s/s||| 22.54  f/s/s| 22.54  f/s/s| 239.47  ft| "
+         "141.13  ft| 3.2  sec| 172.26  ft| 3.9  sec| 129.31  ft| 1.95  sec| 88.12  f/s| 44  f/s| .7| 239.47  ft| 3.2  "
+         "sec| 46.15  ft| 21.88  ft| 106.92  ft| 107.59  ft|12.80  degrees| 482.33  ft| 107.81  ft| 1.22  seconds| "
+         "44.78  ft| 1.99  seconds| 44.93  f/s| 44.93  f/s| 151.68  ft| 151.8  ft|18.10  degrees| 482.33  ft| 152.43  "
+         "ft| 1.72  seconds| 94.47  ft| 2.89  seconds| 65.26  f/s| 65.26  f/s|V1 Dist@Contact:~V1 Distance to Contact "
+         "fromm Time Zero|V2 Acc (\xC2\xB1) Time:~|V2 Dist@Contact:~V2 Distance to Contact from Time Zero|Critical "
+         "Turnaway "
+         "(.7)|Critical Turnaway (.7)|V1(Initial) from Stop Distance (Dss @ .7)|Turn: (V1(I) - 12  ft @ .5)|Lane Cng: "
+         "(V1(I) - 12  ft @ .5)||Animation|Tables||88.123|44|||12|1.25|||.5||.7"},
         {"f/s",
          {{1, "88"}, {2, "0"}, {6, "1"}, {10, "-.3"}, {11, "-.7"}, {9, "-.5"}, {5, "10"}},
-         " 88  f/s| 88  f/s| 0  f/s| 0  f/s||||| 88  f/s| 88  f/s||| 1  seconds| 0  ft| 0  f/s/s| 0  f/s/s| 16.1  "
-         "f/s/s| 16.1  f/s/s|-9.66  f/s/s|-9.66  f/s/s| 22.54  f/s/s| 22.54  f/s/s|||| 171.7834  ft| 3.9041  sec||| "
-         "88  f/s|-9.66  f/s| .7||| 46.0292  ft| 21.8193  ft| "
-         "97.5698  ft| 98.0809  ft|11.7037  degrees| 480.9937  ft| 98.2516  ft| 1.1164  seconds| 37.3205  ft| 1.8197  "
-         "seconds| 41.0171  f/s| 41.0171  f/s| 138.3464  ft| 138.4368  ft|16.5479  degrees| 480.9937  ft| 138.9191  "
-         "ft| 1.5786  seconds| 78.7298  ft| 2.643  seconds| 59.5746  f/s| 59.5746  f/s|V1 Dist@Contact:~V1 Distance to "
-         "Contact fromm Time Zero|V2 Acc (\xC2\xB1) Time:~|V2 Dist@Contact:~V2 Distance to Contact from Time "
-         "Zero|Critical Turnaway (.7)|Critical Turnaway (.7)|V1(Initial) from Stop Distance (Dss @ .7)|Turn: (V1(I) - "
-         "10  ft @ .5)|Lane Cng: (V1(I) - 10  ft @ .5)|Error||||88|0|||10|1|||-.5|-.3|-.7"},
+         " 88  f/s| 88  f/s| 0  f/s| 0  f/s||||| 88  f/s| 88  f/s||| 1  seconds|||| 16.1  f/s/s| 16.1  f/s/s|-9.66  "
+         "f/s/s|-9.66  f/s/s| 22.54  f/s/s| 22.54  f/s/s|||| 171.7834  ft| 3.9041  sec||| 88  f/s|-9.66  f/s| .7||| "
+         "46.0292  ft| 21.8193  ft| 97.5698  ft| 98.0809  ft|11.7037  degrees| 480.9937  ft| 98.2516  ft| 1.1164  "
+         "seconds| 37.3205  ft| 1.8197  seconds| 41.0171  f/s| 41.0171  f/s| 138.3464  ft| 138.4368  ft|16.5479  "
+         "degrees| 480.9937  ft| 138.9191  ft| 1.5786  seconds| 78.7298  ft| 2.643  seconds| 59.5746  f/s| 59.5746  "
+         "f/s|V1 Dist@Contact:~V1 Distance to Contact fromm Time Zero|V2 Acc (\xC2\xB1) Time:~|V2 Dist@Contact:~V2 "
+         "Distance "
+         "to Contact from Time Zero|Critical Turnaway (.7)|Critical Turnaway (.7)|V1(Initial) from Stop Distance (Dss "
+         "@ .7)|Turn: (V1(I) - 10  ft @ .5)|Lane Cng: (V1(I) - 10  ft @ .5)|Error||||88|0|||10|1|||-.5|-.3|-.7"},
         {"f/s",
          {{1, "88"}, {2, "100"}, {6, "1.5"}, {11, ".7"}},
-         " 88  f/s| 88  f/s| 100  f/s| 100  f/s|||||-12  f/s|-12  f/s||| 1.5  seconds| 0  ft| 0  f/s/s| 0  f/s/s| 0  "
-         "f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 22.54  f/s/s| 22.54  f/s/s|||| 171.7834  ft| 3.9041  sec||| 88  f/s| "
-         "100  f/s| .7||||| 0  ft| 0  ft|.0000  degrees| 0  ft| 0  ft| 0  seconds| 0  ft| 0  seconds| 0  f/s| 0  "
-         "f/s| 0  ft| 0  ft|.0000  degrees| 0  ft| 0  ft| 0  seconds| 0  ft| 0  seconds| 0  f/s| 0  f/s|V1 "
-         "Dist@Contact:~V1 Distance to Contact fromm Time Zero|V2 Acc (\xC2\xB1) Time:~|V2 Dist@Contact:~V2 Distance "
-         "to Contact from Time Zero|Critical Turnaway (.7)|Critical Turnaway (.7)|V1(Initial) from Stop Distance (Dss "
-         "@ .7)|Turn: (V1(I) - 0  ft @ 0)|Lane Cng: (V1(I) - 0  ft @ 0)|Error||||88|100||||1.5|||||.7"},
+         " 88  f/s| 88  f/s| 100  f/s| 100  f/s|||||-12  f/s|-12  f/s||| 1.5  seconds|||||||| 22.54  f/s/s| 22.54  "
+         "f/s/s|||| 171.7834  ft| 3.9041  sec||| 88  f/s| 100  f/s| .7||||| 0  ft| 0  ft|.0000  degrees| 0  ft| 0  ft| "
+         "0  seconds| 0  ft| 0  seconds| 0  f/s| 0  f/s| 0  ft| 0  ft|.0000  degrees| 0  ft| 0  ft| 0  seconds| 0  ft| "
+         "0  seconds| 0  f/s| 0  f/s|V1 Dist@Contact:~V1 Distance to Contact fromm Time Zero|V2 Acc (\xC2\xB1) "
+         "Time:~|V2 "
+         "Dist@Contact:~V2 Distance to Contact from Time Zero|Critical Turnaway (.7)|Critical Turnaway "
+         "(.7)|V1(Initial) from Stop Distance (Dss @ .7)|Turn: (V1(I) - 0  ft @ 0)|Lane Cng: (V1(I) - 0  ft @ "
+         "0)|Error||||88|100||||1.5|||||.7"},
         {"f/s",
          {{1, "88"}, {2, "44"}, {6, "1.5"}, {11, "abc"}},
          "||||||||||||||||||||||||||||||||||||||||||||||||||||||||V1 Dist@Contact:~|V2 Acc Time:~|V2 "
@@ -166,11 +168,11 @@ TEST_F(FollowingShownNumbersTest, TypedInputsShowTheseOutputs) {
          "0)|||||88|44||||1.5|||||abc"},
         {"f/s",
          {{1, "88"}, {2, "44"}, {6, "1.5"}, {11, ".7"}, {11, "\b"}},
-         " 88  f/s| 88  f/s| 44  f/s| 44  f/s||||| 44  f/s| 44  f/s||| 1.5  seconds| 0  ft| 0  f/s/s| 0  f/s/s| 0  "
-         "f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s|||||||||||||||||||||||||||||||||||V1 "
-         "Dist@Contact:~V1 Distance to Contact fromm Time Zero|V2 Acc (\xC2\xB1) Time:~|V2 Dist@Contact:~V2 Distance "
-         "to Contact from Time Zero|Critical Turnaway (.7)|Critical Turnaway (.7)|V1(Initial) from Stop Distance (Dss "
-         "@ .7)|Turn: (V1(I) - 0  ft @ 0)|Lane Cng: (V1(I) - 0  ft @ 0)|Error||||88|44||||1.5|||||"},
+         " 88  f/s| 88  f/s| 44  f/s| 44  f/s||||| 44  f/s| 44  f/s||| 1.5  "
+         "seconds||||||||||||||||||||||||||||||||||||||||||||V1 Dist@Contact:~V1 Distance to Contact fromm Time "
+         "Zero|V2 Acc (\xC2\xB1) Time:~|V2 Dist@Contact:~V2 Distance to Contact from Time Zero|Critical Turnaway "
+         "(.7)|Critical Turnaway (.7)|V1(Initial) from Stop Distance (Dss @ .7)|Turn: (V1(I) - 0  ft @ 0)|Lane Cng: "
+         "(V1(I) - 0  ft @ 0)|Error||||88|44||||1.5|||||"},
         {"f/s",
          {{1, "1e308"}, {2, "44"}, {6, "1.5"}, {11, ".7"}},
          "||||||||||||||||||||||||||||||||||||||||||||||||||||||||V1 Dist@Contact:~|V2 Acc Time:~|V2 "
@@ -184,20 +186,19 @@ TEST_F(FollowingShownNumbersTest, TypedInputsShowTheseOutputs) {
          "0)|||||88|44|||1e300||||.5||.7"},
         {"f/s",
          {{1, "88"}, {2, "88"}, {11, ".7"}},
-         " 88  f/s| 88  f/s| 88  f/s| 88  f/s| 88  f/s| 88  f/s| 88  f/s| 88  f/s| 0  f/s| 0  f/s| 0  f/s| 0 "
-         " f/s| 0  seconds| 0  ft| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 22.54  f/s/s| 22.54  "
-         "f/s/s| 0  ft| 0  ft| 0  sec| 171.7834  ft| 3.9041  sec| 0  ft| 0  sec| 88  f/s| 88  f/s| .7| 0  ft| 0  "
-         "sec||| 0  ft| 0  ft|.0000  degrees| 0  ft| 0  ft| 0  seconds| 0  ft| 0  seconds| 0  f/s| 0  f/s| 0  ft| 0  "
-         "ft|.0000  degrees| 0  ft| 0  ft| 0  seconds| 0  ft| 0  seconds| 0  f/s| 0  f/s|V1 Dist@Contact:~V1 Distance "
-         "to Contact fromm Time Zero|V2 Acc (\xC2\xB1) Time:~|V2 Dist@Contact:~V2 Distance to Contact from Time "
-         "Zero|Critical Turnaway (.7)|Critical Turnaway (.7)|V1(Initial) from Stop Distance (Dss @ .7)|Turn: (V1(I) - "
-         "0  ft @ 0)|Lane Cng: (V1(I) - 0  ft @ 0)||Animation|Tables||88|88|||||||||.7"},
+         " 88  f/s| 88  f/s| 88  f/s| 88  f/s| 88  f/s| 88  f/s| 88  f/s| 88  f/s| 0  f/s| 0  f/s| 0  f/s| 0  "
+         "f/s||||||||| 22.54  f/s/s| 22.54  f/s/s| 0  ft| 0  ft| 0  sec| 171.7834  ft| 3.9041  sec| 0  ft| 0  sec| 88  "
+         "f/s| 88  f/s| .7| 0  ft| 0  sec||| 0  ft| 0  ft|.0000  degrees| 0  ft| 0  ft| 0  seconds| 0  ft| 0  seconds| "
+         "0  f/s| 0  f/s| 0  ft| 0  ft|.0000  degrees| 0  ft| 0  ft| 0  seconds| 0  ft| 0  seconds| 0  f/s| 0  f/s|V1 "
+         "Dist@Contact:~V1 Distance to Contact fromm Time Zero|V2 Acc (\xC2\xB1) Time:~|V2 Dist@Contact:~V2 Distance "
+         "to "
+         "Contact from Time Zero|Critical Turnaway (.7)|Critical Turnaway (.7)|V1(Initial) from Stop Distance (Dss @ "
+         ".7)|Turn: (V1(I) - 0  ft @ 0)|Lane Cng: (V1(I) - 0  ft @ 0)||Animation|Tables||88|88|||||||||.7"},
         // Nothing typed: the echoes of the empty form, and no "Error" panel.
         {"f/s",
          {},
-         " 0  f/s| 0  f/s| 0  f/s| 0  f/s||||| 0  f/s| 0  f/s||| 0  seconds| 0  ft| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  "
-         "f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s|||||||||||||||||||||||||||||||||||V1 Dist@Contact:~|V2 Acc "
-         "Time:~|V2 Dist@Contact:~|||From Stop Distance (Dss)|Turn: (V1(I) - 0  ft @ 0)|Lane Cng: (V1(I) - 0  ft @ "
+         "||||||||||||||||||||||||||||||||||||||||||||||||||||||||V1 Dist@Contact:~|V2 Acc Time:~|V2 "
+         "Dist@Contact:~|||From Stop Distance (Dss)|Turn: (V1(I) - 0  ft @ 0)|Lane Cng: (V1(I) - 0  ft @ "
          "0)|||||||||||||||"},
     };
     test::ExpectShownTexts<frmTDcaF>(cases, ShownTexts);

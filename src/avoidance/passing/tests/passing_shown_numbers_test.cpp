@@ -159,9 +159,9 @@ TEST_F(PassingShownNumbersTest, TypedInputsShowTheseOutputs) {
           {11, "0"},
           {12, "20"}},
          " 88  f/s| 88  f/s| 66  f/s| 66  f/s| 22  f/s| 22  f/s| 3.22  f/s/s| 3.22  f/s/s| 9.66  f/s/s| 9.66  f/s/s| "
-         "3.22  f/s/s| 3.22  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s| 0  f/s| 0  f/s/s| 0  f/s/s| 66  "
-         "f/s| 66  f/s| 217.2032  ft| 2.2  seconds| 429.5564  ft| 4.4312  seconds| 12  ft| 211.8147  ft| 211.8997  "
-         "ft|12.9753  degrees| 937.698  ft| 212.3532  ft| 2.2312  seconds| 88  f/s| 88  f/s| 95.1844  f/s| 95.1844  "
+         "3.22  f/s/s| 3.22  f/s/s||| 0  f/s/s| 0  f/s/s| 0  f/s| 0  f/s| 0  f/s/s| 0  f/s/s| 66  f/s| 66  f/s| "
+         "217.2032  ft| 2.2  seconds| 429.5564  ft| 4.4312  seconds| 12  ft| 211.8147  ft| 211.8997  ft|12.9753  "
+         "degrees| 937.698  ft| 212.3532  ft| 2.2312  seconds| 88  f/s| 88  f/s| 95.1844  f/s| 95.1844  "
          "f/s|||||||||||Output - Circular Turn Model|one|no pass|"},
         {"M/H",
          {{0, "0"},
@@ -300,16 +300,11 @@ TEST_F(PassingShownNumbersTest, TypedInputsShowTheseOutputs) {
          "Model|two|pass|"},
         {"f/s",
          {{1, "88"}, {2, "66"}, {3, "16"}, {4, "16"}, {5, "12"}, {8, ".3"}},
-         " 88  f/s| 88  f/s| 66  f/s| 66  f/s| 22  f/s| 22  f/s| 0  f/s/s| 0  f/s/s| 9.66  f/s/s| 9.66  f/s/s| 0  "
-         "f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s| 0  f/s| 0  f/s/s| 0  f/s/s| 66  f/s| 66  "
-         "f/s| 128  ft| 1.4545  seconds| 324.377  ft| 3.6861  seconds| 12  ft| 195.7945  ft| 195.8864  ft|14.0354  "
-         "degrees| 801.6563  ft| 196.377  ft| 2.2315  seconds| 88  f/s| 88  f/s| 88  f/s| 88  f/s|||||||||||Output - "
-         "Circular Turn Model|one|no pass|"},
-        {"f/s",
-         {},
-         " 0  f/s| 0  f/s| 0  f/s| 0  f/s| 0  f/s| 0  f/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| "
-         "0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s||| 0  f/s/s| 0  f/s/s||||||||||||||||||||||||||||Output - Circular "
-         "Turn Model|one|no pass|"},
+         " 88  f/s| 88  f/s| 66  f/s| 66  f/s| 22  f/s| 22  f/s||| 9.66  f/s/s| 9.66  f/s/s||||||| 0  f/s| 0  f/s||| "
+         "66  f/s| 66  f/s| 128  ft| 1.4545  seconds| 324.377  ft| 3.6861  seconds| 12  ft| 195.7945  ft| 195.8864  "
+         "ft|14.0354  degrees| 801.6563  ft| 196.377  ft| 2.2315  seconds| 88  f/s| 88  f/s| 88  f/s| 88  "
+         "f/s|||||||||||Output - Circular Turn Model|one|no pass|"},
+        {"f/s", {}, "|||||||||||||||||||||||||||||||||||||||||||||||Output - Circular Turn Model|one|no pass|"},
     };
     test::ExpectShownTexts<frmTDPsm>(cases, ShownTexts, [](frmTDPsm& w, int index, const char* text) {
         if (index == Parabola)

@@ -65,6 +65,21 @@ TEST_F(YawWindowTest, TypingSolvesTheCurveAndKeepsRadiusAndChordApart) {
     EXPECT_EQ(w->Dataout(frmYaw::TimeOutput)->text(), " 11.2537  seconds");
     EXPECT_EQ(w->LabelF(2)->text(), "V = SQR((300-5/2)*(.7+(.02))*32.2)");
     EXPECT_EQ(w->Label7->text(), "or");
+    // The window says what the radius emptied while it is typed, and no longer once
+    // another input is.
+    EXPECT_EQ(w->bindings().noteLineText(), "Radius typed: Chord and Middle Ordinate emptied");
+    test::TypeIntoInput(*w, Track, QStringLiteral("60"));
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    // A chord gives up the radius, and says so; a radius typed over an empty chord
+    // empties nothing and says nothing.
+    test::TypeIntoInput(*w, Chord, QStringLiteral("200"));
+    EXPECT_TRUE(w->Case.radius.blank());
+    EXPECT_EQ(w->bindings().noteLineText(), "Chord typed: Radius emptied; Middle Ordinate: Missing");
+    test::TypeIntoInput(*w, Radius, QStringLiteral("300"));
+    EXPECT_EQ(w->bindings().noteLineText(), "Radius typed: Chord emptied");
+    test::TypeIntoInput(*w, Track, QStringLiteral("60"));
+    test::TypeIntoInput(*w, Radius, QStringLiteral("310"));
+    EXPECT_EQ(w->bindings().noteLineText(), "");
 
     // Mu emptied: every output empty, the panel disabled.
     test::TypeOver(*w, Mu, QString());

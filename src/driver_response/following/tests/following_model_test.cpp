@@ -140,6 +140,22 @@ TEST(Following, AnEmptyHeadwayIsProposedFromTheThreshold) {
     EXPECT_EQ(SolveFollowing(c, s).headway, -1);
 }
 
+// A sight line or a distance not typed forms no row of the data to impact: no "0 ft"
+// from nothing; typed 0 beside a case, the rows show it.
+TEST(Following, DistancesNotTypedFormNoRows) {
+    const Settings s = Settings::imperialDefaults();
+    // Blank, or the zeros a new window shows.
+    for (const VflCase& none : {VflCase{}, Zeros()}) {
+        const auto t = OutputTexts(SolveFollowing(none, s), none, s);
+        for (const int cell : {31, 37, 38}) EXPECT_TRUE(t[size_t(cell)].isEmpty()) << cell;
+    }
+    VflCase typed = Zeros();
+    typed.in(InitialSpeed) = 88.0;
+    const auto shown = OutputTexts(SolveFollowing(typed, s), typed, s);
+    EXPECT_EQ(shown[31], "0  ft");
+    EXPECT_EQ(shown[37], "0  ft");
+}
+
 TEST(Following, BrakingAndTheDataToImpact) {
     const Settings s = Settings::imperialDefaults();
     VflCase c = Zeros();

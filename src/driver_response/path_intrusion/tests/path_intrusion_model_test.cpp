@@ -126,6 +126,26 @@ TEST(PathIntrusionModel, MotionWithoutAnAnswerShowsNA) {
     }
 }
 
+// Nothing typed forms no distance of the data to impact: the intruder's rows wait for
+// its distance to the AOI and the first manoeuvre for the vehicle's, "NA" meanwhile,
+// never "0 ft" from nothing; given, they show.
+TEST(PathIntrusionModel, DistancesNotTypedFormNoRows) {
+    PathIntrusionCase zeros;
+    for (int n = PrimarySpeed; n <= SightLineInput; ++n) zeros.in(n) = 0.0;
+    for (const Variant v : {Variant::Front, Variant::Side}) {
+        // Blank, or the zeros a new window shows.
+        for (const PathIntrusionCase& none : {PathIntrusionCase{}, zeros}) {
+            const auto t = OutputTexts(ComputeDriverResponse(none, v, Imperial), none, Imperial);
+            for (const int cell : {58, 62, 65}) EXPECT_EQ(t[size_t(cell)], "NA") << cell;
+            if (v == Variant::Side) EXPECT_EQ(t[54], "NA");
+        }
+        const PathIntrusionCase c = WorkedCase();
+        const auto worked = OutputTexts(ComputeDriverResponse(c, v, Imperial), c, Imperial);
+        EXPECT_EQ(worked[62], "20  ft");
+        EXPECT_EQ(worked[65], "50  ft");
+    }
+}
+
 TEST(PathIntrusionModel, RangeFileValuesFollowTheGroups) {
     PathIntrusionCase c = WorkedCase();
     c.groups = {false, true, false};

@@ -310,7 +310,7 @@ TEST_F(DlmWindowTest, ResultsThatWaitForEnterSaySo) {
     ASSERT_EQ(box(*w, box::W2), "3000.0000");
     test::TypeIntoInput(*w, box::W2, QStringLiteral("4000"));
     EXPECT_EQ(w->bindings().noteLineText(),
-              "Waiting for Enter: V1 Weight, V2 Weight; the results on show are of the values before");
+              "Waiting for Enter: V1 Weight and V2 Weight; the results on show are of the values before");
     w->Label5(box::W1)->click();
     EXPECT_EQ(box(*w, box::W2), "4000");
     EXPECT_EQ(w->Text2(result::ImpactV1)->text(), "3.9204  M/H");

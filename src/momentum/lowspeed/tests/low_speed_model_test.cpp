@@ -164,7 +164,11 @@ TEST(LowSpeedModel, EchoOfTheInputs) {
     const std::array<QString, 5> echo = EchoTexts(c, molvane::test::MphWithFpsSecondary());
     EXPECT_EQ(echo, (std::array<QString, 5>{" .25", " .12  seconds", " .2", " 3500  lbs", " 3000  lbs"}));
     EXPECT_EQ(EchoTexts(c, test::MetricSettings())[3], " 1587.6  kgs");
-    EXPECT_EQ(EchoTexts(LowSpeedCase{}, molvane::test::MphWithFpsSecondary())[0], " 0");
+    // A blank input echoes nothing, one typed 0 its 0.
+    LowSpeedCase zero;
+    zero.friction = 0.0;
+    EXPECT_EQ(EchoTexts(LowSpeedCase{}, molvane::test::MphWithFpsSecondary()), (std::array<QString, 5>{}));
+    EXPECT_EQ(EchoTexts(zero, molvane::test::MphWithFpsSecondary())[0], " 0");
 }
 
 }  // namespace

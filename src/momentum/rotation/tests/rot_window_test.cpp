@@ -142,6 +142,20 @@ TEST_F(RotWindowTest, SharesOutsideTheirRangeAndWordsGiveNoResult) {
     }
 }
 
+// A final heading too large to write gives no result whichever input is typed after
+// it: the reason stays with the heading, not with the weight typed last.
+TEST_F(RotWindowTest, AHeadingTooLargeToWriteIsNamedWhateverIsTypedLast) {
+    auto w = open();
+    w->Option1(cmd::Clockwise)->click();
+    type(*w, {{InitialHeading, "0"}, {FinalHeading, "1e308"}, {Rotations, "0"}});
+    for (int n = 0; n < Wheels; ++n) type(*w, {{FirstSteer + n, "0"}, {FirstLockup + n, "100"}});
+    for (int n = 0; n < Wheels; ++n) type(*w, {{FirstWeight + n, "25"}});
+    EXPECT_EQ(w->Data(cmd::RotationFactorOutput)->text(), "");
+    EXPECT_EQ(w->bindings().inputNote(FinalHeading), "Gives no possible result");
+    EXPECT_EQ(w->bindings().inputNote(FirstWeight + 3), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "Final Heading Angle: Gives no possible result");
+}
+
 TEST_F(RotWindowTest, ViewFileStartsTheWordProcessorWithTheFileAsArgument) {
     helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/my editor; rm -rf");
     auto w = open();

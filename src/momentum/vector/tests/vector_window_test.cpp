@@ -301,7 +301,7 @@ TEST_F(VectorWindowTest, SpeedsBelowZeroSaySignedOrRefusedAsTheirFormulaGivesThe
     ASSERT_TRUE(w->Result.solved());
     EXPECT_EQ(w->Label1(11)->text(), "V1 =-2.3205  M/H");
     EXPECT_EQ(w->Label1(15)->text(), "V3 =-20  M/H");
-    EXPECT_EQ(w->MessageLine->text(), SignedSpeedsMessage(QStringLiteral("V1, V3")));
+    EXPECT_EQ(w->MessageLine->text(), SignedSpeedsMessage(QStringLiteral("V1 and V3")));
     // A3 on the side of the force: both above 0, and the line says nothing.
     type(*w, {{Angle3, "-30"}});
     EXPECT_FALSE(w->Label1(15)->text().contains(u'-')) << w->Label1(15)->text().toStdString();

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QSize>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "core/colour.h"
 #include "core/current_settings.h"
@@ -151,6 +154,24 @@ TEST_F(WorkZoneTest, Figure6C2LabelsNameTheLengths) {
     ASSERT_EQ(c3.size(), 5u);
     EXPECT_EQ(c3[3].caption, "<----------- 4 ----------> |");
     EXPECT_EQ(c3[4].caption, "<-- 5 <-|");
+}
+
+// A value label stands beside the hatched work space, never over it, however long
+// its length text: L / 3 of 40 M/H at four decimals.
+TEST_F(WorkZoneTest, AValueLabelStopsShortOfTheWorkSpace) {
+    const auto labels =
+        ComponentLabels(Figure6C2, ComputeTapers({40.0 * 22 / 15, 12}), Settings::imperialDefaults(), labelColours());
+    for (const QSize size : {QSize(640, 480), QSize(960, 720)}) {
+        DrawingRecorder rec(size.width() * 15.0, size.height() * 15.0);
+        const std::vector<PlacedLabel> placed = DrawComponentLabels(rec, Figure6C2, labels);
+        const auto third =
+            std::find_if(placed.begin(), placed.end(), [](const PlacedLabel& p) { return p.index == 14; });
+        ASSERT_NE(third, placed.end());
+        EXPECT_LE(third->right, 102.0 * rec.Width() / 640) << size.width();
+    }
+    const auto it = std::find_if(labels.begin(), labels.end(), [](const ComponentLabel& l) { return l.index == 14; });
+    ASSERT_NE(it, labels.end());
+    EXPECT_EQ(it->caption, "[106.6666  ft]");
 }
 
 TEST_F(WorkZoneTest, FiguresDependOnThePictureSizeAlone) {

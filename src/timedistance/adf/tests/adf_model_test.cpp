@@ -49,7 +49,7 @@ TEST(AdfComputeFactor, WorkedExamples) {
         {"30", "", "30", "3", 3, " .41", " 3  seconds", " 30  ft", " 70  f/s", "-10  f/s", " 150  ft", ""},
         {"", "10", "60", "3", 4, " .2", " 3  seconds", " 60  ft", " 10  f/s", " 30  f/s", " 30  ft", ""},
         {"", "", "60", "3", 5, " .41", " 3  seconds", " 60  ft", "", "", "", ".41 = Abs(2*60/(9*32.2))"},
-        {"30", "10", "", "", 0, " 0", "", "", " 10  f/s", "", "", ""},
+        {"30", "10", "", "", 0, "", "", "", " 10  f/s", "", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(c.vi, c.vf, c.d, c.t).toStdString());

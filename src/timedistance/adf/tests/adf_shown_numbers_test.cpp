@@ -95,8 +95,8 @@ TEST_F(AdfShownNumbersTest, TypedInputsShowTheseOutputs) {
          "32.2))|.414 = Abs(2*60/(9*32.2))|Transfer Factor (.414) and Exit|"},
         {"f/s",
          {{1, "30"}, {2, "10"}},
-         " 0| 0  f/s/s| 0  f/s/s||| 30  f/s| 30  f/s| 10  f/s| 10  f/s||||Factor:|Rate:|Rate:|Time:|Distance:|Speed "
-         "(Initial):|Speed (Initial):|Speed (Final):|Speed (Final):||||Basic Formula|||Transfer Factor (0) and Exit|"},
+         "||||| 30  f/s| 30  f/s| 10  f/s| 10  f/s||||Factor:|Rate:|Rate:|Time:|Distance:|Speed (Initial):|Speed "
+         "(Initial):|Speed (Final):|Speed (Final):||||Basic Formula|||Transfer Factor and Exit|"},
         // With all four given, nothing of the case before stays on show (output 12, formulae, button).
         {"f/s",
          {{1, "30"}, {3, "60"}, {4, "3"}, {2, "10"}},

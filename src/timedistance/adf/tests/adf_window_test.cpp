@@ -280,15 +280,18 @@ TEST_F(AdfWindowTest, ADistanceOrTimeOfZeroOrBelowTakesNoPartAndIsShownAsTyped) 
         EXPECT_EQ(w->Dataout(DistanceOutput)->text(), c.shownDistance);
         EXPECT_EQ(w->bindings().noteLineText(), "");
     }
-    // With neither above 0 no formula applies: the factor shows 0, the echoes stay,
-    // and the distance says why there is no formula.
+    // With neither above 0 no formula applies: no factor, nor one to transfer, the
+    // echoes stay, the distance says why there is no formula and the time is missing.
     auto w = test::LoadedWindow<frmTDADF>();
     test::TypeOver(*w, SpeedInitial, QStringLiteral("30"));
     test::TypeOver(*w, Distance, QStringLiteral("-50"));
     EXPECT_EQ(w->Result.formula, 0);
-    EXPECT_EQ(w->Dataout(FactorOutput)->text(), " 0");
+    EXPECT_EQ(w->Dataout(FactorOutput)->text(), "");
+    EXPECT_EQ(w->Dataout(RatePrimaryOutput)->text(), "");
+    EXPECT_EQ(w->Command(TransferCommand)->text(), "Transfer Factor and Exit");
     EXPECT_EQ(w->Dataout(DistanceOutput)->text(), "-50  ft");
     test::ExpectReasonAt(*w, Distance, QStringLiteral("Must be above 0"), "no formula");
+    test::ExpectReasonAt(*w, Time, QStringLiteral("Missing"), "no formula");
 }
 
 // Both speeds with a distance and a time above 0 leave nothing to compute: the value

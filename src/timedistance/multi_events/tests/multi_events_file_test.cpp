@@ -237,13 +237,13 @@ TEST(MultipleEventsCsv, OddLists) {
         EXPECT_EQ(c.EventCount, 3);
     }
     {
-        // Letters in a number field the import reads: the file is no surface list, and
-        // nothing changes.
+        // Letters in a number field the import reads: the file is no surface list, the
+        // reason names them, and nothing changes.
         MultipleEventsCase c;
         const CsvImportResult r = ImportEventsCsv(
             SurfaceList({"A,0,100,0,.7,1,0,30", "B,0,x,0,.5,1,0,40", "end,0,0,0,0,0,0,0"}), c, p, s, false);
         EXPECT_FALSE(r.counted);
-        EXPECT_EQ(r.refused, "line 6 is no row of a surface's eight fields");
+        EXPECT_EQ(r.refused, "line 6 holds \"x\", which is no number");
         EXPECT_EQ(c.EventCount, 1);
         EXPECT_TRUE(c.event(1).blank(DistanceInput));
     }

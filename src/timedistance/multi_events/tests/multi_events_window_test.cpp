@@ -681,8 +681,8 @@ TEST_F(MultiEventsWindowTest, AFileThatIsNoSurfaceListIsRefusedAndChangesNothing
          "line 5 is no row of a surface's eight fields"},
         {"short.csv", "h1\r\nh2\r\nh3\r\nh4\r\n1,2,100,4,.7,1,0\r\n1,2,50,4,.6,.5,0,40\r\ntotal\r\n",
          "line 5 is no row of a surface's eight fields"},
-        {"word.csv", "h1\r\nh2\r\nh3\r\nh4\r\n1,2,100,4,.7,1,0,30\r\n1,2,50,4,high,.5,0,40\r\ntotal\r\n",
-         "line 6 is no row of a surface's eight fields"},
+        {"word.csv", "h1\r\nh2\r\nh3\r\nh4\r\n1,2,100,4,.7,1,0,30\r\n1,2,fifty,4,.6,.5,0,40\r\ntotal\r\n",
+         "line 6 holds \"fifty\", which is no number"},
     };
     for (const bool surfaces : {false, true}) {
         SCOPED_TRACE(surfaces ? "surfaces" : "events");

@@ -132,6 +132,24 @@ TEST_F(AirborneWindowTest, ImpossibleAngleShowsTheErrorAndKeepsTheOptimum) {
     EXPECT_EQ(sub->geometry(), possible);
 }
 
+// A take-off angle of 90 or -90 stands, but a vertical path lands nowhere away from
+// the take-off: the given column is empty and the angle says why, until it leans.
+TEST_F(AirborneWindowTest, AVerticalTakeOffSaysWhyItsColumnIsEmpty) {
+    auto w = open();
+    type(*w, LandingX, "60");
+    type(*w, LandingY, "-10");
+    for (const char* vertical : {"90", "-90"}) {
+        type(*w, Angle, vertical);
+        EXPECT_TRUE(w->Dataout(CopiedOutput)->text().isEmpty()) << vertical;
+        EXPECT_FALSE(w->Dataout(OptimumSpeedPrimaryOut)->text().isEmpty()) << vertical;
+        EXPECT_EQ(w->bindings().noteLineText(), "T/O Angle: A vertical take-off reaches no landing point away from it")
+            << vertical;
+    }
+    type(*w, Angle, "45");
+    EXPECT_FALSE(w->Dataout(CopiedOutput)->text().isEmpty());
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+}
+
 // A landing point beyond any flight gives no result, and the reason stands at the
 // input that is its cause, also once the editor has moved on to the next input.
 TEST_F(AirborneWindowTest, AValueBeyondAnyFlightIsSaidAtItsInput) {
