@@ -88,6 +88,11 @@ public:
     // close that follows; closeNoLongerAsked forgets it when that close does not come.
     bool readyToClose();
     void closeNoLongerAsked();
+    // Once every window of such a close was asked, before any of them closes: a last
+    // case one window keeps as last saved (No at its question) is left as it is by every
+    // other window closing with it, so what that question said No keeps stays true (no
+    // other window of the module writes its case there). closeNoLongerAsked forgets it.
+    static void keepLastCasesTogether(const std::vector<QPointer<Form>>& closing);
     // Re-displays the window as a resize does (runs Form_Resize).
     void refresh();
     // Runs the activation: this window's editing fields, Form_Activate,
@@ -195,8 +200,8 @@ public:
     // Writes the window's case under `name`; "LastFile" stands for "LastFile.<ext>".
     // A failed save keeps the old file and the caption and tells the user; returns
     // false then. A saved case shows its file in the caption. While an input holds text
-    // that is no number where the case file has no blank for it (see fileHasBlankFor),
-    // nothing is written: the user is told which inputs hold none.
+    // that is no number, nothing is written: the user is told which inputs hold none (an
+    // empty input is written as not given).
     virtual bool saveCase(const QString& name);
     // The Open and Save commands, through the shared Open/Save window. Both return
     // the name the user chose, empty after Cancel.
@@ -373,14 +378,14 @@ protected:
     virtual void readCase(CaseReader& reader) { (void)reader; }
     virtual void writeCase(CaseWriter& writer) { (void)writer; }
     virtual void caseLoaded();
-    // Whether the case file can write input `index` as not given (a blank marker, or a
-    // value its reader takes for none). Where it cannot (a field an empty input writes
-    // as 0, read back as that 0), a text there that holds no number has no place in the
-    // file: Save writes nothing and says so, and a close with AutoSave asks whether to
-    // go back to the input or to close keeping the case last saved. By default it can.
-    virtual bool fileHasBlankFor(int index) const {
+    // Whether the case may be saved while input `index` holds text that is no number:
+    // its file writes that text as it stands, so the case reopens as shown (the digital
+    // diagram's value boxes), or writes nothing of that input at all (a calculator kept
+    // beside the SMAC deck). By default neither: Save writes nothing while such a text
+    // stands, and a close asks.
+    virtual bool savesWithTextIn(int index) const {
         (void)index;
-        return true;
+        return false;
     }
     // Brings input `index` on show through the window's own commands where another panel
     // or page stands in its place, so that going back to it (a close that asked, where
@@ -389,10 +394,11 @@ protected:
     virtual void bringInputOnShow(int index) { (void)index; }
     // Whether a close writes the last case: by default when AutoSave is on; a window that
     // always keeps its last case (the SMAC deck) says so. Such a close asks first while an
-    // input holds what the file cannot hold (fileHasBlankFor).
+    // input holds text that is no number, which no case file holds: whether to go back
+    // to the input or to close keeping the case last saved.
     virtual bool savesLastCaseOnClose() const;
-    // Before a save: while an input holds text that is no number where the file has no
-    // blank for it, says which and gives true (nothing may be written); false otherwise.
+    // Before a save: while an input holds text that is no number, says which and gives
+    // true (nothing may be written); false otherwise.
     bool refusesSaveOfWhatTheFileCannotHold() const;
     // Whether this close keeps the last case as last saved (the user chose so at the
     // close's question): a window's own autoSaveCase writes nothing then.
@@ -521,8 +527,9 @@ private:
     void putEditorAway();
     // Editing ends where it stands: inputLeft(edited input, -1).
     void valueComplete();
-    // The inputs that hold text that is no number where the case file has no blank
-    // for them (fileHasBlankFor), in index order.
+    // The inputs that hold text that is no number or a number still being typed
+    // ("12e"), which no case file holds (a blank stands for an input left empty, never
+    // for a text), in index order.
     std::vector<int> inputsTheFileCannotHold() const;
     // Their names, joined for a message ("Length (Vehicle 1)", "Width and Length").
     QString namesOf(const std::vector<int>& inputs) const;
@@ -546,7 +553,10 @@ private:
     // back to an input the last case could not hold; otherwise true, the last case then
     // left as last saved where it could not be written.
     bool closeKeepsWhatItCannotSave();
-    bool keepLastCase_ = false;   // this close writes no last case (see above)
+    bool keepLastCase_ = false;  // this close writes no last case (see above)
+    // The last cases another window closing with this one keeps as last saved
+    // (keepLastCasesTogether): this close writes none of them.
+    QStringList keptByAnotherClose_;
     bool closeAsked_ = false;     // readyToClose has asked this close's question
     bool enteringInput_ = false;  // enterInput is starting its edit
     NumberPad* frameNP_ = nullptr;

@@ -254,7 +254,9 @@ bool Form::isCaseFile(CaseReader probe) const {
 std::vector<int> Form::inputsTheFileCannotHold() const {
     std::vector<int> out;
     for (int i : Label.indices())
-        if (bindings_.holdsTextThatIsNoNumber(i) && !fileHasBlankFor(i)) out.push_back(i);
+        // A number whose exponent is still to be typed ("12e") is none either: the
+        // Save or close that ends its editing finds it so.
+        if (bindings_.holdsTextWithoutAValue(i) && !savesWithTextIn(i)) out.push_back(i);
     return out;
 }
 
@@ -289,15 +291,16 @@ QString Form::whatTheFileCannotHold(const std::vector<int>& inputs) const {
 }
 
 bool Form::refusesSaveOfWhatTheFileCannotHold() const {
-    // A text that holds no number has no place in a field the file writes as a number:
-    // no number the user never typed is written in its place, and the file stays.
+    // A text that holds no number has no place in a case file: neither a number the user
+    // never typed nor the blank of an input left empty is written in its place (the
+    // case would reopen other than it was shown), and the file stays.
     const std::vector<int> unsaved = inputsTheFileCannotHold();
     if (unsaved.empty()) return false;
     if (currentPrompter())
         currentPrompter()->message({programTitle(),
                                     QStringLiteral("Nothing was saved: %1, and the case file has no place for an "
-                                                   "input without a number.\r\rType a number the input takes, or "
-                                                   "empty it, and save again.")
+                                                   "input that holds no value.\r\rType a number the input takes, "
+                                                   "or empty it, and save again.")
                                         .arg(whatTheFileCannotHold(unsaved)),
                                     MsgIcon::Error, MsgButtons::Ok, 0});
     return true;
@@ -355,7 +358,22 @@ QString Form::keepUnreadableLastCase(const QString& name, bool& keptAside) {
         .arg(r.reason);
 }
 
-bool Form::lastCaseHeld(const QString& name) const { return heldLastCases_.contains(SameFileKey(name)); }
+bool Form::lastCaseHeld(const QString& name) const {
+    const QString key = SameFileKey(name);
+    return heldLastCases_.contains(key) || keptByAnotherClose_.contains(key);
+}
+
+void Form::keepLastCasesTogether(const std::vector<QPointer<Form>>& closing) {
+    for (const QPointer<Form>& keeper : closing) {
+        if (!keeper || !keeper->keepLastCase_) continue;
+        for (const QString& name : keeper->lastCaseNames()) {
+            const QString key = SameFileKey(name);
+            for (const QPointer<Form>& other : closing)
+                if (other && other != keeper && !other->keptByAnotherClose_.contains(key))
+                    other->keptByAnotherClose_ << key;
+        }
+    }
+}
 
 void Form::autoLoadCase() {
     // A handed case comes before the last one.
@@ -424,8 +442,8 @@ bool Form::closeKeepsWhatItCannotSave() {
     const int answer =
         currentPrompter()
             ? currentPrompter()->message({programTitle(),
-                                          QStringLiteral("%1, and the case file has no place for an input without "
-                                                         "a number.\r\r%2\r\rGo back to the input?")
+                                          QStringLiteral("%1, and the case file has no place for an input that "
+                                                         "holds no value.\r\r%2\r\rGo back to the input?")
                                               .arg(whatTheFileCannotHold(unsaved), no),
                                           MsgIcon::Question, MsgButtons::YesNo, answer::Yes})
             : answer::No;

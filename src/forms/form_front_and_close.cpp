@@ -71,6 +71,7 @@ void Form::frameFollowsPointer() {
 void Form::closeNoLongerAsked() {
     closeAsked_ = false;
     keepLastCase_ = false;
+    keptByAnotherClose_.clear();
 }
 
 void Form::closeWindow() {

@@ -100,6 +100,9 @@ bool SetChildWindowState(int state) {
         }
         asked.emplace_back(form);
     }
+    // A last case one window keeps as last saved is kept so by the others closing with
+    // it: no other window of its module writes over it.
+    Form::keepLastCasesTogether(asked);
     for (const QPointer<QWidget>& w : windows) {
         if (!w) continue;  // closed by an earlier window's unload
         // A window whose own unload refused keeps the rest open too.

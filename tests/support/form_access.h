@@ -11,7 +11,7 @@ namespace molvane::test {
 namespace detail {
 struct FormAccess : Form {
     static bool WriteCaseFile(Form& form, const QString& path) { return (form.*&FormAccess::writeCaseFile)(path); }
-    static bool FileHasBlankFor(const Form& form, int index) { return (form.*&FormAccess::fileHasBlankFor)(index); }
+    static bool SavesWithTextIn(const Form& form, int index) { return (form.*&FormAccess::savesWithTextIn)(index); }
 };
 }  // namespace detail
 
@@ -19,9 +19,8 @@ struct FormAccess : Form {
 // refusal of texts that hold no number (see Form::writeCaseFile).
 inline bool WriteCaseFile(Form& form, const QString& path) { return detail::FormAccess::WriteCaseFile(form, path); }
 
-// Whether the window's case file can write input `index` as not given (see
-// Form::fileHasBlankFor): where it cannot, a text there that holds no number has no
-// place in the file, and Save refuses.
-inline bool FileHasBlankFor(const Form& form, int index) { return detail::FormAccess::FileHasBlankFor(form, index); }
+// Whether the window's case may be saved while input `index` holds text that is no
+// number (see Form::savesWithTextIn): elsewhere such a text is never saved.
+inline bool SavesWithTextIn(const Form& form, int index) { return detail::FormAccess::SavesWithTextIn(form, index); }
 
 }  // namespace molvane::test

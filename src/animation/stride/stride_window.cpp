@@ -684,16 +684,6 @@ void frmTDZSTRIDE::showTrackInputs() {
 
 // ---- Case file --------------------------------------------------------------------------
 
-bool frmTDZSTRIDE::fileHasBlankFor(int index) const {
-    if (BlankInFile(index)) return true;
-    // A vehicle beyond the count is not written at all: nothing of it reaches the file.
-    for (int v = std::max<int>(Case.VehicleCount + 1, 3); v <= MaxVehicles; ++v)
-        for (int i : {WidthInput(v), LengthInput(v), LaneWidthInput(v), OffsetInput(v), AngleInput(v), SpeedInput(v),
-                      DistanceInput(v)})
-            if (index == i) return true;
-    return false;
-}
-
 void frmTDZSTRIDE::readCase(CaseReader& reader) {
     // Read first, then apply: a file that cannot be read keeps the case on show.
     lastReadOk_ = AnimationFile::read(reader, Case);

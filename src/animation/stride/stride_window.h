@@ -122,11 +122,6 @@ protected:
     SolveStatus solve() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
-    // Only a phase's distance, time and speeds and a turn's radius have a blank in the
-    // file; every other value is written as its number, and an empty input there stands
-    // for the number written (said at the input). A total time below 0 is none the file
-    // keeps, and its input does not take one.
-    bool fileHasBlankFor(int index) const override;
     void caseLoaded() override;
     void dragFactorDone(int index) override;
     bool keysWalk() const override { return !animationShown(); }

@@ -147,8 +147,11 @@ void frmTDCAA::build() {
             {WidthInput(u), InputUnit::Length, &unit.width, FixedDecimals<InputUnit::Length>, "Width (WOV)"},
         };
         for (const auto& r : rows) {
-            const InputRow row =
-                bindings().addInput(in, {r.index, r.unit, r.field, typed, r.format}, QString::fromLatin1(r.caption));
+            InputField field{r.index, r.unit, r.field, typed, r.format};
+            // A factor of 0 is none: the run takes a blank factor as 0, the file writes it
+            // as 0 and reads a 0 back as blank, so a 0 typed says it counts as not given.
+            field.meaning.zeroCountsAsNotGiven = r.index == FactorInput(u);
+            const InputRow row = bindings().addInput(in, field, QString::fromLatin1(r.caption));
             rows_[r.index] = {row.caption, row.unit};
             // Both units' inputs share their captions: a reason names the unit too.
             QString name = QString::fromLatin1(r.caption).trimmed();

@@ -114,9 +114,6 @@ protected:
     void inputChanged(int index, const QString& text, double value) override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
-    // The units' values have their blank in the file; the angle is written as its
-    // number, an empty one as the 0 it stands for.
-    bool fileHasBlankFor(int index) const override { return index != AngleInput; }
     void caseLoaded() override;
     bool keysWalk() const override { return !pictureShown(); }
 

@@ -77,9 +77,6 @@ protected:
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
-    // The file holds the headlight height as a number alone: a text there that holds
-    // none is refused by Save and asked about at a close, never written as 0.
-    bool fileHasBlankFor(int index) const override { return index != HeadlightHeight; }
     void bringInputOnShow(int index) override;
     void dragFactorDone(int index) override;
     bool keysWalk() const override;

@@ -77,12 +77,17 @@ void frmKE::build() {
 
     GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Kinetic Energy - Phase 1"), this)));
     // The phase field names the phase the block edits: it keeps what is typed (the
-    // phase in force follows it in inputChanged) and holds the phase in force.
-    bindings().addInput(in,
-                        {PhaseNumber, InputUnit::None,
-                         ValueStore{[this] { return Quantity(double(CurrentPhase)); }, [](const TakenValue&) {}},
-                         InputField::Kind::Kept},
-                        QStringLiteral("Input Phase (15)"), QStringLiteral("Phase 1 to 15"));
+    // phase in force follows what the row takes of it in inputChanged) and holds the
+    // phase in force. A number beyond 1 to 15 is held to the nearer end, one between
+    // phases to the nearest, each said until the field shows the phase used.
+    InputField phaseRow{PhaseNumber, InputUnit::None,
+                        ValueStore{[this] { return Quantity(double(CurrentPhase)); },
+                                   [this](const TakenValue& t) { phaseTaken_ = t.quantity(); }},
+                        InputField::Kind::Kept};
+    phaseRow.limits.heldAtMost = MaxPhases;
+    phaseRow.limits.heldAtLeast = 1;
+    phaseRow.limits.keptWhole = true;
+    bindings().addInput(in, phaseRow, QStringLiteral("Input Phase (15)"), QStringLiteral("Phase 1 to 15"));
     auto* steps = new QWidget(Frame(InputPanel));
     auto* stepRow = new QHBoxLayout(steps);
     stepRow->setContentsMargins(0, 0, 0, 0);
@@ -445,17 +450,33 @@ void frmKE::command(int index) {
     }
 }
 
-void frmKE::inputChanged(int index, const QString& text, double value) {
+void frmKE::prepareEdit(int index) {
+    CalculatorWindow::prepareEdit(index);
+    if (index == PhaseNumber) editStart_ = {CurrentPhase, Case.phaseEnd, LastComputedPhase};
+}
+
+void frmKE::inputChanged(int index, const QString&, double) {
     if (enteringAside_) return;
     ClearCopyMark();
     if (index == PhaseNumber) {
-        // An empty field, a sign alone or a text that is no number names no phase, nor
-        // does a number too large to take ("1e400" holds none, not phase 1); nor does
-        // the field's own number as the edit box comes onto it.
-        if (placingEditor() || !readInput(index, text).isNumber() || bindings().holdsTextThatIsNoNumber(index)) return;
-        // The field keeps what is typed; the phase in force is the one it names, kept
-        // to 1..15 (the block's title shows it, the field at the next re-display).
-        ShowPhase(BoundedPhase(value), false);
+        // The field's own number as the edit box comes onto it names nothing new.
+        if (placingEditor()) return;
+        // An empty field, a sign alone, a text that is no number, a number too large to
+        // take ("1e400") or one whose exponent is still to be typed ("12e") names no
+        // phase: the phase in force is the one the editing began on, never the one a
+        // shorter text typed on the way named ("12", "1e40").
+        if (!phaseTaken_.given() || bindings().holdsTextWithoutAValue(index)) {
+            // Nothing a shorter text named stays, how far the case had come neither.
+            ShowPhase(editStart_.phase, false);
+            Case.phaseEnd = editStart_.phaseEnd;
+            LastComputedPhase = editStart_.computed;
+            recompute();
+            return;
+        }
+        // The field keeps what is typed; the phase in force is the one the row took (the
+        // block's title shows it, the field at the next re-display). The phase in force
+        // typed again changes nothing.
+        if (const int phase = BoundedPhase(phaseTaken_.or0()); phase != CurrentPhase) ShowPhase(phase, false);
         return;
     }
     if (index >= Energy && index <= Speed) {

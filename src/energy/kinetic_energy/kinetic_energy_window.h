@@ -81,6 +81,7 @@ protected:
     SolveStatus solve() override;
     void command(int index) override;
     void inputChanged(int index, const QString& text, double value) override;
+    void prepareEdit(int index) override;
     void beforeSolve() override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;
@@ -106,6 +107,13 @@ private:
     // Text typed that is no number, kept by the field of a phase the block has left.
     std::map<const Quantity*, QString> unreadText_;
     bool enteringAside_ = false;
+    // What the phase field's row took of the text typed last (blank: no phase), and the
+    // phase in force as its editing began, how far the case had come and the phase the
+    // outputs showed then.
+    Quantity phaseTaken_;
+    struct {
+        int phase = 1, phaseEnd = 0, computed = 0;
+    } editStart_;
 };
 
 }  // namespace molvane::ker

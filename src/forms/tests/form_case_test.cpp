@@ -5,6 +5,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
@@ -213,40 +214,47 @@ TEST_F(FormCaseTest, SaveAddsTheFiltersExtensionWhenTheNameHasNone) {
     EXPECT_EQ(FilterExtension(QStringLiteral("Crush (*.crs;*.csh) files|*.crs;*.csh")), QStringLiteral("crs"));
 }
 
-// The same module, whose file writes its speed as a number with no blank for it.
-class NoBlankWindow final : public CaseWindow {
-protected:
-    bool fileHasBlankFor(int index) const override { return index != 1; }
-};
-
 // A Save that can write nothing says why at once: no name is asked, no file written.
+// The file has a blank, but for an input left empty: a text that holds no number,
+// complete or with its exponent still to be typed, written as the blank would reopen
+// empty, the value shown before it lost.
 TEST_F(FormCaseTest, SaveThatCanWriteNothingSaysWhyBeforeAskingAName) {
-    NoBlankWindow w;
+    for (const char* typed : {"abc", "12e"}) {
+        prompter->shown.clear();
+        chooser->requests.clear();
+        CaseWindow w;
+        w.load();
+        w.Label_Click(1);
+        w.enterInput(w.editLabelIndex(), QStringLiteral("40"));
+        w.enterInput(w.editLabelIndex(), QString::fromLatin1(typed));
+        prompter->answers = {answer::Ok};
+        chooser->answers = {path(QStringLiteral("case.tst"))};
+        EXPECT_TRUE(w.saveCaseCommand().isEmpty()) << typed;
+        EXPECT_TRUE(chooser->requests.empty()) << typed;
+        ASSERT_EQ(prompter->shown.size(), 1u) << typed;
+        EXPECT_TRUE(prompter->shown[0].text.startsWith(QStringLiteral("Nothing was saved: \"Speed\" holds no number")))
+            << prompter->shown[0].text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("case.tst")))) << typed;
+    }
+    // An input left empty is saved as not given.
+    CaseWindow w;
     w.load();
     w.Label_Click(1);
-    w.enterInput(w.editLabelIndex(), QStringLiteral("abc"));
-    prompter->answers = {answer::Ok};
+    w.enterInput(w.editLabelIndex(), QString());
     chooser->answers = {path(QStringLiteral("case.tst"))};
-    EXPECT_TRUE(w.saveCaseCommand().isEmpty());
-    EXPECT_TRUE(chooser->requests.empty());
-    ASSERT_EQ(prompter->shown.size(), 1u);
-    EXPECT_TRUE(prompter->shown[0].text.startsWith(QStringLiteral("Nothing was saved: \"Speed\" holds no number")))
-        << prompter->shown[0].text.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("case.tst"))));
+    EXPECT_FALSE(w.saveCaseCommand().isEmpty());
+    EXPECT_EQ(readFile("case.tst"), QByteArray(" 2000 \r\n-99.9999      -99.9999 \r\n"));
 }
 
 // The same with its speed bound to a row that takes nothing below 0.
-class NoBlankRowWindow final : public CaseWindow {
+class RowWindow final : public CaseWindow {
 public:
     Quantity speedKept;
-    NoBlankRowWindow() {
+    RowWindow() {
         InputField row(1, InputUnit::None, &speedKept);
         row.limits.lowestTyped = 0;
         bindings().addInputFields({row});
     }
-
-protected:
-    bool fileHasBlankFor(int index) const override { return index != 1; }
 };
 
 // Save's message says what stands in the input: a text that holds no number, or a
@@ -260,7 +268,7 @@ TEST_F(FormCaseTest, SaveNamesWhatStandsInTheInput) {
         {"-5", "Nothing was saved: \"Speed\" holds -5, a number it does not take ("},
     };
     for (const auto& c : cases) {
-        NoBlankRowWindow w;
+        RowWindow w;
         w.load();
         w.Label_Click(1);
         w.enterInput(w.editLabelIndex(), QString::fromLatin1(c.typed));
@@ -296,10 +304,10 @@ TEST_F(FormCaseTest, CloseQuestionSaysWhatNoKeeps) {
         if (!c.last.isNull()) writeFile("LastFile.tst", c.last);
         handoverFlags().AutoLoadOn = false;
         prompter->shown.clear();
-        NoBlankWindow w;
+        CaseWindow w;
         w.load();
         w.Label_Click(1);
-        w.enterInput(w.editLabelIndex(), QStringLiteral("abc"));
+        w.enterInput(w.editLabelIndex(), QStringLiteral("12e"));
         prompter->answers = {answer::No};
         EXPECT_TRUE(w.close()) << c.what;
         ASSERT_EQ(prompter->shown.size(), 1u) << c.what;
@@ -317,7 +325,7 @@ TEST_F(FormCaseTest, CloseQuestionSaysWhatNoKeeps) {
 // asking again, and a close that did not come asks afresh.
 TEST_F(FormCaseTest, QuestionAskedBeforeAQuitStandsForItsClose) {
     handoverFlags().AutoSaveOn = true;
-    NoBlankWindow w;
+    CaseWindow w;
     w.load();
     w.Label_Click(1);
     w.enterInput(w.editLabelIndex(), QStringLiteral("abc"));
@@ -336,6 +344,53 @@ TEST_F(FormCaseTest, QuestionAskedBeforeAQuitStandsForItsClose) {
     EXPECT_TRUE(w.close());
     EXPECT_EQ(prompter->shown.size(), asked);  // the answer given stands
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("LastFile.tst"))));
+}
+
+// Two windows of one module closing together (a quit, Close All), each asked first: No
+// at the one whose input holds no number keeps the last case as its question says,
+// whichever window closes first: the other window writes nothing over it, and where
+// there was none, none appears. Withdrawn, the close keeps nothing from it.
+TEST_F(FormCaseTest, WindowsClosingTogetherKeepWhatNoKept) {
+    handoverFlags().AutoSaveOn = true;
+    handoverFlags().AutoLoadOn = false;
+    for (const QByteArray& last : {QByteArray(" 2000 \r\n 3 \r\n"), QByteArray()}) {
+        QFile::remove(path(QStringLiteral("LastFile.tst")));
+        if (!last.isNull()) writeFile("LastFile.tst", last);
+        CaseWindow typed, other;
+        for (CaseWindow* w : {&other, &typed}) {
+            w->load();
+            w->Label_Click(1);
+        }
+        other.enterInput(1, QStringLiteral("44"));
+        typed.enterInput(1, QStringLiteral("abc"));
+        prompter->answers = {answer::No};
+        const std::vector<QPointer<Form>> closing = {&other, &typed};
+        for (const QPointer<Form>& w : closing) EXPECT_TRUE(w->readyToClose());
+        Form::keepLastCasesTogether(closing);
+        EXPECT_TRUE(other.close());
+        EXPECT_TRUE(typed.close());
+        EXPECT_EQ(QFileInfo::exists(path(QStringLiteral("LastFile.tst"))), !last.isNull());
+        if (!last.isNull()) {
+            EXPECT_EQ(readFile("LastFile.tst"), last);
+        }
+    }
+
+    // A close of many that did not come keeps nothing for the next one.
+    QFile::remove(path(QStringLiteral("LastFile.tst")));
+    CaseWindow typed, other;
+    for (CaseWindow* w : {&other, &typed}) {
+        w->load();
+        w->Label_Click(1);
+    }
+    other.enterInput(1, QStringLiteral("44"));
+    typed.enterInput(1, QStringLiteral("abc"));
+    prompter->answers = {answer::No};
+    const std::vector<QPointer<Form>> closing = {&other, &typed};
+    for (const QPointer<Form>& w : closing) EXPECT_TRUE(w->readyToClose());
+    Form::keepLastCasesTogether(closing);
+    for (const QPointer<Form>& w : closing) w->closeNoLongerAsked();
+    EXPECT_TRUE(other.close());
+    EXPECT_EQ(readFile("LastFile.tst"), QByteArray(" 2000 \r\n 44           -99.9999 \r\n"));
 }
 
 // A file whose first value is another window's marker, and none this window writes, is

@@ -1,5 +1,5 @@
-// A window closed with its frame's close box while an input holds what its case file
-// cannot hold: Yes at the question goes back to the input, and once the user has
+// A window closed with its frame's close box while an input holds text that is no
+// number, which no case file holds: Yes at the question goes back to the input, and once the user has
 // mended it, one click on the close box closes the window and saves the last case.
 
 #include <QtCore/QPointer>
@@ -22,7 +22,7 @@
 namespace molvane {
 namespace {
 
-// A window whose file writes its speed as a number with no blank for it.
+// A window whose file writes its speed as a number.
 class SpeedWindow : public Form {
 public:
     Quantity speed;
@@ -36,7 +36,6 @@ public:
 
 protected:
     void writeCase(CaseWriter& w) override { w.numberLine(2000).numberLine(speed.or0()); }
-    bool fileHasBlankFor(int index) const override { return index != 1; }
 };
 
 class FormCloseTest : public test::MolvaneTest {};

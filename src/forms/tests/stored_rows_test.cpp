@@ -173,8 +173,9 @@ TEST_F(StoredRowTest, TheRowDecidesWhatATextHoldsForAValueOfTheWindow) {
 }
 
 // While typed, "12e" shows no results of the 12 before it; an empty deck field reads as 0, an empty speed
-// is not given; a value shows again in the units in force; a case saved and opened in a
-// fresh window carries what the window showed, a text that held no value as not given.
+// is not given; a value shows again in the units in force; a text that holds no value
+// is never saved, and a case saved and opened in a fresh window carries what the window
+// showed, an emptied speed as not given.
 TEST_F(StoredRowTest, AValueOfTheWindowIsShownAgainAndSavedAsItIsShown) {
     w->Label_Click(Speed);
     test::TypeKeys(w->TextS, QStringLiteral("12e"));
@@ -185,6 +186,11 @@ TEST_F(StoredRowTest, AValueOfTheWindowIsShownAgainAndSavedAsItIsShown) {
     test::TypeOver(*w, DeckB, QString());
     EXPECT_EQ(w->deck[DeckB], 0);
     EXPECT_EQ(w->bindings().noteLineText(), "Speed: Not a number");
+    prompter->answers = {answer::Ok};
+    EXPECT_FALSE(w->saveCase(path(QStringLiteral("speed.tst"))));
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown[0].text.startsWith("Nothing was saved: \"Speed\" holds no number"));
+    test::TypeOver(*w, Speed, QString());
     EXPECT_TRUE(w->saveCase(path(QStringLiteral("speed.tst"))));
     GridWindow fresh;
     fresh.load();

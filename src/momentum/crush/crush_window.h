@@ -284,10 +284,6 @@ public:
     bool LoadCrsFile(const QString& name);
     // One last case for each vehicle: "LastFile1.crs", "LastFile2.crs".
     QStringList lastCaseNames() const override;
-    // The file writes a number the window shows always (the PDOF, a segment's
-    // percentage, 100 where none is given) as a number always, so a text there that
-    // holds no number is no case to save; every other input it writes as not given.
-    bool fileHasBlankFor(int index) const override { return index != in::Pdof && !IsSegmentCell(index); }
 
     // ---- Diagram (crush_diagram_view.cpp) ---------------------------------------------
     // The picture covers the inputs while a view shows: ViewNumber 0 is the input

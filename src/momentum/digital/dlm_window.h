@@ -274,6 +274,9 @@ protected:
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override { RedrawMomentumDiagram(); }
+    // The file writes each value box's text as it stands, one that holds no number too,
+    // and the case reopens with it.
+    bool savesWithTextIn(int index) const override { return index >= FirstValueBox && index <= LastValueBox; }
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -1,13 +1,15 @@
-// A quit the user stops keeps everything, in every window the program registers that
+// A quit keeps what its questions say, in every window the program registers that
 // keeps a case file: the program started as main() starts it, two windows of the
-// module open, the second with its case typed and saved as its last case, then a text
-// that holds no number typed into each input of its binding table on show, and the
-// quit asked from the main window with AutoSave on, OK answered to its question. Where
-// the window asks whether to go back to the input, Yes is answered: the program runs
-// on, both windows stay open, the edit box is on an input that holds no number, and
-// every last case holds the bytes it held before, byte for byte. A window that asks
-// nothing (its file holds every input without a number as not given) lets the quit
-// go on.
+// module open, the second with its case typed and saved as its last case, then "12e"
+// typed over the value of each input of its binding table on show, and the quit asked
+// from the main window with AutoSave on, OK answered to its question. Whatever the
+// file holds, the window asks whether to go back to the input:
+//  - Yes: the program runs on, both windows stay open, the edit box is on an input
+//    that holds no number, and every last case holds the bytes it held before, byte
+//    for byte;
+//  - then the quit asked again and No answered: the program ends, and every last case
+//    still holds those bytes, the other window's close with it included: No keeps the
+//    case last saved, as the question says.
 //
 // What fails today is listed in quit_walk_known_faults.h; a listed line that passes
 // fails the walk as well, so the list only shrinks.
@@ -18,6 +20,7 @@
 #include <QtWidgets/QLineEdit>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "case_walk.h"
@@ -25,6 +28,7 @@
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "forms/bindings.h"
 #include "forms/form.h"
 #include "quit_walk_known_faults.h"
@@ -51,9 +55,8 @@ protected:
 
     // Whether the question of a window's close was asked since `from`.
     bool windowAsked(std::size_t from) const {
-        return std::any_of(answers->shown.begin() + qsizetype(from), answers->shown.end(), [](const auto& r) {
-            return r.buttons == MsgButtons::YesNo && r.text.endsWith(QLatin1String("Go back to the input?"));
-        });
+        return std::any_of(answers->shown.begin() + qsizetype(from), answers->shown.end(),
+                           [](const auto& r) { return test::NoToTheCloseQuestion::IsCloseQuestion(r); });
     }
 };
 
@@ -68,25 +71,29 @@ TEST_P(QuitWalk, AQuitStoppedAtTheWindowKeepsEverything) {
     const QPointer<QWidget> other = make(*module);
     window = make(*module);
     form = qobject_cast<Form*>(window.data());
-    if (!form || form->CaseExt.isEmpty()) GTEST_SKIP() << GetParam() << " keeps no case file";
+    if (!form || form->lastCaseNames().isEmpty()) GTEST_SKIP() << GetParam() << " keeps no case file";
     showInputs();
     typeCase(*module, form);
     form->saveCase(QStringLiteral("LastFile"));
     std::map<QString, QByteArray> lasts;
     for (const QString& name : form->lastCaseNames()) lasts[name] = BytesOf(CaseFilePath(name));
 
+    bool typed = false;
     for (const auto& [i, caption] : inputsOnShow())
-        if (window && form->bindings().inputField(i) && !test::SteersTheWindow(tag, i))
-            typeOverAndEnter(i, QStringLiteral("abc"));
+        if (window && form->bindings().inputField(i) && !test::SteersTheWindow(tag, i)) {
+            typeOverAndEnter(i, QStringLiteral("12e"));
+            typed = true;
+        }
     ASSERT_TRUE(window) << GetParam() << ": the window closed as the text was typed";
+    if (!typed) GTEST_SKIP() << GetParam() << " shows no input of its binding table";
 
     const std::size_t asked = answers->shown.size();
     handoverFlags().AutoSaveOn = true;
     answers->sinceReset = 0;
     const bool quit = program.window.close();
-    if (!windowAsked(asked)) return;  // nothing to go back to: the quit goes on
 
     QStringList faults;
+    if (!windowAsked(asked)) faults << QStringLiteral("the quit asked nothing");
     if (quit || program.window.isEnding()) faults << QStringLiteral("the program ended");
     if (!window || window->isHidden()) faults << QStringLiteral("the window closed");
     if (!other || other->isHidden()) faults << QStringLiteral("the other window closed");
@@ -97,6 +104,17 @@ TEST_P(QuitWalk, AQuitStoppedAtTheWindowKeepsEverything) {
     }
     for (const auto& [name, bytes] : lasts)
         if (BytesOf(CaseFilePath(name)) != bytes) faults << QStringLiteral("%1 changed").arg(name);
+
+    // No at the window's question: the quit goes on, and the case last saved stays.
+    if (window && !program.window.isEnding()) {
+        currentPrompter() = std::make_shared<test::NoToTheCloseQuestion>(answers);
+        answers->sinceReset = 0;
+        program.window.close();
+        currentPrompter() = answers;
+        if (window && window->isVisible()) faults << QStringLiteral("No kept the window open");
+        for (const auto& [name, bytes] : lasts)
+            if (BytesOf(CaseFilePath(name)) != bytes) faults << QStringLiteral("%1 changed after No").arg(name);
+    }
 
     const QString found = faults.join(QStringLiteral("; "));
     const auto known = KnownQuitWalkFaults().find(GetParam());

@@ -14,6 +14,8 @@
 #include <cctype>
 #include <deque>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,6 +59,27 @@ public:
         }
         return r.defaultText;
     }
+};
+
+// Answers No to a window's question at a close while an input holds no number (the
+// close goes on, keeping the last case as it was saved), and passes every other
+// question to `inner`, which records it.
+class NoToTheCloseQuestion final : public Prompter {
+public:
+    explicit NoToTheCloseQuestion(std::shared_ptr<Prompter> inner) : inner_(std::move(inner)) {}
+    int message(const MessageRequest& r) override {
+        const int given = inner_ ? inner_->message(r) : DefaultAnswerOf(r);
+        return IsCloseQuestion(r) ? answer::No : given;
+    }
+    std::optional<QString> input(const InputRequest& r) override {
+        return inner_ ? inner_->input(r) : std::optional<QString>(r.defaultText);
+    }
+    static bool IsCloseQuestion(const MessageRequest& r) {
+        return r.buttons == MsgButtons::YesNo && r.text.endsWith(QLatin1String("Go back to the input?"));
+    }
+
+private:
+    std::shared_ptr<Prompter> inner_;
 };
 
 // Cancels every file question but those a walk answers first: the next name of
@@ -291,14 +314,18 @@ public:
         MolvaneTest::TearDown();
     }
 
-    // Every top-level window left over (graphs, reports, module windows) closes.
+    // Every top-level window left over (graphs, reports, module windows) closes, one
+    // whose input holds no number too (its close answered No).
     static void closeStrayWindows() {
+        const std::shared_ptr<Prompter> asking = currentPrompter();
+        currentPrompter() = std::make_shared<NoToTheCloseQuestion>(asking);
         for (int round = 0; round < 3; ++round) {
             for (QWidget* t : QApplication::topLevelWidgets())
                 if (t->isVisible()) t->close();
             QApplication::processEvents();
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        currentPrompter() = asking;
     }
 
     QPointer<QWidget> make(const ModuleInfo& m) {

@@ -4,8 +4,8 @@
 // in a fresh window (through that window's own Open, or by AutoLoad), shows in every
 // input of the binding table what the first window showed: the same number, or not
 // given where the input held a text that is no number; or the Save (the close) said
-// why it wrote nothing. Where "12e" stands in an input whose file has no blank for it,
-// Save writes nothing.
+// why it wrote nothing. Where "12e" stands in an input, whatever its file holds, Save
+// writes nothing and the close with AutoSave asks first.
 //  - After each way the typing walk types a case (typing_ways_test.cpp: key by key,
 //    pasted, in reverse order, on the number pad, over a first value, with a Backspace
 //    in the middle), into a fresh window each time: saved, then closed.
@@ -406,15 +406,14 @@ protected:
     // else nothing.
     // With `view`, the fresh window is brought to that view of the window's (readBack).
     // With `only`, that input alone is compared. With `refusing`, an input that holds a
-    // text that is no number where its file has no blank: Save must write nothing.
+    // text that is no number: Save must write nothing.
     QStringList saveAndReopen(int view = -1, int only = -1, int refusing = -1) {
         ShownRows shown = shownRows();
         if (only >= 0) std::erase_if(shown, [&](const auto& r) { return r.first != only; });
         QStringList faults;
         const QByteArray bytes = saveThroughCommand(faults, savedFile());
         if (refusing >= 0 && !bytes.isNull())
-            faults << QStringLiteral(
-                          "Save wrote the file while %1 holds %2, no number, for which its file has no blank")
+            faults << QStringLiteral("Save wrote the file while %1 holds %2, no number")
                           .arg(Quoted(form->bindings().inputName(refusing)), Quoted(form->Label(refusing)->caption()));
         if (!bytes.isNull()) faults << readAndCompare(bytes, shown, view);
         return faults;
@@ -459,10 +458,16 @@ protected:
     // window's AutoLoad: what that window shows other than the one closed, where the
     // last case holds other bytes than the file Save wrote last (the same bytes show
     // the same). The window that read the last case stays open; none where nothing
-    // could be read. What went wrong, else nothing.
-    QStringList closeAndAutoLoad() {
+    // could be read. With `refusing`, an input that holds a text that is no number:
+    // the close must ask first (and Yes, the default, goes back to the input). What
+    // went wrong, else nothing.
+    QStringList closeAndAutoLoad(int refusing = -1) {
         QStringList faults;
         const ShownRows shown = shownRows();
+        const QString refused = refusing >= 0 ? QStringLiteral("%1 holds %2, no number")
+                                                    .arg(Quoted(form->bindings().inputName(refusing)),
+                                                         Quoted(form->Label(refusing)->caption()))
+                                              : QString();
         QStringList lasts;
         for (const QString& name : form->lastCaseNames()) {
             lasts << CaseFilePath(name);
@@ -480,6 +485,9 @@ protected:
             return faults;
         }
         closeWindow();
+        // A window that keeps no last case has nothing to ask.
+        if (!refused.isEmpty() && !lasts.isEmpty())
+            faults << QStringLiteral("the close with AutoSave asked nothing while %1").arg(refused);
         const bool autoSaved =
             std::any_of(lasts.begin(), lasts.end(), [](const QString& l) { return QFileInfo(l).isFile(); });
         if (!autoSaved) {
@@ -647,16 +655,18 @@ protected:
                         list << QStringLiteral("%1%2: the window closed").arg(lead).arg(input);
                         return;
                     }
-                    // A text that holds no number where the file has no blank for it has no
-                    // place in the file: Save refuses.
-                    const bool refuses = text == Texts().front() && form->bindings().holdsTextThatIsNoNumber(input) &&
-                                         !test::FileHasBlankFor(*form, input);
+                    // A text that holds no number has no place in a file, whatever the
+                    // file holds for the input (but where it keeps the text as typed, or
+                    // nothing of the input): Save refuses, and the close asks.
+                    const bool refuses = text == Texts().front() && !test::SavesWithTextIn(*form, input) &&
+                                         (form->bindings().holdsTextThatIsNoNumber(input) ||
+                                          form->Label(input)->caption().trimmed() == text);
                     // In another view, the input typed over is compared alone: the other
                     // inputs of a view are menus' settings the case file may not keep.
                     QStringList found = saveAndReopen(view, view < 0 ? -1 : input, refuses ? input : -1);
                     // The close with AutoSave is walked in the view the window opens in.
                     if (view < 0 && !pasted && text == Texts().front()) {
-                        const QStringList closed = closeAndAutoLoad();
+                        const QStringList closed = closeAndAutoLoad(refuses ? input : -1);
                         found << closed;
                         // A case read back otherwise is no case to go on from.
                         if (!closed.isEmpty()) closeWindow();

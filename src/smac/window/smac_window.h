@@ -465,11 +465,10 @@ public:
     // Reads and writes card decks: the deck is no case-file text.
     bool loadCase(const QString& name) override;
     bool saveCase(const QString& name) override;
-    // A card deck has no blank (an empty field reads as 0), and the last deck is kept at
-    // every close: a close asks first while a card field or cell holds no number.
-    // Only the card fields and the table's cells are written to the deck: the
-    // calculator's values are kept beside it.
-    bool fileHasBlankFor(int index) const override {
+    // The last deck is kept at every close: a close asks first while an input the deck
+    // holds has text that is no number. The calculator's values and the scene's boxes
+    // are kept beside the deck, which writes nothing of them.
+    bool savesWithTextIn(int index) const override {
         return !bindings().inputField(index) || (index >= CalculatorInput && index < CalculatorInput + 5) ||
                (index > SceneBoxBase && index <= SceneBoxInput(MarkerXBox));
     }

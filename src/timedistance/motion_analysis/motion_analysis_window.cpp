@@ -55,11 +55,6 @@ void frmManalysis::Form_Unload(bool&) {
     StopAnimationTimer();
 }
 
-bool frmManalysis::fileHasBlankFor(int index) const {
-    if (index == MuInput || index == RollingResistanceInput || index == PhaseCountInput) return false;
-    return !IsPhaseInput(index);
-}
-
 void frmManalysis::StopAnimationTimer() {
     if (Timer1) Timer1->stop();
 }

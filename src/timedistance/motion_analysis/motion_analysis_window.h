@@ -91,10 +91,6 @@ public:
     bool LoadCsvFile(const QString& name);
     bool Form_KeyPress(int ascii) override;
     std::vector<FormView> layoutViews() override;
-    // The ".spn" file holds Mu, the rolling resistance, the number of phases and each
-    // phase value as a number, an empty input as 0: a text there that holds no number has
-    // no place in it (the form's Save writes nothing then, and its close asks).
-    bool fileHasBlankFor(int index) const override;
 
 protected:
     void Form_Load() override;

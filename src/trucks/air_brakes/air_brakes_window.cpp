@@ -448,14 +448,6 @@ void frmScam5::readCase(CaseReader& reader) {
     ReadTrkFile(reader, Case);
 }
 
-bool frmScam5::fileHasBlankFor(int index) const {
-    if (IsGridCell(index)) {
-        const int block = BlockOfCell(index - GridCellBase);
-        return block == TypeBlock || block == RollingBlock || block == LoadBlock;
-    }
-    return !IsMatrixCell(index) && index != SpringAirInput;
-}
-
 void frmScam5::bringInputOnShow(int index) {
     const ValueLabel* input = Label(index);
     if (!input || input->isVisibleTo(this)) return;

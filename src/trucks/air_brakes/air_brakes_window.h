@@ -297,10 +297,6 @@ protected:
     // Editing leaves an input for `next`: a click that starts it again (not the number
     // pad typing on) takes what the input holds then as its start.
     bool inputLeft(int left, int next) override;
-    // The ".trk" file holds a grid value other than a rolling radius or a load, and every
-    // matrix value, as a number, an empty cell as 0: a text there that holds no number
-    // has no place in it (the form's Save writes nothing then, and its close asks).
-    bool fileHasBlankFor(int index) const override;
     void bringInputOnShow(int index) override;
     // On the graph: Esc or Ctrl+Q back to the inputs, the space bar pauses, resumes or
     // replays (as the middle and the right button do).

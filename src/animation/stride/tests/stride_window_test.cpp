@@ -1049,11 +1049,13 @@ TEST_F(StrideWindowTest, AWrongInputCountSaysWhatToChange) {
 }
 
 // Only a phase's distance, time and speeds have a blank in the file; every other value
-// is written as its number, an empty input as 0. A text that holds no number there has
-// no place in the file: Save writes nothing over it and says which input holds none,
-// in either unit system, and the case opened again is the one saved before. A phase
-// input holding no number is saved as not given.
-TEST_F(StrideWindowTest, ATextThatHoldsNoNumberIsNeverSavedAsANumber) {
+// is written as its number, an empty input as 0. A text that holds no number has no
+// place in the file, whatever the file holds for its input: Save writes nothing over it
+// and says which input holds none, in either unit system, and the case opened again is
+// the one saved before. A phase input is refused too (its blank would reopen empty, the
+// value shown before lost), and so is a vehicle's beyond the count, whose text stands
+// in the window still.
+TEST_F(StrideWindowTest, ATextThatHoldsNoNumberIsNeverSaved) {
     for (const Settings& units : {test::MphWithFpsSecondary(), test::MetricKphWithMps()}) {
         currentSettings() = units;
         auto w = open();
@@ -1088,19 +1090,23 @@ TEST_F(StrideWindowTest, ATextThatHoldsNoNumberIsNeverSavedAsANumber) {
                 EXPECT_EQ(again->Label(input)->caption(), reference->Label(input)->caption());
                 test::TypeOver(*w, input, before);
             }
-        // Nor does a vehicle beyond the count, which the file does not hold at all.
-        w->Option4(3)->click();
-        test::TypeOver(*w, LengthInput(3), QStringLiteral("12e\r"));
-        w->Option4(2)->click();
-        test::TypeOver(*w, UnitInput(1, UnitDistance), QStringLiteral("12e\r"));
-        chooser->answers = {file};
-        w->Command(12)->click();
-        EXPECT_TRUE(prompter->shown.empty());
-        auto again = open();
-        chooser->answers = {file};
-        again->Command(11)->click();
-        EXPECT_EQ(again->Label(UnitInput(1, UnitDistance))->caption(), "");
-        EXPECT_EQ(again->Label(LengthInput(1))->caption(), "15");
+        for (const int input : {int(UnitInput(1, UnitDistance)), LengthInput(3)}) {
+            SCOPED_TRACE(input);
+            w->Option4(3)->click();
+            const QString before = w->Label(input)->caption();
+            test::TypeOver(*w, input, QStringLiteral("12e\r"));
+            w->Option4(2)->click();
+            prompter->answers = {answer::Ok};
+            w->Command(12)->click();
+            ASSERT_EQ(prompter->shown.size(), 1u);
+            EXPECT_TRUE(prompter->shown.back().text.startsWith("Nothing was saved: \"" +
+                                                               w->bindings().inputName(input) + "\" holds no number"))
+                << prompter->shown.back().text.toStdString();
+            prompter->shown.clear();
+            EXPECT_EQ(readFile("case.zsd"), saved);
+            w->Option4(3)->click();
+            test::TypeOver(*w, input, before);
+        }
     }
 }
 

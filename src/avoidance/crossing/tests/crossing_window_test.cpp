@@ -528,11 +528,11 @@ TEST_F(CrossingWindowTest, ReceivingWindowsShowTheRunCase) {
         if (auto* r = qobject_cast<QWidget*>(currentModules()->defaultWindow(tag))) r->close();
 }
 
-// The angle is written as its number, an empty one as 0: a text there that holds no
-// number has no place in the file, so Save writes nothing over it and says which input
-// holds none, in either unit system. A unit's input has its blank in the file and is
-// saved as not given.
-TEST_F(CrossingWindowTest, ATextThatHoldsNoNumberIsNeverSavedAsANumber) {
+// A text that holds no number has no place in the file, whether the file writes the
+// input as its number (the angle, an empty one as 0) or has a blank for it (a unit's
+// speed, where a blank would reopen empty, the 40 shown before it lost): Save writes
+// nothing over it and says which input holds none, in either unit system.
+TEST_F(CrossingWindowTest, ATextThatHoldsNoNumberIsNeverSaved) {
     for (const Settings& units : {test::MphWithFpsSecondary(), test::MetricKphWithMps()}) {
         currentSettings() = units;
         auto w = open();
@@ -560,15 +560,39 @@ TEST_F(CrossingWindowTest, ATextThatHoldsNoNumberIsNeverSavedAsANumber) {
         }
         test::TypeOver(*w, AngleInput, QStringLiteral("90"));
         test::TypeOver(*w, InitialSpeedInput(2), QStringLiteral("12e\r"));
+        prompter->answers = {answer::Ok};
         chooser->answers = {file};
         w->Command(3)->click();
-        EXPECT_TRUE(prompter->shown.empty());
-        auto again = open();
-        chooser->answers = {file};
-        again->Command(2)->click();
-        EXPECT_EQ(again->Label(InitialSpeedInput(2))->caption(), "");
-        EXPECT_EQ(again->Label(InitialSpeedInput(1))->caption(), "40.0000");
+        ASSERT_FALSE(prompter->shown.empty());
+        EXPECT_TRUE(
+            prompter->shown.back().text.startsWith("Nothing was saved: \"Unit 2 Speed (Initial)\" holds no number"))
+            << prompter->shown.back().text.toStdString();
+        EXPECT_EQ(readFile("case.caa"), saved);
+        prompter->shown.clear();
     }
+}
+
+// A factor of 0 is the blank the file writes and the run takes: typed, it says it counts
+// as not given, and the case saved opens again with the factor not given.
+TEST_F(CrossingWindowTest, AFactorOfZeroCountsAsNotGiven) {
+    auto w = open();
+    typeCrossing(*w);
+    w->Option1(1)->click();
+    test::TypeOver(*w, FactorInput(1), QStringLiteral("0"));
+    EXPECT_EQ(w->bindings().inputNote(FactorInput(1)), rule::CountsAsNotGiven());
+    test::TypeOver(*w, FactorInput(1), QStringLiteral(".7"));
+    EXPECT_EQ(w->bindings().inputNote(FactorInput(1)), "");
+    test::TypeOver(*w, FactorInput(1), QStringLiteral("0"));
+    const QString file = path("zero.caa");
+    chooser->answers = {file};
+    w->Command(3)->click();
+    EXPECT_TRUE(prompter->shown.empty());
+    auto again = open();
+    chooser->answers = {file};
+    again->Command(2)->click();
+    EXPECT_EQ(again->Label(FactorInput(1))->caption(), "");
+    EXPECT_TRUE(again->Case.unit[0].factor.blank());
+    EXPECT_EQ(RunCaseOf(again->Case).unit[0].DragFactor, RunCaseOf(w->Case).unit[0].DragFactor);
 }
 
 // The file has no blank for the angle: emptied, it is the 0 the run takes and the file
@@ -602,9 +626,10 @@ TEST_F(CrossingWindowTest, AnEmptiedAngleOpensAgainAsTheZeroItStoodFor) {
     }
 }
 
-// A close with AutoSave while the angle holds no number asks: back to the angle, or
-// closed with the last case as it was last saved.
-TEST_F(CrossingWindowTest, ClosingWithAnAngleThatHoldsNoNumberAsks) {
+// A close with AutoSave while an input holds no number asks: back to the input, or
+// closed with the last case as it was last saved. A unit's speed, whose file has a
+// blank, asks as the angle does.
+TEST_F(CrossingWindowTest, ClosingWithAnInputThatHoldsNoNumberAsks) {
     {
         auto first = open();
         typeCrossing(*first);
@@ -625,6 +650,17 @@ TEST_F(CrossingWindowTest, ClosingWithAnAngleThatHoldsNoNumberAsks) {
     w->close();
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(readFile("LastFile.caa"), last);
+
+    auto speed = open();
+    test::TypeOver(*speed, InitialSpeedInput(2), QStringLiteral("12e\r"));
+    prompter->shown.clear();
+    prompter->answers = {answer::No};
+    speed->close();
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown.back().text.startsWith("\"Unit 2 Speed (Initial)\" holds no number"));
+    EXPECT_EQ(readFile("LastFile.caa"), last);
+    auto reopened = open();
+    EXPECT_EQ(reopened->Label(InitialSpeedInput(2))->caption(), "40.0000");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "driver_response/path_intrusion/path_intrusion_window.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -454,9 +455,10 @@ QString LineOf(const QByteArray& file, int n) {
 }
 
 // A threshold typed into "Other" that holds no number is no threshold: no sight line,
-// the reason at the input, and Save writes the case's "none chosen" (0), which a fresh
-// window opens as not given, not the default the sight line would have stored.
-TEST_F(PathIntrusionWindowTest, AThresholdThatHoldsNoNumberIsSavedAsNoneChosen) {
+// the reason at the input, and Save writes nothing while it stands. Emptied, Save writes
+// the case's "none chosen" (0), which a fresh window opens as not given, not the default
+// the sight line would have stored.
+TEST_F(PathIntrusionWindowTest, AThresholdThatHoldsNoNumberIsNeverSaved) {
     for (bool metric : {false, true})
         for (int side : {0, 1})
             for (const char* text : {"12e\r", "1e400", "12,5"}) {
@@ -477,6 +479,16 @@ TEST_F(PathIntrusionWindowTest, AThresholdThatHoldsNoNumberIsSavedAsNoneChosen) 
                 EXPECT_EQ(w->ThresholdHeading->text(), "Illumination Threshold");
                 EXPECT_FALSE(w->Command1(ReturnWithSightLineCommand)->isEnabled());
                 const QString file = path(side ? QStringLiteral("t.pin") : QStringLiteral("t.pia"));
+                QFile::remove(file);
+                prompter->shown.clear();
+                prompter->answers = {answer::Ok};
+                w->Command1_Click(duver3::Duver3Form::SaveCommand);
+                ASSERT_EQ(prompter->shown.size(), 1u);
+                EXPECT_TRUE(
+                    prompter->shown.back().text.startsWith("Nothing was saved: \"Illumination Threshold\" holds no"));
+                EXPECT_FALSE(QFile::exists(file));
+                prompter->shown.clear();
+                test::TypeOver(*w, Threshold, QString());
                 chooser->answers = {file};
                 w->Command1_Click(duver3::Duver3Form::SaveCommand);
                 const int thresholdLine = side ? 26 : 27;

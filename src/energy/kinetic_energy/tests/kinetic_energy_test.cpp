@@ -673,29 +673,41 @@ TEST_F(KineticEnergyWindowTest, PhaseFieldAndStepsStayInRange) {
     test::TypeIntoInput(*w, PhaseNumber, QStringLiteral("3"));
     EXPECT_EQ(w->Labelo(5)->text(), "3000  ft*lbf");
     EXPECT_EQ(w->Label(Energy)->caption(), "3000");
+    // A number beyond the phases, or between two, is held to the phase used, and the
+    // field says which until it shows it.
     const struct {
         const char* typed;
         int phase;
-    } rows[] = {{"20", 15}, {"0", 1}, {"-7", 1}, {"99999999999", 15}};
+        const char* said;
+    } rows[] = {{"20", 15, "Held to its limit, 15 used"}, {"45", 15, "Held to its limit, 15 used"},
+                {"0", 1, "Held to its limit, 1 used"},    {"-7", 1, "Held to its limit, 1 used"},
+                {"2.4", 2, "A whole number, 2 used"},     {"99999999999", 15, "Held to its limit, 15 used"}};
     for (const auto& r : rows) {
         test::TypeIntoInput(*w, PhaseNumber, QString::fromLatin1(r.typed));
         EXPECT_EQ(w->CurrentPhase, r.phase) << r.typed;
         EXPECT_EQ(w->Frame(1)->title(), QStringLiteral("Kinetic Energy - Phase %1").arg(r.phase)) << r.typed;
+        EXPECT_EQ(w->Label(PhaseNumber)->caption(), QString::fromLatin1(r.typed));
+        EXPECT_EQ(w->bindings().inputNote(PhaseNumber), QString::fromLatin1(r.said)) << r.typed;
         // The field shows the phase in force once the window re-displays.
         w->refresh();
         EXPECT_EQ(w->Label(PhaseNumber)->caption(), QString::number(r.phase)) << r.typed;
+        EXPECT_EQ(w->bindings().inputNote(PhaseNumber), "") << r.typed;
     }
-    // A number too large to take names no phase, pasted or typed: it stands with its
-    // reason, and the phase on show is the one named before it, never phase 1.
-    test::TypeIntoInput(*w, PhaseNumber, QStringLiteral("3"));
-    test::TypeOver(*w, PhaseNumber, QStringLiteral("1e400"), 0);
-    EXPECT_EQ(w->CurrentPhase, 3);
-    EXPECT_TRUE(w->bindings().reasonOnShow(PhaseNumber).contains(QStringLiteral("not taken")))
-        << w->bindings().noteLineText().toStdString();
-    test::TypeOver(*w, PhaseNumber, QStringLiteral("1e400"));
-    EXPECT_EQ(w->CurrentPhase, 15) << "as \"1e40\" on the way named it";
+    // A text that holds no number names no phase, pasted or typed key by key: it stands
+    // with its reason, and the phase on show is the one the editing began on, never
+    // phase 1 nor one a shorter text on the way named ("12" of "12e", "1e40").
+    for (const char* typed : {"1e400", "12e", "12,5"})
+        for (const bool pasted : {true, false}) {
+            test::TypeIntoInput(*w, PhaseNumber, QStringLiteral("3"));
+            test::TypeOver(*w, PhaseNumber, QString::fromLatin1(typed), pasted ? 0 : 40);
+            test::PressKey(w->TextS, Qt::Key_Return);
+            EXPECT_EQ(w->CurrentPhase, 3) << typed << (pasted ? " pasted" : "");
+            EXPECT_EQ(w->Frame(1)->title(), QStringLiteral("Kinetic Energy - Phase 3")) << typed;
+            EXPECT_TRUE(w->bindings().holdsTextThatIsNoNumber(PhaseNumber)) << typed;
+            EXPECT_FALSE(w->bindings().reasonOnShow(PhaseNumber).isEmpty()) << typed;
+        }
     // Stepping beyond either end stays on it.
-    for (int k = 0; k < 3; ++k) QTest::mouseClick(w->Command1(1), Qt::LeftButton);
+    for (int k = 0; k < 15; ++k) QTest::mouseClick(w->Command1(1), Qt::LeftButton);
     EXPECT_EQ(w->CurrentPhase, 15);
     EXPECT_EQ(w->Labelo(5)->text(), "15000  ft*lbf");
     for (int k = 0; k < 20; ++k) QTest::mouseClick(w->Command1(0), Qt::LeftButton);

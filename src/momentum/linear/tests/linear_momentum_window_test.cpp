@@ -77,8 +77,9 @@ TEST_F(LinearMomentumWindowTest, FirstApproachAngleTurnsTheFrameAndTheCaseKeepsI
 // An angle turns the frame the case file keeps (the first approach angle in its format
 // marker, a 16-bit whole number): one larger in size than the frame holds is not taken
 // and says so, and the case reopens with it not given and every other angle as shown.
-// "1e40" was taken, and every angle of the case reopened as 112.
-TEST_F(LinearMomentumWindowTest, AnAngleTooLargeForTheFrameIsNotTakenAndReopensAsNotGiven) {
+// "1e40" was taken, and every angle of the case reopened as 112. Not taken, it is no
+// value the file holds: Save writes nothing while it stands.
+TEST_F(LinearMomentumWindowTest, AnAngleTooLargeForTheFrameIsNotTakenNorSaved) {
     const int angles[] = {in::A1, in::A2, in::A3, in::A4};
     const struct {
         const char* typed;
@@ -97,8 +98,19 @@ TEST_F(LinearMomentumWindowTest, AnAngleTooLargeForTheFrameIsNotTakenAndReopensA
                 EXPECT_TRUE(w->bindings().reasonOnShow(typedInto).startsWith(w->bindings().inputName(typedInto)));
                 EXPECT_TRUE(std::isnan(ImpactSpeed(*w, 1)));
             }
-            chooser->answers.push_back(path(QStringLiteral("angle.lmo")));
+            QFile::remove(path(QStringLiteral("angle.lmo")));
+            prompter->shown.clear();
+            prompter->answers = {answer::Ok};
+            chooser->answers = {path(QStringLiteral("angle.lmo"))};
             w->Command(cmd::SaveLmo)->click();
+            chooser->answers.clear();
+            if (!c.taken) {
+                ASSERT_EQ(prompter->shown.size(), 1u);
+                EXPECT_TRUE(prompter->shown.back().text.startsWith(
+                    "Nothing was saved: \"" + w->bindings().inputName(typedInto) + "\" holds no number"));
+                EXPECT_FALSE(QFile::exists(path(QStringLiteral("angle.lmo"))));
+                continue;
+            }
             auto again = open();
             chooser->answers.push_back(path(QStringLiteral("angle.lmo")));
             again->Command(cmd::OpenLmo)->click();
@@ -111,10 +123,10 @@ TEST_F(LinearMomentumWindowTest, AnAngleTooLargeForTheFrameIsNotTakenAndReopensA
 
 // The grid's angle ends are angles of the same frame: the tables turn the frame by the
 // first one and take sines and cosines of them all, and the file keeps them in the frame.
-// One larger in size than the frame holds is not taken and says so, and the case reopens
-// with it not given. A "1e40" Minimum was taken, filed and tabled, every row's direction
-// lost.
-TEST_F(LinearMomentumWindowTest, AGridAngleTooLargeForTheFrameIsNotTakenAndReopensAsNotGiven) {
+// One larger in size than the frame holds is not taken and says so, and Save writes
+// nothing while it stands; emptied, the case reopens with it not given. A "1e40" Minimum
+// was taken, filed and tabled, every row's direction lost.
+TEST_F(LinearMomentumWindowTest, AGridAngleTooLargeForTheFrameIsNotTakenNorSaved) {
     for (int col = column::A1; col <= column::A4; ++col)
         for (const int end : {0, 1}) {
             const int refused = end == 0 ? in::Minimum(col) : in::Maximum(col);
@@ -131,6 +143,15 @@ TEST_F(LinearMomentumWindowTest, AGridAngleTooLargeForTheFrameIsNotTakenAndReope
             EXPECT_FALSE(w->Case.grid[size_t(col)][size_t(end)].given());
             EXPECT_TRUE(w->bindings().inputNote(other).isEmpty());
             EXPECT_TRUE(w->Case.grid[size_t(col)][size_t(1 - end)].given());
+            QFile::remove(path(QStringLiteral("grid.lmo")));
+            prompter->shown.clear();
+            prompter->answers = {answer::Ok};
+            w->Command(cmd::SaveLmo)->click();
+            ASSERT_EQ(prompter->shown.size(), 1u);
+            EXPECT_TRUE(prompter->shown.back().text.startsWith(
+                "Nothing was saved: \"" + w->bindings().inputName(refused) + "\" holds no number"));
+            EXPECT_FALSE(QFile::exists(path(QStringLiteral("grid.lmo"))));
+            test::TypeOver(*w, refused, QString());
             chooser->answers.push_back(path(QStringLiteral("grid.lmo")));
             w->Command(cmd::SaveLmo)->click();
             auto again = open();

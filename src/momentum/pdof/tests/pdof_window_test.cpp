@@ -642,19 +642,24 @@ TEST_F(PdofWindowTest, AnAngleTooLargeForTheFrameIsNotTakenAndReopensAsNotGiven)
                 EXPECT_TRUE(w->bindings().reasonOnShow(k).startsWith(w->bindings().inputName(k)));
                 EXPECT_EQ(w->Labelout(ctl::ClosingSpeedOutput)->text(), "");
             }
+            if (!c.taken) {
+                // No value the file holds: Save writes nothing while it stands.
+                prompter->answers = {answer::Ok};
+                w->Command(ctl::SaveFile)->click();
+                ASSERT_EQ(prompter->shown.size(), 1u);
+                EXPECT_TRUE(prompter->shown.back().text.startsWith("Nothing was saved: \"" +
+                                                                   w->bindings().inputName(k) + "\" holds no number"));
+                prompter->shown.clear();
+                continue;
+            }
             chooser->answers.push_back(path(QStringLiteral("angle.pfl")));
             w->Command(ctl::SaveFile)->click();
             auto again = open();
             chooser->answers.push_back(path(QStringLiteral("angle.pfl")));
             again->Command(ctl::OpenFile)->click();
             EXPECT_TRUE(prompter->shown.empty());
-            for (const int a : {A1, A2, A3, A4}) {
-                // Not given, A1 shows its hint.
-                if (a == k && !c.taken)
-                    EXPECT_TRUE(again->Case.input(a).blank()) << in(*again, a).toStdString();
-                else
-                    EXPECT_EQ(in(*again, a), a == k ? QString::fromLatin1(c.reopened) : in(*w, a)) << "angle " << a;
-            }
+            for (const int a : {A1, A2, A3, A4})
+                EXPECT_EQ(in(*again, a), a == k ? QString::fromLatin1(c.reopened) : in(*w, a)) << "angle " << a;
         }
 }
 

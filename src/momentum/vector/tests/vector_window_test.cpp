@@ -393,10 +393,10 @@ TEST_F(VectorWindowTest, AutoFillFillsPercentRowsAndDegreeRows) {
 }
 
 // The lateral delta-V saved through "Save  .VEC File" opens in a fresh window as the
-// window showed it: one that holds no number not given, not the one PDOF1 and the
-// longitudinal delta-V give; a 1e40 as 1e40, not the number the tangent of PDOF1 (all
-// but 90 degrees) works out from it. A hand-over still brings none and has it worked
-// out (HandOversAreTakenOnce).
+// window showed it: an emptied one not given, not the one PDOF1 and the longitudinal
+// delta-V give; a 1e40 as 1e40, not the number the tangent of PDOF1 (all but 90
+// degrees) works out from it; one that holds no number is never saved. A hand-over still
+// brings none and has it worked out (HandOversAreTakenOnce).
 TEST_F(VectorWindowTest, TheLateralDeltaVSavedOpensAsTheWindowShowedIt) {
     const struct {
         const char* typed;
@@ -412,6 +412,14 @@ TEST_F(VectorWindowTest, TheLateralDeltaVSavedOpensAsTheWindowShowedIt) {
         else
             molvane::test::TypeIntoInput(*w, DV1Lat, typed);
         molvane::test::PressKey(w->TextS, Qt::Key_Return);
+        if (!typed.isEmpty() && !ReadCompleteNumber(typed).isNumber()) {
+            prompter->shown.clear();
+            prompter->answers = {answer::Ok};
+            w->Command(5)->click();
+            ASSERT_EQ(prompter->shown.size(), 1u) << c.typed;
+            EXPECT_TRUE(prompter->shown.back().text.startsWith("Nothing was saved: \"Lat. DeltaV1 (Y)\""));
+            continue;
+        }
         chooser->answers.push_back(path(QStringLiteral("lateral.vec")));
         w->Command(5)->click();
         auto fresh = open();

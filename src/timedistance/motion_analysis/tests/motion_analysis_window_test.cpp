@@ -250,8 +250,17 @@ TEST_F(MotionAnalysisWindowTest, SaveWritesNothingWhileAnInputHoldsNoNumberItsFi
             prompter->shown.clear();
             test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.value) + "\r");
         }
-        // A Final Speed that holds no number is written as the file's blank.
+        // A Final Speed, whose file has a blank, is refused as well: the blank would
+        // reopen empty. Emptied, it is written as the file's blank.
+        const QByteArray before = readFile("blank.spn");
         test::TypeIntoInput(*w, 18, "12e\r");
+        prompter->answers.push_back(answer::Ok);
+        w->Command(5)->click();
+        ASSERT_EQ(prompter->shown.size(), 1u);
+        EXPECT_TRUE(prompter->shown.back().text.startsWith("Nothing was saved: \"Final Speed\" holds no number"));
+        EXPECT_EQ(readFile("blank.spn"), before);
+        prompter->shown.clear();
+        test::TypeOver(*w, 18, QString());
         chooser->answers.push_back(path("blank.spn"));
         w->Command(5)->click();
         EXPECT_TRUE(prompter->shown.empty());
@@ -265,10 +274,10 @@ TEST_F(MotionAnalysisWindowTest, SaveWritesNothingWhileAnInputHoldsNoNumberItsFi
 }
 
 // A Number of Phases is held to 1..99, and a Final Speed or a Front Weight (%) below 0,
-// or a Front Weight above 100, is none the row takes (the file keeps its blank there,
-// read back as 0): the case the window computes with is the one its file holds, so a
-// fresh window that opens the file computes the same. The ends of each range stay
-// taken, and a reason goes with its cause.
+// or a Front Weight above 100, is none the row takes: Save refuses while it stands, and
+// emptied (the file keeps its blank there, read back as 0) the case the window computes
+// with is the one its file holds, so a fresh window that opens the file computes the
+// same. The ends of each range stay taken, and a reason goes with its cause.
 TEST_F(MotionAnalysisWindowTest, ValuesBelowTheirRangeReopenAsTheWindowComputedWithThem) {
     auto w = open();
     typeOnePhase(*w);
@@ -290,6 +299,16 @@ TEST_F(MotionAnalysisWindowTest, ValuesBelowTheirRangeReopenAsTheWindowComputedW
         EXPECT_EQ(w->bindings().inputNote(r.input), r.reason);
         EXPECT_TRUE(w->bindings().noteLineText().contains(w->bindings().inputName(r.input) + ": " + r.reason));
     }
+    prompter->answers.push_back(answer::Ok);
+    w->Command(5)->click();
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown.back().text.startsWith(
+        "Nothing was saved: \"Final Speed\" holds -100, a number it does not take (Below 0: not taken) and "
+        "\"Front Weight (%)\" holds 150"))
+        << prompter->shown.back().text.toStdString();
+    prompter->shown.clear();
+    test::TypeOver(*w, 18, QString());
+    test::TypeOver(*w, 19, QString());
     chooser->answers.push_back(path("below.spn"));
     w->Command(5)->click();
     EXPECT_TRUE(prompter->shown.empty());
@@ -324,7 +343,7 @@ TEST_F(MotionAnalysisWindowTest, ValuesBelowTheirRangeReopenAsTheWindowComputedW
 // the slips at its start and end, so an Initial Slip Angle of -10 before a phase that
 // ends at -10 slides at -10 as 10 and 10 slide at 10. The file holds it as typed and a
 // fresh window reopens it; only the file's blank mark reads back as not given (0), so
-// that text typed as the angle says it is not taken.
+// that text typed as the angle says it is not taken, and Save writes nothing for it.
 TEST_F(MotionAnalysisWindowTest, ANegativeInitialSlipAngleIsTakenAndSavedAsTyped) {
     auto w = open();
     typeOnePhase(*w);
@@ -350,10 +369,11 @@ TEST_F(MotionAnalysisWindowTest, ANegativeInitialSlipAngleIsTakenAndSavedAsTyped
     test::TypeIntoInput(*w, 20, "-99.9999\r");
     EXPECT_EQ(w->bindings().inputNote(20), "-99.9999 marks a value not given: not taken");
     EXPECT_TRUE(w->Case.initialSlipAngle.blank());
-    // A file's blank mark is no angle: it reopens as 0.
-    ASSERT_TRUE(w->saveCase(path("blank.spn")));
-    auto blank = test::OpenWindowWith<frmManalysis>(path("blank.spn"), 1300, 800);
-    EXPECT_EQ(blank->Label(20)->caption(), "0");
+    prompter->answers = {answer::Ok};
+    EXPECT_FALSE(w->saveCase(path("blank.spn")));
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown.back().text.startsWith(
+        "Nothing was saved: \"Initial Slip Angle\" holds -99.9999, a number it does not take"));
 }
 
 // The file has no blank for Mu, the rolling resistance, the number of phases or a phase

@@ -507,11 +507,12 @@ TEST_F(MultiEventsWindowTest, CaseFilesSaveOpenAndHandIn) {
 }
 
 // The case file reads a value below -99 as blank, so a grade below -99 is none the
-// window takes: it stands as typed with its reason, holds no value, is saved blank and
-// reopens not given. Downhill grades down to -99 are taken, saved and reopened as they
-// are, in both windows.
+// window takes: it stands as typed with its reason, holds no value, and Save writes
+// nothing while it stands. Downhill grades down to -99 are taken, saved and reopened as
+// they are, in both windows.
 template <class W>
-void ExpectGradesTheFileCannotHoldRefused(test::ScriptedFileChooser& chooser, const QString& file) {
+void ExpectGradesTheFileCannotHoldRefused(test::ScriptedPrompter& prompter, test::ScriptedFileChooser& chooser,
+                                          const QString& file) {
     for (int grade : {GradeTestInput, GradeSceneInput}) {
         const QString name = grade == GradeTestInput ? QStringLiteral("Grade (Test)") : QStringLiteral("Grade (Scene)");
         SCOPED_TRACE(name.toStdString());
@@ -524,11 +525,14 @@ void ExpectGradesTheFileCannotHoldRefused(test::ScriptedFileChooser& chooser, co
         test::ExpectReasonAt(*w, grade, QStringLiteral("Below -99: not taken"), "-100");
         EXPECT_TRUE(w->bindings().noteLineText().startsWith(name + ": Below -99"))
             << w->bindings().noteLineText().toStdString();
-        chooser.answers.push_back(file);
+        prompter.shown.clear();
+        prompter.answers = {answer::Ok};
+        QFile::remove(file);
         w->Command(1)->click();
-        auto back = test::OpenWindowWith<W>(file, 1300, 800);
-        EXPECT_EQ(back->Label(grade)->caption(), "");
-        EXPECT_TRUE(back->Panel.inputs[size_t(grade)].blank());
+        ASSERT_EQ(prompter.shown.size(), 1u);
+        EXPECT_TRUE(prompter.shown.back().text.startsWith(
+            QStringLiteral("Nothing was saved: \"%1\" holds -100, a number it does not take").arg(name)));
+        EXPECT_FALSE(QFile::exists(file));
 
         for (const char* downhill : {"-99", "-.5"}) {
             SCOPED_TRACE(downhill);
@@ -544,8 +548,8 @@ void ExpectGradesTheFileCannotHoldRefused(test::ScriptedFileChooser& chooser, co
 }
 
 TEST_F(MultiEventsWindowTest, AGradeTheFileCannotHoldIsNotTaken) {
-    ExpectGradesTheFileCannotHoldRefused<frmTDME>(*chooser, path("grade.td3"));
-    ExpectGradesTheFileCannotHoldRefused<frmTDMS>(*chooser, path("grade.tds"));
+    ExpectGradesTheFileCannotHoldRefused<frmTDME>(*prompter, *chooser, path("grade.td3"));
+    ExpectGradesTheFileCannotHoldRefused<frmTDMS>(*prompter, *chooser, path("grade.tds"));
 }
 
 // A chain whose second event keeps its speed (a braking of no length: its distance a

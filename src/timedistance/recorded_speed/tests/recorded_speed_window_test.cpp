@@ -365,11 +365,11 @@ TEST_F(RecordedSpeedWindowTest, GraphMarkersAndAZeroWidthPicture) {
     EXPECT_EQ(w->GraphWidth, 0);
 }
 
-// V1, V2 and the time are rows of the phase's record: a text there that holds no
-// number (typed, pasted, "60e", "12,5", "1e400", left with Enter or Tab) holds no
-// value, the window's Save writes it blank, and a close with AutoSave and a reopen
-// show the input not given with the other inputs as typed, in M/H and in metric.
-TEST_F(RecordedSpeedWindowTest, AnInputThatHoldsNoNumberIsSavedBlankAndReopensNotGiven) {
+// An input whose text holds no number ("12e" left by Return, Tab or pasted, "12,5",
+// "1e400") holds no value: the window's Save writes nothing and says which input, and a
+// close with AutoSave asks first; No keeps the last case as it was (here none: none is
+// written), in M/H and in metric.
+TEST_F(RecordedSpeedWindowTest, AnInputThatHoldsNoNumberIsNeverSaved) {
     const struct {
         int input;
         const char* text;
@@ -387,6 +387,8 @@ TEST_F(RecordedSpeedWindowTest, AnInputThatHoldsNoNumberIsSavedBlankAndReopensNo
                          (settings.on(opt::Metric) ? ", metric" : ", M/H"));
             handoverFlags().AutoLoadOn = false;
             handoverFlags().AutoSaveOn = true;
+            QFile::remove(path("phases.edm"));
+            QFile::remove(path("LastFile.edm"));
             auto w = open();
             for (auto [i, text] : {std::pair{2, "60"}, {3, "30"}, {4, "2"}})
                 test::TypeIntoInput(*w, i, QString::fromLatin1(text) + "\r");
@@ -394,22 +396,20 @@ TEST_F(RecordedSpeedWindowTest, AnInputThatHoldsNoNumberIsSavedBlankAndReopensNo
             test::PressKey(w->TextS, c.leave);
             EXPECT_EQ(w->Label(c.input)->caption(), c.text);
             EXPECT_EQ(w->Data(1)->text(), "");  // no results of a value nobody typed
-            chooser->answers.push_back(path("phases.edm"));
+            prompter->shown.clear();
+            prompter->answers = {answer::Ok};
+            chooser->answers = {path("phases.edm")};
             w->Command(SaveButton)->click();
-            RecordedSpeedCase saved;
-            ASSERT_TRUE(LoadPhasesFile(path("phases.edm"), saved).complete);
-            const PhaseRecord& p = saved.Phases[1];
-            EXPECT_EQ(std::vector<bool>({p.v1.blank(), p.v2.blank(), p.timeAtV2.blank()}),
-                      std::vector<bool>({c.input == 2, c.input == 3, c.input == 4}));
-            const QStringList shown = {w->Label(2)->caption(), w->Label(3)->caption(), w->Label(4)->caption()};
+            chooser->answers.clear();
+            ASSERT_EQ(prompter->shown.size(), 1u);
+            EXPECT_TRUE(prompter->shown.back().text.startsWith(
+                QStringLiteral("Nothing was saved: \"%1\"").arg(w->bindings().inputName(c.input))))
+                << prompter->shown.back().text.toStdString();
+            EXPECT_FALSE(QFile::exists(path("phases.edm")));
+            prompter->answers = {answer::No};
             w->close();
-            w.reset();
-
-            handoverFlags().AutoLoadOn = true;
-            auto back = open();
-            for (int i = 2; i <= 4; ++i)
-                EXPECT_EQ(back->Label(i)->caption(), i == c.input ? QString() : shown[i - 2]) << i;
-            EXPECT_EQ(back->bindings().inputNote(c.input), "");
+            EXPECT_EQ(prompter->shown.size(), 2u);
+            EXPECT_FALSE(QFile::exists(path("LastFile.edm")));
         }
     }
 }

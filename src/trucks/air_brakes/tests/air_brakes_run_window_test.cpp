@@ -3,6 +3,7 @@
 // result pages and "Return", and the inputs left as they were.
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
@@ -672,11 +673,10 @@ TEST_F(AirBrakeRunWindowTest, AutoFillWritesAbsoluteCellsAndTheQuestionComparesW
     EXPECT_EQ(w->Label(FdRangePercent)->caption(), "10");
 }
 
-// A cell of the analysis menu that holds no number ("12e" left, "12,5", "1e400") is
-// saved through the window's "Save .TRK File" as a cell left blank, and a fresh window
-// that opens the file shows it empty, in either unit system; a number beside it comes
-// back as typed. A range that holds none is saved as the 5 a blank range reads as.
-TEST_F(AirBrakeRunWindowTest, AMenuCellThatHoldsNoNumberIsSavedBlankAndReopensEmpty) {
+// A cell of the analysis menu that holds no number ("12e" left, "12,5", "1e400") holds
+// no value the file can keep: the window's "Save .TRK File" writes nothing and names
+// every such cell, in either unit system.
+TEST_F(AirBrakeRunWindowTest, AMenuCellThatHoldsNoNumberIsNeverSaved) {
     Settings metric = test::MetricKphWithMps();
     metric.set(opt::Psi, 0);
     metric.set(opt::Bar);
@@ -703,27 +703,17 @@ TEST_F(AirBrakeRunWindowTest, AMenuCellThatHoldsNoNumberIsSavedBlankAndReopensEm
             ASSERT_FALSE(w->Label(FdSpeedMin)->caption().isEmpty());
             for (int cell : distanceModeCells) type(*w, cell, QString::fromLatin1(text));
             type(*w, FdRightMax, ".55");
-            chooser->answers.push_back(path("menu.trk"));
+            QFile::remove(path("menu.trk"));
+            prompter->shown.clear();
+            prompter->answers = {answer::Ok};
             w->Option4(SaveButton)->click();
-
-            auto reopened = std::make_unique<frmScam5>();
-            reopened->resize(1300, 760);
-            reopened->load();
-            chooser->answers.push_back(path("menu.trk"));
-            reopened->Option4(OpenButton)->click();
-            ASSERT_EQ(reopened->Case.wheelCount, 4);
-            reopened->Option4(AnalysisButton)->click();
-            for (const Quantity* q : {&reopened->Case.fdLeftMin, &reopened->Case.fdLeftMax, &reopened->Case.fdRightMin,
-                                      &reopened->Case.fdSpeedRange[0], &reopened->Case.fdSpeedRange[1],
-                                      &reopened->Case.fdDistanceRange[0], &reopened->Case.fdDistanceRange[1],
-                                      &reopened->Case.fdTemperatureRange[0], &reopened->Case.fdTemperatureRange[1],
-                                      &reopened->Case.fdPressureRange[0], &reopened->Case.fdPressureRange[1]})
-                EXPECT_TRUE(q->blank()) << q->or0();
-            for (int cell : {FdSpeedMin, FdSpeedMax, FdLeftMin, FdLeftMax, FdRightMin, FdTemperatureMin,
-                             FdTemperatureMax, FdPressureMin, FdPressureMax, FdDistanceMin, FdDistanceMax})
-                EXPECT_EQ(reopened->Label(cell)->caption(), "") << cell;
-            EXPECT_EQ(reopened->Label(FdRightMax)->caption(), ".55");
-            EXPECT_EQ(reopened->Label(FdRangePercent)->caption(), "5");
+            ASSERT_EQ(prompter->shown.size(), 1u);
+            const QString said = prompter->shown.back().text;
+            EXPECT_TRUE(said.startsWith("Nothing was saved: ")) << said.toStdString();
+            for (int cell : distanceModeCells)
+                EXPECT_TRUE(said.contains("\"" + w->bindings().inputName(cell) + "\"")) << cell;
+            EXPECT_FALSE(said.contains("\"" + w->bindings().inputName(FdRightMax) + "\""));
+            EXPECT_FALSE(QFile::exists(path("menu.trk")));
         }
     }
 }

@@ -124,8 +124,9 @@ TEST_F(AirBrakeWindowTest, AnAxleCountThatFormsNoVehicleSaysWhy) {
 
 // What the axle counts and the right friction show is what "Save .TRK File" writes: a
 // fresh window that opens the file shows the same counts, a trailer count of 0 as 0. A
-// count below 0 is not taken, and one above what the other two leave of the 24 axles
-// computes with what they leave; either says so, and neither moves another count.
+// count below 0 is not taken (and Save writes nothing while it stands), and one above
+// what the other two leave of the 24 axles computes with what they leave; either says
+// so, and neither moves another count.
 TEST_F(AirBrakeWindowTest, TheCountsShownAreTheCountsTheFileReopensWith) {
     const struct {
         int input;
@@ -158,6 +159,16 @@ TEST_F(AirBrakeWindowTest, TheCountsShownAreTheCountsTheFileReopensWith) {
         EXPECT_EQ(w->Label(c.input)->caption(), *c.typed ? QString::fromLatin1(c.typed) : QStringLiteral("0"));
         EXPECT_EQ(w->bindings().reasonOnShow(c.input).section(QStringLiteral(": "), 1), QString::fromLatin1(c.reason));
         EXPECT_EQ(w->Case.wheelCount, c.wheels);
+        if (QString::fromLatin1(c.reason).endsWith("not taken")) {
+            // A number not taken is no value the file keeps: Save writes nothing.
+            prompter->answers = {answer::Ok};
+            w->Option4(SaveButton)->click();
+            ASSERT_EQ(prompter->shown.size(), 1u);
+            EXPECT_TRUE(prompter->shown.back().text.startsWith(
+                QStringLiteral("Nothing was saved: \"%1\" holds %2").arg(w->bindings().inputName(c.input), c.typed)));
+            prompter->shown.clear();
+            continue;
+        }
         chooser->answers.push_back(path("counts.trk"));
         w->Option4(SaveButton)->click();
 
@@ -486,13 +497,11 @@ TEST_F(AirBrakeWindowTest, ACttdThatIsNotTakenSaysWhichOneStaysInForce) {
     type(*w, TireDifferentialInput, "12e\r");
     EXPECT_DOUBLE_EQ(w->Case.tireDifferential.or0(), 0.7);
     EXPECT_EQ(w->bindings().reasonOnShow(TireDifferentialInput), "C/TTD (100): Not a number, 70 kept");
-    // The case file holds the one in force, which a fresh window opens with.
-    chooser->answers.push_back(path("kept.trk"));
+    // No case file holds the text: Save writes nothing while it stands.
+    prompter->answers = {answer::Ok};
     w->Option4(SaveButton)->click();
-    auto reopened = open();
-    chooser->answers.push_back(path("kept.trk"));
-    reopened->Option4(OpenButton)->click();
-    EXPECT_EQ(reopened->Label(TireDifferentialInput)->caption(), "70");
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown.back().text.startsWith("Nothing was saved: \"C/TTD (100)\" holds no number"));
     type(*w, TireDifferentialInput, "12,5");
     EXPECT_EQ(w->bindings().reasonOnShow(TireDifferentialInput),
               "C/TTD (100): " + ReadTypedNumber(QStringLiteral("12,5")).reason + ", 70 kept");
@@ -776,8 +785,8 @@ TEST_F(AirBrakeWindowTest, GridCellsStoreOnlyWhatIsTyped) {
 // by key or pasted, stands as typed with its reason and holds no value: the wheel keeps
 // what the cell keeps emptied, and the brake forces follow that. A number typed over it
 // takes the reason away; editing moving on and a re-display leave both. The file has no
-// place for such a text but in a rolling radius or a load, which is saved not entered:
-// elsewhere the window's Save writes nothing and says which cell holds it.
+// place for such a text, not even in a rolling radius or a load, whose blank would
+// reopen empty: the window's Save writes nothing and says which cell holds it.
 TEST_F(AirBrakeWindowTest, ATextThatHoldsNoNumberInACellStandsAsTypedAndHoldsNoValue) {
     auto w = open();
     typeTwoAxlesWithAir(*w);
@@ -820,20 +829,20 @@ TEST_F(AirBrakeWindowTest, ATextThatHoldsNoNumberInACellStandsAsTypedAndHoldsNoV
     EXPECT_FALSE(QFile::exists(path("one.trk")));
     prompter->shown.clear();
 
-    // A rolling radius that holds no number is not entered, and saved so.
+    // A rolling radius that holds no number is not entered, nor saved.
     type(*w, psi, "50");
     const int rolling = GridCellBase + GridCell(RollingBlock, 2);
     ASSERT_EQ(w->Label(rolling)->caption(), "20");
     type(*w, rolling, "2O\r");
     EXPECT_FALSE(w->Case.wheel(2).rollingRadius > 0);
-    chooser->answers.push_back(path("one.trk"));
+    prompter->answers.push_back(answer::Ok);
     w->Option4_Click(SaveButton);
-    EXPECT_TRUE(prompter->shown.empty());
-    auto back = open();
-    ASSERT_TRUE(back->loadCase(path("one.trk")));
-    EXPECT_EQ(cell(*back, PsiBlock, 1), "50");
-    EXPECT_EQ(cell(*back, RollingBlock, 2), "");
-    EXPECT_EQ(cell(*back, RollingBlock, 1), "20");
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown.back().text.startsWith("Nothing was saved: \"R-rad (1R)\" holds no number"))
+        << prompter->shown.back().text.toStdString();
+    EXPECT_FALSE(QFile::exists(path("one.trk")));
+    prompter->shown.clear();
+    chooser->answers.clear();
 
     // The matrix: an empty cell holds 0, and so does one whose text holds no number,
     // which the file has no place for.
