@@ -469,7 +469,7 @@ TEST_F(FollowingWindowTest, SpeedsTypedInAnotherUnitMatchAsInFeetPerSecond) {
         ASSERT_FALSE(w->Frame3->isVisible());
         EXPECT_EQ(w->Labela(6)->text(), QString::fromLatin1(c.matchTime));
         EXPECT_EQ(w->Labela(11)->text(), QString::fromLatin1(c.eventTime));
-        EXPECT_EQ(w->Dataout(5)->text(), w->Dataout(3)->text());  // V1 ends at V2's speed
+        EXPECT_EQ(w->Result.speed1Final, w->Result.speed2);  // V1 ends at V2's speed
 
         test::TypeOver(*w, V1SpeedInput, QString::fromLatin1(c.v2));
         test::TypeIntoInput(*w, V1AccelInput, ".3");
@@ -478,7 +478,7 @@ TEST_F(FollowingWindowTest, SpeedsTypedInAnotherUnitMatchAsInFeetPerSecond) {
         EXPECT_TRUE(w->Command(0)->isEnabled());
         EXPECT_EQ(w->Labela(6)->text(), QStringLiteral(" 0  sec"));
         EXPECT_EQ(w->Labela(11)->text(), QStringLiteral(" 1.5  sec"));
-        EXPECT_EQ(w->Dataout(5)->text(), w->Dataout(7)->text());
+        EXPECT_EQ(w->Result.speed1Final, w->Result.speed2Final);
         EXPECT_TRUE(w->bindings().reasonOnShow(V2SpeedInput).isEmpty());
 
         test::TypeOver(*w, V2SpeedInput, QString::fromLatin1(c.faster));
