@@ -1,5 +1,6 @@
 #include "avoidance/following/following_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -153,6 +154,8 @@ FollowingResult SolveFollowing(const FollowingCase& c, const Settings& s) {
     r.ClosureSpeed = V1 - V2;
     const double V1b = V1 + Tr * a1 * g;
     r.V1BrakeSpeed = V1b;
+    // Two speeds closer than this are one speed to the search (ft/s).
+    constexpr double SpeedTolerance = 1e-6;
     double upper = 50, lower = 0, t = 25, V2t = 0;
     bool matched = false;
     for (int pass = 1;; ++pass) {
@@ -162,15 +165,18 @@ FollowingResult SolveFollowing(const FollowingCase& c, const Settings& s) {
         // The speeds meet where the search closes on a crossing inside its range; at
         // its edges (no match within 50 s) they do not.
         const bool closed = upper - lower < 1e-6;
-        matched = std::abs(Vreq - V1b) < 1e-6 || (closed && lower > 0 && upper < 50);
+        matched = std::abs(Vreq - V1b) < SpeedTolerance || (closed && lower > 0 && upper < 50);
         if (closed && lower == 0) {
             // Closed on its lower end: V1 is no faster than V2 when its braking would
             // begin, so it brakes for no time at all. The search's last step (a few
             // tenths of a microsecond) is no braking time, and would hand on a braking
-            // distance of rounding noise.
+            // distance of rounding noise. At no braking time the speed V1 would need is
+            // V2's own, so the search's own test says whether they meet: a V2 typed as
+            // the speed V1 reaches, in a unit other than the one it is computed in,
+            // lands a rounding away from it and is that speed.
             t = 0;
             V2t = V2 + Tr * a2 * g;
-            matched = V2t == V1b;
+            matched = std::abs(V2t - V1b) < SpeedTolerance;
         }
         if (matched || closed) break;
         if (a2 >= 0) {
@@ -242,12 +248,15 @@ FollowingResult SolveFollowing(const FollowingCase& c, const Settings& s) {
     // The verdict. Where the speeds cannot match as two vehicles move, the window says
     // there is no solution: it shows none of the match's numbers (final speeds below 0,
     // distances run backwards), and the value that makes it so says why.
-    const bool physical = r.V1FinalSpeed >= 0 && r.V2FinalSpeed >= 0 && V2 <= V1b && r.V2FinalSpeed <= V1b;
+    // Speeds the search took for one as V1's braking begins are one here too: V2 a
+    // rounding above V1 then is no faster than it.
+    const double V1AtBrake = matched && t == 0 ? std::max(V1b, V2t) : V1b;
+    const bool physical = r.V1FinalSpeed >= 0 && r.V2FinalSpeed >= 0 && V2 <= V1AtBrake && r.V2FinalSpeed <= V1AtBrake;
     if (!physical) {
         const Quantity& v2Cause = a2 != 0 ? c.accel2 : c.speed2;
         if (V1b < 0)
             res.notes.push_back({&c.accel1, SlowsV1BelowZero()});
-        else if (V2 > V1b)
+        else if (V2 > V1AtBrake)
             res.notes.push_back({V1 >= V2 ? &c.accel1 : &c.speed2, V2FasterThanV1()});
         else if (r.V2FinalSpeed < 0)
             res.notes.push_back({&v2Cause, SlowsV2BelowZero()});

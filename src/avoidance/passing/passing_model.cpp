@@ -128,16 +128,18 @@ PassingPhase SolvePassingPhase(double VF1, double V2, double a0, double a2, doub
         const double diff = D1 - D2;
         // The first pass always bisects, even when t = 50 already fits.
         if (std::abs(diff) < 0.00001 && p.passes > 0) return found(t);
+        // At its limit the search answers with the pass it has just tested: the time
+        // a further move would give is one no test has looked at.
+        if (p.passes == 10000) {
+            if (std::abs(diff) > 0.00001 || !std::isfinite(diff)) return p;
+            return found(t);
+        }
         if (D1 >= D2)
             hi = t;
         else
             lo = t;
         t = hi - (hi - lo) / 2;
         ++p.passes;
-        if (p.passes > 10000) {
-            if (std::abs(diff) > 0.00001 || !std::isfinite(diff)) return p;
-            return found(t);
-        }
     }
 }
 

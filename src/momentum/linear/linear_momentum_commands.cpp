@@ -183,15 +183,15 @@ double frmLM::autoFillBase(int col) const {
     double base = 0;
     switch (col) {
         case column::A2:
-            base = leftHand ? solved.SolverApproachAngle2 - data.OffsetAngle + 180 * (s.on(opt::Heading) ? 1 : 0)
+            base = leftHand ? solved.SolverApproachAngle2 - frame().OffsetAngle + 180 * (s.on(opt::Heading) ? 1 : 0)
                             : Case.approach[2].or0();
             break;
         case column::A3:
-            base = leftHand ? solved.SolverExitAngles[1] - data.OffsetAngle
+            base = leftHand ? solved.SolverExitAngles[1] - frame().OffsetAngle
                             : Case.exit[Angle][size_t(data.ExitVehicleIndex[1])].or0();
             break;
         case column::A4:
-            base = leftHand ? solved.SolverExitAngles[2] - data.OffsetAngle
+            base = leftHand ? solved.SolverExitAngles[2] - frame().OffsetAngle
                             : Case.exit[Angle][size_t(data.ExitVehicleIndex[2])].or0();
             break;
         case column::V3:
@@ -283,7 +283,7 @@ void frmLM::inlineAccept() {
     StoreInputs();
     solved.ImpactSpeed1 = r.impactSpeed1;
     solved.ImpactSpeed2 = r.impactSpeed2;
-    solved.SolverApproachAngle2 = data.ApproachAngles[2];
+    solved.SolverApproachAngle2 = frame().ApproachAngles[2];
     SolveLinearMomentum();
     if (TextS) TextS->hide();
     for (int u = 1; u <= 2; ++u) {
@@ -305,10 +305,12 @@ void frmLM::readCase(CaseReader& reader) {
     data.MaSpeeds = {};
     ComputeHold hold;
     LmoExtras x;
-    ReadLmoFile(reader, data, x);
+    // Values the file lacks keep what the case held.
+    LmFrame f = frame();
+    ReadLmoFile(reader, f, data, x);
     // The case of what was read, every digit kept; the form shows it after the read.
-    caseFromData();
-    GridFromFile(Case, x.grid, data.OffsetAngle, currentSettings());
+    caseFromFrame(f);
+    GridFromFile(Case, x.grid, f.OffsetAngle, currentSettings());
     Case.knownV2 = x.knownV2;
     for (int u = 1; u <= 2; ++u) {
         const int count = data.FragmentCount[size_t(u)];
@@ -330,24 +332,22 @@ void frmLM::writeCase(CaseWriter& writer) {
     const Settings& s = currentSettings();
     LmoExtras x;
     x.grid.fill(BlankMarker);
-    GridToFile(x.grid, Case, data.OffsetAngle, s);
+    LmFrame kept = frame();
+    GridToFile(x.grid, Case, kept.OffsetAngle, s);
     for (auto [percent, element] : {std::pair{&Case.rangePercent, 19}, std::pair{&Case.intervalPercent, 29}})
         if (percent->given()) x.grid[size_t(element)] = percent->or0();
     x.knownV2 = Case.knownV2.optional();
     // A unit left with friction and distance alone ("0" typed as its speed) keeps that
     // form in the file as the speed 0, which the load reads as the same switch.
-    LinearMomentumData kept = data;
     for (int u = 1; u <= 2; ++u) {
         const bool dragOnly = Label(in::Departure(u, Speed))->isHidden() && Frame(panel::DeltaV)->isHidden();
         if (!dragOnly) continue;
         for (int k = 1; k <= data.FragmentCount[size_t(u)]; ++k) {
             const auto ev = size_t(2 * k - 2 + u);
-            if (!kept.ExitTexts[Speed][ev].isEmpty()) continue;
-            kept.Exit[Speed][ev] = 0;
-            kept.ExitTexts[Speed][ev] = TwinText(0);
+            if (!kept.entered[Speed][ev]) kept.set(Speed, int(ev), 0.0);
         }
     }
-    WriteLmoFile(writer, kept, x);
+    WriteLmoFile(writer, kept, data, x);
 }
 
 void frmLM::openCommand(int index) {
@@ -432,15 +432,16 @@ bool frmLM::importTransfer(const QString& fileName, bool handedOver) {
             data.CrsFileNames[size_t(u)].clear();
         }
     ComputeHold hold;
+    // The file's values are in the solve's terms: what it does not bring stays as the
+    // case held it.
+    LmFrame f = frame();
     auto approach = [&](int u, const momentum::TransferValue& v) {
         if (!v.read || !v.value) return;
-        data.ApproachAngles[size_t(u)] = *v.value + 180;
-        data.ApproachAngleTexts[size_t(u)] = TwinText(*v.value + 180);
+        f.ApproachAngles[size_t(u)] = *v.value + 180;
+        f.approachEntered[size_t(u)] = true;
     };
     auto exitValue = [&](int item, int ev, const momentum::TransferValue& v) {
-        if (!v.read) return;
-        data.Exit[size_t(item)][size_t(ev)] = v.value.value_or(0);
-        data.ExitTexts[size_t(item)][size_t(ev)] = v.value ? TwinText(*v.value) : QString();
+        if (v.read) f.set(item, ev, v.value);
     };
     approach(1, r.a1);
     approach(2, r.a2);
@@ -450,7 +451,7 @@ bool frmLM::importTransfer(const QString& fileName, bool handedOver) {
     exitValue(Speed, 2, r.v4);
     exitValue(Weight, 1, r.w1);
     exitValue(Weight, 2, r.w2);
-    data.OffsetAngle = r.offset.value_or(0);
+    f.OffsetAngle = r.offset.value_or(0);
     if (r.maFile1) data.MaFileNames[1] = *r.maFile1;
     if (r.maFile2) data.MaFileNames[2] = *r.maFile2;
     if (r.crsFile1) data.CrsFileNames[1] = *r.crsFile1;
@@ -460,9 +461,10 @@ bool frmLM::importTransfer(const QString& fileName, bool handedOver) {
         QString& name = data.MaFileNames[size_t(u)];
         if (name == momentum::UnsetMotionFileCaption) name.clear();
     }
+    // What arrived becomes the case, every digit kept; the motion-analysis files then
+    // give their units' departures.
+    caseFromFrame(f);
     loadMotionAnalysisFiles();
-    // What arrived becomes the case, every digit kept.
-    caseFromData();
     hold.end();
     refresh();
     ApplyInputModes();
@@ -494,14 +496,10 @@ void frmLM::LoadMotionAnalysisFile(int unit, const QString& fileName) {
     if (!f.startSpeed) return;
     data.MaSpeeds[u] = *f.startSpeed;
     // The file gives the first fragment's post-impact speed; its drag inputs go.
-    const auto ev = size_t(unit);
-    for (int item : {Mu, GradeTest, GradeScene, Braking, Distance}) {
-        data.Exit[size_t(item)][ev] = 0;
-        data.ExitTexts[size_t(item)][ev].clear();
-    }
-    data.Exit[Speed][ev] = *f.startSpeed;
-    data.ExitTexts[Speed][ev] = TwinText(*f.startSpeed);
-    caseFromData();
+    LmFrame kept = frame();
+    for (int item : {Mu, GradeTest, GradeScene, Braking, Distance}) kept.set(item, unit, std::nullopt);
+    kept.set(Speed, unit, *f.startSpeed);
+    caseFromFrame(kept);
     if (GraphicsPage != 700 && computeFlags().ComputeReady) refresh();
 }
 

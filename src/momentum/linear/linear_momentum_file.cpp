@@ -14,9 +14,10 @@ namespace {
 [[maybe_unused]] const bool LayoutDeclared =
     DeclareCaseLayout(QStringLiteral("lmo"), {{{-32768, 32767}}, [](CaseReader& r) {
                                                   r.mayEndHere();
+                                                  LmFrame f;
                                                   LinearMomentumData d;
                                                   LmoExtras x;
-                                                  ReadLmoFile(r, d, x);
+                                                  ReadLmoFile(r, f, d, x);
                                                   return QString();
                                               }});
 
@@ -42,22 +43,22 @@ const std::array<int, 32>& LmoGridOrder() {
     return order;
 }
 
-void WriteLmoFile(CaseWriter& w, const LinearMomentumData& d, const LmoExtras& x) {
-    w.numberLine(DefaultFormatMarker + d.OffsetAngle);
+void WriteLmoFile(CaseWriter& w, const LmFrame& f, const LinearMomentumData& d, const LmoExtras& x) {
+    w.numberLine(DefaultFormatMarker + f.OffsetAngle);
     for (int u = 1; u <= 2; ++u) {
-        if (d.ApproachAngleTexts[size_t(u)].isEmpty())
+        if (!f.approachEntered[size_t(u)])
             w.endLine();
         else
-            w.numberLine(d.ApproachAngles[size_t(u)]);
+            w.numberLine(f.ApproachAngles[size_t(u)]);
     }
     for (int v = 1; v <= MaxFragments; ++v)
         for (int u = 1; u <= 2; ++u) w.boolean(d.FragmentCount[size_t(u)] == v).endLine();
     for (int ev = 1; ev <= ExitVehicleCount; ++ev) {
         for (int item = 0; item < DepartureItemCount; ++item) {
-            if (d.ExitTexts[size_t(item)][size_t(ev)].isEmpty())
+            if (!f.entered[size_t(item)][size_t(ev)])
                 w.blank();
             else
-                w.number(d.Exit[size_t(item)][size_t(ev)]);
+                w.number(f.Exit[size_t(item)][size_t(ev)]);
             if (item + 1 < DepartureItemCount) w.zone();
         }
         w.endLine();
@@ -70,13 +71,13 @@ void WriteLmoFile(CaseWriter& w, const LinearMomentumData& d, const LmoExtras& x
     w.number(x.knownV2).endLine();
 }
 
-void ReadLmoFile(CaseReader& r, LinearMomentumData& d, LmoExtras& x) {
+void ReadLmoFile(CaseReader& r, LmFrame& f, LinearMomentumData& d, LmoExtras& x) {
     // The frame travels in the marker, a 16-bit whole number: a marker outside that range
     // is none a window wrote and reads as an unreadable one, in the frame 0, so no angle of
     // the case is turned by it. Within the range its fraction is kept, every angle exact.
     double marker = 0;
     const bool held = r.read(marker) && WholeSixteenBit(marker);
-    d.OffsetAngle = held ? marker - DefaultFormatMarker : 0;
+    f.OffsetAngle = held ? marker - DefaultFormatMarker : 0;
 
     // The approach angles stand on lines of their own; an empty line is a blank angle.
     for (int u = 1; u <= 2; ++u) {
@@ -85,8 +86,8 @@ void ReadLmoFile(CaseReader& r, LinearMomentumData& d, LmoExtras& x) {
         bool found = false;
         const double v = Val(line, &found);
         found = found && std::isfinite(v);
-        d.ApproachAngles[size_t(u)] = found ? v : 0;
-        d.ApproachAngleTexts[size_t(u)] = found ? TwinText(v) : QString();
+        f.ApproachAngles[size_t(u)] = found ? v : 0;
+        f.approachEntered[size_t(u)] = found;
     }
     for (int v = 1; v <= MaxFragments; ++v)
         for (int u = 1; u <= 2; ++u) {
@@ -97,9 +98,7 @@ void ReadLmoFile(CaseReader& r, LinearMomentumData& d, LmoExtras& x) {
         for (int item = 0; item < DepartureItemCount; ++item) {
             double v = 0;
             if (!r.read(v)) continue;
-            const bool blank = IsBlankMarker(v);
-            d.Exit[size_t(item)][size_t(ev)] = blank ? 0 : v;
-            d.ExitTexts[size_t(item)][size_t(ev)] = blank ? QString() : TwinText(v);
+            f.set(item, ev, IsBlankMarker(v) ? std::nullopt : std::optional<double>(v));
         }
     for (int u = 1; u <= 2; ++u) {
         QString name;

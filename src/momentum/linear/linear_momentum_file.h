@@ -26,7 +26,7 @@ class CaseWriter;
 
 namespace molvane::lm {
 
-// What the file keeps besides the window data: the grid, the bounds and the
+// What the file keeps besides the case's values and the window data: the grid, the bounds and the
 // uncertainty settings as kept values (GraphicsInputs order, the blank marker for a
 // blank), and the known speed of unit 2.
 struct LmoExtras {
@@ -34,14 +34,16 @@ struct LmoExtras {
     std::optional<double> knownV2;  // ft/s
 };
 
-void WriteLmoFile(CaseWriter& w, const LinearMomentumData& d, const LmoExtras& x);
+// The case's values `f` (FrameOf of the typed case) and the window data `d`.
+void WriteLmoFile(CaseWriter& w, const LmFrame& f, const LinearMomentumData& d, const LmoExtras& x);
 
-// Reads into `d` and `x` as the window's loader does. The format marker is read as a
-// number, so a fractional offset angle comes back exactly; a first line that cannot be
-// read, or a marker no 16-bit whole number holds, gives the offset angle 0. Values of lines 2 to 21 the file lacks keep
-// what `d` held; the grid, bounds and known speed it lacks are blank; an uncertainty range above 100 or blank becomes
-// 5, a step above 200 or blank becomes 1.
-void ReadLmoFile(CaseReader& r, LinearMomentumData& d, LmoExtras& x);
+// Reads into `f`, `d` and `x` as the window's loader does; the window forms its typed
+// case of `f` at once (CaseFromFrame). The format marker is read as a number, so a
+// fractional offset angle comes back exactly; a first line that cannot be read, or a
+// marker no 16-bit whole number holds, gives the offset angle 0. Values of lines 2 to 21
+// the file lacks keep what `f` and `d` held; the grid, bounds and known speed it lacks are blank; an uncertainty range
+// above 100 or blank becomes 5, a step above 200 or blank becomes 1.
+void ReadLmoFile(CaseReader& r, LmFrame& f, LinearMomentumData& d, LmoExtras& x);
 
 // The grid elements in file order (lines 22 to 53).
 const std::array<int, 32>& LmoGridOrder();

@@ -198,16 +198,17 @@ DiagramColours frmLM::graphicsColours() const {
 GraphicsCase frmLM::graphicsCase() const {
     GraphicsCase g;
     g.V1 = Result.impactSpeed[1].or0(), g.V2 = Result.impactSpeed[2].or0();
-    g.A1 = data.ApproachAngles[1], g.A2 = data.ApproachAngles[2];
-    g.offsetAngle = data.OffsetAngle;
+    const LmFrame f = frame();
+    g.A1 = f.ApproachAngles[1], g.A2 = f.ApproachAngles[2];
+    g.offsetAngle = f.OffsetAngle;
     g.exitCount = solved.DiagramExitVehicle;
     g.exitAngles = solved.SolverExitAngles;
     g.exitWeights = solved.SolverExitWeights;
     for (int k = 1; k <= ExitVehicleCount; ++k)
         g.exitSpeeds[size_t(k)] = solved.PostImpactSpeeds[size_t(k)] != 0 ? solved.PostImpactSpeeds[size_t(k)]
                                                                           : solved.DepartureSpeeds[size_t(k)];
-    g.enteredExitAngles = data.ExitAngles();
-    g.enteredDistances = data.Exit[Distance];
+    g.enteredExitAngles = f.ExitAngles();
+    g.enteredDistances = f.Exit[Distance];
     g.selectedFragment = data.SelectedFragment;
     g.maSpeeds = data.MaSpeeds;
     g.maDistances = data.MaDistances;
@@ -217,7 +218,7 @@ GraphicsCase frmLM::graphicsCase() const {
     g.restitutionText = solved.RestitutionText;
     g.unitWeights = {0, solved.UnitWeight1, solved.UnitWeight2};
     g.solverApproachAngle2 = solved.SolverApproachAngle2;
-    g.enteredExitWeights = data.ExitWeights();
+    g.enteredExitWeights = f.ExitWeights();
     g.inlineEbs = inline1Ticked();
     g.hasKnownV2 = Case.knownV2.given();
     g.gravity = currentSettings().Gravity;

@@ -7,72 +7,57 @@
 #include "core/case_file.h"
 #include "core/input_rules.h"
 #include "core/number_format.h"
-#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/units.h"
 
 namespace molvane::lm {
 
-QString TwinText(double value) { return NumberText(value); }
-
-void StoreCase(LinearMomentumData& d, const LmCase& c, const Settings& s0) {
+LmFrame FrameOf(const LmCase& c, const Settings& s0) {
     // The angles are read in the convention they were typed in.
     Settings s = s0;
     s.set(opt::RightHand, c.rightHand ? 1 : 0);
     s.set(opt::Heading, c.heading ? 1 : 0);
-    d.OffsetAngle = AngleFromConvention(c.approach[1].or0(), s).offset;
+    LmFrame f;
+    f.OffsetAngle = AngleFromConvention(c.approach[1].or0(), s).offset;
     for (int u = 1; u <= 2; ++u) {
         const Quantity& a = c.approach[size_t(u)];
-        const double kept = HeadingToInternal(a.or0(), d.OffsetAngle, s);
-        d.ApproachAngles[size_t(u)] = kept;
-        d.ApproachAngleTexts[size_t(u)] = a.given() ? TwinText(kept) : QString();
+        f.ApproachAngles[size_t(u)] = HeadingToInternal(a.or0(), f.OffsetAngle, s);
+        f.approachEntered[size_t(u)] = a.given();
     }
-    for (int ev = 1; ev <= ExitVehicleCount; ++ev) {
-        const auto ev_ = size_t(ev);
-        auto field = [&](int item) -> const Quantity& { return c.exit[size_t(item)][ev_]; };
-        const double angle = AngleSumConvention(field(Angle).or0(), d.OffsetAngle, s);
-        d.Exit[Angle][ev_] = angle;
-        d.ExitTexts[Angle][ev_] = field(Angle).given() ? TwinText(angle) : QString();
-        // A drag factor not above 0 counts as none through its twin "0"; the others keep
-        // what was typed, 0 included, so a case reopens as it was typed (the solve reads
-        // a speed or distance of 0 as it reads a blank).
-        for (int item : {Weight, Speed, Mu, Distance}) {
-            const double v = field(item).or0();
-            d.Exit[size_t(item)][ev_] = v;
-            d.ExitTexts[size_t(item)][ev_] = item == Mu            ? (v > 0 ? TwinText(v) : QStringLiteral("0"))
-                                             : field(item).given() ? TwinText(v)
-                                                                   : QString();
-        }
-        for (int item : {GradeTest, GradeScene, Braking}) {
-            d.Exit[size_t(item)][ev_] = field(item).or0();
-            d.ExitTexts[size_t(item)][ev_] = field(item).given() ? TwinText(field(item).or0()) : QString();
-        }
-    }
-}
-
-void CaseFromData(LmCase& c, const LinearMomentumData& d, const Settings& s) {
-    c.rightHand = s.on(opt::RightHand);
-    c.heading = s.on(opt::Heading);
-    for (int u = 1; u <= 2; ++u)
-        c.approach[size_t(u)] = d.ApproachAngleTexts[size_t(u)].isEmpty()
-                                    ? Quantity()
-                                    : Quantity(AngleDiffConvention(d.ApproachAngles[size_t(u)], d.OffsetAngle, s));
     for (int ev = 1; ev <= ExitVehicleCount; ++ev) {
         const auto ev_ = size_t(ev);
         for (int item = 0; item < DepartureItemCount; ++item) {
-            const double v = d.Exit[size_t(item)][ev_];
-            // A drag factor whose twin only says "not above 0" was never typed.
-            const QString& twin = d.ExitTexts[size_t(item)][ev_];
-            const bool entered = item == Mu ? v > 0 && !twin.isEmpty() : !twin.isEmpty();
+            const Quantity& q = c.exit[size_t(item)][ev_];
+            f.Exit[size_t(item)][ev_] = item == Angle ? AngleSumConvention(q.or0(), f.OffsetAngle, s) : q.or0();
+            // A drag factor not above 0 counts as none by its value; the others keep what
+            // was typed, 0 included, so a case reopens as it was typed.
+            f.entered[size_t(item)][ev_] = item == Mu || q.given();
+        }
+    }
+    return f;
+}
+
+void CaseFromFrame(LmCase& c, const LmFrame& f, const Settings& s) {
+    c.rightHand = s.on(opt::RightHand);
+    c.heading = s.on(opt::Heading);
+    for (int u = 1; u <= 2; ++u)
+        c.approach[size_t(u)] = !f.approachEntered[size_t(u)]
+                                    ? Quantity()
+                                    : Quantity(AngleDiffConvention(f.ApproachAngles[size_t(u)], f.OffsetAngle, s));
+    for (int ev = 1; ev <= ExitVehicleCount; ++ev) {
+        const auto ev_ = size_t(ev);
+        for (int item = 0; item < DepartureItemCount; ++item) {
+            const double v = f.Exit[size_t(item)][ev_];
+            // A drag factor that is not above 0 was never typed.
+            const bool entered = f.entered[size_t(item)][ev_] && (item != Mu || v > 0);
             c.exit[size_t(item)][ev_] =
-                !entered ? Quantity() : Quantity(item == Angle ? AngleDiffRhcs(v, d.OffsetAngle, s) : v);
+                !entered ? Quantity() : Quantity(item == Angle ? AngleDiffRhcs(v, f.OffsetAngle, s) : v);
         }
     }
 }
 
 LmCase TurnedToOffsetZero(const LmCase& c, const Settings& s0) {
-    LinearMomentumData d;
-    StoreCase(d, c, s0);
+    const LmFrame d = FrameOf(c, s0);
     Settings s = s0;
     s.set(opt::RightHand, c.rightHand ? 1 : 0);
     s.set(opt::Heading, c.heading ? 1 : 0);
@@ -142,25 +127,25 @@ double GridToInternal(int column, int row, double typed, double offset, const Se
     return v;
 }
 
-momentum::MomentumCase MomentumCaseOf(const LinearMomentumData& d, const SolveOptions& o) {
+momentum::MomentumCase MomentumCaseOf(const LmFrame& f, const LinearMomentumData& d, const SolveOptions& o) {
     momentum::MomentumCase mc;
     for (int k = 1; k <= ExitVehicleCount; ++k) {
         const auto k_ = size_t(k);
         momentum::ExitVehicleInput& e = mc.exits[k_];
-        e.hasAngle = !d.ExitTexts[Angle][k_].isEmpty();
-        e.angle = d.Exit[Angle][k_];
-        e.hasWeight = !d.ExitTexts[Weight][k_].isEmpty();
-        e.weight = d.Exit[Weight][k_];
-        e.speed = d.Exit[Speed][k_];
-        e.mu = d.Exit[Mu][k_];
-        e.gradeTest = d.Exit[GradeTest][k_];
-        e.gradeScene = d.Exit[GradeScene][k_];
-        e.braking = d.Exit[Braking][k_];
-        e.distance = d.Exit[Distance][k_];
+        e.hasAngle = f.entered[Angle][k_];
+        e.angle = f.Exit[Angle][k_];
+        e.hasWeight = f.entered[Weight][k_];
+        e.weight = f.Exit[Weight][k_];
+        e.speed = f.Exit[Speed][k_];
+        e.mu = f.Exit[Mu][k_];
+        e.gradeTest = f.Exit[GradeTest][k_];
+        e.gradeScene = f.Exit[GradeScene][k_];
+        e.braking = f.Exit[Braking][k_];
+        e.distance = f.Exit[Distance][k_];
     }
-    mc.approachAngle2 = d.ApproachAngles[2];
+    mc.approachAngle2 = f.ApproachAngles[2];
     for (int u = 1; u <= 2; ++u) {
-        mc.hasApproachAngle[size_t(u)] = !d.ApproachAngleTexts[size_t(u)].isEmpty();
+        mc.hasApproachAngle[size_t(u)] = f.approachEntered[size_t(u)];
         mc.selectedFragment[size_t(u)] = d.SelectedFragment[size_t(u)];
     }
     mc.inlineEbs = o.inlineEbs;

@@ -2,12 +2,12 @@
 // The data of the 360 linear momentum window and the pure steps that fill it from the
 // shown inputs and show it again.
 //
-// What the user types lives in the typed case `LmCase`; the window data are formed from
-// it (StoreCase) in internal units (ft/s, ft, lb, factor of g, degrees) and in the
-// internal angle frame: A1 turns the frame by OffsetAngle so that the kept A1 is 180
-// degrees. Each departure value of an exit vehicle is kept with a text twin, the short
-// number text (" 30", " .5") or the empty text for a blank input: whether a value is
-// entered is decided by its twin alone.
+// What the user types lives in the typed case `LmCase`, its one home. What the solve,
+// the case file and the hand-overs take is derived from it (FrameOf) whenever they need
+// it, never kept beside it: internal units (ft/s, ft, lb, factor of g, degrees) in the
+// internal angle frame, where A1 turns the frame by OffsetAngle so that the kept A1 is
+// 180 degrees. The window data keep only what is not typed: the fragments, the file
+// names and what the motion-analysis files gave.
 //
 // Units break into one to four fragments ("exit vehicles"): fragment k of unit 1 is
 // exit vehicle 2k-1, of unit 2 exit vehicle 2k. Arrays per exit vehicle hold elements
@@ -137,16 +137,18 @@ inline constexpr int RoseFoot = 1, RoseEdge = 2, RoseWest = 3, RoseNorth = 4, Pl
 // case file's exit-vehicle lines.
 enum DepartureItem { Angle = 0, Weight, Speed, Mu, GradeTest, GradeScene, Braking, Distance, DepartureItemCount };
 
-struct LinearMomentumData {
+// The case as the solve, the case file and the hand-overs take it: kept values in
+// internal units and in the internal frame, and whether each is entered. A drag factor
+// is always entered, as its value: one not above 0 counts as none.
+struct LmFrame {
     double OffsetAngle = 0;
     PerUnit<double> ApproachAngles{};
-    PerUnit<QString> ApproachAngleTexts;
+    PerUnit<bool> approachEntered{};
 
-    // Per exit vehicle, indexed [item][exit vehicle]: ExitAngles, ExitWeights,
-    // ExitSpeeds, ExitMu, ExitGradeTest, ExitGradeScene, ExitBraking, ExitDistances and
-    // their text twins.
+    // Per exit vehicle, indexed [item][exit vehicle]: the departure angles, weights,
+    // speeds, drag factors, test and scene grades, braking and distances.
     std::array<PerExit<double>, DepartureItemCount> Exit{};
-    std::array<PerExit<QString>, DepartureItemCount> ExitTexts;
+    std::array<PerExit<bool>, DepartureItemCount> entered{};
 
     PerExit<double>& ExitAngles() { return Exit[Angle]; }
     const PerExit<double>& ExitAngles() const { return Exit[Angle]; }
@@ -155,6 +157,15 @@ struct LinearMomentumData {
     PerExit<double>& ExitSpeeds() { return Exit[Speed]; }
     const PerExit<double>& ExitSpeeds() const { return Exit[Speed]; }
 
+    // Sets an exit vehicle's value, entered, or takes it away.
+    void set(int item, int exitVehicle, std::optional<double> value) {
+        Exit[size_t(item)][size_t(exitVehicle)] = value.value_or(0);
+        entered[size_t(item)][size_t(exitVehicle)] = value.has_value();
+    }
+};
+
+// What the window keeps that is not typed.
+struct LinearMomentumData {
     PerUnit<int> FragmentCount{0, 1, 1};
     int Unit1FragmentCount = 1, Unit2FragmentCount = 1;
     PerUnit<int> SelectedFragment{0, 1, 1};
@@ -176,12 +187,9 @@ struct LinearMomentumData {
     std::array<double, 2> MaExtents{};
 };
 
-// The text twin of a kept value: the short number text (" 30", " .5", "-2").
-QString TwinText(double value);
-
 // The typed case: what the user typed into the window's inputs, every digit kept. The
 // approach and departure angles are in degrees as typed in the user's angle convention
-// (the frame they are kept in is derived by StoreCase: A1 turns it); weights lb,
+// (the frame they are kept in is derived by FrameOf: A1 turns it); weights lb,
 // speeds ft/s, drag factors a factor of g, distances ft, grades and braking as typed.
 // A blank field is kept apart from 0.
 struct LmCase {
@@ -211,16 +219,16 @@ struct LmCase {
 void GridToFile(std::array<double, GraphicsInputCount>& kept, const LmCase& c, double offset, const Settings& s);
 void GridFromFile(LmCase& c, const std::array<double, GraphicsInputCount>& kept, double offset, const Settings& s);
 
-// The window data (kept values in the internal frame and their text twins) of the
-// typed case: the one way from what was typed to what the solve reads. A1 turns the
-// frame (a blank A1 counts as 0); a weight, speed or distance above 0 is entered, the
-// drag factor likewise (its twin "0" when not above 0); angles, grades and braking are
-// entered when given.
-void StoreCase(LinearMomentumData& d, const LmCase& c, const Settings& s);
-// The typed case of the window data (a file, a transfer or a motion-analysis file set
-// them): entered values in the user's convention and units `s` holds; the inputs of the
-// panels are left as they are.
-void CaseFromData(LmCase& c, const LinearMomentumData& d, const Settings& s);
+// The typed case in the solve's terms: the one way from what was typed to what the
+// solve reads. A1 turns the frame (a blank A1 counts as 0); every value the case holds
+// is entered, 0 included (the solve reads a speed or distance of 0 as it reads a
+// blank), and the drag factor always is.
+LmFrame FrameOf(const LmCase& c, const Settings& s);
+// The typed case of values in the solve's terms (a file, a transfer or a
+// motion-analysis file brings them so): entered values in the user's convention and
+// units `s` holds, a drag factor not above 0 as none; the inputs of the panels are left
+// as they are.
+void CaseFromFrame(LmCase& c, const LmFrame& f, const Settings& s);
 
 // The case seen from unit 1's heading: its angles turned into the frame of offset 0
 // (A1 as the convention writes the frame's own approach), every other value as it is.
@@ -254,8 +262,8 @@ struct SolveOptions {
     double barrierSpeed1 = 0, barrierSpeed2 = 0;  // "EBSpeed 1", "EBSpeed 2", ft/s
     double gravity = 32.2;
 };
-// The stored inputs as the momentum core takes them.
-momentum::MomentumCase MomentumCaseOf(const LinearMomentumData& d, const SolveOptions& o);
+// The case, with the window's fragment selection, as the momentum core takes it.
+momentum::MomentumCase MomentumCaseOf(const LmFrame& f, const LinearMomentumData& d, const SolveOptions& o);
 
 // The typed values of the case that have no meaning, each with its reason: a weight of
 // 0 or below, a drag factor, braking or slide distance below 0 (the slide's speed has

@@ -73,7 +73,7 @@ momentum::MomentumCase frmLM::momentumCase() const {
     o.barrierSpeed1 = Case.ebs1.or0();
     o.barrierSpeed2 = Case.ebs2.or0();
     o.gravity = s.Gravity;
-    return MomentumCaseOf(data, o);
+    return MomentumCaseOf(frame(), data, o);
 }
 
 void frmLM::SolveLinearMomentum() { recompute(); }
@@ -109,13 +109,14 @@ void frmLM::solveCase() {
     if (!Frame(panel::DeltaV)->isHidden()) {
         // The delta-V inputs propose the departure speeds of the first fragments.
         data.SelectedFragment = {0, 1, 1};
-        const momentum::DeltaVModeAngles a = momentum::DeltaVAnglesFromInternal(
-            data.ApproachAngles[2], data.ExitAngles()[1], data.ExitAngles()[2], data.OffsetAngle, s);
+        const LmFrame f = frame();
+        const momentum::DeltaVModeAngles a = momentum::DeltaVAnglesFromInternal(f.ApproachAngles[2], f.ExitAngles()[1],
+                                                                                f.ExitAngles()[2], f.OffsetAngle, s);
         // Without the measured delta-V or PDOF1 nothing is proposed: "Execute" then says
         // which is missing.
         momentum::DeltaVTriangleInput rest;
-        rest.w1 = data.ExitWeights()[1];
-        rest.w2 = data.ExitWeights()[2];
+        rest.w1 = f.ExitWeights()[1];
+        rest.w2 = f.ExitWeights()[2];
         rest.a2 = a.a2;
         rest.a3 = a.a3;
         rest.a4 = a.a4;
@@ -227,6 +228,7 @@ void frmLM::showFormulae(const momentum::MomentumSolution& r) {
 void frmLM::showResultPanels() {
     const Settings& s = currentSettings();
     const auto e1 = size_t(data.ExitVehicleIndex[1]), e2 = size_t(data.ExitVehicleIndex[2]);
+    const LmFrame f = frame();
     momentum::ImpulseInput q;
     q.v1 = solved.ImpactSpeed1;
     q.v2 = solved.ImpactSpeed2;
@@ -238,9 +240,9 @@ void frmLM::showResultPanels() {
     q.w4 = solved.SolverExitWeights[e2];
     q.x3 = solved.SolverExitAngles[e1];
     q.x4 = solved.SolverExitAngles[e2];
-    q.approachAngle2 = data.ApproachAngles[2];
+    q.approachAngle2 = f.ApproachAngles[2];
     q.solverApproachAngle2 = solved.SolverApproachAngle2;
-    q.offset = data.OffsetAngle;
+    q.offset = f.OffsetAngle;
     q.gravity = s.Gravity;
     const momentum::ImpulseResult imp = momentum::ImpulseAndPdof(q, s);
     solved.PostImpactSpeeds[e1] = solved.DepartureSpeeds[e1];
@@ -263,10 +265,10 @@ void frmLM::showResultPanels() {
     Command5(cmd::ToVectors)->setVisible(solved.ImpulseComplete);
 
     momentum::EnergyInput e;
-    e.approachAngle1 = data.ApproachAngles[1];
-    e.approachAngle2 = data.ApproachAngles[2];
-    e.exitAngle1 = data.ExitAngles()[e1];
-    e.exitAngle2 = data.ExitAngles()[e2];
+    e.approachAngle1 = f.ApproachAngles[1];
+    e.approachAngle2 = f.ApproachAngles[2];
+    e.exitAngle1 = f.ExitAngles()[e1];
+    e.exitAngle2 = f.ExitAngles()[e2];
     e.v1 = solved.ImpactSpeed1;
     e.v2 = solved.ImpactSpeed2;
     e.d1 = solved.DepartureSpeeds[e1];
@@ -279,11 +281,11 @@ void frmLM::showResultPanels() {
     e.hasKnownV2 = Case.knownV2.given();
     e.diagramExitVehicle = solved.DiagramExitVehicle;
     e.pdofAngle1 = solved.PdofAngle1;
-    e.offset = data.OffsetAngle;
+    e.offset = f.OffsetAngle;
     e.postImpact1 = solved.PostImpactSpeeds[1];
     e.postImpact2 = solved.PostImpactSpeeds[2];
-    e.exitAngleOf1 = data.ExitAngles()[1];
-    e.exitAngleOf2 = data.ExitAngles()[2];
+    e.exitAngleOf1 = f.ExitAngles()[1];
+    e.exitAngleOf2 = f.ExitAngles()[2];
     e.gravity = s.Gravity;
     const momentum::EnergyResult en = momentum::EnergyAndRestitution(e);
     solved.ApproachAngleDifference = en.approachAngleDifference;

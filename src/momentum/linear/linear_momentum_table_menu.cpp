@@ -247,7 +247,7 @@ LmTableCase frmLM::tableCase() const {
     c.nominal.inlineEbs = Check1(panel::InlineEbs)->isChecked();
     c.nominal.knownV2 = Case.knownV2;
     static_cast<void>(s);
-    c.OffsetAngle = data.OffsetAngle;
+    c.OffsetAngle = frame().OffsetAngle;
     c.IterationVariable1 = IterationVariable1;
     c.IterationVariable2 = IterationVariable2;
     c.grid = Case.grid;

@@ -86,7 +86,7 @@ void frmLM::EnergyMomentumAnalysis() {
     const auto r = momentum::SolveEnergyMomentum(EnergyMomentumInputOf(solved, eb1, eb2));
     if (!r) return;
     if (r->approachAngle2) EnergyMomentumA2 = *r->approachAngle2;
-    double shown = AngleDiffConvention(EnergyMomentumA2, data.OffsetAngle, s);
+    double shown = AngleDiffConvention(EnergyMomentumA2, frame().OffsetAngle, s);
     Label6(out::EmApproachAngle)->setText(FmtDegreesText(shown, s).text);
     Label6(out::EmSpeed1)->setText(FmtSpeedPrimary(r->v1, s).text);
     Label6(out::EmSpeed1Secondary)->setText(FmtSpeedSecondary(r->v1, s).text);
@@ -99,7 +99,7 @@ void frmLM::TransferEnergyMomentumA2() {
     Frame(panel::EnergyMomentum)->hide();
     // A2 as the analysis found it, every digit kept, in the user's frame.
     const Settings& s = currentSettings();
-    setInput(in::A2, AngleDiffConvention(EnergyMomentumA2, data.OffsetAngle, s));
+    setInput(in::A2, AngleDiffConvention(EnergyMomentumA2, frame().OffsetAngle, s));
     StoreInputs();
     SolveLinearMomentum();
     Label_Click(Check1(panel::InlineEbs)->isChecked() ? in::KnownV2 : in::A1);
@@ -115,18 +115,12 @@ void frmLM::transferToVectors() {
     // The file carries the last solve's delta-V and PDOF of both units: without them
     // (no solve, or a fragmented case) there is nothing to send, never an older case's.
     if (!vectorModuleRegistered() || solved.status != SolveStatus::Solved || !solved.ImpulseComplete) return;
-    const double savedOffset = data.OffsetAngle;
-    const auto plainAngleTexts = [this] {
-        data.ApproachAngleTexts[1] = QString::number(data.ApproachAngles[1]);
-        data.ApproachAngleTexts[2] = QString::number(data.ApproachAngles[2]);
-        data.ExitTexts[Angle][1] = QString::number(data.ExitAngles()[1]);
-        data.ExitTexts[Angle][2] = QString::number(data.ExitAngles()[2]);
-    };
+    const double savedOffset = frame().OffsetAngle;
     // The vector window measures every angle from unit 1's heading: the values go over
     // from a solve in the frame where A1 is 0, the case's angles turned into it (the
     // solve derives the frame from A1 as the case holds it).
     const LmCase typed = Case;
-    if (data.OffsetAngle != 0) {
+    if (savedOffset != 0) {
         const int a = currentPrompter() ? currentPrompter()->message({programTitle(), AngleOneQuestion,
                                                                       MsgIcon::Question, MsgButtons::YesNo, 0})
                                         : answer::No;
@@ -149,8 +143,7 @@ void frmLM::transferToVectors() {
     const momentum::VectorFileValues v = VectorTransferValues(solved);
     r.writeTransfer = [v](CaseWriter& w) { momentum::WriteVectorFile(w, v, currentSettings()); };
     const HandOverResult result = HandOver(r);
-    plainAngleTexts();
-    if (data.OffsetAngle != savedOffset) {
+    if (frame().OffsetAngle != savedOffset) {
         // Shown in the frame of offset 0, the inputs would turn the frame to 0 at the
         // next keystroke: show the case as typed again, with its results.
         Case = typed;
@@ -228,8 +221,9 @@ void frmLM::buildStiffnessPanel(QVBoxLayout* column) {
 
 void frmLM::Command4_Click() {
     const Settings& s = currentSettings();
+    const LmFrame f = frame();
     for (int u = 1; u <= 2; ++u) {
-        const double r = AngleDiffConvention(data.ApproachAngles[size_t(u)] - data.OffsetAngle, 0, s);
+        const double r = AngleDiffConvention(f.ApproachAngles[size_t(u)] - f.OffsetAngle, 0, s);
         double h = 360 - (r - 90);
         FormatDecimals(h, s);
         h += h < 0 ? 360 : h >= 360 ? -360 : 0;
@@ -253,13 +247,13 @@ void frmLM::Command4_Click() {
         smac.CrsStiffnessB[size_t(u)] = v.stiffnessB;
         const UnitDamage d = DamageOf(v);
         smac.Damage[size_t(u)] = d;
-        const double theta = (data.ApproachAngles[size_t(u)] - data.OffsetAngle) / DegPerRad();
+        const double theta = (f.ApproachAngles[size_t(u)] - f.OffsetAngle) / DegPerRad();
         const double cs = CutAt(std::cos(theta), CardPlaces), sn = CutAt(std::sin(theta), CardPlaces);
         smac.SceneCentroidOffsets[size_t(u)] = {cs * d.lateral + sn * d.longitudinal,
                                                 cs * d.longitudinal - sn * d.lateral};
     }
     const double factor = ForceDirectionFactor(solved.ApproachAngleDifference, DamagedSideOf(vehicles[2]));
-    const auto kv = StiffnessKv({data.ExitWeights()[1], data.ExitWeights()[2]},
+    const auto kv = StiffnessKv({f.ExitWeights()[1], f.ExitWeights()[2]},
                                 {smac.Damage[1].averageCrush, smac.Damage[2].averageCrush},
                                 {vehicles[1].damageWidth, vehicles[2].damageWidth}, solved.ClosingSpeed,
                                 solved.SeparationSpeed, factor, s.Gravity);
@@ -282,16 +276,17 @@ void frmLM::WriteSmacTransferDeck() {
     DeckInput deck;
     deck.written = currentClock() ? currentClock()->now() : QDateTime::currentDateTime();
     deck.userName = runConstants().UserName;
+    const LmFrame f = frame();
     for (int u = 1; u <= 2; ++u) {
         DeckUnit& d = deck.units[size_t(u - 1)];
         const double speed = u == 1 ? solved.ImpactSpeed1 : solved.ImpactSpeed2;
-        const double theta = (data.ApproachAngles[size_t(u)] - data.OffsetAngle) / DegPerRad();
+        const double theta = (f.ApproachAngles[size_t(u)] - f.OffsetAngle) / DegPerRad();
         d.startX = std::sin(theta) * speed + smac.SceneCentroidOffsets[size_t(u)][0];
         d.startY = std::cos(theta) * speed + smac.SceneCentroidOffsets[size_t(u)][1];
         d.heading = smac.SmacHeadings[size_t(u)];
         d.speedMph = CutAt(FmtSpeedMph(speed, s).display, CardPlaces);
         // A copy: the stored weight keeps its precision.
-        const double weight = CutAt(data.ExitWeights()[size_t(u)], CardPlaces);
+        const double weight = CutAt(f.ExitWeights()[size_t(u)], CardPlaces);
         const QString& name = data.CrsFileNames[size_t(u)];
         const auto v = NoCrushFile(name) ? std::nullopt : ReadCrushVehicle(name);
         if (v) {

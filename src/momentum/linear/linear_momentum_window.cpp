@@ -198,10 +198,8 @@ void frmLM::Form_Resize() {
                                 .arg(s.on(opt::Heading) ? QStringLiteral("H") : QStringLiteral("R")));
     }
     // A change of the angle convention shows the same angles in the new one.
-    if (Case.rightHand != s.on(opt::RightHand) || Case.heading != s.on(opt::Heading)) {
-        StoreCase(data, Case, s);
-        CaseFromData(Case, data, s);
-    }
+    if (Case.rightHand != s.on(opt::RightHand) || Case.heading != s.on(opt::Heading))
+        CaseFromFrame(Case, FrameOf(Case, s), s);
     // Every field in the configured decimals: a typed "70" stays "70", the field keeps
     // every digit.
     bindings().showInputsInUnits();
@@ -250,9 +248,8 @@ void frmLM::dragFactorDone(int index) {
 
 void frmLM::StoreInputs() {
     if (!computeFlags().ComputeReady) return;
+    // The solve derives what it reads from the case alone: no caption is read.
     ReadFragmentSelection();
-    // The window data are formed from the case alone: no caption is read.
-    StoreCase(data, Case, currentSettings());
 }
 
 SolveStatus frmLM::solve() {
@@ -288,7 +285,9 @@ void frmLM::setInput(int index, Quantity value, const QString& caption) {
         !caption.isEmpty() || value.blank() ? caption : TrimmedNumberText(ShownInUnit(f->unit, value.or0(), s), s));
 }
 
-void frmLM::caseFromData() { CaseFromData(Case, data, currentSettings()); }
+LmFrame frmLM::frame() const { return FrameOf(Case, currentSettings()); }
+
+void frmLM::caseFromFrame(const LmFrame& f) { CaseFromFrame(Case, f, currentSettings()); }
 
 void frmLM::ReadFragmentSelection() {
     FragmentOptions o;

@@ -1,5 +1,5 @@
 #pragma once
-// frmLM: the 360 linear momentum window. It binds its inputs to the window data of
+// frmLM: the 360 linear momentum window. It binds its inputs to the typed case of
 // linear_momentum_model.h (two units, one to four fragments a unit), switches the input
 // modes (departure speed, friction and distance, delta-V inputs, the two inline
 // collision options), solves through the shared momentum core on every keystroke and
@@ -96,10 +96,12 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data -------------------------------------------------------------------
-    // What the user typed (see LmCase); `data` holds it as the solve reads it, in the
-    // internal frame, and is formed from it by StoreInputs.
+    // What the user typed (see LmCase), its one home; `data` keeps what is not typed
+    // (the fragments, the file names, what the motion-analysis files gave).
     LmCase Case;
     LinearMomentumData data;
+    // The case as the solve reads it, in the internal frame: derived each time.
+    LmFrame frame() const;
     SolverState solved;
     LmResult Result;
     bool FragmentPicked = false;
@@ -272,15 +274,15 @@ private:
     // Input `index` := `value` (internal units; blank: empty) in its field and its
     // caption; `caption`, when given, is the text shown instead of the field's own.
     void setInput(int index, Quantity value, const QString& caption = {});
-    // The typed case of what files, transfers and motion-analysis files put into the
-    // window data.
-    void caseFromData();
+    // The typed case of the values a file, a transfer or a motion-analysis file brings
+    // in the solve's terms.
+    void caseFromFrame(const LmFrame& f);
     // The input editing starts on: "V2 Speed (Known)" inline, A1 otherwise.
     int firstInput() const;
     void returnToFirstInput();
     void showOutputs(bool shown);
     void clearOutputs();
-    // The solve itself: the window data to the momentum core, the results into Result
+    // The solve itself: the case to the momentum core, the results into Result
     // and the panels that are no bound number.
     void solveCase();
     void inlineAccept();

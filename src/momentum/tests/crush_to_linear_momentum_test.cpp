@@ -52,8 +52,8 @@ TEST_F(CrushToLinearMomentumTest, HandOverIsImportedOnceWhetherTheWindowWasOpenO
     crush->Command_Click(8);
     QPointer<lm::frmLM> w = linearMomentumWindow();
     ASSERT_TRUE(w);
-    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 44);
-    EXPECT_DOUBLE_EQ(w->data.ExitWeights()[1], 3000);
+    EXPECT_DOUBLE_EQ(w->frame().ExitSpeeds()[1], 44);
+    EXPECT_DOUBLE_EQ(w->frame().ExitWeights()[1], 3000);
     EXPECT_FALSE(handoverFlags().TransferToLM);
 
     // The user changes the departure speed; showing the window again does not read the
@@ -61,17 +61,17 @@ TEST_F(CrushToLinearMomentumTest, HandOverIsImportedOnceWhetherTheWindowWasOpenO
     test::TypeIntoInput(*w, lm::in::Speed1, QStringLiteral("\b\b50"));
     w->refresh();
     w->activate();
-    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 50);
+    EXPECT_DOUBLE_EQ(w->frame().ExitSpeeds()[1], 50);
 
     // Open: a second hand-over is taken by the open window, once.
     crush->SpeedV3 = 22;
     crush->Command_Click(8);
     EXPECT_EQ(linearMomentumWindow(), w.data());
-    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 22);
+    EXPECT_DOUBLE_EQ(w->frame().ExitSpeeds()[1], 22);
     EXPECT_FALSE(handoverFlags().TransferToLM);
     test::TypeIntoInput(*w, lm::in::Speed1, QStringLiteral("\b\b40"));
     w->activate();
-    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 40);
+    EXPECT_DOUBLE_EQ(w->frame().ExitSpeeds()[1], 40);
 
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -107,11 +107,11 @@ TEST_F(CrushToLinearMomentumTest, EveryDigitArrives) {
     crush->Command_Click(8);
     QPointer<lm::frmLM> w = linearMomentumWindow();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->data.ExitSpeeds()[1], 100.0 / 3);
-    EXPECT_EQ(w->data.ExitSpeeds()[2], 7.0 / 9);
-    EXPECT_EQ(w->data.ExitAngles()[1], 260.987654321);
-    EXPECT_EQ(w->data.ExitAngles()[2], 310.5);
-    EXPECT_NEAR(w->data.ApproachAngles[2], 210.123456789 + 180 - 360, 1e-12);
+    EXPECT_EQ(w->frame().ExitSpeeds()[1], 100.0 / 3);
+    EXPECT_EQ(w->frame().ExitSpeeds()[2], 7.0 / 9);
+    EXPECT_EQ(w->frame().ExitAngles()[1], 260.987654321);
+    EXPECT_EQ(w->frame().ExitAngles()[2], 310.5);
+    EXPECT_NEAR(w->frame().ApproachAngles[2], 210.123456789 + 180 - 360, 1e-12);
     EXPECT_EQ(w->Case.exit[lm::Speed][1].or0(), 100.0 / 3);
     // Neither unit moves off: the known speed of unit 2 comes too, in the unit shown.
     crush->SpeedV3 = crush->SpeedV4 = 0;
@@ -135,7 +135,7 @@ TEST_F(CrushToLinearMomentumTest, WeightShownCutArrivesWithEveryDigit) {
     crush->Command_Click(8);
     QPointer<lm::frmLM> w = linearMomentumWindow();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->data.ExitWeights()[1], 3000.123456);
+    EXPECT_EQ(w->frame().ExitWeights()[1], 3000.123456);
     EXPECT_EQ(w->Case.exit[lm::Weight][1].or0(), 3000.123456);
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

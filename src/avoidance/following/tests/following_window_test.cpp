@@ -444,6 +444,50 @@ TEST_F(FollowingWindowTest, EqualSpeedsHandOverABrakingOfNoDistance) {
     EXPECT_EQ(w->Labela(5)->text(), QStringLiteral(" 0  ft"));
 }
 
+// Typed in M/H or in km/h, the worked example matches as it does in f/s (the metric g
+// is 9.81 m/s^2), and a V2 typed as the speed V1 reaches when its braking begins
+// (44 f/s and 1.5 s at .3) is that speed: V1 brakes for no time, both end at it and
+// there is no error, though the two conversions land a rounding apart. V2 faster by
+// the last digit typed is faster, and says so.
+TEST_F(FollowingWindowTest, SpeedsTypedInAnotherUnitMatchAsInFeetPerSecond) {
+    const struct {
+        const char* units;
+        Settings settings;
+        const char *v1, *v2, *matchTime, *eventTime, *atBrake, *faster;
+    } cases[] = {
+        {"M/H", test::MphWithFpsSecondary(), "60", "30", " 1.952  sec", " 3.452  sec", "39.8795454545455", "39.8796"},
+        {"metric", test::MetricKphWithMps(), "96.56064", "48.28032", " 1.9529  sec", " 3.4529  sec", "64.17252",
+         "64.1726"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.units);
+        currentSettings() = c.settings;
+        auto w = open();
+        const std::pair<int, const char*> example[] = {
+            {V1SpeedInput, c.v1}, {V2SpeedInput, c.v2}, {ReactionTimeInput, "1.5"}, {V1MaxDecelInput, ".7"}};
+        test::TypeIntoInput(*w, example);
+        ASSERT_FALSE(w->Frame3->isVisible());
+        EXPECT_EQ(w->Labela(6)->text(), QString::fromLatin1(c.matchTime));
+        EXPECT_EQ(w->Labela(11)->text(), QString::fromLatin1(c.eventTime));
+        EXPECT_EQ(w->Result.speed1Final, w->Result.speed2);  // V1 ends at V2's speed
+
+        test::TypeOver(*w, V1SpeedInput, QString::fromLatin1(c.v2));
+        test::TypeIntoInput(*w, V1AccelInput, ".3");
+        test::TypeOver(*w, V2SpeedInput, QString::fromLatin1(c.atBrake));
+        EXPECT_FALSE(w->Frame3->isVisible());
+        EXPECT_TRUE(w->Command(0)->isEnabled());
+        EXPECT_EQ(w->Labela(6)->text(), QStringLiteral(" 0  sec"));
+        EXPECT_EQ(w->Labela(11)->text(), QStringLiteral(" 1.5  sec"));
+        EXPECT_EQ(w->Result.speed1Final, w->Result.speed2Final);
+        EXPECT_TRUE(w->bindings().reasonOnShow(V2SpeedInput).isEmpty());
+
+        test::TypeOver(*w, V2SpeedInput, QString::fromLatin1(c.faster));
+        EXPECT_TRUE(w->Frame3->isVisible());
+        EXPECT_TRUE(w->bindings().reasonOnShow(V2SpeedInput).contains(V2FasterThanV1()))
+            << w->bindings().reasonOnShow(V2SpeedInput).toStdString();
+    }
+}
+
 TEST_F(FollowingWindowTest, PickedUpDecelerationGoesIntoInputEleven) {
     const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(programServices());
     auto w = open();

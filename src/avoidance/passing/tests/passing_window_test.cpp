@@ -142,6 +142,44 @@ TEST_F(PassWindowTest, PassWithoutASolutionShowsNoneOfItsNumbers) {
     EXPECT_TRUE(w->bindings().inputNote(V1SpeedInput).isEmpty());
 }
 
+// Typed in M/H or in km/h and metres, a pass that needs more than 100 s is none: the
+// search runs to its limit and ends on "No Solution", while the same closing speed
+// with a gap it gains within 100 s passes in the gap over the closing speed.
+TEST_F(PassWindowTest, APassNeedingMoreThanAHundredSecondsIsNone) {
+    const struct {
+        const char* units;
+        Settings settings;
+        const char *v1, *v2, *length, *lanes, *farSeparation, *nearSeparation, *passingTime, *passingDistance;
+    } cases[] = {
+        // 1 M/H closes 152 ft in 103.6 s and 132 ft in 90 s.
+        {"M/H", test::MphWithFpsSecondary(), "50", "49", "16", "12", "60", "50", " 90  seconds", " 6600  ft"},
+        // 1 km/h closes 30 m in 108 s and 20 m in 72 s.
+        {"metric", test::MetricKphWithMps(), "80", "79", "5", "3.6", "10", "5", " 72  seconds", " 1600  m"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.units);
+        currentSettings() = c.settings;
+        auto w = open();
+        const std::pair<int, const char*> typed[] = {
+            {V1SpeedInput, c.v1},      {V2SpeedInput, c.v2},        {V1LengthInput, c.length},
+            {V2LengthInput, c.length}, {LaneCentersInput, c.lanes}, {SeparationIInput, c.farSeparation},
+            {Lateral1Input, ".3"},     {Lateral2Input, ".3"},       {SeparationFInput, c.farSeparation}};
+        test::TypeIntoInput(*w, typed);
+        EXPECT_FALSE(w->Result.passing.found);
+        EXPECT_TRUE(w->Frame3->isVisible());
+        EXPECT_TRUE(w->Labela(1)->text().isEmpty());
+        EXPECT_EQ(w->bindings().reasonOnShow(V1SpeedInput),
+                  w->bindings().inputName(V1SpeedInput) + QStringLiteral(": ") + NoPass());
+
+        test::TypeOver(*w, SeparationIInput, QString::fromLatin1(c.nearSeparation));
+        test::TypeOver(*w, SeparationFInput, QString::fromLatin1(c.nearSeparation));
+        EXPECT_FALSE(w->Frame3->isVisible());
+        EXPECT_EQ(w->Labela(1)->text(), QString::fromLatin1(c.passingTime));
+        EXPECT_EQ(w->Labela(0)->text(), QString::fromLatin1(c.passingDistance));
+        EXPECT_TRUE(w->bindings().reasonOnShow(V1SpeedInput).isEmpty());
+    }
+}
+
 // A keystroke that turns a pass into none (or back) moves no panel: the error fills the
 // room the second lane change and the totals keep, so nothing below them moves and the
 // page keeps its size. A case without results keeps no room for them.

@@ -6,32 +6,38 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/settings.h"
 
 namespace molvane::lm {
 namespace {
 
-// A case with one fragment a unit, written and read back.
-LinearMomentumData SmallCase(double offset) {
+// The case's values in the solve's terms and the window data, as the file keeps them.
+struct Kept {
+    LmFrame f;
     LinearMomentumData d;
-    d.OffsetAngle = offset;
-    d.ApproachAngles = {0, 180, 240};
-    d.ApproachAngleTexts = {QString(), TwinText(180), TwinText(240)};
+};
+
+// A case with one fragment a unit, written and read back; its drag factors blank (a
+// blank drag factor is entered as 0).
+Kept SmallCase(double offset) {
+    Kept k;
+    k.f.OffsetAngle = offset;
+    k.f.ApproachAngles = {0, 180, 240};
+    k.f.approachEntered = {false, true, true};
     for (int ev : {1, 2}) {
-        d.Exit[Angle][size_t(ev)] = 30.0 * ev;
-        d.ExitTexts[Angle][size_t(ev)] = TwinText(30.0 * ev);
-        d.Exit[Weight][size_t(ev)] = 1000.0 * (ev + 2);
-        d.ExitTexts[Weight][size_t(ev)] = TwinText(1000.0 * (ev + 2));
-        d.ExitTexts[Mu][size_t(ev)] = QStringLiteral("0");
+        k.f.set(Angle, ev, 30.0 * ev);
+        k.f.set(Weight, ev, 1000.0 * (ev + 2));
+        k.f.set(Mu, ev, 0.0);
     }
-    d.FragmentCount = {0, 2, 3};
-    d.MaFileNames = {QString(), QStringLiteral("path, with comma.spn"), QString()};
-    d.CrsFileNames = {QString(), QString(), QStringLiteral("Sedan, 1998.crs")};
-    return d;
+    k.d.FragmentCount = {0, 2, 3};
+    k.d.MaFileNames = {QString(), QStringLiteral("path, with comma.spn"), QString()};
+    k.d.CrsFileNames = {QString(), QString(), QStringLiteral("Sedan, 1998.crs")};
+    return k;
 }
 
-QByteArray Written(const LinearMomentumData& d, const LmoExtras& x) {
+QByteArray Written(const Kept& k, const LmoExtras& x) {
     CaseWriter w;
-    WriteLmoFile(w, d, x);
+    WriteLmoFile(w, k.f, k.d, x);
     return w.bytes();
 }
 
@@ -44,8 +50,7 @@ LmoExtras NoExtras() {
 }
 
 TEST(LinearMomentumFile, LayoutAndRoundTrip) {
-    const LinearMomentumData d = SmallCase(150);
-    const QByteArray bytes = Written(d, NoExtras());
+    const QByteArray bytes = Written(SmallCase(150), NoExtras());
     const QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 59);  // 58 lines and the end after the last line end
     EXPECT_EQ(lines[0], QStringLiteral(" 2150 "));
@@ -58,28 +63,35 @@ TEST(LinearMomentumFile, LayoutAndRoundTrip) {
     EXPECT_EQ(lines[19], QStringLiteral("path, with comma.spn"));
     EXPECT_EQ(lines[20], QStringLiteral("None"));
 
-    LinearMomentumData back;
+    Kept back;
     LmoExtras x;
     CaseReader r(bytes);
-    ReadLmoFile(r, back, x);
-    EXPECT_EQ(back.OffsetAngle, 150);
-    EXPECT_EQ(back.FragmentCount[1], 2);
-    EXPECT_EQ(back.FragmentCount[2], 3);
-    EXPECT_EQ(back.MaFileNames[1], QStringLiteral("path, with comma.spn"));  // read whole
-    EXPECT_EQ(back.CrsFileNames[2], QStringLiteral("Sedan, 1998.crs"));
-    EXPECT_TRUE(back.ExitTexts[Speed][1].isEmpty());
-    EXPECT_EQ(back.ExitTexts[Mu][1], QStringLiteral(" 0"));
+    ReadLmoFile(r, back.f, back.d, x);
+    EXPECT_EQ(back.f.OffsetAngle, 150);
+    EXPECT_EQ(back.d.FragmentCount[1], 2);
+    EXPECT_EQ(back.d.FragmentCount[2], 3);
+    EXPECT_EQ(back.d.MaFileNames[1], QStringLiteral("path, with comma.spn"));  // read whole
+    EXPECT_EQ(back.d.CrsFileNames[2], QStringLiteral("Sedan, 1998.crs"));
+    EXPECT_FALSE(back.f.entered[Speed][1]);
+    EXPECT_TRUE(back.f.entered[Mu][1]);
+    EXPECT_EQ(back.f.Exit[Mu][1], 0);
     EXPECT_EQ(Written(back, x), bytes);
+    // The typed case of what was read: the blank drag factor is none.
+    LmCase c;
+    CaseFromFrame(c, back.f, Settings::imperialDefaults());
+    EXPECT_TRUE(c.exit[Mu][1].blank());
+    EXPECT_TRUE(c.exit[Speed][1].blank());
+    EXPECT_EQ(c.exit[Weight][1], Quantity(3000.0));
 }
 
 TEST(LinearMomentumFile, FractionalOffsetComesBackExactly) {
     const QByteArray bytes = Written(SmallCase(167.5), NoExtras());
     EXPECT_TRUE(bytes.startsWith(" 2167.5 \r\n"));
-    LinearMomentumData back;
+    Kept back;
     LmoExtras x;
     CaseReader r(bytes);
-    ReadLmoFile(r, back, x);
-    EXPECT_EQ(back.OffsetAngle, 167.5);
+    ReadLmoFile(r, back.f, back.d, x);
+    EXPECT_EQ(back.f.OffsetAngle, 167.5);
 }
 
 TEST(LinearMomentumFile, DamagedAndShortFiles) {
@@ -103,18 +115,18 @@ TEST(LinearMomentumFile, DamagedAndShortFiles) {
         {" 2010\r\n 1  2e50  300\r\n", 10, 5, 1},  // an angle too large to hold is blank
     };
     for (const Case& c : cases) {
-        LinearMomentumData d = SmallCase(99);
-        d.OffsetAngle = 99;  // a previous file's frame must not survive
+        Kept k = SmallCase(99);  // a previous file's frame must not survive
         LmoExtras x;
         CaseReader r{QByteArray(c.bytes)};
-        ReadLmoFile(r, d, x);
-        EXPECT_EQ(d.OffsetAngle, c.offset) << c.bytes;
+        ReadLmoFile(r, k.f, k.d, x);
+        EXPECT_EQ(k.f.OffsetAngle, c.offset) << c.bytes;
         EXPECT_EQ(x.grid[19], c.range) << c.bytes;
         EXPECT_EQ(x.grid[29], c.step) << c.bytes;
         EXPECT_FALSE(x.knownV2) << c.bytes;
-        EXPECT_TRUE(std::isfinite(d.ApproachAngles[1])) << c.bytes;
+        EXPECT_TRUE(std::isfinite(k.f.ApproachAngles[1])) << c.bytes;
         // Departure data the file lacks keep what the window held.
-        EXPECT_EQ(d.ExitTexts[Weight][1], TwinText(3000)) << c.bytes;
+        EXPECT_TRUE(k.f.entered[Weight][1]) << c.bytes;
+        EXPECT_EQ(k.f.Exit[Weight][1], 3000) << c.bytes;
     }
 }
 

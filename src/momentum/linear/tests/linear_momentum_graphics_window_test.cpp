@@ -32,7 +32,7 @@ protected:
                               w.solved.RestitutionBySpeeds, double(w.solved.DiagramExitVehicle)};
         for (int k = 1; k <= ExitVehicleCount; ++k)
             v.insert(v.end(), {w.solved.PostImpactSpeeds[size_t(k)], w.solved.SolverExitAngles[size_t(k)],
-                               w.solved.SolverExitWeights[size_t(k)], w.data.ExitSpeeds()[size_t(k)]});
+                               w.solved.SolverExitWeights[size_t(k)], w.frame().ExitSpeeds()[size_t(k)]});
         return v;
     }
 };

@@ -363,7 +363,7 @@ TEST_F(LinearMomentumTablesWindowTest, EveryMenuOptionNamesItsVariable) {
 TEST_F(LinearMomentumTablesWindowTest, IterationTablesPageThroughTheRowsAndLeaveTheCaseAlone) {
     auto w = open();
     typePlaneCase(*w);
-    const LinearMomentumData before = w->data;
+    const LmFrame before = w->frame();
     const double weight1 = w->solved.UnitWeight1;
     w->Command(cmd::IterationMenu)->click();  // "Iteration/FDA"
     ASSERT_TRUE(w->Frame(panel::Menu)->isVisible());
@@ -413,9 +413,9 @@ TEST_F(LinearMomentumTablesWindowTest, IterationTablesPageThroughTheRowsAndLeave
     w->Tables->previousPageButton()->click();
     EXPECT_EQ(w->Tables->pageLabel()->text(), QStringLiteral("Page  1 of  6"));
 
-    EXPECT_EQ(w->data.ExitWeights(), before.ExitWeights());
-    EXPECT_EQ(w->data.ExitSpeeds(), before.ExitSpeeds());
-    EXPECT_EQ(w->data.OffsetAngle, before.OffsetAngle);
+    EXPECT_EQ(w->frame().ExitWeights(), before.ExitWeights());
+    EXPECT_EQ(w->frame().ExitSpeeds(), before.ExitSpeeds());
+    EXPECT_EQ(w->frame().OffsetAngle, before.OffsetAngle);
     EXPECT_EQ(w->solved.UnitWeight1, weight1);
 }
 
@@ -568,14 +568,14 @@ TEST_F(LinearMomentumTablesWindowTest, FiniteDifferencePageLeadsBackToTheMenuAnd
 TEST_F(LinearMomentumTablesWindowTest, ZeroWeightInTheUncertaintyIsAFailedRowAndSaysIncomplete) {
     auto w = open();
     typePlaneCase(*w);
-    const PerExit<double> weights = w->data.ExitWeights();
+    const PerExit<double> weights = w->frame().ExitWeights();
     w->Command(cmd::IterationMenu)->click();
     test::TypeOver(*w, in::RangePercent, QStringLiteral("0"));
     type(*w, {{in::Minimum(column::W1), "0"}, {in::Maximum(column::W1), "3300"}});
     w->Command3(cmd::FiniteDifference)->click();
     EXPECT_EQ(w->FdGrid->cell(6, 7), FdFailedText());  // W1 low in the V1 block
     EXPECT_TRUE(w->TDA0(4)->text().contains(QStringLiteral("Incomplete")));
-    EXPECT_EQ(w->data.ExitWeights(), weights);
+    EXPECT_EQ(w->frame().ExitWeights(), weights);
 }
 
 TEST_F(LinearMomentumTablesWindowTest, TypedCellsThatDifferFromAutoFillAskBeforeTheAnalysis) {

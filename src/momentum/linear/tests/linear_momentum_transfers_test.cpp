@@ -70,19 +70,19 @@ TEST_F(LinearMomentumTransfersTest, EnergyMomentumPanelFindsTheApproachAngleAndT
     for (int i = 9; i <= 13; ++i) EXPECT_TRUE(w->Label6(i)->text().isEmpty());
 
     // Cancel closes the panel and changes nothing.
-    const double a2Before = w->data.ApproachAngles[2];
+    const double a2Before = w->frame().ApproachAngles[2];
     w->Command_Click(cmd::EnergyMomentumCancel);
     EXPECT_TRUE(w->Frame(panel::EnergyMomentum)->isHidden());
     EXPECT_TRUE(w->Frame(panel::Commands)->isEnabled());
-    EXPECT_DOUBLE_EQ(w->data.ApproachAngles[2], a2Before);
+    EXPECT_DOUBLE_EQ(w->frame().ApproachAngles[2], a2Before);
 
     // "Transfer A2 to LM" makes the found angle A2 and solves with it.
-    w->data.ApproachAngles[2] = 250;
+    w->Case.approach[2] = 12.0;
     w->Command_Click(cmd::EnergyMomentum);
     w->Command_Click(cmd::TransferA2);
     EXPECT_TRUE(w->Frame(panel::EnergyMomentum)->isHidden());
-    EXPECT_NEAR(w->data.ApproachAngles[2], found, 1e-3);  // as the caption shows it
-    EXPECT_FALSE(w->data.ApproachAngleTexts[2].isEmpty());
+    EXPECT_NEAR(w->frame().ApproachAngles[2], found, 1e-3);  // as the caption shows it
+    EXPECT_TRUE(w->Case.approach[2].given());
     EXPECT_NEAR(Val(w->Label(in::A2)->caption()), 270, 1e-3);
     EXPECT_NEAR(w->Result.impactSpeed[2].or0(), v2, 1e-3);
 }
@@ -152,11 +152,10 @@ TEST(LinearMomentumTurnedCase, OffsetZeroKeepsEveryAngleInTheFrame) {
             c.exit[Angle][1] = 40;
             c.exit[Angle][2] = 300;
             c.exit[Weight][1] = 3000;
-            LinearMomentumData typed, turned;
-            StoreCase(typed, c, s);
+            const LmFrame typed = FrameOf(c, s);
             ASSERT_NE(typed.OffsetAngle, 0) << rightHand << heading;
             const LmCase t = TurnedToOffsetZero(c, s);
-            StoreCase(turned, t, s);
+            const LmFrame turned = FrameOf(t, s);
             EXPECT_DOUBLE_EQ(turned.OffsetAngle, 0) << rightHand << heading;
             for (int u : {1, 2}) EXPECT_NEAR(turned.ApproachAngles[size_t(u)], typed.ApproachAngles[size_t(u)], 1e-9);
             for (int ev : {1, 2}) EXPECT_NEAR(turned.ExitAngles()[size_t(ev)], typed.ExitAngles()[size_t(ev)], 1e-9);
@@ -182,7 +181,7 @@ TEST_F(LinearMomentumTransfersTest, TurnedFrameAsksToSetAngleOneToZero) {
                      {in::Weight2, "4000"},
                      {in::Speed2, "30"}});
     ASSERT_EQ(unturned->solved.status, SolveStatus::Solved);
-    ASSERT_DOUBLE_EQ(unturned->data.OffsetAngle, 0);
+    ASSERT_DOUBLE_EQ(unturned->frame().OffsetAngle, 0);
     const QString pdof = unturned->Data[out::Pdof](1)->text().section(u' ', 0, 0, QString::SectionSkipEmpty);
     const double lateral = std::cos(unturned->solved.PdofAngle1 * M_PI / 180) * unturned->solved.DeltaV1;
     unturned->close();
@@ -190,7 +189,7 @@ TEST_F(LinearMomentumTransfersTest, TurnedFrameAsksToSetAngleOneToZero) {
     auto w = open();
     typePlaneCase(*w, "90");
     ASSERT_EQ(w->solved.status, SolveStatus::Solved);
-    const double offset = w->data.OffsetAngle;
+    const double offset = w->frame().OffsetAngle;
     ASSERT_NE(offset, 0);
     const QString a2Caption = w->Label(in::A2)->caption();
     const QString pdofShown = w->Data[out::Pdof](1)->text();
@@ -203,7 +202,7 @@ TEST_F(LinearMomentumTransfersTest, TurnedFrameAsksToSetAngleOneToZero) {
     EXPECT_EQ(prompter->shown[0].buttons, MsgButtons::YesNo);
     EXPECT_TRUE(readFile(VectorTransferFile).isEmpty());
     EXPECT_EQ(currentModules()->defaultWindow(u"VEC"), nullptr);
-    EXPECT_DOUBLE_EQ(w->data.OffsetAngle, offset);
+    EXPECT_DOUBLE_EQ(w->frame().OffsetAngle, offset);
 
     prompter->answers.push_back(answer::Yes);
     w->Command5_Click(cmd::ToVectors);
@@ -220,12 +219,12 @@ TEST_F(LinearMomentumTransfersTest, TurnedFrameAsksToSetAngleOneToZero) {
     EXPECT_EQ(v->Label(vec::Weight2)->caption(), "4000");
     v->close();
     // The user's frame, its inputs and its results are back.
-    EXPECT_DOUBLE_EQ(w->data.OffsetAngle, offset);
+    EXPECT_DOUBLE_EQ(w->frame().OffsetAngle, offset);
     EXPECT_EQ(w->Label(in::A1)->caption(), "90");
     EXPECT_EQ(w->Label(in::A2)->caption(), a2Caption);
     EXPECT_EQ(w->Data[out::Pdof](1)->text(), pdofShown);
     EXPECT_EQ(w->solved.status, SolveStatus::Solved);
-    for (int ev : {1, 2}) EXPECT_FALSE(w->data.ExitTexts[Angle][size_t(ev)].isEmpty());
+    for (int ev : {1, 2}) EXPECT_TRUE(w->Case.exit[Angle][size_t(ev)].given());
 }
 
 }  // namespace
@@ -264,7 +263,7 @@ TEST_F(CollisionDeckWindowTest, StiffnessPanelAndDeckLeaveWeightsAndSettingsAlon
     ASSERT_EQ(w->solved.status, SolveStatus::Solved);
     w->data.CrsFileNames[1] = QStringLiteral("one.crs");
     w->data.CrsFileNames[2] = QStringLiteral("two.crs");
-    const double weight1 = w->data.ExitWeights()[1];
+    const double weight1 = w->frame().ExitWeights()[1];
     const Settings before = currentSettings();
 
     w->Command4_Click();
@@ -281,7 +280,7 @@ TEST_F(CollisionDeckWindowTest, StiffnessPanelAndDeckLeaveWeightsAndSettingsAlon
     EXPECT_EQ(l[13].mid(32, 8), "3000.45 ");
     EXPECT_EQ(l[13].mid(48, 16), "100.0   -90.0   ");
     EXPECT_EQ(l[24].mid(32, 8), FormatCardField(w->smac.StiffnessKv[1]));
-    EXPECT_DOUBLE_EQ(w->data.ExitWeights()[1], weight1);
+    EXPECT_DOUBLE_EQ(w->frame().ExitWeights()[1], weight1);
     EXPECT_EQ(currentSettings().CfgOpt, before.CfgOpt);
     EXPECT_EQ(currentSettings().DecimalPlaces, before.DecimalPlaces);
 

@@ -46,9 +46,9 @@ using LinearMomentumWindowTest = LmWindowTest;
 TEST_F(LinearMomentumWindowTest, FirstApproachAngleTurnsTheFrameAndTheCaseKeepsIt) {
     auto w = open();
     type(*w, {{in::A1, "30"}, {in::A2, "90"}});
-    EXPECT_DOUBLE_EQ(w->data.OffsetAngle, 150);
-    EXPECT_DOUBLE_EQ(w->data.ApproachAngles[1], 180);
-    EXPECT_DOUBLE_EQ(w->data.ApproachAngles[2], 240);
+    EXPECT_DOUBLE_EQ(w->frame().OffsetAngle, 150);
+    EXPECT_DOUBLE_EQ(w->frame().ApproachAngles[1], 180);
+    EXPECT_DOUBLE_EQ(w->frame().ApproachAngles[2], 240);
 
     type(*w, {{in::A3, "40"}, {in::Weight1, "3000"}, {in::Speed1, "20"}, {in::A4, "80"}, {in::Weight2, "4000"}});
     // The uncertainty's percentages are rows of the case too (left blank they reopen as
@@ -175,11 +175,11 @@ TEST_F(LinearMomentumWindowTest, FragmentSelectorsChooseTheExitVehicleTheInputsE
     EXPECT_EQ(w->data.ExitVehicleIndex[1], 3);
     EXPECT_EQ(w->Label8(1)->text(), QStringLiteral("Angle (5)"));
     type(*w, {{in::Weight1, "1500"}});
-    EXPECT_EQ(w->data.ExitWeights()[3], 1500);
-    EXPECT_EQ(w->data.ExitTexts[Weight][3], QStringLiteral(" 1500"));
-    EXPECT_TRUE(w->data.ExitTexts[Weight][1].isEmpty());
+    EXPECT_EQ(w->frame().ExitWeights()[3], 1500);
+    EXPECT_EQ(w->Case.exit[Weight][3], Quantity(1500.0));
+    EXPECT_TRUE(w->Case.exit[Weight][1].blank());
     type(*w, {{in::Weight2, "900"}});
-    EXPECT_EQ(w->data.ExitWeights()[4], 900);
+    EXPECT_EQ(w->frame().ExitWeights()[4], 900);
 }
 
 TEST_F(LinearMomentumWindowTest, SwitchTextsChangeTheInputModes) {
@@ -430,16 +430,16 @@ TEST_F(LinearMomentumWindowTest, TransferFileHandOverIsImportedOnce) {
     const HandOverResult r = HandOver(h, registry);
     EXPECT_TRUE(r.alreadyOpen);
     EXPECT_TRUE(r.received);
-    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 44);  // 30 mph
-    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[2], 22);
-    EXPECT_DOUBLE_EQ(w->data.ApproachAngles[1], 180);
+    EXPECT_DOUBLE_EQ(w->frame().ExitSpeeds()[1], 44);  // 30 mph
+    EXPECT_DOUBLE_EQ(w->frame().ExitSpeeds()[2], 22);
+    EXPECT_DOUBLE_EQ(w->frame().ApproachAngles[1], 180);
     EXPECT_FALSE(handoverFlags().TransferToLM);
     EXPECT_FALSE(handoverFlags().VimToLM);
     // Once taken, "Open .CSV File" asks for a file again: cancelled, nothing is read.
     TypeIntoInput(*w, in::Speed1, QStringLiteral("50"));
     chooser->answers.push_back(QString());
     w->Command_Click(cmd::OpenCsv);
-    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 50);
+    EXPECT_DOUBLE_EQ(w->frame().ExitSpeeds()[1], 50);
     ASSERT_EQ(chooser->requests.size(), 1u);
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -449,7 +449,7 @@ TEST_F(LinearMomentumWindowTest, TransferFileHandOverIsImportedOnce) {
     EXPECT_FALSE(opened.alreadyOpen);
     auto* fresh = qobject_cast<frmLM*>(opened.receiver);
     ASSERT_NE(fresh, nullptr);
-    EXPECT_DOUBLE_EQ(fresh->data.ExitSpeeds()[1], 44);
+    EXPECT_DOUBLE_EQ(fresh->frame().ExitSpeeds()[1], 44);
     EXPECT_FALSE(handoverFlags().TransferToLM);
     EXPECT_FALSE(fresh->Frame(panel::Output(1))->isHidden());  // imported, shown and solved
     fresh->close();
@@ -498,9 +498,9 @@ TEST_F(LinearMomentumWindowTest, UserOpenedTransferFileFollowsTheMetricTableSett
     for (int run = 0; run < 2; ++run) {  // the same file twice gives the same data
         chooser->answers.push_back(path(QStringLiteral("metric.csv")));
         w->Command_Click(cmd::OpenCsv);
-        EXPECT_NEAR(w->data.ExitSpeeds()[1], 44, 1e-9);
-        EXPECT_TRUE(w->data.ExitTexts[Speed][2].isEmpty());
-        EXPECT_DOUBLE_EQ(w->data.ExitWeights()[2], 4000);
+        EXPECT_NEAR(w->frame().ExitSpeeds()[1], 44, 1e-9);
+        EXPECT_TRUE(w->Case.exit[Speed][2].blank());
+        EXPECT_DOUBLE_EQ(w->frame().ExitWeights()[2], 4000);
     }
 }
 
@@ -611,7 +611,7 @@ TEST_F(LinearMomentumWindowTest, KnownSpeedOverridesAndSettingsChangeOnlyTheDisp
     EXPECT_NEAR(ImpactSpeed(*w, 2), 40.9807, 1e-4);
 
     // Right-hand heading settings: the captions change, the kept angles do not.
-    const auto kept = w->data.ApproachAngles;
+    const auto kept = w->frame().ApproachAngles;
     currentSettings().set(opt::LeftHand, 0);
     currentSettings().set(opt::Radial, 0);
     currentSettings().set(opt::RightHand);
@@ -620,7 +620,7 @@ TEST_F(LinearMomentumWindowTest, KnownSpeedOverridesAndSettingsChangeOnlyTheDisp
     EXPECT_EQ(w->Label47(1)->text(), QStringLiteral("RHCS/H"));
     EXPECT_EQ(w->Label(in::A1)->caption(), QStringLiteral("90"));
     EXPECT_EQ(w->Label(in::A2)->caption(), QStringLiteral("0"));
-    EXPECT_EQ(w->data.ApproachAngles, kept);
+    EXPECT_EQ(w->frame().ApproachAngles, kept);
     EXPECT_NEAR(ImpactSpeed(*w, 1), 54.641, 1e-4);
 }
 
@@ -634,7 +634,7 @@ TEST_F(LinearMomentumWindowTest, ResultsComeFromTheCurrentInputsOnly) {
     TypeIntoInput(*typed, {{in::A3, "10"}, {in::Weight1, "1000"}, {in::Speed1, "20"}});
     typed->Option3(2)->setChecked(true);
     TypeIntoInput(*typed, in::Speed1, QStringLiteral("\b\b"));
-    ASSERT_TRUE(typed->data.ExitTexts[Speed][3].isEmpty());
+    ASSERT_TRUE(typed->Case.exit[Speed][3].blank());
 
     auto fresh = open();
     fresh->Option1(2)->setChecked(true);
@@ -675,7 +675,7 @@ TEST_F(LinearMomentumWindowTest, AutoFillAndClearTable) {
     EXPECT_EQ(w->Case.grid[5][0].or0(), 36);
     EXPECT_EQ(w->Case.grid[2][0].or0(), 260);
     std::array<double, GraphicsInputCount> kept{};
-    GridToFile(kept, w->Case, w->data.OffsetAngle, currentSettings());
+    GridToFile(kept, w->Case, w->frame().OffsetAngle, currentSettings());
     EXPECT_EQ(kept[size_t(GridElement(2, 0))], 290);
     // A re-display shows the cells as they were filled.
     w->refresh();
@@ -737,15 +737,15 @@ TEST_F(LinearMomentumWindowTest, MotionAnalysisFileGivesTheFirstFragmentsSpeed) 
     w->Command1(2)->click();
     EXPECT_EQ(w->data.MaPointCounts[2], 3);
     EXPECT_EQ(w->data.MotionPaths[2].size(), 3u);
-    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[2], 33.5);
-    EXPECT_TRUE(w->data.ExitTexts[Distance][2].isEmpty());
+    EXPECT_DOUBLE_EQ(w->frame().ExitSpeeds()[2], 33.5);
+    EXPECT_TRUE(w->Case.exit[Distance][2].blank());
     EXPECT_DOUBLE_EQ(w->data.MaExtents[0], 35);
     EXPECT_DOUBLE_EQ(w->data.MaExtents[1], 7);
     EXPECT_EQ(w->Label(in::Speed2)->caption(), QStringLiteral("33.5"));
-    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 40);  // unit 1 unchanged
+    EXPECT_DOUBLE_EQ(w->frame().ExitSpeeds()[1], 40);  // unit 1 unchanged
     // A name that names no file changes nothing.
     w->LoadMotionAnalysisFile(1, QStringLiteral("None"));
-    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 40);
+    EXPECT_DOUBLE_EQ(w->frame().ExitSpeeds()[1], 40);
 }
 
 TEST_F(LinearMomentumWindowTest, LastCaseIsSavedOnCloseAndLoadedByTheNextWindow) {
@@ -824,7 +824,7 @@ TEST_F(LinearMomentumWindowTest, AWideWindowSpreadsItsPanelsOverItsWidth) {
     ASSERT_EQ(box, w->TextS);
     EXPECT_EQ(QRect(w->TextS->mapTo(w.get(), QPoint()), w->TextS->size()).center(),
               QRect(w->Label(in::Speed2)->mapTo(w.get(), QPoint()), w->Label(in::Speed2)->size()).center());
-    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[2], 25);
+    EXPECT_DOUBLE_EQ(w->frame().ExitSpeeds()[2], 25);
     w->resize(700, 640);
     test::SettleLayouts();
     EXPECT_EQ(place(panel::Unit(2)).left(), place(panel::Unit(1)).left());
@@ -862,7 +862,7 @@ TEST_F(LinearMomentumWindowTest, OpenAndSaveCommands) {
     EXPECT_TRUE(w->caption().endsWith(QStringLiteral("   ") + path(QStringLiteral("plane.lmo"))));
     // Typing after a save stores and solves at once.
     TypeIntoInput(*w, in::Speed2, QStringLiteral("20"));
-    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[2], 20);
+    EXPECT_DOUBLE_EQ(w->frame().ExitSpeeds()[2], 20);
 
     auto other = open();
     chooser->answers.push_back(path(QStringLiteral("plane.lmo")));
@@ -1136,7 +1136,7 @@ TEST_F(LinearMomentumWindowTest, DeltaVInputsProposeTheDepartureSpeeds) {
     EXPECT_TRUE(w->inputShown(in::Speed1));
     EXPECT_TRUE(w->inputShown(in::Speed2));
     EXPECT_EQ(w->Label000(panel::PromptDeltaV)->text(), QStringLiteral("Enter X to use DeltaV Inputs"));
-    EXPECT_NEAR(w->data.ExitSpeeds()[1], 23.094, 1e-3);
+    EXPECT_NEAR(w->frame().ExitSpeeds()[1], 23.094, 1e-3);
     EXPECT_FALSE(w->Frame(panel::Output(1))->isHidden());
 }
 
@@ -1182,7 +1182,7 @@ TEST_F(LinearMomentumWindowTest, NumberPadEntersAndMovesOn) {
     w->CommandNP_Click(7);
     w->CommandNP_Click(keypad::Enter);
     EXPECT_EQ(w->Label(in::Speed1)->caption(), QStringLiteral("7"));
-    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 7);
+    EXPECT_DOUBLE_EQ(w->frame().ExitSpeeds()[1], 7);
     EXPECT_EQ(w->editLabelIndex(), in::Mu1);
 }
 
@@ -1214,7 +1214,7 @@ TEST_F(LinearMomentumWindowTest, DragFactorPickUpEntersTheFactorIntoItsInput) {
     ASSERT_TRUE(TransferAdf(0.7).ok);
     w->refresh();
     EXPECT_EQ(w->Label(in::Mu2)->caption(), QStringLiteral(".7"));
-    EXPECT_DOUBLE_EQ(w->data.Exit[Mu][2], 0.7);
+    EXPECT_DOUBLE_EQ(w->frame().Exit[Mu][2], 0.7);
     EXPECT_FALSE(w->Option8(in::Mu2)->isChecked());
     EXPECT_EQ(CurrentAdfState(), AdfState::Idle);
 }

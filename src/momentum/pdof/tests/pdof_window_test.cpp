@@ -789,7 +789,7 @@ TEST_F(PdofWindowTest, HandOverToLinearMomentumIsReadOnceInMilesPerHour) {
     auto* lmw = qobject_cast<lm::frmLM*>(r.defaultWindow(u"LMO"));
     ASSERT_NE(lmw, nullptr);
     EXPECT_FALSE(handoverFlags().TransferToLM);
-    EXPECT_NEAR(lmw->data.ExitSpeeds()[1], 30, 1e-4);
+    EXPECT_NEAR(lmw->frame().ExitSpeeds()[1], 30, 1e-4);
     lmw->close();
 }
 
@@ -912,8 +912,8 @@ TEST_F(PdofWindowTest, HandOverShowsInLinearMomentumWhatWasSolved) {
     w->Command(ctl::ToLinearMomentum)->click();
     auto* lmw = qobject_cast<lm::frmLM*>(r.defaultWindow(u"LMO"));
     ASSERT_NE(lmw, nullptr);
-    EXPECT_NEAR(lmw->data.ExitSpeeds()[1], 60, 1e-12);
-    EXPECT_NEAR(lmw->data.ExitSpeeds()[2], 40, 1e-12);
+    EXPECT_NEAR(lmw->frame().ExitSpeeds()[1], 60, 1e-12);
+    EXPECT_NEAR(lmw->frame().ExitSpeeds()[2], 40, 1e-12);
     EXPECT_TRUE(lmw->Label(lm::in::Speed1)->caption().startsWith("60"))
         << lmw->Label(lm::in::Speed1)->caption().toStdString();
     EXPECT_TRUE(lmw->Label(lm::in::Speed2)->caption().startsWith("40"));
