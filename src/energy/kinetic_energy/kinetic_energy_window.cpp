@@ -238,7 +238,7 @@ Quantity* frmKE::phaseField(int phase, int input) { return FieldOf(Case.phases[s
 void frmKE::setAsideUnreadText() {
     for (int i = Energy; i <= Speed; ++i) {
         const QString text = Label(i)->caption();
-        if (readInput(i, text).kind != TypedNumber::Kind::NotNumber) continue;
+        if (readInput(i).kind != TypedNumber::Kind::NotNumber) continue;
         // The field keeps no value for it; the phase keeps the text, and the input is
         // left empty for the next phase.
         unreadText_[phaseField(CurrentPhase, i)] = text;
@@ -259,17 +259,10 @@ void frmKE::bringBackUnreadText() {
 }
 
 void frmKE::enterAside(int index, const QString& text) {
-    const int editing = editLabelIndex();
-    const QString boxText = TextS->text();
-    const int cursor = TextS->cursorPosition();
+    // The row takes the text as if typed, wherever the editing stands.
     const bool was = std::exchange(enteringAside_, true);
-    enterInput(index, text);
-    if (editing >= 0 && editing != index) {
-        Label_Click(editing);
-        const QSignalBlocker block(TextS);
-        TextS->setText(boxText);
-        TextS->setCursorPosition(cursor);
-    }
+    bindings().showKeptText(index, text);
+    bindings().showInputNotes();
     enteringAside_ = was;
 }
 
@@ -410,7 +403,7 @@ void frmKE::Command1_Click(int index) {
 void frmKE::ClearAndReset() {
     // The phase end stays, so the next save still writes how far the case had come.
     for (int i = Energy; i <= CriticalWeight; ++i)
-        if (readInput(i, Label(i)->caption()).kind == TypedNumber::Kind::NotNumber) enterAside(i, QString());
+        if (readInput(i).kind == TypedNumber::Kind::NotNumber) enterAside(i, QString());
     unreadText_.clear();
     for (Phase& p : Case.phases) p = {};
     Case.criticalWeight = {};
@@ -445,17 +438,17 @@ void frmKE::command(int index) {
     }
 }
 
-void frmKE::inputChanged(int index, const QString& text, double value) {
+void frmKE::inputChanged(int index, const QString&) {
     if (enteringAside_) return;
     ClearCopyMark();
     if (index == PhaseNumber) {
         // An empty field, a sign alone or a text that is no number names no phase, nor
         // does a number too large to take ("1e400" holds none, not phase 1); nor does
         // the field's own number as the edit box comes onto it.
-        if (placingEditor() || !readInput(index, text).isNumber() || bindings().holdsTextThatIsNoNumber(index)) return;
+        if (placingEditor() || !readInput(index).isNumber() || bindings().holdsTextThatIsNoNumber(index)) return;
         // The field keeps what is typed; the phase in force is the one it names, kept
         // to 1..15 (the block's title shows it, the field at the next re-display).
-        ShowPhase(BoundedPhase(value), false);
+        ShowPhase(BoundedPhase(readInput(index).value), false);
         return;
     }
     if (index >= Energy && index <= Speed) {
@@ -463,7 +456,7 @@ void frmKE::inputChanged(int index, const QString& text, double value) {
         // An input emptied by the rule holds nothing more to say, a text that was no
         // number included.
         for (int i : ClearedBy(index))
-            if (readInput(i, Label(i)->caption()).kind == TypedNumber::Kind::NotNumber)
+            if (readInput(i).kind == TypedNumber::Kind::NotNumber)
                 enterAside(i, QString());
             else
                 bindings().setBound(i, Quantity());
