@@ -38,8 +38,12 @@ Form::Form(QWidget* parent) : QWidget(parent), opening_(std::make_unique<CaseOpe
     // being stored (the box keeps what the user typed).
     bindings_.showInEditBox([this](int index, const QString& text) {
         if (textDepth_ > 0 || index != editLabelIndex_ || !TextS || TextS->isHidden()) return;
+        // A box whose whole text stands selected (just laid over its input) stays so:
+        // the next key types over the value.
+        const bool whole = TextS->hasSelectedText() && TextS->selectedText() == TextS->text();
         const QSignalBlocker block(TextS);
         TextS->setText(text);
+        if (whole) TextS->selectAll();
     });
     // An input bound to a typed field stores only what the user edits (keys, paste,
     // Delete): text that code puts into the box (laying it over the input, a default
