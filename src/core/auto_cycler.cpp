@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "core/iteration_table.h"
-#include "core/typed_number.h"
-
 namespace molvane {
 
 int NextCycleOption(int current, int count, const std::function<bool(int)>& qualifies) {
@@ -17,33 +14,19 @@ int NextCycleOption(int current, int count, const std::function<bool(int)>& qual
     return 0;
 }
 
-namespace {
-
-// A cell that holds a number other than 0, as an input reads it: a blank cell, and one
-// that is no number ("12,5"), hold none.
-bool NonZeroNumber(const QString& caption) {
-    const TypedNumber typed = ReadTypedNumber(caption);
-    return typed.isNumber() && typed.value != 0;
+bool AnyCellNonZero(const std::vector<Quantity>& cells) {
+    return std::any_of(cells.begin(), cells.end(), [](const Quantity& q) { return q.nonZero(); });
 }
 
-}  // namespace
-
-bool AnyCellNonZero(const QStringList& captions) {
-    return std::any_of(captions.begin(), captions.end(), NonZeroNumber);
+bool AllCellsNumbersAnyNonZero(const std::vector<Quantity>& cells) {
+    return std::all_of(cells.begin(), cells.end(), [](const Quantity& q) { return q.given(); }) &&
+           AnyCellNonZero(cells);
 }
 
-bool AllCellsNumbersAnyNonZero(const QStringList& captions) {
-    return std::all_of(captions.begin(), captions.end(), ReadsAsNumber) &&
-           std::any_of(captions.begin(), captions.end(), NonZeroNumber);
+bool NotVaried(const Quantity& minimum, const Quantity& maximum) {
+    return !minimum.given() || !maximum.given() || BothReadZero(minimum, maximum);
 }
 
-bool NotVaried(const QString& minimumCaption, const QString& maximumCaption) {
-    if (!ReadsAsNumber(minimumCaption) || !ReadsAsNumber(maximumCaption)) return true;
-    return BothReadZero(minimumCaption, maximumCaption);
-}
-
-bool BothReadZero(const QString& minimumCaption, const QString& maximumCaption) {
-    return !NonZeroNumber(minimumCaption) && !NonZeroNumber(maximumCaption);
-}
+bool BothReadZero(const Quantity& minimum, const Quantity& maximum) { return !minimum.nonZero() && !maximum.nonZero(); }
 
 }  // namespace molvane

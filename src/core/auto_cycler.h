@@ -3,9 +3,10 @@
 // option comes the first) to the next option that qualifies. The search is bounded
 // to one full cycle, so with no option qualifying it ends without a choice.
 
-#include <QtCore/QString>
-#include <QtCore/QStringList>
 #include <functional>
+#include <vector>
+
+#include "core/quantity.h"
 
 namespace molvane {
 
@@ -14,17 +15,17 @@ namespace molvane {
 // tried last. 0 when none qualifies or count < 1.
 int NextCycleOption(int current, int count, const std::function<bool(int)>& qualifies);
 
-// Qualification rules the windows use for their menu rows. A cell is read as an input
-// reads a typed text (core/typed_number.h): a blank cell, and one that is not wholly a
-// number ("12,5"), hold no number, which counts as 0 here.
+// Qualification rules the windows use for their menu rows, on the values the cells'
+// rows keep: a blank cell (an empty one, or one whose text holds no number: "12,5",
+// "12e") holds none, which counts as 0 here.
 // Any cell holds a number other than 0;
-bool AnyCellNonZero(const QStringList& captions);
+bool AnyCellNonZero(const std::vector<Quantity>& cells);
 // every cell holds a number and at least one is not 0;
-bool AllCellsNumbersAnyNonZero(const QStringList& captions);
+bool AllCellsNumbersAnyNonZero(const std::vector<Quantity>& cells);
 // a quantity the user did not vary: both cells hold 0, or one holds no number (empty,
 // for example).
-bool NotVaried(const QString& minimumCaption, const QString& maximumCaption);
+bool NotVaried(const Quantity& minimum, const Quantity& maximum);
 // neither cell holds a number other than 0.
-bool BothReadZero(const QString& minimumCaption, const QString& maximumCaption);
+bool BothReadZero(const Quantity& minimum, const Quantity& maximum);
 
 }  // namespace molvane

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "core/number_format.h"
-#include "core/typed_number.h"
 
 namespace molvane {
 
@@ -24,13 +23,6 @@ std::optional<double> Evaluate(const FdEvaluator& evaluate, int input, double va
     std::optional<double> r = evaluate(input, value);
     if (r && !std::isfinite(*r)) return std::nullopt;
     return r;
-}
-
-// A cell that holds no number other than 0: a blank one, one that is no number
-// ("12,5") and 0 itself.
-bool BlankOrZero(const QString& caption) {
-    const TypedNumber typed = ReadTypedNumber(caption);
-    return !typed.isNumber() || typed.value == 0;
 }
 
 }  // namespace
@@ -60,23 +52,18 @@ FdResult RunFiniteDifference(const std::vector<FdInput>& inputs, const FdEvaluat
         FdRow row;
         row.input = i;
         row.high = high;
-        const QString& caption = high ? in.highCaption : in.lowCaption;
-        const auto blankOrZero = [&](bool h) {
-            if (in.cells) return !(h ? in.cells->first : in.cells->second).nonZero();
-            return BlankOrZero(h ? in.highCaption : in.lowCaption);
-        };
-        if (options.blank == FdBlankRule::SkipBothBlankOrZero && blankOrZero(true) && blankOrZero(false)) {
+        if (options.blank == FdBlankRule::SkipBothBlankOrZero && !in.cells.first.nonZero() &&
+            !in.cells.second.nonZero()) {
             sum.varied = false;
             row.status = FdRowStatus::Skipped;
             row.result = out.nominal;
             out.rows.push_back(row);
             return;
         }
-        row.valueText = caption;
-        // A cell typed "12,5" holds no number, as the input it was typed into keeps none:
-        // it is a blank cell, never a value of 0.
-        const std::optional<double> cell =
-            in.cells ? (high ? in.cells->first : in.cells->second).optional() : CellValue(caption, in.in, s);
+        row.valueText = high ? in.highText : in.lowText;
+        // A cell typed "12,5" or "12e" holds no number, as its row keeps none: it is a
+        // blank cell, never a value of 0 nor the digits before the letter.
+        const std::optional<double> cell = (high ? in.cells.first : in.cells.second).optional();
         if (!cell) {
             row.status = FdRowStatus::Blank;
             row.result = out.nominal;

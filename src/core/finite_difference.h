@@ -7,8 +7,8 @@
 // gives per input the average of the two squares, (dHigh^2 + dLow^2) / 2; their sum
 // S and the uncertainty U = sqrt(S) follow from the unrounded values.
 //
-// A window plugs in its inputs (name, the High and Low cell captions, the converter
-// from the cells' display unit to the unit its evaluator takes) and an evaluator
+// A window plugs in its inputs (name, the High and Low cells' values as their rows keep
+// them, in the unit its evaluator takes, and the texts they show) and an evaluator
 // made with `MakeFdEvaluator` from a COPY of its data: every call starts from that
 // copy, so one perturbation never leaks into the next and the window's own results
 // stay as they were. The result struct lists every row with its status; each window
@@ -28,11 +28,12 @@ struct Settings;
 
 struct FdInput {
     QString name;
-    QString highCaption, lowCaption;  // cell captions; "" is a blank cell
-    InConverter in;                   // cell number -> evaluator's unit (empty: none)
-    // Cells a typed case keeps as values (the evaluator's unit; blank: a blank cell).
-    // When given they are what is varied, and the captions are only the shown texts.
-    std::optional<std::pair<Quantity, Quantity>> cells = std::nullopt;  // {High, Low}
+    // The cells as they show ("" for an empty one), for the report's value column only:
+    // a text is never read as a number here ("110e" shows, and holds no value).
+    QString highText, lowText;
+    // What the cells' rows keep, in the evaluator's unit: what is varied. A blank one
+    // (an empty cell, or one whose text holds no number) is a blank cell.
+    std::pair<Quantity, Quantity> cells{};  // {High, Low}
 };
 
 // The result for a perturbation: input index and its value, or input -1 for the
@@ -78,8 +79,8 @@ struct FdRow {
     int input = 0;
     bool high = true;
     FdRowStatus status = FdRowStatus::Blank;
-    QString valueText;      // the cell's caption as it stands ("" for a blank cell)
-    double value = 0;       // the converted cell number
+    QString valueText;      // the cell's text as it shows ("" for an empty cell)
+    double value = 0;       // the value the cell's row keeps (evaluator's unit)
     double result = 0;      // display unit of the result, unrounded
     double difference = 0;  // result - nominal
     double square = 0;

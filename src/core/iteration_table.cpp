@@ -4,25 +4,10 @@
 #include <cmath>
 
 #include "core/number_text.h"
-#include "core/typed_number.h"
 
 namespace molvane {
 
 QString InsufficientVariableDataText() { return QStringLiteral("Insufficient Variable Data"); }
-
-std::optional<double> CellValue(const QString& caption, const InConverter& in, const Settings& s) {
-    const TypedNumber typed = ReadTypedNumber(caption);
-    if (typed.kind == TypedNumber::Kind::Empty || typed.kind == TypedNumber::Kind::NotNumber) return std::nullopt;
-    double v = typed.value;
-    if (in) in(v, s);
-    return v;
-}
-
-double CellNumber(const QString& caption, const InConverter& in, const Settings& s) {
-    return CellValue(caption, in, s).value_or(0);
-}
-
-bool ReadsAsNumber(const QString& text) { return ReadTypedNumber(text).isNumber(); }
 
 std::optional<int> IterationRowCount(const IterationRange& r, const RangeRule& rule) {
     if (!std::isfinite(r.minimum) || !std::isfinite(r.maximum) || !std::isfinite(r.interval)) return std::nullopt;
@@ -128,24 +113,28 @@ IterationPage BuildIterationPage(const IterationBuild& build, const TableRowSolv
 
 // ---- AutoFill ------------------------------------------------------------------------------
 
-Tolerances ReadTolerances(const QString& rangeCaption, const QString& intervalCaption, ToleranceReading reading,
+Tolerances ReadTolerances(const Quantity& range, const Quantity& interval, ToleranceReading reading,
                           const ToleranceLimits& limits) {
     Tolerances t;
-    auto read = [&](const QString& caption, double limit, std::optional<QString>& replaced) {
-        double v = Val(caption);
-        const bool number = reading == ToleranceReading::LeadingNumber || ReadsAsNumber(caption);
-        if (!number || v > limit) {
+    // A percentage that holds no value reads 0 by its leading number (a blank), and takes
+    // the limit's place where AutoFill reads it.
+    auto read = [&](const Quantity& q, double limit, std::optional<QString>& replaced) {
+        double v = q.or0();
+        if ((reading == ToleranceReading::AutoFill && q.blank()) || v > limit) {
             v = limit;
             replaced = NumberText(limit).trimmed();
         }
         return v;
     };
-    t.TolStep = read(rangeCaption, limits.range, t.rangeCaption) * 0.01;
+    t.rangePercent = read(range, limits.range, t.rangeCaption);
+    t.TolStep = t.rangePercent * 0.01;
     if (limits.hasInterval) {
-        t.TolRange = read(intervalCaption, limits.interval, t.intervalCaption) * 0.01;
+        t.intervalPercent = read(interval, limits.interval, t.intervalCaption);
+        t.TolRange = t.intervalPercent * 0.01;
         if (limits.limitIntervalToTwiceRange && reading == ToleranceReading::AutoFill && 2 * t.TolStep < t.TolRange) {
             t.TolRange = 2 * t.TolStep;
-            t.intervalCaption = NumberText(t.TolRange * 100).trimmed();
+            t.intervalPercent = t.TolRange * 100;
+            t.intervalCaption = NumberText(t.intervalPercent).trimmed();
         }
     }
     return t;
@@ -189,12 +178,14 @@ AutoFillCells AutoFillRow(double TolBase, double internal, const Tolerances& t, 
     return c;
 }
 
-bool CellsMatchAutoFill(const QString& minimumCaption, const QString& maximumCaption, const QString& intervalCaption,
+bool CellsMatchAutoFill(const Quantity& minimum, const Quantity& maximum, const Quantity& interval,
                         const AutoFillCells& expected, bool compareInterval) {
-    if (Val(minimumCaption) != Val(expected.minimumText)) return false;
-    if (Val(maximumCaption) != Val(expected.maximumText)) return false;
-    if (compareInterval && Val(intervalCaption) != Val(expected.intervalText)) return false;
-    return true;
+    const auto same = [](const Quantity& cell, const QString& text) {
+        const double want = Val(text), kept = cell.or0();
+        return std::abs(kept - want) <= 1e-9 * std::max(1.0, std::abs(want));
+    };
+    if (!same(minimum, expected.minimumText) || !same(maximum, expected.maximumText)) return false;
+    return !compareInterval || same(interval, expected.intervalText);
 }
 
 bool AskAutoFillMismatch(bool mismatch, const Tolerances& t, bool requireInterval) {

@@ -65,18 +65,6 @@ struct RangeRule {
     bool maximumAboveZero = false;
 };
 
-// The number a cell holds, read as an input reads a typed text (core/typed_number.h),
-// through `in` when given: empty for a blank cell and for one that is not wholly a
-// number ("12,5", "5 ft"); 0 for the start of a number ("-").
-std::optional<double> CellValue(const QString& caption, const InConverter& in, const Settings& s);
-// CellValue, 0 where the cell holds no number: a range's cell as a table reads it (an
-// interval of 0 is no range).
-double CellNumber(const QString& caption, const InConverter& in, const Settings& s);
-
-// True when the text as a whole reads as a number, as a typed text does (blanks around
-// it aside): "12", "-.5", "1E3"; not "", "1-100", "12 ft", "12,5".
-bool ReadsAsNumber(const QString& text);
-
 // Rows of a usable range; nullopt for an unusable one: an interval of 0 or below or
 // not finite, a minimum or maximum not finite, a rule not met, or more rows than
 // MaxTableRows.
@@ -199,11 +187,15 @@ struct ToleranceLimits {
 struct Tolerances {
     double TolStep = 0;   // range (+/-) as a fraction
     double TolRange = 0;  // interval as a fraction
+    // The percentages read, each the limit where it took the limit's place.
+    double rangePercent = 0, intervalPercent = 0;
     // New captions of the range and interval labels when they had to change.
     std::optional<QString> rangeCaption, intervalCaption;
 };
 
-Tolerances ReadTolerances(const QString& rangeCaption, const QString& intervalCaption, ToleranceReading reading,
+// The range and interval percentages from the values their inputs' rows keep (blank:
+// an empty input, or one whose text holds no number), never from their texts.
+Tolerances ReadTolerances(const Quantity& range, const Quantity& interval, ToleranceReading reading,
                           const ToleranceLimits& limits = {});
 
 enum class AutoFillKind {
@@ -224,9 +216,10 @@ struct AutoFillCells {
 AutoFillCells AutoFillRow(double TolBase, double internal, const Tolerances& t, const Settings& s,
                           AutoFillKind kind = AutoFillKind::Percent);
 
-// True when every given cell reads the same number as AutoFill's text. An empty
-// interval list entry is not compared (windows without an interval cell).
-bool CellsMatchAutoFill(const QString& minimumCaption, const QString& maximumCaption, const QString& intervalCaption,
+// True when each cell's value (as its row keeps it, in the unit on show; a blank cell
+// counts as 0) is the number of AutoFill's text; a conversion's last bit aside. The
+// interval is compared only where asked (windows without an interval cell).
+bool CellsMatchAutoFill(const Quantity& minimum, const Quantity& maximum, const Quantity& interval,
                         const AutoFillCells& expected, bool compareInterval = true);
 
 // Whether the mismatch question is asked: only with a positive range (and, where

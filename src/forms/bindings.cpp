@@ -193,17 +193,21 @@ void Bindings::setBound(int index, const Quantity& value) {
     for (const InputField& f : fields_) {
         if (f.index != index || !f.bound()) continue;
         f.keep(TakenValue::Of(value));
-        if (ValueLabel* l = inputs_(index)) l->setCaption(f.shownText(value, s));
-        forgetTypedText(index);
+        showBound(index, f.shownText(value, s));
     }
+}
+
+void Bindings::showBound(int index, const QString& text) {
+    if (ValueLabel* l = inputs_(index)) l->setCaption(text);
+    forgetTypedText(index);
+    if (editBoxShows_) editBoxShows_(index, text);
 }
 
 void Bindings::setBound(int index, const Quantity& value, const QString& shownAs) {
     for (const InputField& f : fields_) {
         if (f.index != index || !f.bound()) continue;
         f.keep(TakenValue::Of(value));
-        if (ValueLabel* l = inputs_(index)) l->setCaption(shownAs);
-        forgetTypedText(index);
+        showBound(index, shownAs);
     }
 }
 
@@ -266,6 +270,12 @@ bool Bindings::holdsNumberStillBeingTyped() const {
         if (f && f->solves && holdsNumberStillBeingTyped(index)) return true;
     }
     return false;
+}
+
+Quantity Bindings::valueOf(int index) const {
+    const InputField* f = inputField(index);
+    if (!f || !f->bound() || holdsTextWithoutAValue(index)) return Quantity();
+    return f->kept();
 }
 
 bool Bindings::holdsNumberStillBeingTyped(int index) const {
@@ -589,11 +599,10 @@ QString Bindings::AboveNotTaken(double highest) {
     return QStringLiteral("Above %1: not taken").arg(NumberText(highest).trimmed());
 }
 
-void Bindings::storeTyped(int i, const QString& text, double& typed, bool reapplied) {
+void Bindings::storeTyped(int i, const QString& text, bool reapplied) {
     // An input that takes words (a subtitle, a description) keeps what is typed as it
     // stands: no number is read from it and no note says it is none.
     if (const auto words = textFields_.find(i); words != textFields_.end() && !inputField(i)) {
-        typed = 0;
         typingNotes_.erase(i);
         stillTyped_.erase(i);
         if (ValueLabel* label = inputs_(i)) label->setTypedCaption(text);
@@ -608,7 +617,6 @@ void Bindings::storeTyped(int i, const QString& text, double& typed, bool reappl
     const InputField* f = i >= 0 ? inputField(i) : nullptr;
     const TakenValue taken =
         (f ? *f : InputField(i, InputUnit::None, static_cast<Quantity*>(nullptr))).take(read, text, currentSettings());
-    typed = taken.kind == TakenValue::Kind::Refused ? 0 : read.value;
     // A text that cannot be taken notes why for as long as it stands.
     if (taken.kind == TakenValue::Kind::Refused)
         typingNotes_[i] = taken.reason;
@@ -634,8 +642,8 @@ void Bindings::storeTyped(int i, const QString& text, double& typed, bool reappl
 }
 
 void Bindings::showKeptText(int i, const QString& kept) {
-    double typed = 0;
-    storeTyped(i, kept, typed);
+    storeTyped(i, kept);
+    if (editBoxShows_) editBoxShows_(i, kept);
 }
 
 Bindings::Completed Bindings::completeTyped(int i, const QString& typed) {
@@ -655,7 +663,10 @@ Bindings::Completed Bindings::completeTyped(int i, const QString& typed) {
     return Completed::NoNumber;
 }
 
-TypedNumber Bindings::readInput(int i, QStringView text) const {
+TypedNumber Bindings::readInput(int i) const {
+    const ValueLabel* label = inputs_(i);
+    if (!label) return {};
+    const QString text = label->caption();
     // The form's note that the value completed as no number is what marks it complete;
     // the next keystroke into the input takes the note away, and the text is typed again.
     const TypedNumber typed = ReadTypedNumber(text);

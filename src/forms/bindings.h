@@ -288,6 +288,18 @@ public:
         fields_.insert(fields_.end(), fields.begin(), fields.end());
     }
     const InputField* inputField(int index) const;
+    // The value input `index`'s row holds as the window computes with it, the one
+    // reader of what an input or a table cell holds: blank where the input is empty,
+    // holds text that is no number ("12,5", "1e400") or a number still being typed
+    // ("12e"), or has no row.
+    Quantity valueOf(int index) const;
+    // What the text input `index` shows holds, as its row reads it, in the unit it was
+    // typed in and before the row's limits (whether the row took it is valueOf's and
+    // holdsTextThatIsNoNumber's to say): blank, the start of a number ("-"), a number,
+    // or no number; "12e" reads as 12 while it is typed (its row holds no value then)
+    // and as no number once its value is complete. For a window that asks how a text
+    // was typed; with valueOf the one reader of an input's text.
+    TypedNumber readInput(int index) const;
     // Binds input `index` to another field of the typed case: an input that edits the
     // one record of several a selector chose (a fragment of a unit). Text typed there
     // that is no number goes with its reason; the next re-display shows the new field.
@@ -323,17 +335,21 @@ public:
     bool showsHint(int i) const;
     // Input `i` shows `kept`, the text of the value the window keeps for it, as if
     // typed (a row takes it again): the reason of text typed there that could not be
-    // taken goes with that text.
+    // taken goes with that text. Its edit box shows it too where it is being edited.
     void showKeptText(int i, const QString& kept);
     // Keeps `value` (internal units; the blank marker: blank) in the value bound to
     // input `index`, as a table's AutoFill and "Clear Table" do.
     void storeBound(int index, double value);
     // Keeps `value` (internal units) in the value bound to input `index` and shows it
-    // there as a re-display would: a default or a value the window copies in.
+    // there as a re-display would: a default or a value the window copies in. Where the
+    // input is the one being edited, its edit box shows it too (showInEditBox).
     void setBound(int index, const Quantity& value);
     // The same, shown as `shownAs` in place of the field's format: a value the window
     // writes in a form of its own (a time with its fixed decimals, "2.0000").
     void setBound(int index, const Quantity& value, const QString& shownAs);
+    // How the form shows a text setBound gives input `index` in the edit box, where
+    // that input is the one being edited.
+    void showInEditBox(std::function<void(int index, const QString& text)> show) { editBoxShows_ = std::move(show); }
     // Shows the value bound to input `index` as a re-display would (in the configured
     // decimals), the value unchanged: a value handed over and entered.
     void showBoundField(int index);
@@ -466,24 +482,21 @@ private:
     // case is read and the outputs after a solve go through the form's own editing.
     friend class Form;
     // Shows the text typed into input `i` (-1: none) as the input's caption and keeps
-    // what its row takes of it (InputField::take) in the row's value; `typed` is the
-    // number read from it (0 where none). Text that cannot be taken leaves the row
+    // what its row takes of it (InputField::take) in the row's value. Text that cannot
+    // be taken leaves the row
     // without a value and notes why for as long as it stands; a number held to the
     // row's limit notes so until the input shows the limit. An input bound to no row
     // reads the text as a row without unit or limits. `reapplied`: the input's own
     // caption taken again as the edit box is laid over it (an input bound to no row
     // takes every change of the box), where a value completed as no number stays none.
-    void storeTyped(int i, const QString& text, double& typed, bool reapplied = false);
+    void storeTyped(int i, const QString& text, bool reapplied = false);
     // The value `typed` into input `i` is complete (editing moves on from it or ends). A
     // number whose exponent was still to be typed ("12e", "1e-") is then no number:
     // noted so, shown as typed, its row without a value (NoNumber: the window computes
     // again with it).
     enum class Completed { AsTyped, NoNumber };
     Completed completeTyped(int i, const QString& typed);
-    // What the text of input `i` holds as the window computes with it: as typed
-    // (ReadTypedNumber) while its value is typed, and as complete (ReadCompleteNumber)
-    // once completeTyped found it no number: "12e" reads as 12 until it is left.
-    TypedNumber readInput(int i, QStringView text) const;
+
     // Shows the rows' values in their inputs (those not shown again too where asked:
     // after a case is read).
     void showTypedFields(bool includingKept);
@@ -518,6 +531,8 @@ private:
     std::vector<std::pair<QLabel*, InputUnit>> unitLabels_;
     // Forgets the reason of text typed in input `index` that a value put in replaces.
     void forgetTypedText(int index);
+    // Input `index` shows `text`, a value the window put in, in its edit box too.
+    void showBound(int index, const QString& text);
     // Reasons by input: text typed that cannot be taken, and what the last solve said.
     std::map<int, QString> typingNotes_, solveNotes_;
     std::set<int> besideTyped_;  // see noteInputBesideTyped
@@ -533,6 +548,7 @@ private:
     // says it completed as no number. Known as the text is taken, so a keystroke asks
     // nothing of the other inputs.
     std::map<int, QString> stillTyped_;
+    std::function<void(int, const QString&)> editBoxShows_;
     std::map<int, TextStore> textFields_;  // the free-text inputs bound to a text (bindText)
     // The key of a solve's reason that belongs to no one input.
     static constexpr int WindowNote = std::numeric_limits<int>::min();

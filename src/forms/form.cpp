@@ -33,6 +33,18 @@ Form::Form(QWidget* parent) : QWidget(parent), opening_(std::make_unique<CaseOpe
     TextS = new QLineEdit(this);
     TextS->setObjectName(QStringLiteral("TextS"));
     TextS->hide();
+    // A value the window puts into the input being edited shows in the edit box too, so
+    // the next key goes on from what the input shows; never while a text typed there is
+    // being stored (the box keeps what the user typed).
+    bindings_.showInEditBox([this](int index, const QString& text) {
+        if (textDepth_ > 0 || index != editLabelIndex_ || !TextS || TextS->isHidden()) return;
+        // A box whose whole text stands selected (just laid over its input) stays so:
+        // the next key types over the value.
+        const bool whole = TextS->hasSelectedText() && TextS->selectedText() == TextS->text();
+        const QSignalBlocker block(TextS);
+        TextS->setText(text);
+        if (whole) TextS->selectAll();
+    });
     // An input bound to a typed field stores only what the user edits (keys, paste,
     // Delete): text that code puts into the box (laying it over the input, a default
     // shown in it) never reaches it, since its caption shows the value cut to the
@@ -121,7 +133,7 @@ void Form::load() {
     emit loaded();
 }
 
-TypedNumber Form::readInput(int index, QStringView text) const { return bindings_.readInput(index, text); }
+TypedNumber Form::readInput(int index) const { return bindings_.readInput(index); }
 
 void Form::refresh() {
     if (!loaded_ || unloaded_) return;

@@ -228,10 +228,10 @@ public:
     // that comes or goes moves nothing.
     void setNoteLine(QLabel* line);
 
-    // What the text typed into input `index` holds, for a window that reads its own
-    // text (in inputChanged, or a caption again later): "12e" is 12 while it is typed
-    // and no number once its value is complete (see Bindings::readInput).
-    TypedNumber readInput(int index, QStringView text) const;
+    // What the text input `index` shows holds, as its row read it (Bindings::readInput):
+    // for a window that asks how a text was typed (a sign alone, a number beyond the
+    // row's limit); the value the row keeps is bindings().valueOf(index).
+    TypedNumber readInput(int index) const;
 
     // After a hand-over into this window while it was open (core/handover.h): the message
     // line says which window's case arrived in `file` and that it replaced the values
@@ -356,10 +356,10 @@ protected:
     virtual void prepareEdit(int index) { (void)index; }
     // The text typed into input `index` was stored (its row keeps what it took of it):
     // the window reacts (a count lays out its rows, a choice follows). `text` is the
-    // caption as typed (empty: a blank input), `value` the number read from it (0
-    // where none). A value complete as no number ("12e" left) runs it again with that
-    // text and a value of 0; a window that reads `text` itself reads it with readInput.
-    virtual void inputChanged(int index, const QString& text, double value) { (void)index, (void)text, (void)value; }
+    // caption as typed (empty: a blank input), for a window that keeps words; what it
+    // holds is the row's to say: bindings().valueOf(index) the value, readInput(index)
+    // how it was typed. A value complete as no number ("12e" left) runs it again.
+    virtual void inputChanged(int index, const QString& text) { (void)index, (void)text; }
     // The window's solve on its typed case (see InputField): computes the result the
     // outputs are bound to, shows what is not a bound number (messages, formulae) and
     // returns the status. The form runs it after every keystroke into a main input and
@@ -499,7 +499,7 @@ private:
     bool editingTypedField() const;
     // What follows a text stored into input i: the window's inputChanged, then its solve
     // (a row that solves) or the reasons shown.
-    void storedTyped(int i, const QString& text, double typed);
+    void storedTyped(int i, const QString& text);
 
     std::unique_ptr<CaseOpening> opening_;  // never null
     QStringList heldLastCases_;             // unreadable last cases no close saves over

@@ -109,18 +109,17 @@ void Form::TextS_Change() {
             text.clear();
         }
         const int i = editLabelIndex_;
-        double typed = 0;
-        bindings_.storeTyped(i, text, typed, placingEditor_);
-        if (i >= 0) storedTyped(i, text, typed);
+        bindings_.storeTyped(i, text, placingEditor_);
+        if (i >= 0) storedTyped(i, text);
     });
     // The box laid over an input takes its caption: no keystroke.
     if (!placingEditor_) ++typingSteps_;
 }
 
-void Form::storedTyped(int i, const QString& text, double typed) {
+void Form::storedTyped(int i, const QString& text) {
     // The reason of the input typed into comes first where the line cannot say all.
     PreferReasonOf(bindings_.noteLine(), bindings_.inputName(i));
-    inputChanged(i, text, typed);
+    inputChanged(i, text);
     const InputField* f = bindings_.inputField(i);
     if (f && f->bound() && f->solves && computeFlags().ComputeReady) {
         recompute();
@@ -144,7 +143,7 @@ void Form::completeTyped(int i) {
             case Bindings::Completed::NoNumber:
                 // The caption stands as typed; the window computes with it as with any
                 // text that is no number.
-                storedTyped(i, typed, 0);
+                storedTyped(i, typed);
                 ++typingSteps_;
                 break;
         }

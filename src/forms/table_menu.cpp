@@ -200,14 +200,8 @@ void DescribeMenuCells(TableDescription& d, const TableMenuCellsLayout& layout, 
 }
 
 void StoreMenuCellsAsShown(TableDescription& d, Bindings& table) {
-    d.store = [&table](int n, double v) {
-        if (!IsBlankMarker(v)) {
-            const InputField* f = table.inputField(n);
-            const ValueLabel* l = table.inputs()(n);
-            v = KeptInUnit(f ? f->unit : InputUnit::None, l ? Val(l->caption()) : v, currentSettings());
-        }
-        table.storeBound(n, v);
-    };
+    d.autoFillStoresShown = true;
+    d.store = [&table](int n, double v) { table.storeBound(n, v); };
 }
 
 void DescribeMenuCellsAt(TableDescription& d, int rows, std::function<int(int row, int column)> cellAt, int rangeIndex,

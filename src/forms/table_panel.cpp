@@ -184,12 +184,6 @@ void TableMenuCells::addTo(ControlArray<ValueLabel>& Label, const std::function<
     if (interval_) Label.add(intervalIndex, interval_);
 }
 
-QStringList TableMenuCells::rowCaptions(int row) const {
-    QStringList out;
-    for (int c = 0; c < (hasInterval_ ? 3 : 2); ++c) out.append(cell(row, c) ? cell(row, c)->caption() : QString());
-    return out;
-}
-
 void TableMenuCells::fill(int row, const AutoFillCells& c) {
     if (ValueLabel* l = cell(row, 0)) l->setCaption(c.minimumText);
     if (ValueLabel* l = cell(row, 1)) l->setCaption(c.maximumText);
@@ -199,15 +193,6 @@ void TableMenuCells::fill(int row, const AutoFillCells& c) {
 void TableMenuCells::clearCells() {
     for (auto& row : cells_)
         for (ValueLabel* l : row) l->setCaption(QString());
-}
-
-bool TableMenuCells::matchAutoFill(const std::vector<double>& TolBase, const Tolerances& t, Settings& s) const {
-    for (int r = 0; r < rows() && size_t(r) < TolBase.size(); ++r) {
-        const AutoFillCells expected = AutoFillRow(TolBase[size_t(r)], 0, t, s);
-        const QStringList c = rowCaptions(r);
-        if (!CellsMatchAutoFill(c.value(0), c.value(1), c.value(2), expected, hasInterval_)) return false;
-    }
-    return true;
 }
 
 void ShowInsufficientVariableData() {

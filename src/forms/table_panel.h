@@ -125,14 +125,10 @@ public:
     void addTo(ControlArray<ValueLabel>& Label, const std::function<int(int row, int column)>& cellAt, int rangeIndex,
                int intervalIndex);
 
-    QStringList rowCaptions(int row) const;
     // Writes AutoFill's texts into a row.
     void fill(int row, const AutoFillCells& c);
     // Every cell empty ("Clear Table").
     void clearCells();
-    // Whether the cells of every row read what AutoFill would write (nominal
-    // display values in `TolBase`, one per row).
-    bool matchAutoFill(const std::vector<double>& TolBase, const Tolerances& t, Settings& s) const;
 
 private:
     bool hasInterval_;

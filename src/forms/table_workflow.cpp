@@ -16,6 +16,7 @@
 #include "core/number_text.h"
 #include "core/program_paths.h"
 #include "core/table_output.h"
+#include "core/typed_number.h"
 #include "forms/form.h"
 #include "forms/table_panel.h"
 #include "platform/capture.h"
@@ -33,32 +34,44 @@ TableWorkflow::TableWorkflow(Form& window, TableDescription description) : w_(wi
     }
 }
 
-QString TableWorkflow::caption(int index) const {
-    const ValueLabel* l = w_.Label(index);
-    return l ? l->caption() : QString();
-}
-
-QStringList TableWorkflow::rowCaptions(int row) const {
-    QStringList out;
-    for (int c = 0; c < (d_.limits.hasInterval ? 3 : 2); ++c) out << caption(cellIndex(row, c));
+std::vector<Quantity> TableWorkflow::rowValues(int row) const {
+    std::vector<Quantity> out;
+    for (int c = 0; c < (d_.limits.hasInterval ? 3 : 2); ++c) out.push_back(w_.bindings().valueOf(cellIndex(row, c)));
     return out;
 }
 
+QStringList TableWorkflow::rowTexts(int row) const {
+    QStringList out;
+    for (int c = 0; c < (d_.limits.hasInterval ? 3 : 2); ++c) {
+        const ValueLabel* l = w_.Label(cellIndex(row, c));
+        out << (l ? l->caption() : QString());
+    }
+    return out;
+}
+
+Quantity TableWorkflow::shownValueOf(int index) const {
+    // The number the cell's text shows, as its row reads it: none for a text that holds
+    // none ("12e", "12,5", "1e400") or a number still being typed.
+    if (w_.bindings().holdsTextWithoutAValue(index)) return Quantity();
+    const TypedNumber shown = w_.readInput(index);
+    return shown.isNumber() ? Quantity(shown.value) : Quantity();
+}
+
 Tolerances TableWorkflow::readTolerances(ToleranceReading reading) {
-    QString range = caption(d_.rangeIndex), interval = caption(d_.intervalIndex);
+    // The percentages as their rows read the texts on show: a design text ("1-100") or
+    // one that holds no number ("12e") gives none.
+    Quantity range = shownValueOf(d_.rangeIndex), interval = shownValueOf(d_.intervalIndex);
     if (reading == ToleranceReading::AutoFill && d_.autoFillKeepsUnreadPercent) {
-        const auto readable = [](const QString& text, double kept) {
-            return ReadsAsNumber(text) ? text : NumberText(kept * 100).trimmed();
-        };
-        range = readable(range, keptRange);
-        interval = readable(interval, keptInterval);
+        // A percentage that holds no value reads as the one read last.
+        if (range.blank()) range = keptRange * 100;
+        if (interval.blank()) interval = keptInterval * 100;
     }
     const Tolerances t = ReadTolerances(range, interval, reading, d_.limits);
     if (ValueLabel* l = w_.Label(d_.rangeIndex); l && t.rangeCaption) l->setCaption(*t.rangeCaption);
     if (ValueLabel* l = w_.Label(d_.intervalIndex); l && t.intervalCaption) l->setCaption(*t.intervalCaption);
     if (d_.keepsReplacedPercentages && d_.store) {
-        if (t.rangeCaption) d_.store(d_.rangeIndex, Val(*t.rangeCaption));
-        if (t.intervalCaption) d_.store(d_.intervalIndex, Val(*t.intervalCaption));
+        if (t.rangeCaption) d_.store(d_.rangeIndex, t.rangePercent);
+        if (t.intervalCaption) d_.store(d_.intervalIndex, t.intervalPercent);
     }
     keptRange = t.TolStep;
     keptInterval = t.TolRange;
@@ -82,16 +95,21 @@ std::pair<QString, double> TableWorkflow::filledCell(int index, const QString& t
     const InputField* f = w_.bindings().inputField(index);
     const InputUnit unit = f ? f->unit : InputUnit::None;
     if (d_.autoFillPlainTexts) {
+        // The cell keeps the number its text shows, in the input's unit: what the table
+        // computes with is what the user reads there.
         const double shown = Val(text);
         if (!std::isfinite(shown) || !std::isfinite(value)) return {QString(), BlankMarker};
-        return {NumberText(shown).trimmed(), value};
+        const QString plain = NumberText(shown).trimmed();
+        return {plain, KeptInUnit(unit, Val(plain), s)};
     }
     if (d_.autoFillKeepsShown) return {text, KeptInUnit(unit, Val(text), s)};
     if (d_.autoFillAsTyped) {
         const double typed = Val(text);
         return {QString::number(typed, 'g', 15), KeptInUnit(unit, typed, s)};
     }
-    return {d_.autoFillNumberTexts ? TrimmedNumberText(Val(text), s) : text, value};
+    const QString shown = d_.autoFillNumberTexts ? TrimmedNumberText(Val(text), s) : text;
+    if (d_.autoFillStoresShown) return {shown, KeptInUnit(unit, Val(shown), s)};
+    return {shown, value};
 }
 
 bool TableWorkflow::keepsAutoFill(int row, const AutoFillCells& a) const {
@@ -118,8 +136,8 @@ void TableWorkflow::autoFill() {
     const Tolerances t =
         readTolerances(d_.autoFillReadsLeadingNumber ? ToleranceReading::LeadingNumber : ToleranceReading::AutoFill);
     if (d_.autoFillKeepsPercentages && d_.store) {
-        d_.store(d_.rangeIndex, Val(caption(d_.rangeIndex)));
-        d_.store(d_.intervalIndex, Val(caption(d_.intervalIndex)));
+        d_.store(d_.rangeIndex, t.rangePercent);
+        if (d_.limits.hasInterval) d_.store(d_.intervalIndex, t.intervalPercent);
     }
     if (d_.autoFillKeepsRangeRead && d_.store) d_.store(d_.rangeIndex, t.TolStep * 100);
     for (int r = 1; r <= d_.rows; ++r) {
@@ -247,9 +265,9 @@ bool TableWorkflow::confirmTableValues() {
             mismatch = !keepsAutoFill(r, a);
             continue;
         }
-        const QStringList cells = rowCaptions(r);
-        mismatch = !CellsMatchAutoFill(cells.value(0), cells.value(1), cells.value(2), a,
-                                       d_.limits.hasInterval && d_.fdComparesInterval);
+        const bool interval = d_.limits.hasInterval && d_.fdComparesInterval;
+        mismatch = !CellsMatchAutoFill(shownValueOf(cellIndex(r, 0)), shownValueOf(cellIndex(r, 1)),
+                                       interval ? shownValueOf(cellIndex(r, 2)) : Quantity(), a, interval);
     }
     return ConfirmTableValues(mismatch, t, d_.limits.hasInterval);
 }

@@ -64,16 +64,19 @@ struct TableDescription {
     // through `store`, and no interval.
     bool autoFillKeepsRangeRead = false;
     // AutoFill writes each cell as the plain number of its text ("79.2", ".45") and
-    // keeps the value it computed; a cell whose text or value leaves the range of
-    // numbers stays blank.
+    // keeps the number that text shows, in the input's unit; a cell whose text or value
+    // leaves the range of numbers stays blank.
     bool autoFillPlainTexts = false;
     // AutoFill writes each cell's text as it cuts it ("28.50") and keeps the number that
     // text shows, in the input's unit, so the table and a saved case work with what the
     // user sees.
     bool autoFillKeepsShown = false;
-    // AutoFill reads the percentages by their leading number, as the uncertainty table
-    // does ("1-100" reads 1), not as numbers or their limits.
+    // AutoFill reads the percentages as the uncertainty table does, one that holds no
+    // value as 0, not as its limit.
     bool autoFillReadsLeadingNumber = false;
+    // AutoFill keeps in each cell the number its text shows, in the input's unit (a
+    // menu whose AutoFill writes its cells cut).
+    bool autoFillStoresShown = false;
     // AutoFill and the AutoFill question keep a percentage through `store` only when
     // they put its limit in its place (a text that is no number, or one above the
     // limit); a percentage read as it stands keeps what the user typed.
@@ -166,8 +169,11 @@ public:
     double keptRange = 0, keptInterval = 0;
 
     // ---- Menu cells
-    QString caption(int index) const;
-    QStringList rowCaptions(int row) const;  // Minimum, Maximum, Interval of row r (1..)
+    // What the cells of row r (1..) hold, Minimum, Maximum and Interval, as their rows
+    // keep them (Bindings::valueOf): never read from their texts.
+    std::vector<Quantity> rowValues(int row) const;
+    // The texts the same cells show, as the user reads them.
+    QStringList rowTexts(int row) const;
     int cellIndex(int row, int column) const {
         return d_.cellAt ? d_.cellAt(row, column) : d_.firstCell + 3 * (row - 1) + column;
     }
@@ -193,6 +199,8 @@ public:
 
 private:
     Tolerances readTolerances(ToleranceReading reading);
+    // The number cell `index` shows, as its row reads it (blank: none).
+    Quantity shownValueOf(int index) const;
     AutoFillKind rowKind(int row) const;
     bool skips(int row) const { return d_.autoFillSkips && d_.autoFillSkips(row); }
     // Label(index) := `text`, keeping `value` (internal units; the blank marker: blank).

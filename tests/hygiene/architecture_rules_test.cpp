@@ -120,6 +120,25 @@ TEST_F(SourceRuleTest, EachRuleFlagsWhatBreaksItAndNothingElse) {
          "src/forms/form_editing.cpp",
          "x = ReadTypedNumber(TextS->text());\n",
          {}},
+        {"the rows read their inputs' texts",
+         numberFromCaption,
+         "src/forms/bindings.cpp",
+         "x = ReadTypedNumber(label->caption());\n",
+         {}},
+        {"the table machinery reads no caption: a reader, toInt, toFloat, a locale, readInput",
+         numberFromCaption,
+         "src/forms/table_a.cpp",
+         "x = Val(Label(i)->caption());\nn = Label(i)->caption().toInt();\nf = l->caption().toFloat();\n"
+         "d = QLocale().toDouble(Label(i)->caption());\nt = readInput(i, Label(i)->caption());\n"
+         "k = w.readInput(i).value;\nc = cells.caption().isEmpty();\n",
+         {1, 2, 3, 4, 5}},
+        {"a caption passed to a function the core declares as reading a number from a text",
+         numberFromCaption,
+         "src/core/a_cells.h",
+         "double ShownNumber(const QString& text);\nint Width(const QString& text);\n"
+         "inline double f(const ValueLabel* l) { return ShownNumber(l->caption()); }\n"
+         "inline int g(const ValueLabel* l) { return Width(l->caption()); }\n",
+         {3}},
         {"a caption put into an input, an empty one or a literal too, not a caption label's",
          textIntoCaption,
          "src/momentum/a/a_window.cpp",
@@ -222,7 +241,7 @@ TEST(ArchitectureRules, NoWindowReadsANumberFromACaption) {
     allowed.insert(allowed.end(), known::TypedTextsReadAsNumbers.begin(), known::TypedTextsReadAsNumbers.end());
     const auto hits = FindHits(MOLVANE_SOURCE_DIR, NumberFromCaptionRule());
     EXPECT_TRUE(UnexpectedAndGone(hits, allowed).empty())
-        << "ask the input's row for its value (bindings().inputField), never its caption "
+        << "ask the input's row for its value (bindings().valueOf, readInput), never its caption "
            "(a line listed and gone: delete it):\n"
         << Lines(UnexpectedAndGone(hits, allowed));
 }

@@ -18,6 +18,9 @@ inline const char* const Hint = "the hint an empty input shows (showsHint), whic
 
 // clang-format off
 inline const std::vector<AllowedLine> NumbersReadFromCaptions = {
+    {"src/forms/form_case_files.cpp", "const TypedNumber read = ReadCompleteNumber(text);",
+     "Save's refusal tells a text that is no number from a number the input refuses: the row's reading "
+     "(readInput(i)) says the same"},
 };
 
 inline const std::vector<AllowedLine> TextsPutIntoCaptions = {
@@ -25,9 +28,13 @@ inline const std::vector<AllowedLine> TextsPutIntoCaptions = {
 // clang-format on
 
 // Texts read as numbers that are no input's caption: what the user types into an entry
-// box of the window's own, outside the inputs, read once as a whole. They stay.
+// box of the window's own, outside the inputs, read once as a whole, and a result copied
+// as it shows. They stay.
 // clang-format off
 inline const std::vector<AllowedLine> TypedTextsReadAsNumbers = {
+    {"src/forms/output_copy.cpp", "clip->setText(NumberText(Val(output->text())).trimmed());",
+     "the Copy option puts on the clipboard the number a result label shows, in its shortest form: a result, "
+     "none of the inputs, copied as the user reads it"},
     {"src/momentum/crush/crush_display.cpp", "const TypedNumber read = ReadTypedNumber(entry);",
      "the force balance's entry box (Text2), which asks for the no-damage speed (Bo) and is none of the inputs: "
      "what is typed there is read once, as a whole"},

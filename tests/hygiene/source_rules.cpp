@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -36,6 +37,15 @@ std::string TopFolder(const std::string& path) { return path.substr(0, path.find
 // own the captions' one way in and out.
 bool InWindows(const std::string& file) {
     return !StartsWith(file, "src/forms/") && !StartsWith(file, "src/core/") && !StartsWith(file, "src/platform/");
+}
+
+// Where no number is read from a caption: the windows, the core and the toolkit but its
+// binding code, the rows (`bindings.*`) and the edit box's own reading
+// (`form_editing.cpp`), which are the one reader of an input's text.
+bool ReadsCaptionsIn(const std::string& file) {
+    static const std::set<std::string> bindingCode = {"src/forms/bindings.cpp", "src/forms/bindings.h",
+                                                      "src/forms/form_editing.cpp"};
+    return !StartsWith(file, "src/platform/") && !bindingCode.count(file);
 }
 
 // The code after a match, as far as one statement may reach.
@@ -275,16 +285,39 @@ SourceRule NumberFromCaptionRule() {
     r.folders = {"src"};
     r.skipTestFolders = true;
     r.anchor = "()";
-    // A reader's call, its argument looked at below; or the `toDouble()` of a text, its
-    // receiver looked at below (`caption().trimmed().toDouble()`, `t.toDouble()`).
-    r.pattern = std::regex(R"(\b(Val|ReadTypedNumber|ReadCompleteNumber)\s*\(|\.\s*toDouble\s*\()");
-    r.counts = [](const std::string& file, const std::string& code, const std::smatch& m) {
-        if (!InWindows(file)) return false;
+    // The functions that read a number from a text: the shared readers, and what the
+    // core and the toolkit declare so.
+    auto readers = std::make_shared<std::set<std::string>>(
+        std::set<std::string>{"Val", "ReadTypedNumber", "ReadCompleteNumber", "ReadLeadingNumber", "readInput"});
+    r.prepare = [readers](const fs::path& root) {
+        static const std::regex declaration(
+            R"(\b(?:double|float|TypedNumber|std::optional<double>|Quantity)\s+(\w+)\s*\(([^();{]*)\))");
+        for (const char* folder : {"src/core", "src/forms"}) {
+            if (!fs::exists(root / folder)) continue;
+            for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+                if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
+                const std::string code = CodeOnly(ReadAll(entry.path()), false);
+                for (auto it = std::sregex_iterator(code.begin(), code.end(), declaration);
+                     it != std::sregex_iterator(); ++it)
+                    if (std::regex_search((*it)[2].str(), std::regex(R"(\bQString(View)?\b)")))
+                        readers->insert((*it)[1].str());
+            }
+        }
+    };
+    // A call, its arguments looked at below; or the `toDouble()` (`toFloat()`, `toInt()`)
+    // of a text, its receiver and arguments looked at below (`caption().toDouble()`,
+    // `t.toDouble()`, `QLocale().toDouble(caption)`).
+    r.pattern = std::regex(R"(\b([A-Za-z_]\w*)\s*\(|\.\s*(toDouble|toFloat|toInt)\s*\()");
+    r.counts = [readers](const std::string& file, const std::string& code, const std::smatch& m) {
+        if (!ReadsCaptionsIn(file)) return false;
         const auto at = std::size_t(m.position());
         if (!m[1].matched) {
             const std::string receiver = ReceiverBefore(code, at);
-            return ReadsCaption(code, at - receiver.size(), receiver);
+            const auto from = at + std::size_t(m.length());
+            return ReadsCaption(code, at - receiver.size(), receiver) ||
+                   ReadsCaption(code, from, Parenthesised(code, from));
         }
+        if (!readers->count(m[1].str())) return false;
         // What the reader says of a text (why it is no number, whether it is one) is
         // no number read from it.
         static const std::regex saidOfIt(R"(^\s*\.\s*(reason|kind|exponentUnfinished)\b)");
@@ -322,6 +355,7 @@ SourceRule TextIntoInputCaptionRule() {
 
 std::vector<RuleHit> FindHits(const fs::path& root, const SourceRule& rule) {
     std::vector<RuleHit> hits;
+    if (rule.prepare) rule.prepare(root);
     for (const std::string& folder : rule.folders) {
         if (!fs::exists(root / folder)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {

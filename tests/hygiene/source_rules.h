@@ -37,6 +37,9 @@ struct SourceRule {
     // Whether a match counts, given the file (as RuleHit names it), the file's code as
     // the pattern read it and the match.
     std::function<bool(const std::string& file, const std::string& code, const std::smatch& match)> counts;
+    // Run once with the checkout's root before any file is looked at (what a rule learns
+    // of the sources as a whole).
+    std::function<void(const std::filesystem::path& root)> prepare;
 };
 
 // `declareMagnitudes(<array>, {<number> ...`: the outputs a window shows as magnitudes
@@ -52,10 +55,15 @@ SourceRule CrossAreaIncludesRule(std::vector<std::string> areas);
 // in the sources (not the tests) outside the shell.
 SourceRule PrecisionWritesRule();
 
-// A number a window reads from a caption: `Val`, `ReadTypedNumber` or
-// `ReadCompleteNumber` of a text that holds a `caption()` or `text()`, or the
-// `toDouble()` of one, in the windows' sources (not their tests, nor the toolkit,
-// core or platform), however the call is spread over lines. A caption reached through
+// A number read from a caption: `Val`, `ReadTypedNumber`, `ReadCompleteNumber`,
+// `ReadLeadingNumber`, `readInput` or any function the core or the toolkit declares
+// that reads a number from a text (a `double`, `float`, `TypedNumber`,
+// `std::optional<double>` or `Quantity` of a `QString` or `QStringView`), given a text
+// that holds a `caption()` or `text()`, or the `toDouble()`, `toFloat()` or `toInt()` of
+// one (a `QLocale`'s of one too), in the sources (not their tests), the table machinery
+// of core and the toolkit included: only the binding code (the rows, `bindings.*`, and
+// the edit box's own reading, `form_editing.cpp`) and the platform read a caption,
+// however the call is spread over lines. A caption reached through
 // a name counts too, where the file tells it: a local text whose nearest declaration
 // gives a caption (`const QString t = Label(i)->caption();`), a lambda of the file
 // that returns one, or a function the file defines as a QString returning one (a

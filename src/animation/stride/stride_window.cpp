@@ -337,7 +337,7 @@ void frmTDZSTRIDE::Option4_Click(int index) {
         if (Option4(TimeFrameOption(code))->isChecked()) Case.TimeStepCode = std::int16_t(code);
 }
 
-void frmTDZSTRIDE::inputChanged(int index, const QString&, double) {
+void frmTDZSTRIDE::inputChanged(int index, const QString&) {
     // The form has kept the value in its field; what a change does besides. A number
     // still being typed offers the choices a word there offers, not those of the number
     // typed on the way.

@@ -118,7 +118,7 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(bool& cancel) override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
     SolveStatus solve() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;

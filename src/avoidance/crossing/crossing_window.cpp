@@ -303,7 +303,7 @@ void frmTDCAA::Label_Click(int i) {
     ManeuverWindow::Label_Click(i);
 }
 
-void frmTDCAA::inputChanged(int index, const QString&, double) {
+void frmTDCAA::inputChanged(int index, const QString&) {
     // Placing the edit box over an input copies its caption, which is no edit.
     if (!placingEditor()) ApplyInputChange(index);
 }

@@ -111,7 +111,7 @@ protected:
     SolveStatus solve() override;
     void Form_Resize() override;
     void Form_Unload(bool& cancel) override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;

@@ -24,6 +24,7 @@
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/table_output.h"
+#include "core/typed_number.h"
 #include "forms/calculator_picture.h"
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
@@ -451,9 +452,9 @@ void frmTDcaF::prepareEdit(int index) {
     }
 }
 
-void frmTDcaF::inputChanged(int index, const QString&, double value) {
+void frmTDcaF::inputChanged(int index, const QString&) {
     if (index != V1LateralInput && index != V1MaxDecelInput) return;
-    if (value < 0 && !bindings().holdsTextWithoutAValue(index))
+    if (!bindings().holdsTextWithoutAValue(index) && readInput(index).value < 0)
         sizedFactors_.insert(index);
     else
         sizedFactors_.erase(index);

@@ -86,7 +86,7 @@ protected:
     void caseLoaded() override;
     bool keysWalk() const override;
     void prepareEdit(int index) override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
 
 private:
     // The factor inputs typed below 0 whose size the case keeps: each says so while

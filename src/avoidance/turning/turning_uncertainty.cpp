@@ -17,19 +17,19 @@ std::optional<double> EvaluateTurnaway(const UncertaintyWork& w, const Uncertain
 
 FdResult RunTurningUncertainty(const TurningInputs& values, const UncertaintyChoice& c, const UncertaintyLimits& limits,
                                const Settings& s) {
-    const InConverter none;
-    const InConverter speed = [](double& v, const Settings& st) { InSpeed(v, st); };
-    const InConverter length = [](double& v, const Settings& st) { InLengthFt(v, st); };
-    const auto input = [&](UncertaintyInput i, const InConverter& in, bool varied) {
+    const auto input = [&](UncertaintyInput i, bool varied) {
         const size_t k = size_t(i);
-        return FdInput{UncertaintyInputName(i), varied ? limits.maximum[k] : QString(),
-                       varied ? limits.minimum[k] : QString(), in};
+        if (!varied) return FdInput{UncertaintyInputName(i), QString(), QString(), {}};
+        return FdInput{UncertaintyInputName(i),
+                       limits.maximumText[k],
+                       limits.minimumText[k],
+                       {limits.maximum[k], limits.minimum[k]}};
     };
     const std::vector<FdInput> inputs = {
-        input(FdLateralAccel, none, true),
-        input(FdSpeed, speed, !c.distanceXEntered),
-        input(FdDistanceX, length, c.distanceXEntered),
-        input(FdLateralDistance, length, true),
+        input(FdLateralAccel, true),
+        input(FdSpeed, !c.distanceXEntered),
+        input(FdDistanceX, c.distanceXEntered),
+        input(FdLateralDistance, true),
     };
 
     UncertaintyWork nominal;

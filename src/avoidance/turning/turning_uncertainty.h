@@ -44,10 +44,13 @@ struct UncertaintyChoice {
 // be formed.
 std::optional<double> EvaluateTurnaway(const UncertaintyWork& w, const UncertaintyChoice& c, double g);
 
-// The Minimum and Maximum cells as typed (display units; "" is blank), by input:
-// the window's inputs 9 and 10, 11 and 12, 13 and 14, 15 and 16.
+// The Minimum and Maximum cells by input (the window's inputs 9 and 10, 11 and 12, 13
+// and 14, 15 and 16): the values their rows keep (internal units, the lateral
+// acceleration in g; blank where a cell holds none) and the texts they show ("" for
+// an empty one), which only the report's value column shows.
 struct UncertaintyLimits {
-    std::array<QString, UncertaintyInputCount> minimum, maximum;
+    std::array<Quantity, UncertaintyInputCount> minimum{}, maximum{};
+    std::array<QString, UncertaintyInputCount> minimumText, maximumText;
 };
 
 // The analysis on the inputs as the last computation stored them (`values`, with the

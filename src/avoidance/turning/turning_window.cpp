@@ -465,7 +465,7 @@ void frmTDCam::buildComparisonPage(QWidget* parent) {
 
 // ---- Inputs ------------------------------------------------------------------------------------
 
-void frmTDCam::inputChanged(int index, const QString& text, double) {
+void frmTDCam::inputChanged(int index, const QString& text) {
     handedOver_ = -1;
     if (text != QStringLiteral("0") || (index != DistanceXInput && index != SpeedInput)) return;
     handedOver_ = index;
@@ -697,8 +697,11 @@ void frmTDCam::BuildFiniteDifferenceReport() {
     choice.author = Author(std::clamp(AuthorFormula, 1, AuthorCount) - 1);
     UncertaintyLimits limits;
     for (int k = 0; k < UncertaintyInputCount; ++k) {
-        limits.minimum[size_t(k)] = Label(LimitRows[k].minCell)->caption();
-        limits.maximum[size_t(k)] = Label(LimitRows[k].maxCell)->caption();
+        const LimitRow& r = LimitRows[k];
+        limits.minimum[size_t(k)] = bindings().valueOf(r.minCell);
+        limits.maximum[size_t(k)] = bindings().valueOf(r.maxCell);
+        limits.minimumText[size_t(k)] = Label(r.minCell)->caption();
+        limits.maximumText[size_t(k)] = Label(r.maxCell)->caption();
     }
     report = RunTurningUncertainty(Result.inputs, choice, limits, s);
 

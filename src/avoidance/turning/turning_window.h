@@ -101,7 +101,7 @@ protected:
     // Distance (X) has handed over to it.
     int firstInput() const override;
     void Form_Resize() override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
     SolveStatus solve() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;

@@ -227,8 +227,8 @@ int frmConvert::firstInputShown() const {
     return Value;
 }
 
-void frmConvert::inputChanged(int index, const QString& text, double value) {
-    (void)index, (void)text, (void)value;
+void frmConvert::inputChanged(int index, const QString& text) {
+    (void)index, (void)text;
     if (!placingEditor()) clearOutputMarks();
 }
 

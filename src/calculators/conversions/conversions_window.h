@@ -60,7 +60,7 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     SolveStatus solve() override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
 
 private:
     bool calculatorLooked_ = false, calculatorShown_ = false;

@@ -499,7 +499,7 @@ void frmDrawPad::prepareEdit(int index) {
     }
 }
 
-void frmDrawPad::inputChanged(int index, const QString&, double) {
+void frmDrawPad::inputChanged(int index, const QString&) {
     // An aspect ratio of 0, like none, draws circles round; one below 0 is no shape of
     // an ellipse: it is said at the input, and circles keep being drawn round.
     if (index != AspectRatio) return;

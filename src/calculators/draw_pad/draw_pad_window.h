@@ -136,7 +136,7 @@ protected:
     void layOutForSize() override;
     void helpKey(int keyCode) override;
     void prepareEdit(int index) override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
     SolveStatus solve() override;
 
 private:

@@ -188,7 +188,7 @@ bool frmH2O::inputLeft(int left, int) {
     return true;
 }
 
-void frmH2O::inputChanged(int, const QString&, double) {}
+void frmH2O::inputChanged(int, const QString&) {}
 
 SolveStatus frmH2O::solve() {
     const Settings& s = currentSettings();

@@ -87,7 +87,7 @@ public:
 protected:
     void Form_Resize() override;
     bool inputLeft(int left, int next) override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
     SolveStatus solve() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;

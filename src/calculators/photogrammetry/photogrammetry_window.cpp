@@ -100,13 +100,13 @@ void frmPhoto::Label_Click(int i) {
     if (i >= PhotoX && i <= DiagramY && computeFlags().ComputeReady) recompute();
 }
 
-void frmPhoto::inputChanged(int index, const QString&, double) {
+void frmPhoto::inputChanged(int index, const QString&) {
     if (CarryFor(index) != Carry::None) typedSide_ = index;
 }
 
 void frmPhoto::emptyCurrentSide(int x, int y) {
     for (int i : {x, y})
-        if (readInput(i, Label(i)->caption()).kind != TypedNumber::Kind::NotNumber) bindings().setBound(i, Quantity());
+        if (readInput(i).kind != TypedNumber::Kind::NotNumber) bindings().setBound(i, Quantity());
 }
 
 KeyWalk frmPhoto::keyWalk() const {

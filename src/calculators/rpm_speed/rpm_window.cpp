@@ -164,7 +164,7 @@ void frmRPM::describeTables() {
     DescribeMenuCells(d, menuCells(), bindings());
     d.nominal = [this](int r) { return AutoFillBase(r, Case, currentSettings()); };
     d.iterationOptions = MenuRows;
-    d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
+    d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowValues(r)); };
     d.selectIteration = [this](int r) { Option1_Click(RowOption(r)); };
     d.buildPage = [this](int page, bool allRows) {
         const RpmTable t = BuildRpmTable(Case, TableRow, page, allRows, currentSettings());
@@ -225,7 +225,7 @@ bool frmRPM::giveUpTarget() {
     return true;
 }
 
-void frmRPM::inputChanged(int index, const QString&, double) {
+void frmRPM::inputChanged(int index, const QString&) {
     // Without a target speed the engine speed is the one typed before it, shown in its
     // input with the speed from it; a target that cannot be taken (a word, "1e400", or "12e" once left)
     // gives no engine speed at all, so the case holds none while the input shows none.

@@ -91,7 +91,7 @@ public:
 protected:
     void Form_Resize() override;
     void prepareEdit(int index) override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
     SolveStatus solve() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;

@@ -260,7 +260,7 @@ SolveStatus frmWShift::solve() {
     return status;
 }
 
-void frmWShift::inputChanged(int index, const QString& text, double) {
+void frmWShift::inputChanged(int index, const QString& text) {
     // A level axle height of 0 places the centre of gravity by hand; a vertical of 0
     // goes back to the axle data. The switch waits until the user leaves the input
     // (Label_Click), so a value that begins with 0 ("0.5") is typed whole where it was

@@ -63,7 +63,7 @@ public:
 protected:
     void Form_Resize() override;
     SolveStatus solve() override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;

@@ -179,7 +179,7 @@ void frmYaw::describeTables() {
     DescribeMenuCells(d, menuCells(), bindings());
     d.nominal = [this](int r) { return AutoFillBase(r, Case, currentSettings()); };
     d.iterationOptions = MenuRows;
-    d.iterationQualifies = [this](int r) { return AnyCellNonZero(tables->rowCaptions(r)); };
+    d.iterationQualifies = [this](int r) { return AnyCellNonZero(tables->rowValues(r)); };
     d.selectIteration = [this](int r) { Option1_Click(RadiusOption + r - RadiusRow); };
     d.buildPage = [this](int page, bool allRows) {
         const YawTable t = BuildYawTable(Case, TableRow, page, allRows, currentSettings());
@@ -216,7 +216,7 @@ void frmYaw::Form_Resize() {
     endRedisplay(Radius);
 }
 
-void frmYaw::inputChanged(int index, const QString& text, double) {
+void frmYaw::inputChanged(int index, const QString& text) {
     copy->reset();
     if (index < Radius || index > Track) return;
     // The curve is a radius or a chord with its middle ordinate: typing one gives up

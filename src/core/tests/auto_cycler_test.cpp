@@ -29,20 +29,18 @@ TEST(AutoCycler, StopsAfterOneCycleWhenNothingQualifies) {
     EXPECT_EQ(NextCycleOption(1, 0, [](int) { return true; }), 0);
 }
 
+// The rules read the values the cells' rows keep: a cell whose text holds no number
+// ("12,5", "12e") keeps none, as an empty one, and counts as 0.
 TEST(AutoCycler, QualificationRules) {
-    EXPECT_TRUE(AnyCellNonZero({"", "0", "5"}));
-    EXPECT_FALSE(AnyCellNonZero({"", "0", ".0000"}));
-    EXPECT_TRUE(AllCellsNumbersAnyNonZero({"0", "10", "1"}));
-    EXPECT_FALSE(AllCellsNumbersAnyNonZero({"", "10", "1"}));  // an empty cell passes the row over
-    EXPECT_FALSE(AllCellsNumbersAnyNonZero({"0", "0", "0"}));
-    EXPECT_TRUE(NotVaried("0", ".0000"));
-    EXPECT_TRUE(NotVaried("", "5"));
-    EXPECT_FALSE(NotVaried("1", "0"));
-    EXPECT_TRUE(BothReadZero("", ""));
-    EXPECT_FALSE(BothReadZero("", "5"));
-    // A cell typed "12,5" is no number, not 12: its column counts as empty.
-    EXPECT_FALSE(AnyCellNonZero({"", "12,5", "1,000"}));
-    EXPECT_FALSE(AllCellsNumbersAnyNonZero({"12,5", "10", "1"}));
-    EXPECT_TRUE(NotVaried("12,5", "1,000"));
-    EXPECT_TRUE(BothReadZero("12,5", "1,000"));
+    const Quantity none;
+    EXPECT_TRUE(AnyCellNonZero({none, 0.0, 5.0}));
+    EXPECT_FALSE(AnyCellNonZero({none, 0.0, 0.0}));
+    EXPECT_TRUE(AllCellsNumbersAnyNonZero({0.0, 10.0, 1.0}));
+    EXPECT_FALSE(AllCellsNumbersAnyNonZero({none, 10.0, 1.0}));  // an empty cell passes the row over
+    EXPECT_FALSE(AllCellsNumbersAnyNonZero({0.0, 0.0, 0.0}));
+    EXPECT_TRUE(NotVaried(0.0, 0.0));
+    EXPECT_TRUE(NotVaried(none, 5.0));
+    EXPECT_FALSE(NotVaried(1.0, 0.0));
+    EXPECT_TRUE(BothReadZero(none, none));
+    EXPECT_FALSE(BothReadZero(none, 5.0));
 }

@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "core/settings.h"
-#include "core/units.h"
 
 using namespace molvane;
 
@@ -32,13 +31,21 @@ FdEvaluator Distance(const Fake& nominal, int* calls = nullptr) {
     });
 }
 
+// An input whose cells show their values as typed.
+FdInput Cells(const char* name, const Quantity& high, const Quantity& low) {
+    const auto text = [](const Quantity& q) { return q.given() ? QString::number(q.or0()) : QString(); };
+    return {QString::fromLatin1(name), text(high), text(low), {high, low}};
+}
+
+const Quantity Blank;
+
 }  // namespace
 
 TEST(FiniteDifference, UncertaintyAgainstAHandComputation) {
     Settings s = Settings::imperialDefaults();
     const Fake nominal;
     // Speed 18..22, time 1.8..2.2, deceleration high 4.4 with the low cell blank.
-    const std::vector<FdInput> inputs{{"Speed", "22", "18", {}}, {"Time", "2.2", "1.8", {}}, {"Decel", "4.4", "", {}}};
+    const std::vector<FdInput> inputs{Cells("Speed", 22.0, 18.0), Cells("Time", 2.2, 1.8), Cells("Decel", 4.4, Blank)};
     const FdResult r = RunFiniteDifference(inputs, Distance(nominal), s);
     ASSERT_TRUE(r.complete());
     EXPECT_DOUBLE_EQ(r.nominal, 32);
@@ -62,17 +69,14 @@ TEST(FiniteDifference, UncertaintyAgainstAHandComputation) {
     EXPECT_EQ(r.row(0, true)->valueText, "22");
 }
 
-TEST(FiniteDifference, CellsAreConvertedAndOrderIsAnOption) {
+TEST(FiniteDifference, OrderIsAnOption) {
     Settings s = Settings::imperialDefaults();
-    s.set(opt::SpeedFps, 0);
-    s.set(opt::SpeedMph, 1);
     Fake nominal;
-    const std::vector<FdInput> inputs{{"Speed", "15", "", [](double& v, const Settings& st) { InSpeed(v, st); }},
-                                      {"Time", "", "", {}}};
+    const std::vector<FdInput> inputs{Cells("Speed", 22.0, Blank), Cells("Time", Blank, Blank)};
     FdOptions o;
     o.order = FdOrder::HighLowPerInput;
     const FdResult r = RunFiniteDifference(inputs, Distance(nominal), s, o);
-    EXPECT_NEAR(r.row(0, true)->value, 22, 1e-12);  // 15 M/H is 22 ft/s
+    EXPECT_EQ(r.row(0, true)->value, 22);
     EXPECT_TRUE(r.rows[0].high && !r.rows[1].high && r.rows[1].input == 0);
     EXPECT_EQ(r.inputs[1].average, 0);
 }
@@ -81,7 +85,7 @@ TEST(FiniteDifference, AFailedSolveIsMarkedAndNeverReusesAnotherResult) {
     Settings s = Settings::imperialDefaults();
     Fake nominal;
     // Time low 0 cannot be solved; the row before it (speed low) solved to 28.
-    const std::vector<FdInput> inputs{{"Speed", "22", "18", {}}, {"Time", "2.2", "0", {}}};
+    const std::vector<FdInput> inputs{Cells("Speed", 22.0, 18.0), Cells("Time", 2.2, 0.0)};
     const FdResult r = RunFiniteDifference(inputs, Distance(nominal), s);
     const FdRow* failed = r.row(1, false);
     ASSERT_NE(failed, nullptr);
@@ -134,35 +138,38 @@ TEST(FiniteDifference, SkipRuleLeavesUnvariedInputsOut) {
     FdOptions o;
     o.blank = FdBlankRule::SkipBothBlankOrZero;
     int calls = 0;
-    const std::vector<FdInput> inputs{{"Speed", "0", "", {}}, {"Time", "2.2", "", {}}};
+    const std::vector<FdInput> inputs{Cells("Speed", 0.0, Blank), Cells("Time", 2.2, Blank)};
     const FdResult r = RunFiniteDifference(inputs, Distance(nominal, &calls), s, o);
     EXPECT_FALSE(r.inputs[0].varied);
     EXPECT_EQ(r.row(0, true)->status, FdRowStatus::Skipped);
     EXPECT_EQ(calls, 2);  // nominal and time high
     EXPECT_NEAR(r.sum, 2.32 * 2.32 / 2, 1e-12);
-    // A cell typed "1,000" is no number, not 1: left out as a blank one is.
-    const FdResult comma =
-        RunFiniteDifference({{"Speed", "1,000", "", {}}, {"Time", "2.2", "", {}}}, Distance(nominal, &calls), s, o);
-    EXPECT_FALSE(comma.inputs[0].varied);
-    EXPECT_EQ(comma.row(0, true)->status, FdRowStatus::Skipped);
 }
 
-// A cell typed "12,5" holds no number, as the input it was typed into keeps none: its
-// row is a blank one (the nominal result), never a solve with a value of 0.
-TEST(FiniteDifference, ACellThatIsNoNumberIsABlankCell) {
+// What is varied is what the cells' rows keep, never their texts: a cell whose text
+// holds no number ("12e", "12,5", "1e400") keeps none, and its row is a blank one (the
+// nominal result), never a solve with the digits before the letter nor with 0. The text
+// stands in the row as it shows.
+TEST(FiniteDifference, ACellThatHoldsNoNumberIsABlankCell) {
     Settings s = Settings::imperialDefaults();
     const Fake nominal;
-    for (const char* text : {"12,5", "5 ft", "abc", "1 2"}) {
+    for (const char* text : {"12e", "12,5", "1e400"}) {
         int calls = 0;
-        const FdResult r =
-            RunFiniteDifference({{"Speed", text, "18", {}}, {"Time", "2.2", "-", {}}}, Distance(nominal, &calls), s);
+        FdInput speed{"Speed", QString::fromLatin1(text), "18", {Blank, 18.0}};
+        const FdResult r = RunFiniteDifference({speed, Cells("Time", 2.2, 0.0)}, Distance(nominal, &calls), s);
         ASSERT_TRUE(r.nominalSolved) << text;
         EXPECT_EQ(r.row(0, true)->status, FdRowStatus::Blank) << text;
         EXPECT_EQ(r.row(0, true)->valueText, QString::fromLatin1(text));
         EXPECT_EQ(r.row(0, true)->difference, 0) << text;
         EXPECT_NEAR(r.row(0, false)->difference, -4, 1e-12) << text;
-        // The start of a number ("-") is 0, as the input holds it: a time of 0 fails.
-        EXPECT_EQ(r.row(1, false)->status, FdRowStatus::Failed) << text;
-        EXPECT_EQ(calls, 4) << text;  // nominal, speed low, time high and low
+        EXPECT_EQ(r.row(1, false)->status, FdRowStatus::Failed) << text;  // a time of 0
+        EXPECT_EQ(calls, 4) << text;                                      // nominal, speed low, time high and low
+
+        // Skipped as two blank cells are, whatever the texts show.
+        FdOptions skip;
+        skip.blank = FdBlankRule::SkipBothBlankOrZero;
+        const FdInput both{"Speed", QString::fromLatin1(text), QString::fromLatin1(text), {}};
+        const FdResult left = RunFiniteDifference({both, Cells("Time", 2.2, Blank)}, Distance(nominal), s, skip);
+        EXPECT_FALSE(left.inputs[0].varied) << text;
     }
 }

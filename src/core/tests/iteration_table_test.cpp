@@ -173,15 +173,6 @@ TEST(IterationTable, UnusableRangesAreRefusedWithoutLooping) {
     }
     EXPECT_EQ(IterationRowCount({0, 32766, 1}).value_or(0), MaxTableRows);
     EXPECT_EQ(InsufficientVariableDataText(), "Insufficient Variable Data");
-    // A cell that does not read as a number reads 0: an interval of 0, refused. A cell
-    // typed "12,5" or "1,000" holds no number either, not 12 or 1, and reads as a blank
-    // one does.
-    for (const char* text : {"abc", "", "12,5", "1,000", "5 ft"}) {
-        EXPECT_EQ(CellNumber(text, {}, s), 0) << text;
-        EXPECT_FALSE(CellValue(text, {}, s)) << text;
-    }
-    EXPECT_EQ(CellNumber(" 12.5 ", {}, s), 12.5);
-    EXPECT_EQ(CellValue("-", {}, s), 0.0);  // a number still to be typed holds 0
 }
 
 TEST(IterationTable, RowsComeFromACopyAndAreHandComputed) {
@@ -210,56 +201,44 @@ TEST(IterationTable, RowsComeFromACopyAndAreHandComputed) {
     EXPECT_EQ(data.speed, 20);
 }
 
-TEST(IterationTable, RangeCellsConvertFromDisplayUnits) {
-    Settings s = test::FpsWithMphSecondary();
-    s.set(opt::Imperial, 0);
-    s.set(opt::Metric, 1);
-    EXPECT_NEAR(CellNumber(
-                    "30.48", [](double& v, const Settings& st) { InLengthFt(v, st); }, s),
-                100, 1e-9);
-    EXPECT_TRUE(ReadsAsNumber(" -.5 "));
-    EXPECT_TRUE(ReadsAsNumber("1E3"));
-    // Typed numbers as an input reads them: an exponent still to be typed is the number
-    // before it, a hexadecimal whole number is one.
-    EXPECT_TRUE(ReadsAsNumber("1e"));
-    EXPECT_TRUE(ReadsAsNumber("&H1F"));
-    for (const char* t : {"", "1-100", "12 ft", ".", "-", "abc", "12,5", "1 2"}) EXPECT_FALSE(ReadsAsNumber(t)) << t;
-}
-
-TEST(AutoFill, TolerancesFromTheRangeAndIntervalLabels) {
+// The percentages come from the values their rows keep: blank is an empty input or
+// one whose text holds no number ("1-100", "12e").
+TEST(AutoFill, TolerancesFromTheRangeAndIntervalValues) {
+    const Quantity none;
     const struct {
-        const char *range, *interval;
+        Quantity range, interval;
         ToleranceReading reading;
         double step, tolRange;
         const char *rangeCaption, *intervalCaption;  // nullptr: unchanged
     } cases[] = {
-        {"1-100", "1-200", ToleranceReading::AutoFill, 1.0, 2.0, "100", "200"},
-        {"1-100", "1-200", ToleranceReading::LeadingNumber, 0.01, 0.01, nullptr, nullptr},
-        {"150", "250", ToleranceReading::AutoFill, 1.0, 2.0, "100", "200"},
-        {"150", "250", ToleranceReading::LeadingNumber, 1.0, 2.0, "100", "200"},
-        {"5", "20", ToleranceReading::AutoFill, 0.05, 0.10, nullptr, "10"},
-        {"5", "20", ToleranceReading::LeadingNumber, 0.05, 0.20, nullptr, nullptr},
-        {"5", "10", ToleranceReading::AutoFill, 0.05, 0.10, nullptr, nullptr},
-        {"", "", ToleranceReading::LeadingNumber, 0, 0, nullptr, nullptr},
+        {none, none, ToleranceReading::AutoFill, 1.0, 2.0, "100", "200"},
+        {none, none, ToleranceReading::LeadingNumber, 0, 0, nullptr, nullptr},
+        {150.0, 250.0, ToleranceReading::AutoFill, 1.0, 2.0, "100", "200"},
+        {150.0, 250.0, ToleranceReading::LeadingNumber, 1.0, 2.0, "100", "200"},
+        {5.0, 20.0, ToleranceReading::AutoFill, 0.05, 0.10, nullptr, "10"},
+        {5.0, 20.0, ToleranceReading::LeadingNumber, 0.05, 0.20, nullptr, nullptr},
+        {5.0, 10.0, ToleranceReading::AutoFill, 0.05, 0.10, nullptr, nullptr},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.range << " / " << c.interval << " " << int(c.reading));
+        SCOPED_TRACE(testing::Message() << c.range.or0() << " / " << c.interval.or0() << " " << int(c.reading));
         const Tolerances t = ReadTolerances(c.range, c.interval, c.reading);
         EXPECT_NEAR(t.TolStep, c.step, 1e-12);
         EXPECT_NEAR(t.TolRange, c.tolRange, 1e-12);
+        EXPECT_NEAR(t.rangePercent, c.step * 100, 1e-9);
+        EXPECT_NEAR(t.intervalPercent, c.tolRange * 100, 1e-9);
         EXPECT_EQ(t.rangeCaption.value_or("unchanged"), c.rangeCaption ? c.rangeCaption : "unchanged");
         EXPECT_EQ(t.intervalCaption.value_or("unchanged"), c.intervalCaption ? c.intervalCaption : "unchanged");
     }
     ToleranceLimits noInterval;
     noInterval.hasInterval = false;
-    const Tolerances f = ReadTolerances("150", "", ToleranceReading::AutoFill, noInterval);
+    const Tolerances f = ReadTolerances(150.0, none, ToleranceReading::AutoFill, noInterval);
     EXPECT_EQ(f.TolStep, 1.0);
     EXPECT_FALSE(f.intervalCaption.has_value());
 }
 
 TEST(AutoFill, CellsFromTheNominalAndTheMismatchQuestion) {
     Settings s = test::FpsWithMphSecondary();
-    const Tolerances t = ReadTolerances("5", "1", ToleranceReading::AutoFill);
+    const Tolerances t = ReadTolerances(5.0, 1.0, ToleranceReading::AutoFill);
     // Distance 100 ft: 95, 105 and 1.
     AutoFillCells c = AutoFillRow(100, 100, t, s);
     EXPECT_EQ(c.minimumText, "95.0000");
@@ -277,14 +256,14 @@ TEST(AutoFill, CellsFromTheNominalAndTheMismatchQuestion) {
     c = AutoFillRow(0, 0, t, s);
     EXPECT_EQ(c.minimumText, ".0000");
     // Angles move by degrees: 355 with range 10 and interval 5 gives 345, 365, 5.
-    const Tolerances deg = ReadTolerances("10", "5", ToleranceReading::LeadingNumber);
+    const Tolerances deg = ReadTolerances(10.0, 5.0, ToleranceReading::LeadingNumber);
     c = AutoFillRow(355, 355, deg, s, AutoFillKind::AdditiveDegrees);
     EXPECT_EQ(c.minimumText, "345.0000");
     EXPECT_EQ(c.maximumText, "365.0000");
     EXPECT_EQ(c.intervalText, "5.0000");
     // A row that may stand below 0 runs upwards by its size: -10 at 5 % and 1 % gives
     // -10.5, -9.5, .1 (where plain percent would give -9.5, -10.5, -.1).
-    const Tolerances five = ReadTolerances("5", "1", ToleranceReading::LeadingNumber);
+    const Tolerances five = ReadTolerances(5.0, 1.0, ToleranceReading::LeadingNumber);
     c = AutoFillRow(-10, -10, five, s, AutoFillKind::PercentOfSize);
     EXPECT_EQ(c.minimumText, "-10.5000");
     EXPECT_EQ(c.maximumText, "-9.5000");
@@ -292,14 +271,18 @@ TEST(AutoFill, CellsFromTheNominalAndTheMismatchQuestion) {
     EXPECT_DOUBLE_EQ(AutoFillRow(20, 20, five, s, AutoFillKind::PercentOfSize).minimum, 19);
 
     const AutoFillCells d = AutoFillRow(100, 100, t, s);
-    EXPECT_TRUE(CellsMatchAutoFill("95.0000", "105", " 1.0000", d));
-    EXPECT_FALSE(CellsMatchAutoFill("95", "106", "1", d));
-    EXPECT_TRUE(CellsMatchAutoFill("95", "105", "7", d, /*compareInterval=*/false));
+    EXPECT_TRUE(CellsMatchAutoFill(95.0, 105.0, 1.0, d));
+    EXPECT_FALSE(CellsMatchAutoFill(95.0, 106.0, 1.0, d));
+    EXPECT_TRUE(CellsMatchAutoFill(95.0, 105.0, 7.0, d, /*compareInterval=*/false));
+    // A value converted back to the unit on show matches but for its last bit; a blank
+    // cell reads 0.
+    EXPECT_TRUE(CellsMatchAutoFill(95.00000000000001, 105.0, 1.0, d));
+    EXPECT_FALSE(CellsMatchAutoFill(Quantity(), 105.0, 1.0, d));
 
     EXPECT_TRUE(AskAutoFillMismatch(true, t));
     EXPECT_FALSE(AskAutoFillMismatch(false, t));
-    EXPECT_FALSE(AskAutoFillMismatch(true, ReadTolerances("0", "1", ToleranceReading::LeadingNumber)));
-    EXPECT_FALSE(AskAutoFillMismatch(true, ReadTolerances("5", "0", ToleranceReading::LeadingNumber)));
-    EXPECT_TRUE(AskAutoFillMismatch(true, ReadTolerances("5", "0", ToleranceReading::LeadingNumber), false));
-    EXPECT_FALSE(AskAutoFillMismatch(true, ReadTolerances("-10", "", ToleranceReading::LeadingNumber), false));
+    EXPECT_FALSE(AskAutoFillMismatch(true, ReadTolerances(0.0, 1.0, ToleranceReading::LeadingNumber)));
+    EXPECT_FALSE(AskAutoFillMismatch(true, ReadTolerances(5.0, 0.0, ToleranceReading::LeadingNumber)));
+    EXPECT_TRUE(AskAutoFillMismatch(true, ReadTolerances(5.0, 0.0, ToleranceReading::LeadingNumber), false));
+    EXPECT_FALSE(AskAutoFillMismatch(true, ReadTolerances(-10.0, Quantity(), ToleranceReading::LeadingNumber), false));
 }

@@ -46,8 +46,7 @@ TEST(Quantity, BlankIsNotZero) {
 // name them.
 TEST(Quantity, UncertaintyCellsFromValues) {
     const Settings s = Settings::imperialDefaults();
-    FdInput in{QStringLiteral("x"), QStringLiteral("shown"), QString(), {}};
-    in.cells = std::pair{Quantity(3.0), Quantity()};
+    const FdInput in{QStringLiteral("x"), QStringLiteral("shown"), QString(), {Quantity(3.0), Quantity()}};
     const FdResult r = RunFiniteDifference(
         {in}, [](int, double v) { return std::optional<double>(2 * v); }, s);
     ASSERT_EQ(r.rows.size(), 2u);

@@ -399,7 +399,7 @@ void frmVehF::setHeadwayCaption(const QString& text, bool computed) {
     HeadwayCaption->setStyleSheet(computed ? DarkBlue : DarkRed);
 }
 
-void frmVehF::inputChanged(int index, const QString&, double) {
+void frmVehF::inputChanged(int index, const QString&) {
     if (index != Headway) return;
     setHeadwayCaption(QStringLiteral("Headway (Manual)*"), false);
     HeadwayMessage->clear();

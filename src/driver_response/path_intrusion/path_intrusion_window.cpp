@@ -87,7 +87,7 @@ void PathIntrusionWindow::Label_Click(int i) {
     Form::Label_Click(i);
 }
 
-void PathIntrusionWindow::inputChanged(int index, const QString&, double) {
+void PathIntrusionWindow::inputChanged(int index, const QString&) {
     switch (index) {
         case Threshold:
             // The threshold typed is the one in force now. Kept, not solved: the model

@@ -301,7 +301,7 @@ double frmCOE::angleInFrame(int i, double typed) {
     return std::isfinite(internal) ? internal : typed;
 }
 
-void frmCOE::inputChanged(int index, const QString& text, double) {
+void frmCOE::inputChanged(int index, const QString& text) {
     if (placingEditor()) return;
     if (index > SpeedV4 && text.trimmed() == QLatin1String("00")) {
         // "00" asks for the equivalent-barrier panel; it is no speed, so the input

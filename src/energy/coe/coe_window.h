@@ -62,7 +62,7 @@ protected:
     SolveStatus solve() override;
     void command(int index) override;
     void prepareEdit(int index) override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
     bool inputLeft(int left, int next) override;
     void beforeSolve() override;
     void resetCase() override;

@@ -243,7 +243,7 @@ Quantity* frmKE::phaseField(int phase, int input) { return FieldOf(Case.phases[s
 void frmKE::setAsideUnreadText() {
     for (int i = Energy; i <= Speed; ++i) {
         const QString text = Label(i)->caption();
-        if (readInput(i, text).kind != TypedNumber::Kind::NotNumber) continue;
+        if (readInput(i).kind != TypedNumber::Kind::NotNumber) continue;
         // The field keeps no value for it; the phase keeps the text, and the input is
         // left empty for the next phase.
         unreadText_[phaseField(CurrentPhase, i)] = text;
@@ -264,17 +264,10 @@ void frmKE::bringBackUnreadText() {
 }
 
 void frmKE::enterAside(int index, const QString& text) {
-    const int editing = editLabelIndex();
-    const QString boxText = TextS->text();
-    const int cursor = TextS->cursorPosition();
+    // The row takes the text as if typed, wherever the editing stands.
     const bool was = std::exchange(enteringAside_, true);
-    enterInput(index, text);
-    if (editing >= 0 && editing != index) {
-        Label_Click(editing);
-        const QSignalBlocker block(TextS);
-        TextS->setText(boxText);
-        TextS->setCursorPosition(cursor);
-    }
+    bindings().showKeptText(index, text);
+    bindings().showInputNotes();
     enteringAside_ = was;
 }
 
@@ -415,7 +408,7 @@ void frmKE::Command1_Click(int index) {
 void frmKE::ClearAndReset() {
     // The phase end stays, so the next save still writes how far the case had come.
     for (int i = Energy; i <= CriticalWeight; ++i)
-        if (readInput(i, Label(i)->caption()).kind == TypedNumber::Kind::NotNumber) enterAside(i, QString());
+        if (readInput(i).kind == TypedNumber::Kind::NotNumber) enterAside(i, QString());
     unreadText_.clear();
     for (Phase& p : Case.phases) p = {};
     Case.criticalWeight = {};
@@ -455,7 +448,7 @@ void frmKE::prepareEdit(int index) {
     if (index == PhaseNumber) editStart_ = {CurrentPhase, Case.phaseEnd, LastComputedPhase};
 }
 
-void frmKE::inputChanged(int index, const QString&, double) {
+void frmKE::inputChanged(int index, const QString&) {
     if (enteringAside_) return;
     ClearCopyMark();
     if (index == PhaseNumber) {
@@ -484,7 +477,7 @@ void frmKE::inputChanged(int index, const QString&, double) {
         // An input emptied by the rule holds nothing more to say, a text that was no
         // number included.
         for (int i : ClearedBy(index))
-            if (readInput(i, Label(i)->caption()).kind == TypedNumber::Kind::NotNumber)
+            if (readInput(i).kind == TypedNumber::Kind::NotNumber)
                 enterAside(i, QString());
             else
                 bindings().setBound(i, Quantity());

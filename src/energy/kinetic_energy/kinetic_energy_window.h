@@ -80,7 +80,7 @@ public:
 protected:
     SolveStatus solve() override;
     void command(int index) override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
     void prepareEdit(int index) override;
     void beforeSolve() override;
     void resetCase() override;

@@ -206,7 +206,7 @@ void frmMCCrush::describeTables() {
     // A variable qualifies by its own row: every cell a number and one not 0, and the
     // formula on show must use it.
     d.iterationQualifies = [this](int v) {
-        return FormulaUses(FormulaIndex, v) && AllCellsNumbersAnyNonZero(tables->rowCaptions(v));
+        return FormulaUses(FormulaIndex, v) && AllCellsNumbersAnyNonZero(tables->rowValues(v));
     };
     d.selectIteration = [this](int v) { chooseVariable(v); };
     d.buildPage = [this](int page, bool) {

@@ -281,7 +281,7 @@ void frmPOL::readPostImpactMode() {
     Case.dragFactorTypedZero = bindings().textOnShow(DragFactor) == Bindings::OnShow::OwnText;
 }
 
-void frmPOL::inputChanged(int index, const QString&, double) {
+void frmPOL::inputChanged(int index, const QString&) {
     if (index != DragFactor) return;
     readPostImpactMode();
     // The translation input changes its meaning with the drag factor: what it shows

@@ -65,7 +65,7 @@ public:
 protected:
     SolveStatus solve() override;
     void command(int index) override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
     void beforeSolve() override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;

@@ -205,7 +205,7 @@ QString frmABG::countUsed() const {
     // A count held above 20 the row says so itself; what stands below 2 or between
     // whole numbers is said here, until the input shows the count used.
     if (Frame(AveragePanel)->isHidden() || !Case.count.given()) return {};
-    const TypedNumber typed = readInput(MeasurementCount, Label(MeasurementCount)->caption());
+    const TypedNumber typed = readInput(MeasurementCount);
     const double used = Case.count.or0();
     if (!typed.isNumber() || typed.value == used || typed.value > MaxMeasurements) return {};
     const QString n = QString::number(int(used));
@@ -215,7 +215,7 @@ QString frmABG::countUsed() const {
 bool frmABG::inputLeft(int left, int next) {
     // A count the averaging could not take as typed beeps once it is complete.
     if (left == MeasurementCount && next != MeasurementCount && !Frame(AveragePanel)->isHidden()) {
-        const TypedNumber typed = readInput(MeasurementCount, Label(MeasurementCount)->caption());
+        const TypedNumber typed = readInput(MeasurementCount);
         if (typed.isNumber() && Case.count.given() && typed.value != Case.count.or0()) QApplication::beep();
     }
     // "0" left as the average crush starts the averaging. A walk key goes on to the
@@ -254,7 +254,7 @@ bool frmABG::Form_KeyPress(int ascii) {
     return CalculatorWindow::Form_KeyPress(ascii);
 }
 
-void frmABG::inputChanged(int index, const QString& text, double) {
+void frmABG::inputChanged(int index, const QString& text) {
     if (index == AverageCrush) {
         // "0" asks for the averaging, once it is all the user typed (blanks around it,
         // as a paste may bring, change nothing): the averaging starts as the input is

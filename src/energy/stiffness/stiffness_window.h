@@ -49,7 +49,7 @@ public:
 protected:
     SolveStatus solve() override;
     void command(int index) override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
     bool inputLeft(int left, int next) override;
     void afterSolve() override;
     void Form_Load() override;

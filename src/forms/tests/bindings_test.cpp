@@ -384,7 +384,8 @@ public:
     }
 
 protected:
-    void inputChanged(int, const QString& text, double value) override {
+    void inputChanged(int index, const QString& text) override {
+        const double value = readInput(index).value;
         doubled = Quantity(2 * value);
         Dataout(1)->setText(text.isEmpty() ? QString() : QString::number(2 * value));
     }
@@ -613,13 +614,15 @@ TEST_F(BindingTest, ANumberStillBeingTypedIsNoNumberOnceComplete) {
             type(1, typed);
             EXPECT_FALSE(w->Case.speed.blank());
             EXPECT_TRUE(w->bindings().holdsNumberStillBeingTyped(1));
-            EXPECT_TRUE(w->readInput(1, QString::fromLatin1(typed)).isNumber());
+            EXPECT_TRUE(w->readInput(1).isNumber());
+            EXPECT_TRUE(w->bindings().valueOf(1).blank());  // no value of its own yet
             EXPECT_EQ(w->Dataout(1)->text(), "");
             EXPECT_EQ(line.text(), "");
             test::PressKey(w->TextS, leave);
             EXPECT_EQ(w->editLabelIndex(), 2);
             EXPECT_EQ(w->Label(1)->caption(), typed);
-            EXPECT_EQ(w->readInput(1, QString::fromLatin1(typed)).kind, TypedNumber::Kind::NotNumber);
+            EXPECT_EQ(w->readInput(1).kind, TypedNumber::Kind::NotNumber);
+            EXPECT_TRUE(w->bindings().valueOf(1).blank());
             EXPECT_TRUE(w->Case.speed.blank());
             EXPECT_EQ(w->Dataout(1)->text(), "");
             EXPECT_EQ(line.text(), "Speed: Not a number");

@@ -24,6 +24,7 @@
 #include "core/prompter.h"
 #include "core/quantity.h"
 #include "core/save_result.h"
+#include "core/typed_number.h"
 #include "forms/bindings.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
@@ -49,9 +50,9 @@ public:
     }
 
 protected:
-    void inputChanged(int index, const QString& text, double value) override {
+    void inputChanged(int index, const QString& text) override {
         std::optional<double> v;
-        if (!text.isEmpty()) v = value;
+        if (!text.isEmpty()) v = readInput(index).value;
         (index == 1 ? speed : factor) = v;
     }
     void resetCase() override {

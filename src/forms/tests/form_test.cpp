@@ -16,6 +16,7 @@
 #include "core/case_file.h"
 #include "core/compute_flags.h"
 #include "core/keypad.h"
+#include "core/typed_number.h"
 #include "forms/form_builder.h"
 #include "forms/inline_editor.h"
 #include "forms/key_codes.h"
@@ -85,7 +86,9 @@ protected:
         return ascii == 27;
     }
     KeyWalk keyWalk() const override { return walk; }
-    void inputChanged(int index, const QString& text, double value) override { stores.push_back({index, text, value}); }
+    void inputChanged(int index, const QString& text) override {
+        stores.push_back({index, text, readInput(index).value});
+    }
 };
 
 void pressKey(QWidget* target, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {

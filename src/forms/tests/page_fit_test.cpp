@@ -676,7 +676,7 @@ public:
     int left(int n) const { return Frame(n)->mapTo(this, QPoint()).x(); }
 
 protected:
-    void inputChanged(int index, const QString& text, double) override {
+    void inputChanged(int index, const QString& text) override {
         if (index == A) Frame(Results)->setVisible(!text.isEmpty());
     }
 };

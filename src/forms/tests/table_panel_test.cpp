@@ -7,6 +7,7 @@
 #include "core/current_settings.h"
 #include "core/prompter.h"
 #include "core/table_output.h"
+#include "core/typed_number.h"
 #include "support/molvane_test.h"
 
 namespace molvane {
@@ -43,11 +44,36 @@ public:
     }
 
     Settings& settings() { return currentSettings(); }
+
+    // This window binds no rows: what a cell holds is its text read whole, as a row
+    // would take it.
+    static Quantity held(const ValueLabel* l) {
+        const TypedNumber n = ReadCompleteNumber(l ? l->caption() : QString());
+        return n.isNumber() ? Quantity(n.value) : Quantity();
+    }
+    std::vector<Quantity> rowValues(int row) const {
+        std::vector<Quantity> out;
+        for (int c = 0; c < 3; ++c) out.push_back(held(menu.cell(row, c)));
+        return out;
+    }
+    QStringList rowTexts(int row) const {
+        QStringList out;
+        for (int c = 0; c < 3; ++c) out << menu.cell(row, c)->caption();
+        return out;
+    }
+    bool matchAutoFill(const Tolerances& t) {
+        const std::vector<double> n = nominals();
+        for (int r = 0; r < 3; ++r) {
+            const std::vector<Quantity> c = rowValues(r);
+            if (!CellsMatchAutoFill(c[0], c[1], c[2], AutoFillRow(n[size_t(r)], 0, t, settings()))) return false;
+        }
+        return true;
+    }
     std::vector<double> nominals() const { return {data.v, data.t, data.a}; }
 
     void autoFill() {
         const Tolerances t =
-            ReadTolerances(menu.rangeLabel()->caption(), menu.intervalLabel()->caption(), ToleranceReading::AutoFill);
+            ReadTolerances(held(menu.rangeLabel()), held(menu.intervalLabel()), ToleranceReading::AutoFill);
         if (t.rangeCaption) menu.rangeLabel()->setCaption(*t.rangeCaption);
         if (t.intervalCaption) menu.intervalLabel()->setCaption(*t.intervalCaption);
         const std::vector<double> n = nominals();
@@ -57,10 +83,9 @@ public:
     // Iteration table over the time row: 0 .. Maximum by Interval.
     bool buildTables() {
         ++builds;
-        const QStringList c = menu.rowCaptions(variable - 1);
+        const std::vector<Quantity> c = rowValues(variable - 1);
         IterationBuild b;
-        b.range = {CellNumber(c[0], {}, settings()), CellNumber(c[1], {}, settings()),
-                   CellNumber(c[2], {}, settings())};
+        b.range = {c[0].or0(), c[1].or0(), c[2].or0()};
         b.page = page;
         Settings& s = settings();
         const TableRowSolver rows = MakeTableRowSolver(data, [&s, this](FakeData& w, const TableRowRequest& q) {
@@ -84,8 +109,7 @@ public:
     }
 
     void autoCycler() {
-        const int next =
-            NextCycleOption(variable, 3, [this](int o) { return AnyCellNonZero(menu.rowCaptions(o - 1)); });
+        const int next = NextCycleOption(variable, 3, [this](int o) { return AnyCellNonZero(rowValues(o - 1)); });
         if (next == 0) return;
         variable = next;
         page = 0;
@@ -94,13 +118,16 @@ public:
 
     // The uncertainty of the distance, laid out as this window chooses.
     bool finiteDifference() {
-        const Tolerances t = ReadTolerances(menu.rangeLabel()->caption(), menu.intervalLabel()->caption(),
-                                            ToleranceReading::LeadingNumber);
-        if (!ConfirmTableValues(!menu.matchAutoFill(nominals(), t, settings()), t)) return false;
+        const Tolerances t =
+            ReadTolerances(held(menu.rangeLabel()), held(menu.intervalLabel()), ToleranceReading::LeadingNumber);
+        if (!ConfirmTableValues(!matchAutoFill(t), t)) return false;
         std::vector<FdInput> inputs;
         const QStringList names{"Speed", "Time", "Decel"};
         for (int r = 0; r < 3; ++r)
-            inputs.push_back({names[r], menu.cell(r, 1)->caption(), menu.cell(r, 0)->caption(), {}});
+            inputs.push_back({names[r],
+                              menu.cell(r, 1)->caption(),
+                              menu.cell(r, 0)->caption(),
+                              {held(menu.cell(r, 1)), held(menu.cell(r, 0))}});
         const FdResult fd =
             RunFiniteDifference(inputs,
                                 MakeFdEvaluator(data,
@@ -143,8 +170,8 @@ TEST_F(TablePanelTest, AutoFillFillsTheMenuAndTheWindowKeepsItsValues) {
     w.menu.intervalLabel()->setCaption("30");  // more than twice the range: 20
     w.autoFill();
     EXPECT_EQ(w.menu.intervalLabel()->caption(), "20");
-    EXPECT_EQ(w.menu.rowCaptions(0), (QStringList{"18.0000", "22.0000", "4.0000"}));
-    EXPECT_EQ(w.menu.rowCaptions(1), (QStringList{"1.8000", "2.2000", ".4000"}));
+    EXPECT_EQ(w.rowTexts(0), (QStringList{"18.0000", "22.0000", "4.0000"}));
+    EXPECT_EQ(w.rowTexts(1), (QStringList{"1.8000", "2.2000", ".4000"}));
     // The cells are the window's Label(16..24), percentages Label(14) and (15).
     EXPECT_EQ(w.Label(19)->caption(), "1.8000");
     EXPECT_EQ(w.Label(24)->caption(), ".8000");
@@ -153,7 +180,7 @@ TEST_F(TablePanelTest, AutoFillFillsTheMenuAndTheWindowKeepsItsValues) {
     FakeTableWindow fresh;
     fresh.autoFill();
     EXPECT_EQ(fresh.menu.rangeLabel()->caption(), "100");
-    EXPECT_EQ(fresh.menu.rowCaptions(0), (QStringList{".0000", "40.0000", "40.0000"}));
+    EXPECT_EQ(fresh.rowTexts(0), (QStringList{".0000", "40.0000", "40.0000"}));
 }
 
 TEST_F(TablePanelTest, IterationPagesAndPageButtons) {

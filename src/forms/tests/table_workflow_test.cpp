@@ -20,10 +20,13 @@
 #include "forms/form_builder.h"
 #include "forms/key_codes.h"
 #include "forms/table_panel.h"
+#include "support/key_typing.h"
 #include "support/molvane_test.h"
 
 namespace molvane {
 namespace {
+
+using test::TypeOver;
 
 // Speed (ft/s, typed in the primary speed unit) and time; menu rows 1 and 2 with
 // their cells at 16..21, percentages at 14 and 15, a speed bound beside them at 22; the
@@ -79,9 +82,7 @@ public:
         d.buildPage = [this](int page, bool allRows) {
             ++builds;
             IterationBuild b;
-            b.range = {CellNumber(Label(19)->caption(), {}, currentSettings()),
-                       CellNumber(Label(20)->caption(), {}, currentSettings()),
-                       CellNumber(Label(21)->caption(), {}, currentSettings())};
+            b.range = {bindings().valueOf(19).or0(), bindings().valueOf(20).or0(), bindings().valueOf(21).or0()};
             b.page = page;
             b.allRows = allRows;
             const double v = values[1];
@@ -147,7 +148,7 @@ TEST_F(TableWorkflowTest, PagesThenARefusedRangeReturnsToTheFirstInput) {
     w->panel->nextPageButton()->click();
     EXPECT_EQ(w->tables->page, 1);
     EXPECT_EQ(w->panel->cell(6, 1), "20");  // row 21: t = 2
-    w->Label(21)->setCaption(QStringLiteral("0"));
+    TypeOver(*w, 21, QStringLiteral("0"));
     prompter->answers.push_back(answer::Ok);
     w->panel->previousPageButton()->click();
     ASSERT_EQ(prompter->shown.size(), 1u);
@@ -162,15 +163,15 @@ TEST_F(TableWorkflowTest, AutoFillAndClearTableKeepTheCellsInTheWindowsData) {
     auto w = open();
     w->values[1] = 20;
     w->values[2] = 2;
-    w->Label(14)->setCaption(QStringLiteral("10"));
-    w->Label(15)->setCaption(QStringLiteral("10"));
+    TypeOver(*w, 14, QStringLiteral("10"));
+    TypeOver(*w, 15, QStringLiteral("10"));
     w->tables->autoFill();
-    EXPECT_EQ(w->tables->rowCaptions(1), (QStringList{"18.0000", "22.0000", "2.0000"}));
+    EXPECT_EQ(w->tables->rowTexts(1), (QStringList{"18.0000", "22.0000", "2.0000"}));
     EXPECT_NEAR(w->values[17], 22, 1e-9);
     EXPECT_NEAR(w->values[21], .2, 1e-9);
-    EXPECT_EQ(w->values[14], 0);  // the percentages are kept only when the window asks
+    EXPECT_EQ(w->values[14], 10);  // as typed: AutoFill keeps the percentages only when the window asks
     w->tables->clearTable();
-    EXPECT_EQ(w->tables->rowCaptions(2), (QStringList{"", "", ""}));
+    EXPECT_EQ(w->tables->rowTexts(2), (QStringList{"", "", ""}));
     EXPECT_EQ(w->values[16], BlankMarker);
     // A re-display shows cleared cells empty and the speed in the configured unit.
     currentSettings().set(opt::SpeedFps, 0);
@@ -189,11 +190,11 @@ TEST_F(TableWorkflowTest, CellsPlacedByTheWindowAreTheOnesAutoFillAndClearTableU
     EXPECT_EQ(w->tables->cellIndex(2, 2), 21);
     w->values[1] = 20;
     w->values[2] = 2;
-    w->Label(14)->setCaption(QStringLiteral("10"));
-    w->Label(15)->setCaption(QStringLiteral("10"));
+    TypeOver(*w, 14, QStringLiteral("10"));
+    TypeOver(*w, 15, QStringLiteral("10"));
     w->tables->autoFill();
     EXPECT_EQ(w->Label(20)->caption(), "2.0000");
-    EXPECT_EQ(w->tables->rowCaptions(2), (QStringList{"1.8000", "2.2000", ".2000"}));
+    EXPECT_EQ(w->tables->rowTexts(2), (QStringList{"1.8000", "2.2000", ".2000"}));
     EXPECT_NEAR(w->values[21], .2, 1e-9);
     w->tables->clearTable();
     EXPECT_EQ(w->Label(21)->caption(), "");
@@ -208,16 +209,16 @@ TEST_F(TableWorkflowTest, UncertaintyQuestionComparesTheIntervalWhereTheWindowSa
         auto w = open(comparesInterval);
         w->values[1] = 20;
         w->values[2] = 2;
-        w->Label(14)->setCaption(QStringLiteral("10"));
-        w->Label(15)->setCaption(QStringLiteral("10"));
+        TypeOver(*w, 14, QStringLiteral("10"));
+        TypeOver(*w, 15, QStringLiteral("10"));
         w->tables->autoFill();
-        w->Label(18)->setCaption(QStringLiteral("5"));  // the speed row's interval
+        TypeOver(*w, 18, QStringLiteral("5"));  // the speed row's interval
         if (comparesInterval) prompter->answers.push_back(answer::No);
         const size_t asked = prompter->shown.size();
         w->tables->runFiniteDifference();
         EXPECT_EQ(prompter->shown.size(), asked + (comparesInterval ? 1 : 0));
         EXPECT_EQ(w->fdBuilds, comparesInterval ? 0 : 1);
-        w->Label(16)->setCaption(QStringLiteral("17"));  // the speed row's minimum
+        TypeOver(*w, 16, QStringLiteral("17"));  // the speed row's minimum
         prompter->answers.push_back(answer::Yes);
         w->tables->runFiniteDifference();
         EXPECT_EQ(prompter->shown.size(), asked + (comparesInterval ? 2 : 1));
@@ -239,34 +240,34 @@ TEST_F(TableWorkflowTest, CellsWrittenAsTypedWithAMarkedRowAndABoundBesideARow) 
         d.skippedRowText = QStringLiteral("NA");
         d.clearsAlso = [](int row) { return row == 1 ? 22 : -1; };
         d.fdAutoCycler = false;
-        d.beforeFdCheck = [&window] { window.Label(16)->setCaption(QStringLiteral("4.5")); };
+        d.beforeFdCheck = [&window] { TypeOver(window, 16, QStringLiteral("4.5")); };
     });
     w->values[1] = 5;  // the nominal, as shown: 5 mph
     w->values[19] = 7;
-    w->Label(14)->setCaption(QStringLiteral("10"));
-    w->Label(15)->setCaption(QStringLiteral("10"));
+    TypeOver(*w, 14, QStringLiteral("10"));
+    TypeOver(*w, 15, QStringLiteral("10"));
     for (const char* range : {"10", "abc"}) {
         SCOPED_TRACE(range);
-        w->Label(14)->setCaption(QString::fromLatin1(range));
+        TypeOver(*w, 14, QString::fromLatin1(range));
         w->tables->autoFill();
-        EXPECT_EQ(w->tables->rowCaptions(1), (QStringList{"4.5", "5.5", "0.5"}));
+        EXPECT_EQ(w->tables->rowTexts(1), (QStringList{"4.5", "5.5", "0.5"}));
         EXPECT_EQ(w->Label(14)->caption(), QString::fromLatin1(range));
         EXPECT_NEAR(w->values[18], .5 * 22 / 15, 1e-9);  // 0.5 mph in ft/s
-        EXPECT_EQ(w->tables->rowCaptions(2), (QStringList{"NA", "NA", "NA"}));
+        EXPECT_EQ(w->tables->rowTexts(2), (QStringList{"NA", "NA", "NA"}));
         EXPECT_EQ(w->values[19], BlankMarker);
     }
     // The window's step puts back the minimum typed over: no question.
-    w->Label(16)->setCaption(QStringLiteral("3"));
-    w->Label(19)->setCaption(QStringLiteral("3"));  // a skipped row is not compared
+    TypeOver(*w, 16, QStringLiteral("3"));
+    TypeOver(*w, 19, QStringLiteral("3"));  // a skipped row is not compared
     w->tables->runFiniteDifference();
     EXPECT_EQ(w->fdBuilds, 1);
     EXPECT_TRUE(w->panel->autoCyclerButton()->isHidden());
-    w->Label(22)->setCaption(QStringLiteral("9"));
+    TypeOver(*w, 22, QStringLiteral("9"));
     w->values[22] = 9;
     w->tables->clearTable();
     EXPECT_EQ(w->Label(22)->caption(), "");
     EXPECT_EQ(w->values[22], BlankMarker);
-    EXPECT_EQ(w->tables->rowCaptions(2), (QStringList{"", "", ""}));
+    EXPECT_EQ(w->tables->rowTexts(2), (QStringList{"", "", ""}));
 }
 
 // A menu of Minimum and Maximum cells and a range alone (rows 1 and 2 at 16..19): cells
@@ -290,16 +291,16 @@ TEST_F(TableWorkflowTest, MenuWithoutIntervalWritesPlainOrCutTexts) {
         w->values[1] = 5;
         w->values[2] = 1e308;
         w->values[19] = 3;
-        w->Label(14)->setCaption(QStringLiteral("abc"));
+        TypeOver(*w, 14, QStringLiteral("abc"));
         w->tables->autoFill();
         EXPECT_EQ(w->Label(14)->caption(), "100");
         EXPECT_EQ(w->values[14], 100);
         EXPECT_EQ(w->Label(19)->caption(), "");  // 2e308: no number
         EXPECT_EQ(w->values[19], BlankMarker);
-        w->Label(14)->setCaption(QStringLiteral("10"));
+        TypeOver(*w, 14, QStringLiteral("10"));
         w->tables->autoFill();
-        EXPECT_EQ(w->tables->rowCaptions(1), (QStringList{"4.5", "5.5"}));
-        EXPECT_NEAR(w->values[17], 5.5, 1e-12);  // the value AutoFill computed
+        EXPECT_EQ(w->tables->rowTexts(1), (QStringList{"4.5", "5.5"}));
+        EXPECT_NEAR(w->values[17], 5.5 * 22 / 15, 1e-12);  // the number its text shows, in M/H
         EXPECT_EQ(w->values[14], .1 * 100);
         EXPECT_EQ(w->Label(15)->caption(), "");
     }
@@ -311,20 +312,26 @@ TEST_F(TableWorkflowTest, MenuWithoutIntervalWritesPlainOrCutTexts) {
         });
         w->values[1] = 5;
         w->values[2] = 2;
-        w->Label(14)->setCaption(QStringLiteral("10-100"));
+        // A range that holds no number ("10-100", "10e") reads 0, never its digits.
+        for (const char* range : {"10-100", "10e"}) {
+            TypeOver(*w, 14, QString::fromLatin1(range));
+            w->tables->autoFill();
+            EXPECT_EQ(w->Label(14)->caption(), QString::fromLatin1(range));
+            EXPECT_EQ(w->tables->rowTexts(1), (QStringList{"5.0000", "5.0000"})) << range;
+        }
+        TypeOver(*w, 14, QStringLiteral("10"));
         w->tables->autoFill();
-        EXPECT_EQ(w->Label(14)->caption(), "10-100");
-        EXPECT_EQ(w->tables->rowCaptions(1), (QStringList{"4.5000", "5.5000"}));
+        EXPECT_EQ(w->tables->rowTexts(1), (QStringList{"4.5000", "5.5000"}));
         EXPECT_NEAR(w->values[16], 4.5 * 22 / 15, 1e-9);  // 4.5 mph in ft/s
-        EXPECT_EQ(w->values[14], 0);
+        EXPECT_EQ(w->values[14], 10);
         EXPECT_TRUE(w->tables->confirmTableValues());
         EXPECT_TRUE(prompter->shown.empty());
-        w->Label(17)->setCaption(QStringLiteral("9"));
+        TypeOver(*w, 17, QStringLiteral("9"));
         prompter->answers.push_back(answer::No);
         EXPECT_FALSE(w->tables->confirmTableValues());
         EXPECT_EQ(prompter->shown.size(), 1u);
         w->tables->clearTable();
-        EXPECT_EQ(w->tables->rowCaptions(2), (QStringList{"", ""}));
+        EXPECT_EQ(w->tables->rowTexts(2), (QStringList{"", ""}));
         EXPECT_EQ(w->values[17], BlankMarker);
     }
 }
@@ -349,19 +356,16 @@ TEST_F(TableWorkflowTest, RowsOnlyTheUserFillsAndAQuestionOnTheKeptValues) {
             d.fdComparesKeptValues = true;
         });
     w->values[1] = 5;
-    w->values[14] = 12.345;  // more than its text shows
-    w->Label(18)->setCaption(QStringLiteral("3"));
-    w->values[18] = 3;
-    w->Label(14)->setCaption(QStringLiteral("10"));
+    TypeOver(*w, 18, QStringLiteral("3"));
+    TypeOver(*w, 14, QStringLiteral("10"));
     w->tables->autoFill();
-    EXPECT_EQ(w->values[14], 12.345);
-    EXPECT_EQ(w->tables->rowCaptions(1), (QStringList{"4.5000", "5.5000"}));
-    EXPECT_EQ(w->tables->rowCaptions(2), (QStringList{"3", ""}));
-    EXPECT_EQ(w->values[18], 3);
+    EXPECT_EQ(w->values[14], 10);
+    EXPECT_EQ(w->tables->rowTexts(1), (QStringList{"4.5000", "5.5000"}));
+    EXPECT_EQ(w->tables->rowTexts(2), (QStringList{"3", ""}));
+    EXPECT_NEAR(w->values[18], 3 * 22.0 / 15, 1e-12);  // 3 mph, as typed
 
-    w->Label(16)->setCaption(QStringLiteral("4.4999"));
-    w->Label(19)->setCaption(QStringLiteral("8"));
-    w->values[19] = 8;
+    w->Label(16)->setCaption(QStringLiteral("4.4999"));  // shown again a digit lower
+    TypeOver(*w, 19, QStringLiteral("8"));
     EXPECT_TRUE(w->tables->confirmTableValues());
     EXPECT_TRUE(prompter->shown.empty());
     for (double kept : {4.4 * 22 / 15, BlankMarker}) {
@@ -373,18 +377,18 @@ TEST_F(TableWorkflowTest, RowsOnlyTheUserFillsAndAQuestionOnTheKeptValues) {
 
     // A range above its limit reads, shows and is kept as the limit, by the question
     // (which then asks: the cells are at 10 %) and by AutoFill.
-    w->Label(14)->setCaption(QStringLiteral("150"));
+    TypeOver(*w, 14, QStringLiteral("150"));
     prompter->answers.push_back(answer::Yes);
     EXPECT_TRUE(w->tables->confirmTableValues());
     EXPECT_EQ(prompter->shown.size(), 3u);
     EXPECT_EQ(w->Label(14)->caption(), "100");
     EXPECT_EQ(w->values[14], 100);
     w->values[14] = 7;
-    w->Label(14)->setCaption(QStringLiteral("abc"));
+    TypeOver(*w, 14, QStringLiteral("abc"));
     w->tables->autoFill();
     EXPECT_EQ(w->Label(14)->caption(), "100");
     EXPECT_EQ(w->values[14], 100);
-    EXPECT_EQ(w->tables->rowCaptions(1), (QStringList{".0000", "10.0000"}));
+    EXPECT_EQ(w->tables->rowTexts(1), (QStringList{".0000", "10.0000"}));
 }
 
 TEST_F(TableWorkflowTest, KeysWalkTheRangeOfTheStateAndEveryOtherKeyReachesTheEditBox) {

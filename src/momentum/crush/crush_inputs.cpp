@@ -174,7 +174,7 @@ void frmCrush::prepareEdit(int) {
     for (int v : {1, 2}) codAtEditStart_[size_t(v)] = {V[size_t(v)].codX, V[size_t(v)].codY};
 }
 
-void frmCrush::inputChanged(int index, const QString& text, double) {
+void frmCrush::inputChanged(int index, const QString& text) {
     // Editing anywhere outside the zone panel closes it (and recomputes both profiles).
     if (ZonePanelOpen && index < ZoneBase) Command6_Click();
     // A computed centre of damage follows the inputs while they give one and stays as

@@ -315,7 +315,7 @@ protected:
     void Form_Activate() override;
     void Form_Unload(bool& cancel) override;
     void prepareEdit(int index) override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
     bool inputLeft(int left, int next) override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;

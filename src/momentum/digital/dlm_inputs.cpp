@@ -212,7 +212,7 @@ void frmDigitalMomentum::DeltaVLabel_Click(int index) {
     Label_Click(index);
 }
 
-void frmDigitalMomentum::inputChanged(int index, const QString& text, double) {
+void frmDigitalMomentum::inputChanged(int index, const QString& text) {
     // The form has kept the typed number in the box's field; a value box keeps the text
     // it shows and waits for Enter or a caption click, the results on show being those
     // of the value before: the message line says which boxes wait.

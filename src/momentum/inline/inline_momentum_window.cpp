@@ -20,6 +20,7 @@
 #include "core/prompter.h"
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
+#include "core/typed_number.h"
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
@@ -294,7 +295,7 @@ void frmVIM::describeTables() {
     // A cell AutoFill writes is kept as the number it shows, as typing it would keep it.
     StoreMenuCellsAsShown(d, bindings());
     d.iterationOptions = MenuRows;
-    d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
+    d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowValues(r)); };
     d.selectIteration = [this](int r) { Option22_Click(r); };
     d.buildPage = [this](int page, bool) {
         const InlineTable t = BuildInlineTable(Case, SelectedVariable, page, currentSettings());
@@ -327,7 +328,7 @@ void frmVIM::Form_Resize() {
         endRedisplay(Frame(panel::Menu)->isVisible() ? RowCell(SelectedVariable) : DeltaV1);
 }
 
-void frmVIM::inputChanged(int, const QString&, double) {
+void frmVIM::inputChanged(int, const QString&) {
     // A change of the case is drawn again, also after a hand-over held the drawing.
     sessionFlags().PictureRefreshHold = false;
 }
@@ -427,8 +428,7 @@ void frmVIM::autoFillCommand() {
     // AutoFill works from the two percentages: a label that is no number yet (still its
     // design caption, or empty) fills nothing, and editing goes there.
     for (int n : {RangePercent, IntervalPercent}) {
-        ValueLabel* l = Label(n);
-        if (l && !ReadsAsNumber(l->caption())) {
+        if (Label(n) && (bindings().holdsTextWithoutAValue(n) || !readInput(n).isNumber())) {
             Label_Click(n);
             return;
         }

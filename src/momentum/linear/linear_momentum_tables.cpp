@@ -277,8 +277,8 @@ LmFdTable RunLmFiniteDifference(const LmFdCase& c, const Settings& s) {
                 auto kept = [&](const Quantity& q) {
                     return IsAngle(col) ? ToInternal(col, q.or0(), c.OffsetAngle, s) : q.or0();
                 };
-                in.highCaption = NumberText(ShownCell(col, high.or0(), s)).trimmed();
-                in.lowCaption = NumberText(ShownCell(col, low.or0(), s)).trimmed();
+                in.highText = NumberText(ShownCell(col, high.or0(), s)).trimmed();
+                in.lowText = NumberText(ShownCell(col, low.or0(), s)).trimmed();
                 // Both read 0: the input is skipped as two blank cells are.
                 if (low.nonZero() || high.nonZero()) in.cells = std::pair{Quantity(kept(high)), Quantity(kept(low))};
             }

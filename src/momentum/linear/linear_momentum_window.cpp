@@ -306,7 +306,7 @@ void frmLM::ReadFragmentSelection() {
     }
 }
 
-void frmLM::inputChanged(int index, const QString& text, double) {
+void frmLM::inputChanged(int index, const QString& text) {
     ClearCopySelection();
     // The form has stored a typed value into its field already and solves after this
     // for every input of the case; what remains here is what a change does besides.

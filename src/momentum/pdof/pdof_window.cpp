@@ -285,7 +285,7 @@ void frmPDOF::untickBoxes(int last, bool store) {
     for (int k = A1; k <= last; ++k) waiting_->untick[size_t(k)] = waiting_->untick[size_t(k)] || w.untick[size_t(k)];
 }
 
-void frmPDOF::inputChanged(int index, const QString& text, double) {
+void frmPDOF::inputChanged(int index, const QString& text) {
     // The solve that follows is a keystroke's (the edit box laid over an input is none).
     keystroke_ = computeFlags().ComputeReady && !placingEditor();
     // A change of the inputs asks anew: an answer given to an earlier prompt is dropped.

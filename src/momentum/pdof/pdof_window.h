@@ -148,7 +148,7 @@ protected:
     bool loadCase(const QString& name) override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
     bool inputLeft(int left, int next) override;
     void prepareEdit(int index) override;
     SolveStatus solve() override;

@@ -463,7 +463,7 @@ void frmANGmo::describeTables() {
                                                                          : AutoFillKind::Percent;
     };
     d.iterationOptions = MenuRows;
-    d.iterationQualifies = [this](int r) { return AnyCellNonZero(tables->rowCaptions(r)); };
+    d.iterationQualifies = [this](int r) { return AnyCellNonZero(tables->rowValues(r)); };
     d.selectIteration = [this](int r) { Option6_Click(r); };
     d.buildPage = [this](int page, bool) {
         const AmoTable t = BuildAmoTable(Case, SelectedVariable, page, currentSettings());
@@ -530,7 +530,7 @@ void frmANGmo::setInertiaEntered(bool entered) {
     refresh();
 }
 
-void frmANGmo::inputChanged(int index, const QString& text, double) {
+void frmANGmo::inputChanged(int index, const QString& text) {
     // A "0" typed into the length enters the inertia by hand, and one typed into the
     // inertia computes it again; the "0" switches the mode and is not kept.
     if (text == QStringLiteral("0") && index == Length && !Case.inertiaEntered) {

@@ -251,7 +251,7 @@ void frmROT::Form_Resize() {
     endRedisplay(InitialHeading);
 }
 
-void frmROT::inputChanged(int, const QString&, double) { DisplayStage = 0; }
+void frmROT::inputChanged(int, const QString&) { DisplayStage = 0; }
 
 KeyWalk frmROT::keyWalk() const { return {InitialHeading, LastInput, {Direction}}; }
 

@@ -109,7 +109,7 @@ void frmVector::describeTables() {
     // A slip angle of 0 varies nothing: its line stays empty.
     d.autoFillSkips = [this](int r) { return r == SlipRow && Result.slipAngle == 0; };
     d.iterationOptions = MenuRows;
-    d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
+    d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowValues(r)); };
     d.selectIteration = ChooseOption(
         Option6, [this](int r) { Option6_Click(r); }, true);
     d.buildPage = [this](int page, bool) {
@@ -162,7 +162,7 @@ void frmVector::prepareEdit(int index) {
     if (index == DV1Lat) pdofAtLateralEdit_ = Case.input(Pdof1);
 }
 
-void frmVector::inputChanged(int index, const QString&, double) {
+void frmVector::inputChanged(int index, const QString&) {
     // A change of the case is drawn again, also after a hand-over held the drawing.
     sessionFlags().PictureRefreshHold = false;
     if (placingEditor()) return;

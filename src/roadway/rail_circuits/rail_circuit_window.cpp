@@ -90,7 +90,7 @@ void frmAASHTO3::Form_Resize() {
     Label_Click(Speed1);
 }
 
-void frmAASHTO3::inputChanged(int index, const QString&, double) {
+void frmAASHTO3::inputChanged(int index, const QString&) {
     if (index == Speed1 || index == Speed2) DrawRailCircuits();
 }
 

@@ -54,7 +54,7 @@ public:
 
 protected:
     void Form_Resize() override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
     SolveStatus solve() override;
 
 private:

@@ -531,7 +531,7 @@ void frmSMAC::noteWidthsTheRunTakes() {
     }
 }
 
-void frmSMAC::inputChanged(int index, const QString& text, double) {
+void frmSMAC::inputChanged(int index, const QString& text) {
     if (resultInputChanged(index)) return;
     if (index > SceneBoxBase && index <= SceneBoxInput(MarkerXBox)) {
         Text1_Change(index - SceneBoxBase);  // applied by its box or Enter
@@ -577,10 +577,6 @@ bool frmSMAC::inputLeft(int left, int) {
     // A count held to its limit shows the limit once its value is complete.
     if (!TableOfThirdField(left) || !bindings().holdsValueHeldToItsLimit(left)) return true;
     bindings().setBound(left, Quantity(Case.CardValues[std::size_t(left)]));
-    if (editLabelIndex() == left && TextS) {
-        const QSignalBlocker block(TextS);
-        TextS->setText(Label(left)->caption());
-    }
     recompute();
     return true;
 }

@@ -184,7 +184,7 @@ void frmCSF::Form_Resize() {
     endRedisplay(SpeedCountInput);
 }
 
-void frmCSF::inputChanged(int index, const QString& text, double) {
+void frmCSF::inputChanged(int index, const QString& text) {
     ResetCopyMark();
     ApplyInput(index, text);
 }
@@ -194,7 +194,7 @@ void frmCSF::prepareEdit(int index) {
     // what the box holds, the text is applied again (the count's rows reappear, emptied).
     const bool command = index == SpeedCountInput || index == EntryInput;
     if (command && TextS && Label(index) && TextS->text() != Label(index)->caption())
-        inputChanged(index, Label(index)->caption(), 0);
+        inputChanged(index, Label(index)->caption());
 }
 
 SolveStatus frmCSF::solve() {

@@ -45,7 +45,7 @@ public:
 protected:
     void Form_Load() override { Label_Click(SpeedCountInput); }
     void Form_Resize() override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
     void prepareEdit(int index) override;
     SolveStatus solve() override;
 

@@ -281,7 +281,7 @@ void frmRMC::caseLoaded() {
 
 // ---- Inputs ---------------------------------------------------------------------------
 
-void frmRMC::inputChanged(int index, const QString&, double) {
+void frmRMC::inputChanged(int index, const QString&) {
     if (index < SignificanceInput || index > LastValueInput) return;
     // Opening the editor on an input (or a keypad entry that leaves the value as it
     // was) keeps the samples; any change of a value discards them. A significance the

@@ -94,7 +94,7 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     void layOutForSize() override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
     SolveStatus solve() override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;

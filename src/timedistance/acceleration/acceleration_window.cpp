@@ -244,7 +244,7 @@ void frmTDAcc::describeTables() {
     d.nominal = [this](int r) { return AutoFillBase(r, Case, Result, currentSettings()); };
     d.store = [this](int n, double v) { bindings().storeBound(n, v); };
     d.iterationOptions = MenuRows;
-    d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
+    d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowValues(r)); };
     d.selectIteration = [this](int r) { Option2_Click(r); };
     d.buildPage = [this](int page, bool allRows) {
         AccelerationTableRequest q;
@@ -265,7 +265,7 @@ void frmTDAcc::describeTables() {
     d.fdOptions = SpeedFinalFd;
     // Target k is the result of menu row k + 1; it qualifies while that row is not varied.
     d.fdQualifies = [this](int k) {
-        return NotVaried(Label(RowCell(k + 1))->caption(), Label(RowCell(k + 1) + 1)->caption());
+        return NotVaried(bindings().valueOf(RowCell(k + 1)), bindings().valueOf(RowCell(k + 1) + 1));
     };
     d.selectFd = [this](int k) {
         if (QRadioButton* o = Option3(k)) o->setChecked(true);
@@ -307,7 +307,7 @@ void frmTDAcc::Form_Resize() {
     endRedisplay(tda::Factor);
 }
 
-void frmTDAcc::inputChanged(int index, const QString&, double) {
+void frmTDAcc::inputChanged(int index, const QString&) {
     ClearCopySelection();
     if (index >= tda::Factor && index <= tda::SpeedFinal) {
         // A changed case closes the menu; the form then runs the solve.

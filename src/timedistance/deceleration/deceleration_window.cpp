@@ -461,7 +461,7 @@ void frmTDDec::forgetReplayDefaults() {
     }
 }
 
-void frmTDDec::inputChanged(int index, const QString&, double) {
+void frmTDDec::inputChanged(int index, const QString&) {
     ClearCopySelection();
     // A time or distance the user types is the user's, not the case's default.
     if (index == ReplayTimeInput && !placingEditor()) replayTimeOfCase_ = false;

@@ -182,7 +182,7 @@ protected:
     // they were the case's defaults and the case changed.
     void fillReplayDefaults();
     void forgetReplayDefaults();
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
     SolveStatus solve() override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;

@@ -117,7 +117,7 @@ void frmManalysis::showPhaseInputs() {
 
 // ---- Inputs ------------------------------------------------------------------------------------
 
-void frmManalysis::inputChanged(int index, const QString&, double) {
+void frmManalysis::inputChanged(int index, const QString&) {
     if (!computeFlags().ComputeReady) return;
     storeInput(index);
     noteStandstill(false);
@@ -157,14 +157,10 @@ bool frmManalysis::inputLeft(int left, int) {
     // A count held to 99 (or to 1), or to the whole number it stands for, shows the
     // count used once it is complete.
     if (left == PhaseCountInput && bindings().holdsValueHeldToItsLimit(PhaseCountInput) && Case.phaseCount.given() &&
-        readInput(PhaseCountInput, Label(PhaseCountInput)->caption()).isNumber()) {
+        readInput(PhaseCountInput).isNumber()) {
         const int used = RoundWhole(Case.phaseCount.or0());
         ComputeHold hold;
         bindings().setBound(PhaseCountInput, double(used));
-        if (TextS && editLabelIndex() == PhaseCountInput) {
-            const QSignalBlocker block(TextS);
-            TextS->setText(QString::number(used));
-        }
     }
     return true;
 }

@@ -97,7 +97,7 @@ protected:
     void Form_Activate() override;
     void Form_Resize() override;
     void Form_Unload(bool& cancel) override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
     bool inputLeft(int left, int next) override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;

@@ -579,7 +579,7 @@ void MultipleEventsWindow::Option1_Click(int index) {
     }
 }
 
-void MultipleEventsWindow::inputChanged(int index, const QString&, double) { changed(index, !placingEditor()); }
+void MultipleEventsWindow::inputChanged(int index, const QString&) { changed(index, !placingEditor()); }
 
 void MultipleEventsWindow::Label_Click(int i) {
     const QString before = TextS ? TextS->text() : QString();

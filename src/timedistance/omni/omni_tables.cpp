@@ -422,8 +422,8 @@ std::optional<double> EvaluateEvent(int FdResultVariable, FdWorking w, const FdE
     return result;
 }
 
-OmniFdGrid BuildOmniFdGrid(int mode, const EventValues& v, const EventCase& typed, const ShownTexts& shown,
-                           int FdResultVariable, const Settings& s) {
+OmniFdGrid BuildOmniFdGrid(int mode, const EventValues& v, const EventCase& typed, const OmniMenu& menu,
+                           const ShownTexts& shown, int FdResultVariable, const Settings& s) {
     OmniFdGrid g;
     const bool rate = s.on(opt::AccelRate);
     const QString factorName = rate ? QStringLiteral("Rate") : QStringLiteral("Friction (Mu)");
@@ -451,7 +451,19 @@ OmniFdGrid BuildOmniFdGrid(int mode, const EventValues& v, const EventCase& type
         cell[2][size_t(highRow[i])] = cell[2][size_t(lowRow[i])] = names[i];
         cell[3][size_t(highRow[i])] = cell[3][size_t(lowRow[i])] =
             i == 0 ? Cut(nominalFactor, s) : shown.input[size_t(i + 1)];
-        inputs.push_back({names[i], shown.high[size_t(i + 1)], shown.low[size_t(i + 1)], conv[i]});
+        // The cells keep what was typed in the units shown then; the evaluation takes
+        // internal units.
+        const MenuCells& m = menu.cells[size_t(i + 1)];
+        const auto internal = [&](const Quantity& q) {
+            if (q.blank()) return Quantity();
+            double x = q.or0();
+            if (conv[i]) conv[i](x, s);
+            return Quantity(x);
+        };
+        inputs.push_back({names[i],
+                          shown.high[size_t(i + 1)],
+                          shown.low[size_t(i + 1)],
+                          {internal(m.maximum), internal(m.minimum)}});
     }
 
     struct Data {

@@ -87,9 +87,10 @@ struct OmniFdGrid {
     FdResult fd;
 };
 
-// The uncertainty report of result `FdResultVariable` from the High and Low cells;
-// `shown` gives the texts of the inputs and cells as the window shows them.
-OmniFdGrid BuildOmniFdGrid(int mode, const EventValues& v, const EventCase& typed, const ShownTexts& shown,
-                           int FdResultVariable, const Settings& s);
+// The uncertainty report of result `FdResultVariable` from the High and Low cells as
+// `menu` keeps them; `shown` gives the texts of the inputs and cells as the window
+// shows them, which are never read as numbers.
+OmniFdGrid BuildOmniFdGrid(int mode, const EventValues& v, const EventCase& typed, const OmniMenu& menu,
+                           const ShownTexts& shown, int FdResultVariable, const Settings& s);
 
 }  // namespace molvane::tcb

@@ -274,7 +274,7 @@ void frmTCB::describeTables() {
     d.autoFillKeepsShown = true;
     d.store = [this](int n, double v) { bindings().storeBound(n, v); };
     d.iterationOptions = 5;
-    d.iterationQualifies = [this](int k) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(k)); };
+    d.iterationQualifies = [this](int k) { return AllCellsNumbersAnyNonZero(tables->rowValues(k)); };
     d.selectIteration = [this](int k) {
         if (QRadioButton* o = Option22(k)) o->setChecked(true);
         Option22_Click(k);
@@ -298,7 +298,7 @@ void frmTCB::describeTables() {
     };
     d.fdOptions = 5;
     d.fdQualifies = [this](int k) {
-        return NotVaried(Label(GroupCell(k))->caption(), Label(GroupCell(k) + 1)->caption());
+        return NotVaried(bindings().valueOf(GroupCell(k)), bindings().valueOf(GroupCell(k) + 1));
     };
     d.selectFd = [this](int k) {
         if (QRadioButton* o = Option3(k)) o->setChecked(true);
@@ -342,7 +342,7 @@ ShownTexts frmTCB::shownTexts() const {
     return t;
 }
 
-void frmTCB::inputChanged(int index, const QString&, double) {
+void frmTCB::inputChanged(int index, const QString&) {
     ClearCopySelection();
     if (!computeFlags().ComputeReady || placingEditor()) return;
     // Any typing gives up a held time; a time typed is the user's, not one a solve wrote.
@@ -755,7 +755,8 @@ void frmTCB::showFiniteDifference(TablePanel& P) {
     ArraysFrame->hide();
     for (int k = 1; k <= 5; ++k)
         if (Option3(k) && Option3(k)->isChecked()) FdResultVariable = k;
-    const OmniFdGrid g = BuildOmniFdGrid(EventMode, Event, Typed, shownTexts(), FdResultVariable, currentSettings());
+    const OmniFdGrid g =
+        BuildOmniFdGrid(EventMode, Event, Typed, Menu, shownTexts(), FdResultVariable, currentSettings());
     P.clearTable();
     QStringList headings;
     for (int col = 1; col <= OmniTableColumns; ++col) headings << g.cell[size_t(col)][0];

@@ -197,7 +197,7 @@ protected:
     void Form_Resize() override;
     // The event solved from the typed inputs; the outputs show its named results.
     SolveStatus solve() override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
     void autoLoadCase() override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;

@@ -309,7 +309,7 @@ void frmTDEDM::Label_Click(int i) {
     if (i == StartInput) endBeforeStart_ = EndPhase;
 }
 
-void frmTDEDM::inputChanged(int index, const QString& text, double) {
+void frmTDEDM::inputChanged(int index, const QString&) {
     // Every input is stored by the form (the phase inputs into the phase's record); the
     // window reacts and solves the whole chain again.
     switch (index) {
@@ -321,13 +321,13 @@ void frmTDEDM::inputChanged(int index, const QString& text, double) {
             return;
         case EndInput:
             endTyped_ = !placingEditor();
-            rangeTypedNumber_[EndInput] = readInput(index, text).isNumber();
+            rangeTypedNumber_[EndInput] = readInput(index).isNumber();
             break;
         case StartInput:
-            rangeTypedNumber_[StartInput] = readInput(index, text).isNumber();
+            rangeTypedNumber_[StartInput] = readInput(index).isNumber();
             // A number still being typed ("12e") has no value of its own: the End Phase
             // stays as it stood, as for a word there.
-            if (editLabelIndex() == StartInput && (readInput(index, text).kind == TypedNumber::Kind::NotNumber ||
+            if (editLabelIndex() == StartInput && (readInput(index).kind == TypedNumber::Kind::NotNumber ||
                                                    bindings().holdsNumberStillBeingTyped(index))) {
                 // The End Phase takes back the value it held. One that holds no value
                 // was never moved, and stands as it was typed.

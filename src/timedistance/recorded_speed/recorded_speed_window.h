@@ -119,7 +119,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
     bool inputLeft(int left, int next) override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;

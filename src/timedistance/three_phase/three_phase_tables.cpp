@@ -27,12 +27,6 @@ namespace {
 
 bool IsSpeed(int k) { return k == SpeedInitialInput || k == SpeedFinalInput; }
 
-InConverter InFor(int k) {
-    if (IsSpeed(k)) return InSpeed;
-    if (k == DistanceTotalInput) return InLengthFt;
-    return {};
-}
-
 FmtConverter FmtFor(int k) {
     if (IsSpeed(k)) return [](double v, const Settings& s) { return FmtSpeedPrimary(v, s); };
     if (k == DistanceTotalInput) return [](double v, const Settings& s) { return FmtLengthFt(v, s); };
@@ -173,7 +167,7 @@ ThreePhaseFdGrid BuildFiniteDifferenceTable(const ThreePhaseCase& c, const std::
             cell[4][size_t(row)] = shownText(row == k ? RowCell(k) + 1 : RowCell(k));
         }
         const MenuCells& m = c.cells[size_t(k)];
-        FdInput in{VariableCaption(k), shownText(RowCell(k) + 1), shownText(RowCell(k)), InFor(k)};
+        FdInput in{VariableCaption(k), shownText(RowCell(k) + 1), shownText(RowCell(k)), {}};
         in.cells = std::pair{m.maximum, m.minimum};
         inputs.push_back(in);
     }

@@ -335,7 +335,7 @@ void frmTDATD::describeTables() {
 
 // ---- Inputs and solve ---------------------------------------------------------------------
 
-void frmTDATD::inputChanged(int index, const QString&, double) {
+void frmTDATD::inputChanged(int index, const QString&) {
     // The graph beside the inputs follows every change of a main input.
     drawAfterSolve_ = index >= 1 && index <= MainInputs;
 }

@@ -89,7 +89,7 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     SolveStatus solve() override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;

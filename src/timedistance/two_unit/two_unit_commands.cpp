@@ -360,10 +360,6 @@ void frmTDMV::Option5_Click(int index) {
             if (timeChoice && D < LoadedTotal) bindings().setBound(AnimationTotalInput, Quantity(LoadedTotal));
         }
     }
-    if ((index == choice::GraphTime || index == choice::GraphDistance) && TextS) {
-        ComputeHold hold;
-        TextS->setText(text);
-    }
 }
 
 PanelValues frmTDMV::panelValues() const {

@@ -425,7 +425,7 @@ void frmTDMV::Form_Unload(bool&) {
 
 // ---- Inputs ------------------------------------------------------------------------------------
 
-void frmTDMV::inputChanged(int index, const QString&, double) {
+void frmTDMV::inputChanged(int index, const QString&) {
     if (!computeFlags().ComputeReady) return;
     // A unit input is stored by the form, which then runs solve().
     if (index == ObstructionDistanceInput)

@@ -183,8 +183,8 @@ BrakeAnalysis RunBrakeAnalysis(const AirBrakeCase& c, const pushrod::ChartTable&
             continue;
         }
         const AnalysisCellPair cells = AnalysisCells(i, forSpeed);
-        in.highCaption = AnalysisCellText(c, cells.maximum, s);
-        in.lowCaption = AnalysisCellText(c, cells.minimum, s);
+        in.highText = AnalysisCellText(c, cells.maximum, s);
+        in.lowText = AnalysisCellText(c, cells.minimum, s);
         in.cells = std::pair{*AnalysisCellField(c, cells.maximum), *AnalysisCellField(c, cells.minimum)};
     }
 

@@ -432,20 +432,10 @@ void frmScam5::showCellValue(int index) {
     untaken_.forget(index);
     const InputField* row = bindings().inputField(index);
     if (!row) return;
-    const QString text = row->shownText(row->kept(), currentSettings());
-    bindings().showBoundField(index);
-    if (editLabelIndex() == index && TextS && !TextS->isHidden()) {
-        const QSignalBlocker block(TextS);
-        TextS->setText(text);
-    }
-    if (!bindings().holdsTextThatIsNoNumber(index)) return;
-    // The value kept stands in the input as if typed, its reason gone; the row keeps
-    // nothing of its text, which shows the value cut as the cell shows it.
-    {
-        const UntakenTexts::Showing showing(untaken_);
-        bindings().showKeptText(index, text);
-    }
-    bindings().showInputNotes();
+    // The value kept stands in the input, and in its edit box, cut as the cell shows
+    // it; a text typed there that held no number goes with its reason.
+    const UntakenTexts::Showing showing(untaken_);
+    bindings().setBound(index, row->kept());
 }
 
 // ---- The refresh ----------------------------------------------------------------------

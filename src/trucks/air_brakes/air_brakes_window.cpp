@@ -531,7 +531,7 @@ bool frmScam5::inputLeft(int left, int next) {
     return true;
 }
 
-void frmScam5::inputChanged(int index, const QString&, double) {
+void frmScam5::inputChanged(int index, const QString&) {
     if (IsGridCell(index)) {
         // Laying the box over a Type cell keeps nothing, and changes nothing to show.
         if (BlockOfCell(index - GridCellBase) == TypeBlock && placingEditor()) return;
@@ -597,8 +597,7 @@ SolveStatus frmScam5::solve() {
     }
     ShowWheelGrid();
     // A grade put back to 0 says so while its input shows the grade typed.
-    if (gradePutBack_ && Label(GradeActualInput) &&
-        readInput(GradeActualInput, Label(GradeActualInput)->caption()).value != 0)
+    if (gradePutBack_ && Label(GradeActualInput) && readInput(GradeActualInput).value != 0)
         bindings().noteInput(GradeActualInput, QString::fromLatin1(SteepGradeMessage) + QStringLiteral(", 0 used"));
     noteKeptBefore();
     noteSpringAirWithoutWheel();

@@ -421,13 +421,13 @@ void LoadCheckWindow::RelayoutAndDraw() {
     recompute();
 }
 
-void LoadCheckWindow::inputChanged(int index, const QString& text, double) {
+void LoadCheckWindow::inputChanged(int index, const QString&) {
     if (index != LoadCountInput) return;
     // A text that holds no count changes no load: it stands with its reason.
     if (bindings().holdsTextThatIsNoNumber(LoadCountInput)) return;
     // A sign or a point alone ("-") is a count still being typed: the loads wait for the
     // text the last key leaves ("-3" asks for none, a count typed over it keeps them).
-    if (readInput(LoadCountInput, text).kind == TypedNumber::Kind::Started) return;
+    if (readInput(LoadCountInput).kind == TypedNumber::Kind::Started) return;
     dropLoadsUnlessCounted();
 }
 
@@ -435,7 +435,7 @@ bool LoadCheckWindow::inputLeft(int left, int) {
     // A sign left standing alone is complete: it asks for no loads, as a 0 does.
     if (left == LoadCountInput && !bindings().holdsTextThatIsNoNumber(LoadCountInput))
         if (const ValueLabel* count = Label(LoadCountInput);
-            count && readInput(LoadCountInput, count->caption()).kind == TypedNumber::Kind::Started) {
+            count && readInput(LoadCountInput).kind == TypedNumber::Kind::Started) {
             dropLoadsUnlessCounted();
             recompute();
         }

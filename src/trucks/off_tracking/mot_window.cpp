@@ -20,6 +20,7 @@
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
+#include "core/typed_number.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/kept_room.h"
@@ -366,10 +367,10 @@ void frmMOT::prepareEdit(int index) {
     Case.unknown = index == SteerAngleOuter ? UnknownAngle::Inner : UnknownAngle::Outer;
 }
 
-void frmMOT::inputChanged(int index, const QString&, double typedValue) {
+void frmMOT::inputChanged(int index, const QString&) {
     // A number still being typed ("12e") opens and closes the panels as a word there
     // does: it has no value of its own until it is complete.
-    const double value = bindings().holdsTextWithoutAValue(index) ? 0 : typedValue;
+    const double value = bindings().holdsTextWithoutAValue(index) ? 0 : readInput(index).value;
     if (hintsShown_) {
         // Begun: the hints give way to what the inputs hold.
         hintsShown_ = false;

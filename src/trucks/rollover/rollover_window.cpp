@@ -241,7 +241,7 @@ KeyWalk frmROLLOVER::keyWalk() const {
     return k;
 }
 
-void frmROLLOVER::inputChanged(int index, const QString& text, double) {
+void frmROLLOVER::inputChanged(int index, const QString& text) {
     if (index != CmVertical && index != CmLateral) return;
     // A "0" (just that) in either centre-of-mass input asks for the loads; until the
     // calculator has formed the centre of mass that input says so. Any other text typed

@@ -69,7 +69,7 @@ public:
 
 protected:
     void Form_Resize() override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
     SolveStatus solve() override;
     // A short file leaves the inputs it does not reach.
     void readCase(CaseReader& reader) override;

@@ -123,8 +123,8 @@ FdResult AirborneFiniteDifference(const AirborneCase& c, bool optimumAngle, cons
             return r == AngleRow ? TrimmedNumberText(q.or0(), s)
                                  : TrimmedNumberText(FmtLengthFt(q.or0(), s).display, s);
         };
-        in.highCaption = text(m.maximum);
-        in.lowCaption = text(m.minimum);
+        in.highText = text(m.maximum);
+        in.lowText = text(m.minimum);
         inputs.push_back(in);
     }
     struct Nominal {

@@ -210,7 +210,7 @@ void frmVault::describeTables() {
     // The angle row adds degrees; the height row may stand below take-off (negative).
     d.autoFillKind = [](int r) { return r == AngleRow ? AutoFillKind::AdditiveDegrees : AutoFillKind::PercentOfSize; };
     d.iterationOptions = 3;
-    d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
+    d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowValues(r)); };
     d.selectIteration = [this](int r) {
         if (QRadioButton* o = Option1(r)) o->setChecked(true);
         Option1_Click(r);
@@ -296,7 +296,7 @@ TableMenuWindow frmVault::menuWindow() {
     return m;
 }
 
-void frmVault::inputChanged(int index, const QString&, double) {
+void frmVault::inputChanged(int index, const QString&) {
     copy->reset();
     if (placingEditor() || index < LandingX || index > QueryDistance) return;
     // The angle and the third point exclude each other; values out of range are removed.

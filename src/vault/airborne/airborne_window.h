@@ -71,7 +71,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
     SolveStatus solve() override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;

@@ -374,7 +374,7 @@ void frmPedVault2::describeTables() {
     d.nominal = [this](int r) { return P2dAutoFillBase(r, Case, currentSettings()); };
     d.iterationOptions = VariableCount;
     // A variable qualifies by its own row: every cell a number and one not 0.
-    d.iterationQualifies = [this](int v) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(v)); };
+    d.iterationQualifies = [this](int v) { return AllCellsNumbersAnyNonZero(tables->rowValues(v)); };
     d.selectIteration = [this](int v) { chooseVariable(v); };
     d.buildPage = [this](int page, bool) {
         const P2dIterationTable t =
@@ -429,7 +429,7 @@ SolveStatus frmPedVault2::solve() {
     Result = SolvePedVault(Case, currentSettings());
     bindings().noteFields(Result.notes);
     // A correction typed below 1 is worked with as 1, and says so while it stands.
-    if (const TypedNumber typed = readInput(Cf2mu, Label(Cf2mu)->caption()); typed.isNumber() && typed.value < 1)
+    if (const TypedNumber typed = readInput(Cf2mu); typed.isNumber() && typed.value < 1)
         bindings().noteInput(Cf2mu, rule::HeldToItsLimit(QStringLiteral("1")));
     // Speeds grown from an overflow are no result: nor are their formulae and bars.
     if (refuseImpossibleResults(Result.status) != Result.status) Result = PedVaultResult{};
@@ -748,7 +748,7 @@ std::vector<FormView> frmPedVault2::layoutViews() {
 // the input shows 1 once the editor leaves it (a box cleared on the way to "1.2" is
 // never turned into 1 under the user's keys). One typed below 1 is held to 1 by its
 // row and stands as typed, saying so, until a re-display shows the 1 it holds.
-void frmPedVault2::inputChanged(int index, const QString& text, double) {
+void frmPedVault2::inputChanged(int index, const QString& text) {
     if (index != Cf2mu) return;
     correctionCleared_ = text.isEmpty();
     if (correctionCleared_) Case.input(Cf2mu) = 1.0;

@@ -116,7 +116,7 @@ public:
 
 protected:
     SolveStatus solve() override;
-    void inputChanged(int index, const QString& text, double value) override;
+    void inputChanged(int index, const QString& text) override;
     bool inputLeft(int left, int next) override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;

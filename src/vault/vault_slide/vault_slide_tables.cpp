@@ -144,8 +144,8 @@ vault::VaultFdGrid BuildVaultSlideFdGrid(const VaultSlideCase& c, bool optimumAn
         const auto text = [&](const Quantity& v) {
             return v.blank() ? QString() : ValueText(MenuRow(r), v.or0(), s).trimmed();
         };
-        in.highCaption = text(m.maximum);
-        in.lowCaption = text(m.minimum);
+        in.highText = text(m.maximum);
+        in.lowText = text(m.minimum);
         inputs.push_back(in);
     }
     struct Nominal {

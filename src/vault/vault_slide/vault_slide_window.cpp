@@ -221,7 +221,7 @@ void frmVSI::describeTables() {
     d.nominal = [this](int r) { return VaultSlideAutoFillBase(r, Case, currentSettings()); };
     d.autoFillKind = [](int r) { return r == AngleRow ? AutoFillKind::AdditiveDegrees : AutoFillKind::PercentOfSize; };
     d.iterationOptions = 4;
-    d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
+    d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowValues(r)); };
     d.selectIteration = [this](int r) {
         if (QRadioButton* o = Option1(r)) o->setChecked(true);
         Option1_Click(r);
@@ -290,7 +290,7 @@ void frmVSI::HideMainFrames() {
     if (TextS) TextS->hide();
 }
 
-void frmVSI::inputChanged(int, const QString&, double) { copy->reset(); }
+void frmVSI::inputChanged(int, const QString&) { copy->reset(); }
 
 KeyWalk frmVSI::keyWalk() const {
     // With the tables menu or the key frame on show, their inputs join the main ones in

@@ -22,8 +22,10 @@ TurningInputs Example() {
 
 UncertaintyLimits TenPercent() {
     UncertaintyLimits l;
-    l.minimum = {QStringLiteral(".45"), QStringLiteral("79.2"), QString(), QStringLiteral("10.8")};
-    l.maximum = {QStringLiteral(".55"), QStringLiteral("96.8"), QString(), QStringLiteral("13.2")};
+    l.minimum = {0.45, 79.2, Quantity(), 10.8};
+    l.maximum = {0.55, 96.8, Quantity(), 13.2};
+    l.minimumText = {QStringLiteral(".45"), QStringLiteral("79.2"), QString(), QStringLiteral("10.8")};
+    l.maximumText = {QStringLiteral(".55"), QStringLiteral("96.8"), QString(), QStringLiteral("13.2")};
     return l;
 }
 
@@ -67,12 +69,9 @@ TEST(TurningUncertainty, MetricSquaresAreSquareMetres) {
     Settings metric = molvane::test::FpsWithMphSecondary();
     metric.set(opt::Imperial, 0);
     metric.set(opt::Metric);
-    UncertaintyLimits limits = TenPercent();
-    limits.minimum[FdLateralDistance] = QString::number(10.8 * 0.3048, 'g', 17);
-    limits.maximum[FdLateralDistance] = QString::number(13.2 * 0.3048, 'g', 17);
     const FdResult feet =
         RunTurningUncertainty(Example(), DailyTurn, TenPercent(), molvane::test::FpsWithMphSecondary());
-    const FdResult metres = RunTurningUncertainty(Example(), DailyTurn, limits, metric);
+    const FdResult metres = RunTurningUncertainty(Example(), DailyTurn, TenPercent(), metric);
     ASSERT_TRUE(metres.complete());
     EXPECT_NEAR(metres.nominal, feet.nominal * 0.3048, 1e-9);
     EXPECT_NEAR(metres.sum, feet.sum * 0.3048 * 0.3048, 1e-6);
@@ -85,8 +84,8 @@ TEST(TurningUncertainty, SpeedFromDistanceX) {
     TurningInputs in = Example();
     in.distanceX = 100;
     UncertaintyLimits limits = TenPercent();
-    limits.minimum[FdDistanceX] = QStringLiteral("90");
-    limits.maximum[FdDistanceX] = QStringLiteral("110");
+    limits.minimum[FdDistanceX] = 90.0;
+    limits.maximum[FdDistanceX] = 110.0;
     const UncertaintyChoice byX{true, false, Author::Daily};
     const FdResult r = RunTurningUncertainty(in, byX, limits, molvane::test::FpsWithMphSecondary());
     ASSERT_TRUE(r.complete());
@@ -104,8 +103,8 @@ TEST(TurningUncertainty, SpeedFromDistanceX) {
 // A perturbation that cannot be evaluated is a failed row that adds nothing.
 TEST(TurningUncertainty, FailedEvaluations) {
     UncertaintyLimits limits = TenPercent();
-    limits.maximum[FdLateralAccel] = QStringLiteral("0");
-    limits.minimum[FdLateralAccel] = QStringLiteral("0");
+    limits.maximum[FdLateralAccel] = 0.0;
+    limits.minimum[FdLateralAccel] = 0.0;
     const FdResult r = RunTurningUncertainty(Example(), DailyTurn, limits, molvane::test::FpsWithMphSecondary());
     ASSERT_TRUE(r.nominalSolved);
     EXPECT_EQ(r.failedRows, 2);

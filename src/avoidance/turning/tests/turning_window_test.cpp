@@ -1,6 +1,7 @@
 #include "avoidance/turning/turning_window.h"
 
 #include <QtCore/QPoint>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -403,6 +404,30 @@ TEST_F(TurningWindowTest, UncertaintyReportAutoFillAndTheCycler) {
 
 // Room a grown window gives the report page stays below it: the title, the table and
 // "Return" keep their places together at the top.
+// A limit whose text holds no number ("12e", "12,5", "1e400") says so and is never
+// computed with: the report gives what an empty Maximum speed gives (10.7634 ft), never
+// the 12 before the letter.
+TEST_F(TurningWindowTest, ALimitThatHoldsNoNumberIsSaidAndNeverComputedWith) {
+    for (const char* text : {"12e", "12,5", "1e400"}) {
+        SCOPED_TRACE(text);
+        auto w = open();
+        typeExample(*w, "88");
+        w->Command_Click(5);
+        w->Option2(3)->click();  // Daily
+        molvane::test::TypeOver(*w, RangePercentInput, QStringLiteral("10"));
+        w->Command_Click(11);
+        molvane::test::TypeOver(*w, 12, QString::fromLatin1(text));
+        QTest::keyClick(w->TextS, Qt::Key_Return);
+        EXPECT_FALSE(w->bindings().inputNote(12).isEmpty());
+        EXPECT_EQ(w->Label(12)->caption(), QString::fromLatin1(text));
+        prompter->answers = {6};  // the cells differ from AutoFill's: go on
+        w->Command_Click(7);
+        ASSERT_TRUE(w->Frame(6)->isVisible());
+        EXPECT_EQ(w->TDA0(6)->text(), QStringLiteral(" 10.7634  ft"));
+        EXPECT_EQ(w->TDA2(4)->text(), QString::fromLatin1(text));  // shown as it stands
+    }
+}
+
 TEST_F(TurningWindowTest, ReportKeepsTogetherInATallerWindow) {
     auto w = open();
     w->show();

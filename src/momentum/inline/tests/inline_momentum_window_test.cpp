@@ -196,8 +196,8 @@ TEST_F(InlineMomentumWindowTest, AutoFillFillsTheCellsFromTheInputs) {
     EXPECT_EQ(w->editLabelIndex(), RangePercent);
     type(*w, {{RangePercent, "10"}, {IntervalPercent, "5"}});
     w->menu->autoFillButton()->click();
-    EXPECT_EQ(w->tables->rowCaptions(DeltaV1Row), (QStringList{"18", "22", "1"}));
-    EXPECT_EQ(w->tables->rowCaptions(Weight1Row), (QStringList{"2700", "3300", "150"}));
+    EXPECT_EQ(w->tables->rowTexts(DeltaV1Row), (QStringList{"18", "22", "1"}));
+    EXPECT_EQ(w->tables->rowTexts(Weight1Row), (QStringList{"2700", "3300", "150"}));
     EXPECT_EQ(w->Case.cells[DeltaV1Row].maximum.or0(), 22);
     // The caps: a range above 100 and an interval above 200 (and above twice the range).
     type(*w, {{RangePercent, "150"}, {IntervalPercent, "300"}});
@@ -209,7 +209,7 @@ TEST_F(InlineMomentumWindowTest, AutoFillFillsTheCellsFromTheInputs) {
     EXPECT_EQ(w->Label(IntervalPercent)->caption(), "20");
     // "Clear Table" empties every cell and keeps them blank.
     w->menu->clearTableButton()->click();
-    EXPECT_EQ(w->tables->rowCaptions(ImpactSpeed1Row), (QStringList{"", "", ""}));
+    EXPECT_EQ(w->tables->rowTexts(ImpactSpeed1Row), (QStringList{"", "", ""}));
     EXPECT_TRUE(w->Case.cells[ImpactSpeed1Row].minimum.blank());
 }
 

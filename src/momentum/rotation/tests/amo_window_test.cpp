@@ -203,8 +203,8 @@ TEST_F(AmoWindowTest, FiniteDifferenceAfterAutoFill) {
     type(*w, {{RangePercent, "10"}, {IntervalPercent, "50"}});
     w->menu->autoFillButton()->click();
     EXPECT_EQ(w->Label(IntervalPercent)->caption(), "20");
-    EXPECT_EQ(w->tables->rowCaptions(WeightRow), (QStringList{"2898", "3542", "644"}));
-    EXPECT_EQ(w->tables->rowCaptions(RotationRow), (QStringList{"80", "100", "20"}));
+    EXPECT_EQ(w->tables->rowTexts(WeightRow), (QStringList{"2898", "3542", "644"}));
+    EXPECT_EQ(w->tables->rowTexts(RotationRow), (QStringList{"80", "100", "20"}));
     w->Command3(2)->click();
     ASSERT_TRUE(w->Frame(8)->isVisible());
     EXPECT_TRUE(prompter->shown.empty());

@@ -319,8 +319,8 @@ protected:
     void prepareEdit(int index) override {
         nested(edits_, deepestEdit, [&] { frmCSF::prepareEdit(index); });
     }
-    void inputChanged(int index, const QString& text, double value) override {
-        nested(applied_, deepestApplied, [&] { frmCSF::inputChanged(index, text, value); });
+    void inputChanged(int index, const QString& text) override {
+        nested(applied_, deepestApplied, [&] { frmCSF::inputChanged(index, text); });
     }
 
 private:

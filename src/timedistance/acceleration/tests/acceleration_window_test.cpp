@@ -96,7 +96,7 @@ TEST_F(AccelerationWindowTest, AutoFillFiniteDifferencesAndAutoCycler) {
     EXPECT_EQ(w->table->summary(3)->text(), "Speed (F)");
     EXPECT_FALSE(w->table->summary(6)->text().isEmpty());
     // A typed-over cell asks; No stops before the table is built again.
-    w->Label(20)->setCaption("110");
+    type(*w, 20, "110");
     prompter->answers.push_back(answer::No);
     w->table->clearTable();
     w->Command_Click(FdCommand);

@@ -24,6 +24,7 @@
 #include "core/module_registry.h"
 #include "core/prompter.h"
 #include "core/settings.h"
+#include "core/typed_number.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
@@ -48,8 +49,8 @@ public:
     }
 
 protected:
-    void inputChanged(int index, const QString& text, double value) override {
-        if (index == 2 && !text.isEmpty()) entered.push_back(value);
+    void inputChanged(int index, const QString& text) override {
+        if (index == 2 && !text.isEmpty()) entered.push_back(readInput(index).value);
     }
     void dragFactorDone(int) override { ++done; }
 };
@@ -408,7 +409,8 @@ TEST_F(AdfWindowTest, AutoFillThenAnalysisBuildsTheTable) {
     EXPECT_EQ(w->inputText(MinimumCell(SpeedInitialRow)), QStringLiteral("27.00"));
     EXPECT_EQ(w->inputText(MaximumCell(SpeedInitialRow)), QStringLiteral("33.00"));
     EXPECT_EQ(w->inputText(MinimumCell(DistanceRow)), QStringLiteral("45.00"));
-    // A range above 100 reads as 100 and says so; the initial "1-100" reads 1 %.
+    // A range above 100 reads as 100 and says so; "1-100" typed holds no number: the
+    // range reads 0 %, never the 1 before the dash.
     type(w.get(), Range, QStringLiteral("150"));
     w->Command_Click(AutoFillCommand);
     EXPECT_EQ(w->inputText(Range), QStringLiteral("100"));
@@ -416,7 +418,7 @@ TEST_F(AdfWindowTest, AutoFillThenAnalysisBuildsTheTable) {
     EXPECT_EQ(w->inputText(MaximumCell(SpeedInitialRow)), QStringLiteral("60.00"));
     type(w.get(), Range, QStringLiteral("1-100"));
     w->Command_Click(AutoFillCommand);
-    EXPECT_EQ(w->inputText(MaximumCell(SpeedInitialRow)), QStringLiteral("30.30"));
+    EXPECT_EQ(w->inputText(MaximumCell(SpeedInitialRow)), QStringLiteral("30.00"));
     type(w.get(), Range, QStringLiteral("10"));
     w->Command_Click(AutoFillCommand);
 

@@ -237,8 +237,8 @@ TEST_F(DecelerationTablesTest, UncertaintyTableMatchesTheHandComputation) {
     typeExample(*w);
     w->Command_Click(MenuCommand);  // distance and final speed empty: Distance is chosen
     ASSERT_TRUE(w->Option3(1)->isChecked());
-    w->Label(14)->setCaption("10");
-    w->Label(15)->setCaption("10");
+    type(*w, 14, "10");
+    type(*w, 15, "10");
     w->Command_Click(AutoFillCommand);
     EXPECT_EQ(w->Label(16)->caption(), ".6300");
     EXPECT_EQ(w->Label(26)->caption(), "66.0000");
@@ -270,8 +270,8 @@ TEST_F(DecelerationTablesTest, FailedUncertaintySolveSaysSoAndNeverRepeatsAnothe
     auto w = open();
     typeExample(*w);
     w->Command_Click(MenuCommand);
-    w->Label(14)->setCaption("10");
-    w->Label(15)->setCaption("10");
+    type(*w, 14, "10");
+    type(*w, 15, "10");
     w->Command_Click(AutoFillCommand);
     w->Option3(2)->setChecked(true);  // the time, from (60 - 14.92) / (32.2 f)
     type(*w, 16, "0");                // a factor of 0 cannot be solved
@@ -318,8 +318,8 @@ TEST_F(DecelerationTablesTest, AutoCyclerStepsToRowsWithValuesAndStopsWhenNoneQu
 
     // After an uncertainty table it cycles the results whose own cells read 0.
     w->Command_Click(MenuCommand);
-    w->Label(14)->setCaption("10");
-    w->Label(15)->setCaption("10");
+    type(*w, 14, "10");
+    type(*w, 15, "10");
     w->Command_Click(AutoFillCommand);
     w->Command_Click(FdCommand);
     EXPECT_TRUE(w->tables->fdShown);

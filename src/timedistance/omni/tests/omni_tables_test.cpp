@@ -189,7 +189,10 @@ TEST(OmniUncertainty, DecelerationFactorFromDistanceAndTime) {
     c.high[DistanceRow] = QStringLiteral("110");
     c.low[TimeRow] = QStringLiteral("3.6");
     c.high[TimeRow] = QStringLiteral("4.4");
-    const OmniFdGrid g = BuildOmniFdGrid(Deceleration, v, typed, c, 1, test::FpsWithMphSecondary());
+    OmniMenu menu = OmniMenu::Empty();
+    menu.cells[DistanceRow] = {90.0, 110.0, Quantity()};
+    menu.cells[TimeRow] = {3.6, 4.4, Quantity()};
+    const OmniFdGrid g = BuildOmniFdGrid(Deceleration, v, typed, menu, c, 1, test::FpsWithMphSecondary());
     EXPECT_EQ(g.summary[4], QStringLiteral(".3881"));
     EXPECT_EQ(g.summary[6], QStringLiteral(".0390"));
     EXPECT_NEAR(g.fd.uncertainty, 0.039033, 1e-6);
@@ -239,7 +242,7 @@ TEST(OmniUncertainty, RateDisplayWithMetricLengthsEvaluatesTheNominalFactor) {
     ShownTexts c;
     c.input[InitialSpeedRow] = QStringLiteral("60");
     // Result distance, nothing varied: the nominal is the stop with f = .5 itself.
-    const OmniFdGrid g = BuildOmniFdGrid(Deceleration, v, typed, c, 2, s);
+    const OmniFdGrid g = BuildOmniFdGrid(Deceleration, v, typed, OmniMenu::Empty(), c, 2, s);
     const double t = 60 / (32.2 * .5);
     const double d = 60 * t - 32.2 * .5 * t * t / 2;
     EXPECT_NEAR(g.fd.nominal, FmtLengthFt(d, s).display, 1e-9);

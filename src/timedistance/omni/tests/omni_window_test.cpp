@@ -3,6 +3,7 @@
 #include <QtCore/QDir>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -387,6 +388,43 @@ TEST_F(OmniWindowTest, AutoFillAndTheUncertaintyReport) {
     EXPECT_TRUE(w->Frame(5)->isVisible());
     EXPECT_EQ(w->table->summary(4)->text(), ".3881");
     EXPECT_EQ(w->table->summary(6)->text(), ".0390");
+}
+
+// A cell whose text holds no number ("12e", "12,5", "1e400") says so and is never
+// computed with: the report gives what an empty cell gives, never the 12 before the
+// letter, and the Auto~Cycler passes its row over.
+TEST_F(OmniWindowTest, ACellThatHoldsNoNumberIsSaidAndNeverComputedWith) {
+    for (const char* text : {"12e", "12,5", "1e400"}) {
+        SCOPED_TRACE(text);
+        auto w = open();
+        w->Option1_Click(Deceleration);
+        type(*w, DistanceInput, "100");
+        type(*w, TimeInput, "4");
+        w->Command_Click(0);
+        test::TypeOver(*w, {{19, "90"}, {20, text}, {22, "3.6"}, {23, "4.4"}});
+        w->Option3(1)->click();
+        QTest::keyClick(w->TextS, Qt::Key_Return);  // the last cell's value is complete
+        test::TypeOver(*w, 20, QString::fromLatin1(text));
+        QTest::keyClick(w->TextS, Qt::Key_Return);
+        EXPECT_FALSE(w->bindings().inputNote(20).isEmpty());
+        EXPECT_EQ(w->Label(20)->caption(), QString::fromLatin1(text));
+        prompter->answers = {6};  // the cells differ from AutoFill's: go on
+        w->Command_Click(12);
+        ASSERT_TRUE(w->Frame(5)->isVisible());
+        EXPECT_EQ(w->table->summary(6)->text(), ".0277");  // as for an empty Distance High
+
+        // The iteration rows: only the factor's cells hold numbers.
+        w->table->returnButton()->click();
+        w->Command_Click(0);
+        test::TypeOver(*w, {{16, "0.2"}, {17, "0.75"}, {18, "0.1"}, {19, "90"}, {20, text}, {21, "5"}});
+        QTest::keyClick(w->TextS, Qt::Key_Return);
+        w->Option22(1)->click();
+        w->Command_Click(11);
+        ASSERT_TRUE(w->Frame(5)->isVisible());
+        w->table->autoCyclerButton()->click();
+        EXPECT_TRUE(w->Option22(1)->isChecked());  // the distance row holds no maximum
+        EXPECT_FALSE(w->Option22(2)->isChecked());
+    }
 }
 
 TEST_F(OmniWindowTest, TablesPageAndWriteTheirFiles) {
