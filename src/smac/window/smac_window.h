@@ -319,6 +319,8 @@ public:
     // The results of the latest engine run as the views read them.
     void DrawResultGraphs();
     void DrawResultView();
+    // Ticks the damage view or graph that State says is drawn, and no other.
+    void showChosenView();
     void Option3_Click(int index);
     void Option4_Click(int index);
     void Option5_Click(int index);
