@@ -12,6 +12,7 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
+#include "core/card_deck.h"
 #include "core/prompter.h"
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
@@ -37,6 +38,10 @@ void frmSMAC::buildTablePanels(QWidget* p) {
     auto* lines = new QHBoxLayout;
     for (int k = 1; k <= 3; ++k) lines->addWidget(Label5.add(k, new QLabel(Frame1)), 1);
     frame->addLayout(lines);
+    TableLimitNote = new QLabel(Frame1);
+    TableLimitNote->setWordWrap(true);
+    frame->addWidget(TableLimitNote);
+    TableLimitNote->hide();
     // The cells scroll within the window where its page cannot show them all; the time
     // lines above them and the commands below stay in sight.
     // The area asks for all of its cells: where the page has the room, the whole page of
@@ -196,6 +201,14 @@ void frmSMAC::layOutTablePage(bool opened) {
     Command1(tablecmd::NextPage)->setVisible(l.lastPage == 1 && p == 0);
     Label7->setText(l.pageCaption);
     if (!l.thirdCaption.isEmpty()) Label5(tablecmd::ThirdTimeLine)->setText(l.thirdCaption);
+    // The times laid out past the entries a table holds are not in it: said while it shows.
+    TableLimitNote->setVisible(l.cutAtLimit);
+    if (l.cutAtLimit)
+        TableLimitNote->setText(WheelTableCaption(n) +
+                                QStringLiteral(" holds %1 entries at most: its times end at %2, before %3 (%4).")
+                                    .arg(WheelTablePages * WheelPageCells)
+                                    .arg(PlainNumberText(l.lastTime), bindings().inputName(EndTimeField(n)),
+                                         ShownText(Case, EndTimeField(n))));
     for (int r = 1; r <= WheelPageCells; ++r) {
         const bool shown = l.shown[std::size_t(r)];
         tableRowShown_[std::size_t(r)] = shown;

@@ -218,6 +218,7 @@ public:
     QGroupBox* Frame9 = nullptr;            // "Reset Data Arrays"
     ControlArray<QLabel> Label5;            // 1..3: the table window's time lines
     QLabel* Label7 = nullptr;               // the page caption
+    QLabel* TableLimitNote = nullptr;       // a fixed interval's times past the entries a table holds
     ControlArray<QLabel> Label3;            // 1..25: row numbers
     QGroupBox* Frame24 = nullptr;           // "Optional Card 24" (page 2)
     QGroupBox* Frame241 = nullptr;          // "Optional Card 24-1" (page 3)
@@ -319,6 +320,9 @@ public:
     // The results of the latest engine run as the views read them.
     void DrawResultGraphs();
     void DrawResultView();
+    // Whether a run goes on while cards the last deck read did not reach hold only the
+    // 0 the reading left (it asks then).
+    bool runsWithCardsNotRead();
     // Ticks the damage view or graph that State says is drawn, and no other.
     void showChosenView();
     void Option3_Click(int index);
@@ -591,6 +595,9 @@ private:
     // linear momentum window's deck, or chosen when the view asks for one.
     std::array<QString, 2> vehicleFiles_;
     bool readingDeck_ = false;  // an Open command is reading a deck
+    // The cards the last deck read did not reach, ending early, and that deck's name.
+    std::vector<int> cardsNotRead_;
+    QString cardsNotReadDeck_;
     // The card fields and table cells whose typed text holds no number: their stores
     // give no value while it stands, so nothing writes the one they kept; with the
     // value the input held as its editing began and the guard while a value is shown.

@@ -645,6 +645,21 @@ TEST_F(SmacEditorTest, WheelTableFixedIntervalAndStoredCells) {
     EXPECT_EQ(w->WheelTablePageRows, 50);
     EXPECT_EQ(w->Label3(1)->text(), "101");
     EXPECT_EQ(w->Case.table(1).entries[0].rf, -100);  // kept through the resize
+    EXPECT_FALSE(w->TableLimitNote->isVisibleTo(w.get()));
+    w->Command1(0)->click();
+
+    // 0 to 2 by .01 lays out 201 times; the table holds 200 and says so while it shows.
+    type(*w, 56, QStringLiteral("2"));
+    w->Command1(1)->click();
+    EXPECT_EQ(w->Case.table(1).count(), 200);
+    EXPECT_TRUE(w->TableLimitNote->isVisibleTo(w.get()));
+    EXPECT_EQ(w->TableLimitNote->text(),
+              "Wheel Forces - Vehicle 1 holds 200 entries at most: its times end at 1.99, "
+              "before V1 Wheel Forces Maximum (2).");
+    w->Command1(0)->click();
+    type(*w, 56, QStringLiteral("1.99"));
+    w->Command1(1)->click();
+    EXPECT_FALSE(w->TableLimitNote->isVisibleTo(w.get()));
     w->Command1(0)->click();
 }
 
