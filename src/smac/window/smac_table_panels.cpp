@@ -164,7 +164,24 @@ void frmSMAC::Command1_Click(int index) {
     }
     if (index < 1 || index > 8) return;
     const int n = index <= 4 ? index : index - 4;
-    const bool offeredAgain = !Command1(n + 4)->isHidden();
+    if (const WheelPageLayout first = LayOutWheelPage(Case, n, 0); first.rows == 0) {
+        // A table whose time fields lay out no row does not open: the cards stay as they
+        // are, the editing goes to the field that decides it, the message line says why
+        // and the reset panel offers the table again.
+        const EmptyTableCause cause = WhyNoRows(first);
+        if (!Frame(panel::WheelTables)->isVisibleTo(this)) {
+            // Asked from the reset panel over another table: back to the cards.
+            ShowCardPanels();
+            SetCardFieldsByVehicleCount();
+        }
+        Command1(n + 4)->show();
+        Frame9->show();
+        Label_Click(cause == EmptyTableCause::StepZero     ? ThirdTimeField(n)
+                    : cause == EmptyTableCause::BeforeZero ? EndTimeField(n)
+                                                           : BeginTimeField(n));
+        sayOnMessageLine(emptyTableText(n, cause));
+        return;
+    }
     Command1(n + 4)->hide();
     HideCardPanels();
     WheelTableOpen = n;
@@ -175,11 +192,6 @@ void frmSMAC::Command1_Click(int index) {
                                 seconds ? QStringLiteral("Time Interval (Sec):  ") : QStringLiteral("Time Interval: ")};
     for (int k = 0; k < 3; ++k) Label5(k + 1)->setText(prefixes[k] + ShownText(Case, BeginTimeField(n) + k));
     layOutTablePage(true);
-    // A table that showed no row did not open: the reset panel still offers it.
-    if (!tableWindowShown() && offeredAgain) {
-        Command1(n + 4)->show();
-        Frame9->show();
-    }
 }
 
 void frmSMAC::layOutTablePage(bool opened) {
@@ -310,10 +322,15 @@ void frmSMAC::clearTableCells(int which) {
                                           MsgIcon::Warning, MsgButtons::OkCancel, 0})
             : answer::Cancel;
     if (answer != answer::Ok) return;
-    const int row = editLabelIndex() > TableCellBase ? (editLabelIndex() - TableCellBase - 1) % 100 + 1 : 0;
+    const int edited = editLabelIndex();
+    const int row = edited > TableCellBase ? (edited - TableCellBase - 1) % 100 + 1 : 0;
+    // What was typed in the cell being edited is complete before the keys clear it.
+    if (edited > TableCellBase) endEditing();
     // A cleared cell holds 0, as one emptied by hand, and shows it.
     for (const auto& [r, k] : CellsToClear(what, row, WheelColumn))
         if (cellEntry(k, r)) bindings().setBound(TableCellInput(k, r), Quantity(0));
+    // The editing goes on in its cell, its box showing what the cell now holds.
+    if (edited > TableCellBase && Label(edited) && Label(edited)->isVisibleTo(this)) Label_Click(edited);
 }
 
 }  // namespace molvane::smac

@@ -718,6 +718,26 @@ TEST_F(SmacEditorTest, ATableWithoutEntriesSaysWhyAndStaysOffered) {
         {"-.5", "-.2", ".1",
          "Wheel Forces - Vehicle 1 has no entries to show: its times up to V1 Wheel Forces Maximum lie before 0"},
     };
+    {
+        // A fresh window's table, opened without a time field edited: the page stays
+        // where it was, the editing goes to the field the reason names, and the reset
+        // panel offers the table.
+        auto w = test::OpenWindow<frmSMAC>(1220, 490);
+        auto* page = w->findChild<QScrollArea*>(QStringLiteral("PageScroll"));
+        ASSERT_NE(page, nullptr);
+        QApplication::processEvents();
+        page->ensureWidgetVisible(w->Command1(tablecmd::OpenTable));
+        QApplication::processEvents();
+        const int scrolled = page->verticalScrollBar()->value();
+        w->Command1(tablecmd::OpenTable)->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(w->Frame1->isVisibleTo(w.get()));
+        EXPECT_EQ(w->editLabelIndex(), ThirdTimeField(1));
+        EXPECT_LE(std::abs(page->verticalScrollBar()->value() - scrolled), 40);
+        EXPECT_TRUE(w->Command1(tablecmd::ResetTable)->isVisibleTo(w.get()));
+        EXPECT_EQ(w->bindings().noteLineText(),
+                  "Wheel Forces - Vehicle 1 has no entries to show: V1 Wheel Forces Intvl / # is 0");
+    }
     for (const auto& t : tables) {
         SCOPED_TRACE(t.said);
         auto w = open();
@@ -865,6 +885,17 @@ TEST_F(SmacEditorTest, ClearingKeysAskFirst) {
         EXPECT_EQ(w->Label(TableCellInput(2, r))->caption(), "0") << r;
         EXPECT_EQ(w->Case.table(1).entries[std::size_t(r - 1)].lf, 0) << r;
     }
+    // The cell being edited is cleared with its row: its box shows the 0 it holds.
+    w->Label_Click(TableCellInput(3, 2));
+    test::TypeOverSelection(w->TextS, QStringLiteral("-1"));
+    prompter->answers = {answer::Ok};
+    test::PressKey(w->TextS, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(w->editLabelIndex(), TableCellInput(3, 2));
+    EXPECT_EQ(w->TextS->text(), "0");
+    EXPECT_EQ(w->Case.table(1).entries[1].rr, 0);
+    test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->Case.table(1).entries[1].rr, 0);
+    EXPECT_EQ(w->Label(TableCellInput(3, 2))->caption(), "0");
     prompter->answers = {answer::Ok};
     test::PressKey(w->TextS, Qt::Key_F2);
     EXPECT_TRUE(prompter->shown.back().text.startsWith("Click on Block to Select.\r\rUse [Enter]"));
