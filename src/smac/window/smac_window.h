@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -384,9 +385,10 @@ public:
 
     // ---- Scene, vehicle diagram, leaving the views (smac/scene/scene_window.cpp) ----------
     SceneState Scene;
-    QWidget* SceneFrame = nullptr;   // the scene's controls and its picture
-    QWidget* CardColumns = nullptr;  // the card panels and the result views, hidden while the scene is on
-    PictureBox* Picture1 = nullptr;  // the scene plan and the vehicle diagram
+    std::map<int, QString> sceneNoNumberSaid_;  // the box texts said to hold no number
+    QWidget* SceneFrame = nullptr;              // the scene's controls and its picture
+    QWidget* CardColumns = nullptr;             // the card panels and the result views, hidden while the scene is on
+    PictureBox* Picture1 = nullptr;             // the scene plan and the vehicle diagram
     // The position labels "S1".."B2" are drawn on the plan (Plan.labelBoxes) and
     // dragged there: press on one, move, release.
     ScenePlanLayout Plan;
@@ -420,6 +422,9 @@ public:
     void LoadScenePositions();
     void DrawScenePlan();
     void ApplyScenePositionEdits();
+    // Whether `text` of scene box `box` (0 the marker's pair) was said to hold no number
+    // when last applied; it is remembered as said from now.
+    bool saidBefore(int box, const QString& text);
     // Whether card field `field` holds text with no value of its own (a text that is no
     // number, or a number whose exponent is still to be typed).
     bool cardFieldHoldsNoValue(int field) const;
