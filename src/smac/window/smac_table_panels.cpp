@@ -69,17 +69,20 @@ void frmSMAC::buildTablePanels(QWidget* p) {
         KeepRoomWhenHidden(number);
         grid->addWidget(number, r, 0);
     }
+    // Every cell is as wide as the widest number its 8 columns carry from the start, and
+    // keeps its room while its row is not shown: the table never grows as digits are
+    // typed or moves from page to page. The cells share one font, so the size is
+    // measured once; fixed both ways, a cell's new text asks no layout for room.
+    QSize cellSize;
+    QSizePolicy kept(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    kept.setRetainSizeWhenHidden(true);
     for (int c = 1; c <= WheelPageCells; ++c) {
         const int g = (c - 1) / GroupRows, row = (c - 1) % GroupRows + 1;
         for (int k = 0; k < WheelColumns; ++k) {
             auto* cell = new ValueLabel(cells);
             cell->setObjectName(QStringLiteral("Cell%1_%2").arg(k).arg(c));
-            // Every cell is as wide as the widest number its 8 columns carry from the
-            // start, and keeps its room while its row is not shown: the table never
-            // grows as digits are typed or moves from page to page.
-            cell->setFixedWidth(cell->widthFor(QStringLiteral("99999999")));
-            QSizePolicy kept(QSizePolicy::Fixed, QSizePolicy::Fixed);
-            kept.setRetainSizeWhenHidden(true);
+            if (cellSize.isEmpty()) cellSize = {cell->widthFor(QStringLiteral("99999999")), cell->sizeHint().height()};
+            cell->setFixedSize(cellSize);
             cell->setSizePolicy(kept);
             if (k == 0) cell->setForeColor(QColor(192, 0, 0));
             Label.add(TableCellInput(k, c), cell);
