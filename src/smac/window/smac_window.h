@@ -42,6 +42,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSlider;
 
 namespace molvane {
@@ -628,6 +629,7 @@ private:
     std::array<bool, 101> tableRowShown_{};
     // The column heads of the table page's four groups of rows (Time, RF, LF, RR, LR).
     std::array<std::array<QLabel*, 5>, 4> tableHeads_{};
+    QScrollArea* tableScroll_ = nullptr;  // the table's cells
     // A click on the page beside any control ends the editing where it stands.
     void endEditing();
 };

@@ -681,6 +681,28 @@ TEST_F(SmacEditorTest, TheTableScrollsUnderCommandsThatStayInSight) {
     const auto inSight = [&](QWidget* c) { return w->rect().contains(QRect(c->mapTo(w.get(), QPoint()), c->size())); };
     ASSERT_TRUE(scroll->verticalScrollBar()->isVisible()) << w->height();
     for (int i : {tablecmd::Close, tablecmd::NextPage}) EXPECT_TRUE(inSight(w->Command1(i))) << i;
+    // It opens at its first entry: the entry numbers and the first times in sight. The
+    // heads and the numbers stay in sight as the cells scroll, beside their cells.
+    EXPECT_EQ(scroll->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(inSight(w->Label3(1)));
+    EXPECT_TRUE(inSight(w->Label(TableCellInput(0, 1))));
+    const auto y = [&](QWidget* c) { return c->mapTo(w.get(), QPoint()).y(); };
+    QLabel* head = nullptr;
+    for (QLabel* l : w->Frame1->findChildren<QLabel*>())
+        if (l->text() == QLatin1String("RF") && l->isVisibleTo(w.get())) head = l;
+    ASSERT_NE(head, nullptr);
+    const QPoint headAt = head->mapTo(w.get(), QPoint()), numberAt = w->Label3(1)->mapTo(w.get(), QPoint());
+    for (QScrollBar* bar : {scroll->horizontalScrollBar(), scroll->verticalScrollBar()}) bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(head->mapTo(w.get(), QPoint()).y(), headAt.y());
+    EXPECT_EQ(w->Label3(1)->mapTo(w.get(), QPoint()).x(), numberAt.x());
+    for (int r : {1, 12, 25}) EXPECT_EQ(y(w->Label3(r)), y(w->Label(TableCellInput(1, r)))) << r;
+    EXPECT_EQ(head->mapTo(w.get(), QPoint()).x() - headAt.x(),
+              -(scroll->horizontalScrollBar()->value() - scroll->horizontalScrollBar()->minimum()));
+    for (QScrollBar* bar : {scroll->horizontalScrollBar(), scroll->verticalScrollBar()}) bar->setValue(bar->minimum());
+    QApplication::processEvents();
+    w->Label_Click(TableCellInput(1, 1));
     const int wide = cells->width(), cellWide = w->Label(TableCellInput(1, 1))->width();
     test::TypeOverSelection(w->TextS, QStringLiteral("-9999999"));
     test::PressKey(w->TextS, Qt::Key_Return);
@@ -701,6 +723,15 @@ TEST_F(SmacEditorTest, TheTableScrollsUnderCommandsThatStayInSight) {
     EXPECT_FALSE(w->TextS->isVisible());
     EXPECT_EQ(w->Case.table(1).entries[0].rf, -9999999);
     EXPECT_EQ(w->Case.table(1).entries[1].rf, 99999999);
+    w->Command1(tablecmd::Close)->click();
+
+    // A table of three entries fills one group of columns: nothing to scroll across.
+    type(*w, 56, QStringLiteral(".2"));
+    type(*w, 57, QStringLiteral(".1"));
+    w->Command1(tablecmd::OpenTable)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
     w->Command1(tablecmd::Close)->click();
 }
 
