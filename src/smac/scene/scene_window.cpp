@@ -785,6 +785,9 @@ void frmSMAC::DrawVehicleDiagram() {
         LeaveGraphicsView();
         return;
     }
+    // The diagram is centred in the picture as the page shows it, once the controls it
+    // hid and showed have given it its room.
+    settleLayout();
     Picture1->Scale();
     const int vehicle = ShownVehicle == 2 ? 2 : 1;
     const Rgb colour = graphicsPalette().GraphPalette[vehicle == 1 ? 10 : 9];
