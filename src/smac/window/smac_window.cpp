@@ -123,6 +123,7 @@ void frmSMAC::build() {
     buildScene(p);
     buildResultViews(p);
     bindCardFields();
+    keepCardColumnsInPlace();
     RunAnimation = [this] { PlayAnimation(); };
     auto* middle = new QVBoxLayout;
     root->insertLayout(1, middle);

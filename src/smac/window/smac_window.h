@@ -325,6 +325,8 @@ public:
     // Whether a run goes on while cards the last deck read did not reach hold only the
     // 0 the reading left (it asks then).
     bool runsWithCardsNotRead();
+    // The unit captions and the damage codes keep the room their widest takes.
+    void keepCardColumnsInPlace();
     // Ticks the damage view or graph that State says is drawn, and no other.
     void showChosenView();
     void Option3_Click(int index);

@@ -9,10 +9,12 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -1096,6 +1098,36 @@ TEST_F(SmacWindowTest, TheTextInputsKeepTheirWords) {
               w->bindings().inputName(CdcField1) + ": " + CdcCutNote.arg(QStringLiteral("12FDEW3A")));
     test::TypeOver(*w, CdcField1, QStringLiteral("12FDEW3"));
     EXPECT_TRUE(w->bindings().reasonOnShow(CdcField1).isEmpty());
+}
+
+// A damage code longer than its 8 columns and a unit switch move no column: the codes
+// keep the room of their columns, each unit caption that of its longest.
+TEST_F(SmacWindowTest, ALongCodeAndAUnitSwitchMoveNoColumn) {
+    test::DocumentArea area;
+    frmSMAC* w = area.open<frmSMAC>();
+    area.subWindow()->showMaximized();
+    QApplication::processEvents();
+    const auto x = [&](QWidget* c) {
+        w->settleLayout();
+        return c->mapTo(w, QPoint()).x();
+    };
+    QWidget* collision = w->Frame(panel::Collision);
+    const int collisionAt = x(collision);
+    w->Command_Click(cmd::Options);
+    for (int page = 0; page < 6 && !w->Frame(panel::DamageCards)->isVisibleTo(w); ++page)
+        w->Command_Click(cmd::NextPage);
+    ASSERT_TRUE(w->Frame(panel::DamageCards)->isVisibleTo(w));
+    const int secondCodeAt = x(w->Label(CdcField2)), wide = w->width();
+    test::TypeOver(*w, CdcField1, QStringLiteral("12FDEW3A5"));
+    EXPECT_EQ(x(w->Label(CdcField2)), secondCodeAt);
+    test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(x(w->Label(CdcField2)), secondCodeAt);
+    EXPECT_EQ(w->width(), wide);
+    w->Command_Click(cmd::CancelPages);
+    for (int press = 0; press < 3; ++press) {
+        w->Command2(1)->click();
+        EXPECT_EQ(x(collision), collisionAt) << press;
+    }
 }
 
 // A deck cut short (no last card) reads what it holds and says that it ends early and
