@@ -2,7 +2,10 @@
 // last digit of a dimension with a neighbour and back, so each keystroke stores the
 // field in both value arrays, checks the capped entry counts and shows the derived
 // wheelbase and length. Beside it, a wheel table brought to 50 entries (target: under
-// 1 ms).
+// 1 ms), and the window opened as the menus open it: made, loaded and shown.
+#include <QtWidgets/QApplication>
+#include <chrono>
+
 #include "smac/deck/deck_units.h"
 #include "smac/editor/wheel_tables.h"
 #include "smac/window/smac_window.h"
@@ -65,8 +68,29 @@ void BM_SmacWheelTablePage(benchmark::State& state) {
     if (c.table(1).count() != 100) state.SkipWithError("the page did not hold 100 entries");
 }
 
+// The window made, loaded, shown and laid out, then closed: what a user waits for at
+// each opening.
+void BM_SmacWindowOpen(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        {
+            smac::frmSMAC w;
+            w.resize(1300, 760);
+            w.load();
+            w.show();
+            QApplication::processEvents();
+            benchmark::DoNotOptimize(w.width());
+            const auto opened = std::chrono::steady_clock::now();
+            state.SetIterationTime(std::chrono::duration<double>(opened - start).count());
+            w.hide();
+        }
+        QApplication::processEvents();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_SmacWindowOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_SmacCardFieldKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SmacCardFieldKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SmacResizeWheelTableTo50)->Unit(benchmark::kMicrosecond);

@@ -18,10 +18,28 @@ constexpr std::uint64_t ExactWhole = std::uint64_t(1) << 53;  // every whole num
 constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// A number for a message as a deck's field is written and the window shows it: plain
+// decimals without a zero before the point (".0000001", "-.5", "110"), up to 15
+// significant digits; the power form only where no 8-column field holds it plainly
+// (below 1e-7) and from 1e15 on.
 std::string number_text(double v) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
+    const double a = std::fabs(v);
+    if (!std::isfinite(v) || (a != 0 && (a < 1e-7 || a >= 1e15))) {
+        std::snprintf(buf, sizeof buf, "%g", v);
+        return buf;
+    }
+    const int decimals = a == 0 ? 0 : std::clamp(14 - int(std::floor(std::log10(a))), 0, 22);
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    std::string t = buf;
+    if (t.find('.') != std::string::npos) {
+        while (t.back() == '0') t.pop_back();
+        if (t.back() == '.') t.pop_back();
+    }
+    if (t == "-0") t = "0";
+    if (t.starts_with("0.")) t.erase(0, 1);
+    if (t.starts_with("-0.")) t.erase(1, 1);
+    return t;
 }
 
 // A count for a message: a whole number while one can be written out, else its power.

@@ -58,7 +58,10 @@ DeckLoadResult LoadCardDeck(const QString& path, SmacCase& c) {
     }
     r.status = DeckLoadStatus::Read;
     QStringList said;
-    if (early) said << EarlyEndMessage(file, *early);
+    if (early) {
+        said << EarlyEndMessage(file, *early);
+        r.cardsNotRead = early->cardsNotRead;
+    }
     if (!unread.empty()) said << UnreadFieldsMessage(file, unread);
     r.message = said.join(QStringLiteral("\n\n"));
     return r;

@@ -6,6 +6,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <vector>
 
 #include "core/file_io.h"
 #include "smac/deck/deck_reader.h"
@@ -46,6 +47,8 @@ struct DeckLoadResult {
     // the fields it could not read (by line, card, columns and name, as the engine
     // names a deck's problems), else empty.
     QString message;
+    // The cards a deck that ends early did not reach (9999 last), else none.
+    std::vector<int> cardsNotRead;
 };
 // Reads the deck at `path` (a bare name: in the program folder, any letter case)
 // into `c`. Anything but Read leaves `c` as it was. The file is only read, whatever

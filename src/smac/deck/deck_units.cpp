@@ -1,5 +1,6 @@
 #include "smac/deck/deck_units.h"
 
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -211,7 +212,17 @@ QString FilterTextToEngine(EngineFilter filter, QStringView text, DeckUnitSystem
     return EngineFieldText(ToEngineUnits(filter, Val(text), units));
 }
 
+double MeantValue(double value) {
+    if (!std::isfinite(value) || value == 0) return value;
+    char digits[40];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific, 10);
+    double meant = value;
+    std::from_chars(digits, written.ptr, meant);
+    return meant;
+}
+
 QString EngineFieldText(double value, bool zeroBeforePoint) {
+    value = MeantValue(value);
     QString t = PlainNumberText(value, zeroBeforePoint);
     const qsizetype point = t.indexOf(QLatin1Char('.'));
     if ((point < 0 ? t.size() : point) > CardFieldWidth) return FormatCardNumber(value).trimmed();

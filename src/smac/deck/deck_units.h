@@ -75,7 +75,15 @@ QString FilterTextToEngine(EngineFilter filter, QStringView text, DeckUnitSystem
 // longer than the columns takes the power form the engine also reads
 // (-114591559.3 -> "-.1145+9"), so no value is cut into another one. The project deck
 // writes its shown values so too, some with a zero before the point ("0.5").
+// Every value the deck writes is first taken as what it means (MeantValue), so the
+// error of a conversion never shows in the columns: 45 lb/in2 typed as 31.0264078174
+// N/cm2 is written "45.0", not "44.99999".
 QString EngineFieldText(double value, bool zeroBeforePoint = false);
+// A value rounded to 11 significant digits: more than the 8 columns of a field ever
+// keep, and fewer than the digits a conversion's error reaches, that of a value typed
+// to 12 digits included (44.99999999994 -> 45, while 44.999999999 stays). Infinities
+// and NaN as given.
+double MeantValue(double value);
 
 // A deck position (ft, in or m) in feet: 24 in -> 2 ft, 1 m -> 3.28084 ft.
 double DeckLengthToFeet(double value, DeckUnitSystem units);

@@ -79,12 +79,13 @@ void AddDimensionCard(QStringList& l, const DeckBuilder& b, int v) {
     const int o = v == 1 ? 0 : 9;
     const int a = field::A1 + o;
     // Mass: the shown value rounded to three decimals, a half to the even digit.
-    const double mass = std::nearbyint(b.value(a + 4) * 1000) / 1000;
+    const double mass = std::nearbyint(MeantValue(b.value(a + 4)) * 1000) / 1000;
     // XR, cut to the configured decimals. The engine takes the rear end behind the
     // centre of gravity, whichever sign the distance was typed with. The reader turns
     // the field's sign round, so the project deck carries the shown value turned
     // round: a CG to rear end typed below 0 opens again as it was typed.
-    double xr = b.engine_ ? -std::fabs(b.value(a + 7)) : -b.value(a + 7);
+    // The cut takes the value as meant: -1142.999999999999 mm is -1143, not -1142.9999.
+    double xr = MeantValue(b.engine_ ? -std::fabs(b.value(a + 7)) : -b.value(a + 7));
     FormatDecimalsAt(xr, b.o_.places.places);
     // YS: the half width. For the engine a full width entered is halved until it no
     // longer exceeds the track (a track of 0 or less gives no bound: the width goes as
@@ -257,7 +258,8 @@ QStringList CardDeckLines(const SmacCase& c, DeckForm form, const DeckHeader& h,
             b.filtered(field::AKV2, EngineFilter::AreaStiffness) + b.plain(80) +
             QString::fromLatin1(c.FMovie ? "-1.0" : "0.0");
         l << CardLine(f, 13);
-        l << CardLine(FormatCardNumber(b.value(81)) + FormatCardNumber(b.value(82)) + FormatCardNumber(b.value(83)),
+        l << CardLine(FormatCardNumber(MeantValue(b.value(81))) + FormatCardNumber(MeantValue(b.value(82))) +
+                          FormatCardNumber(MeantValue(b.value(83))),
                       14);
         // Vehicle 2's own constants, whenever one differs from vehicle 1's: a deck
         // without them gives vehicle 2 vehicle 1's on reading.
@@ -265,7 +267,8 @@ QStringList CardDeckLines(const SmacCase& c, DeckForm form, const DeckHeader& h,
         for (int j = 0; j < 3; ++j)
             if (b.value(84 + j) != b.value(81 + j)) second = true;
         if (!engine && second)
-            l << CardLine(FormatCardNumber(b.value(84)) + FormatCardNumber(b.value(85)) + FormatCardNumber(b.value(86)),
+            l << CardLine(FormatCardNumber(MeantValue(b.value(84))) + FormatCardNumber(MeantValue(b.value(85))) +
+                              FormatCardNumber(MeantValue(b.value(86))),
                           14, 1);
     }
 

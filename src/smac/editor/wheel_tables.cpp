@@ -76,6 +76,11 @@ WheelPageLayout LayOutWheelPage(const SmacCase& c, int table, int page) {
         counted = 0;
         // A step of 0 or below never reaches the end: the count stops at its bound.
         while (counted < MaxCountedTimes && l.begin + counted * l.step <= l.end + EndTolerance) ++counted;
+        const int held = WheelTablePages * WheelPageCells;
+        if (counted > held && l.step > 0) {
+            l.cutAtLimit = true;
+            l.lastTime = l.begin + (held - 1) * l.step;
+        }
     }
     l.lastPage = counted > WheelPageCells ? 1 : 0;
     page = std::clamp(page, 0, l.lastPage);

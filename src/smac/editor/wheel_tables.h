@@ -45,6 +45,10 @@ struct WheelPageLayout {
     std::array<double, WheelPageCells + 1> times{};  // the computed time of row r
     QString pageCaption;                             // "Page 1  of  1", "Page  2  of  2"
     QString thirdCaption;                            // "Number of Entries: 12" or empty
+    // The fixed interval's times go on past the last entry a table holds (two pages of
+    // 100): the table ends at lastTime, before the end time.
+    bool cutAtLimit = false;
+    double lastTime = 0;
     bool timesEditable() const { return entries > 0; }
 };
 WheelPageLayout LayOutWheelPage(const SmacCase& c, int table, int page);

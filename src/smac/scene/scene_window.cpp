@@ -383,6 +383,7 @@ bool frmSMAC::applySceneBox(int box) {
 
 void frmSMAC::openScene() {
     State.AnimationViewOn = State.GraphViewOn = false;
+    sceneNoNumberSaid_.clear();
     // The plan on show at the size the page gives it, so the fit knows the picture.
     showSceneControls(true);
     settleLayout();
@@ -406,13 +407,27 @@ void frmSMAC::ApplyScenePositionEdits() {
         if (none ? text.isEmpty()
                  : text == SceneBoxText(State.ScenePositions, i - 1, State.SceneScale, Case.DeckUnits, places))
             continue;
-        if (!applySceneBox(i) && sceneBoxHoldsNoNumber(i)) refused << SceneBoxCaptions[std::size_t(i - 1)];
+        if (applySceneBox(i))
+            sceneNoNumberSaid_.erase(i);
+        else if (sceneBoxHoldsNoNumber(i) && !saidBefore(i, text))
+            refused << SceneBoxCaptions[std::size_t(i - 1)];
     }
     if (Scene.diagramShown &&
-        !ApplyMarkerBoxes(Scene.marker, sceneBoxValue(MarkerYBox), sceneBoxValue(MarkerXBox), Case.DeckUnits))
+        !ApplyMarkerBoxes(Scene.marker, sceneBoxValue(MarkerYBox), sceneBoxValue(MarkerXBox), Case.DeckUnits) &&
+        !saidBefore(0, Label(SceneBoxInput(MarkerYBox))->caption() + QLatin1Char('\n') +
+                           Label(SceneBoxInput(MarkerXBox))->caption()))
         refused << QStringLiteral("Marker");
     for (int i = 1; i <= MarkerXBox; ++i) markSceneBox(i, true);
     if (!refused.isEmpty()) tell(QStringLiteral("Not a number: ") + refused.join(QStringLiteral(", ")), 0);
+}
+
+bool frmSMAC::saidBefore(int box, const QString& text) {
+    // A box's text that holds no number is said once: it stands with its reason while
+    // the next box is applied, and is said again only when typed anew.
+    QString& said = sceneNoNumberSaid_[box];
+    if (said == text) return true;
+    said = text;
+    return false;
 }
 
 void frmSMAC::Check5_Click(int box) {
@@ -422,10 +437,14 @@ void frmSMAC::Check5_Click(int box) {
         // A position that holds no value is none now: the plan no longer draws it where
         // it stood. A blank box is blank; text that is no number is said.
         DrawScenePlan();
-        if (taken || !sceneBoxHoldsNoNumber(box))
+        if (taken || !sceneBoxHoldsNoNumber(box)) {
+            sceneNoNumberSaid_.erase(box);
             markSceneBox(box, true);
-        else
+        } else {
+            // Said as asked for, and not again while the next boxes are applied.
+            saidBefore(box, Label(SceneBoxInput(box))->caption());
             tell(SceneBoxCaptions[std::size_t(box - 1)] + QStringLiteral(": Not a number"), 0);
+        }
     }
     for (int i = 1; i <= ScenePositionBoxes; ++i) Uncheck(Check5(i));
 }
@@ -766,6 +785,9 @@ void frmSMAC::DrawVehicleDiagram() {
         LeaveGraphicsView();
         return;
     }
+    // The diagram is centred in the picture as the page shows it, once the controls it
+    // hid and showed have given it its room.
+    settleLayout();
     Picture1->Scale();
     const int vehicle = ShownVehicle == 2 ? 2 : 1;
     const Rgb colour = graphicsPalette().GraphPalette[vehicle == 1 ? 10 : 9];

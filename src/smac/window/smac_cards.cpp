@@ -328,6 +328,27 @@ void frmSMAC::buildOptionPages(QWidget* p) {
     for (QWidget* page : {Frame(panel::DamageCards), Frame(panel::PositionCards)}) SpareRoomAfterLastColumn(page);
 }
 
+void frmSMAC::keepCardColumnsInPlace() {
+    // A unit's caption takes the room of its longest in any unit system, so switching
+    // the units moves no column beside it.
+    for (int i : UnitLabel.indices()) {
+        QLabel* u = UnitLabel(i);
+        if (!u || i > LastField) continue;
+        const QString shown = u->text();
+        int widest = 0;
+        for (DeckUnitSystem units : {DeckUnitSystem::Default, DeckUnitSystem::Original, DeckUnitSystem::Metric}) {
+            u->setText(FieldUnitCaption(i, units));
+            widest = std::max(widest, u->sizeHint().width());
+        }
+        u->setText(shown);
+        u->setMinimumWidth(widest);
+    }
+    // A damage code keeps the room of its 8 columns: a longer one, which the deck cuts,
+    // says so beside it and moves no column.
+    for (int i : {CdcField1, CdcField2})
+        if (ValueLabel* code = Label(i)) code->setFixedWidth(code->widthFor(QStringLiteral("WWWWWWWW")));
+}
+
 // ---- Panels and the vehicle count ------------------------------------------------------------
 
 void frmSMAC::HideCardPanels() {

@@ -163,6 +163,7 @@ void frmSMAC::DrawResultView() {
     const int v = std::clamp(State.GraphItem, 1, 2);
     ShownVehicle = v;
     if (Option3(v)) Option3(v)->setChecked(true);
+    showChosenView();
     PictureBox& s = *ResultPicture;
     ApplyGraphicsScheme(s, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     s.Cls();
@@ -254,6 +255,21 @@ void frmSMAC::DrawResultView() {
     }
     r.graph->drawAll(s);
     ResultReadout->setText(r.graph->readout());
+}
+
+void frmSMAC::showChosenView() {
+    // The ticks say what is drawn: a run opens on the exemplar view whatever was ticked
+    // before it, and a tick left standing on another view would draw nothing when
+    // clicked, being ticked already.
+    const int kind = State.GraphType >= 1 ? 0 : State.DamageViewKind;
+    if (kind >= 1 && kind <= 4)
+        CheckQuietly(Option4(kind == resultview::Crush ? resultview::HeldCrushFile : kind));
+    else
+        UncheckQuietly(Option4);
+    if (State.GraphType >= 1)
+        CheckQuietly(Option5(State.GraphType));
+    else
+        UncheckQuietly(Option5);
 }
 
 void frmSMAC::Option3_Click(int index) {

@@ -2,6 +2,7 @@
 // the page of 100 cells in four groups of 25 rows, storing and showing a page, the
 // reset panel and the clearing keys. The rules are the editor model's
 // (smac/editor/wheel_tables.h).
+#include <QtCore/QEvent>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
@@ -11,7 +12,10 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
+#include <algorithm>
 
+#include "core/card_deck.h"
 #include "core/prompter.h"
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
@@ -27,7 +31,70 @@ namespace molvane::smac {
 namespace {
 
 constexpr int GroupRows = 25, Groups = 4;
+// Between the cells, and between the heads above them.
+constexpr int CellSpacing = 2;
 const char* const ColumnHeads[] = {"Time", "RF", "LF", "RR", "LR"};
+
+// A strip beside the cells that shows its content where the cells are scrolled to: the
+// heads follow them across, the entry numbers down, and both stay in sight.
+class FollowingStrip final : public QWidget {
+public:
+    FollowingStrip(QWidget* parent, Qt::Orientation along)
+        : QWidget(parent), along_(along), content_(new QWidget(this)) {
+        setSizePolicy(along == Qt::Horizontal ? QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed)
+                                              : QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored));
+        content_->installEventFilter(this);
+    }
+    QWidget* content() const { return content_; }
+    // The strip ends where `w` does (the cells' viewport, above its bar).
+    void endWith(QWidget* w) {
+        end_ = w;
+        w->installEventFilter(this);
+    }
+    void follow(int offset) {
+        offset_ = offset;
+        place();
+    }
+    QSize sizeHint() const override { return content_->sizeHint(); }
+    QSize minimumSizeHint() const override {
+        const QSize s = content_->sizeHint();
+        return along_ == Qt::Horizontal ? QSize(0, s.height()) : QSize(s.width(), 0);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        place();
+    }
+    // The content's own layout changed (heads shown or hidden): the strip asks again.
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == content_ && e->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            place();
+        }
+        if (o == end_ && e->type() == QEvent::Resize) {
+            if (along_ == Qt::Vertical)
+                setMaximumHeight(end_->height());
+            else
+                setMaximumWidth(end_->width());
+        }
+        return QWidget::eventFilter(o, e);
+    }
+
+private:
+    void place() {
+        const QSize need = content_->sizeHint();
+        if (along_ == Qt::Horizontal)
+            content_->setGeometry(-offset_, 0, std::max(need.width(), width() + offset_), height());
+        else
+            content_->setGeometry(0, -offset_, width(), std::max(need.height(), height() + offset_));
+    }
+
+    Qt::Orientation along_;
+    QWidget* content_;
+    QWidget* end_ = nullptr;
+    int offset_ = 0;
+};
 
 }  // namespace
 
@@ -37,52 +104,94 @@ void frmSMAC::buildTablePanels(QWidget* p) {
     auto* lines = new QHBoxLayout;
     for (int k = 1; k <= 3; ++k) lines->addWidget(Label5.add(k, new QLabel(Frame1)), 1);
     frame->addLayout(lines);
+    TableLimitNote = new QLabel(Frame1);
+    TableLimitNote->setWordWrap(true);
+    frame->addWidget(TableLimitNote);
+    TableLimitNote->hide();
     // The cells scroll within the window where its page cannot show them all; the time
-    // lines above them and the commands below stay in sight.
-    // The area asks for all of its cells: where the page has the room, the whole page of
-    // the table shows without a scroll bar.
+    // lines above them and the commands below stay in sight, and so do the column heads
+    // and the entry numbers, which follow the cells across and down. The area asks for
+    // all of its cells: where the page has the room, the whole page of the table shows
+    // without a scroll bar.
+    auto* table = new QGridLayout;
+    table->setContentsMargins(0, 0, 0, 0);
+    table->setSpacing(0);
     QScrollArea* scroll = NewContentScrollArea(Frame1);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* cells = new QWidget(scroll);
     auto* grid = new QGridLayout(cells);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(2);
-    grid->addWidget(new QLabel(QStringLiteral("#"), cells), 0, 0);
-    for (int g = 0; g < Groups; ++g)
-        for (int k = 0; k < WheelColumns; ++k) {
-            auto* head = new QLabel(QString::fromLatin1(ColumnHeads[k]), cells);
-            SetStyleIfChanged(head, k == 0 ? QStringLiteral("color: rgb(192, 0, 0);") : QStringLiteral("color: blue;"));
-            KeepRoomWhenHidden(head);
-            grid->addWidget(head, 0, 1 + g * WheelColumns + k);
-            tableHeads_[std::size_t(g)][std::size_t(k)] = head;
-        }
-    for (int r = 1; r <= GroupRows; ++r) {
-        // As wide as the numbers of the second page's rows from the start.
-        QLabel* number = Label3.add(r, new QLabel(cells));
-        number->setMinimumWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("200")));
-        KeepRoomWhenHidden(number);
-        grid->addWidget(number, r, 0);
-    }
+    grid->setHorizontalSpacing(CellSpacing);
+    grid->setVerticalSpacing(std::max(0, grid->verticalSpacing()));
+    // Every cell is as wide as the widest number its 8 columns carry from the start, and
+    // keeps its room while its row is not shown: the table never grows as digits are
+    // typed. The cells share one font, so the size is measured once; fixed both ways, a
+    // cell's new text asks no layout for room.
+    QSize cellSize;
     for (int c = 1; c <= WheelPageCells; ++c) {
-        const int g = (c - 1) / GroupRows, row = (c - 1) % GroupRows + 1;
+        const int g = (c - 1) / GroupRows, row = (c - 1) % GroupRows;
         for (int k = 0; k < WheelColumns; ++k) {
             auto* cell = new ValueLabel(cells);
             cell->setObjectName(QStringLiteral("Cell%1_%2").arg(k).arg(c));
-            // Every cell is as wide as the widest number its 8 columns carry from the
-            // start, and keeps its room while its row is not shown: the table never
-            // grows as digits are typed or moves from page to page.
-            cell->setFixedWidth(cell->widthFor(QStringLiteral("99999999")));
-            QSizePolicy kept(QSizePolicy::Fixed, QSizePolicy::Fixed);
-            kept.setRetainSizeWhenHidden(true);
-            cell->setSizePolicy(kept);
+            if (cellSize.isEmpty()) cellSize = {cell->widthFor(QStringLiteral("99999999")), cell->sizeHint().height()};
+            cell->setFixedSize(cellSize);
+            cell->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            KeepRoomWhenHidden(cell);
             if (k == 0) cell->setForeColor(QColor(192, 0, 0));
             Label.add(TableCellInput(k, c), cell);
-            grid->addWidget(cell, row, 1 + g * WheelColumns + k);
+            grid->addWidget(cell, row, g * WheelColumns + k);
         }
     }
+    // The cells stand at the top left of the area, whatever room it has. The area asks
+    // for the room of a bar down its side too (the cells themselves need none of it), so
+    // a table that scrolls down needs no bar across for it.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    grid->addItem(new QSpacerItem(bar, 0, QSizePolicy::Preferred, QSizePolicy::Minimum), 0, Groups * WheelColumns);
+    grid->setColumnStretch(Groups * WheelColumns, 1);
+    grid->setRowStretch(GroupRows, 1);
     scroll->setWidget(cells);
-    frame->addWidget(scroll, 1);
+    // The heads above the cells, as wide as their columns.
+    auto* heads = new FollowingStrip(Frame1, Qt::Horizontal);
+    auto* headRow = new QHBoxLayout(heads->content());
+    headRow->setContentsMargins(0, 0, 0, 0);
+    headRow->setSpacing(CellSpacing);
+    for (int g = 0; g < Groups; ++g)
+        for (int k = 0; k < WheelColumns; ++k) {
+            auto* head = new QLabel(QString::fromLatin1(ColumnHeads[k]), heads->content());
+            SetStyleIfChanged(head, k == 0 ? QStringLiteral("color: rgb(192, 0, 0);") : QStringLiteral("color: blue;"));
+            head->setFixedWidth(cellSize.width());
+            KeepRoomWhenHidden(head);
+            headRow->addWidget(head);
+            tableHeads_[std::size_t(g)][std::size_t(k)] = head;
+        }
+    headRow->addStretch(1);
+    // The entry numbers beside the first group's rows, as wide as the second page's.
+    auto* numbers = new FollowingStrip(Frame1, Qt::Vertical);
+    auto* numberColumn = new QVBoxLayout(numbers->content());
+    numberColumn->setContentsMargins(0, 0, 0, 0);
+    numberColumn->setSpacing(grid->verticalSpacing());
+    const int numberWidth = fontMetrics().horizontalAdvance(QStringLiteral("200 "));
+    for (int r = 1; r <= GroupRows; ++r) {
+        QLabel* number = Label3.add(r, new QLabel(numbers->content()));
+        number->setFixedSize(numberWidth, cellSize.height());
+        KeepRoomWhenHidden(number);
+        numberColumn->addWidget(number);
+    }
+    numberColumn->addStretch(1);
+    auto* corner = new QLabel(QStringLiteral("#"), Frame1);
+    corner->setFixedWidth(numberWidth);
+    table->addWidget(corner, 0, 0);
+    table->addWidget(heads, 0, 1);
+    table->addWidget(numbers, 1, 0, Qt::AlignTop);
+    table->addWidget(scroll, 1, 1);
+    table->setRowStretch(1, 1);
+    table->setColumnStretch(1, 1);
+    frame->addLayout(table, 1);
+    connect(scroll->horizontalScrollBar(), &QScrollBar::valueChanged, heads, &FollowingStrip::follow);
+    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, numbers, &FollowingStrip::follow);
+    tableScroll_ = scroll;
+    numbers->endWith(scroll->viewport());
     // A cell scrolled out of sight by hand (the bars, the wheel) takes the editing with
     // it: the value typed is complete, and the box never stands over the time lines or
     // the commands. The keys' walk scrolls to the cell it edits and ends nothing.
@@ -159,7 +268,24 @@ void frmSMAC::Command1_Click(int index) {
     }
     if (index < 1 || index > 8) return;
     const int n = index <= 4 ? index : index - 4;
-    const bool offeredAgain = !Command1(n + 4)->isHidden();
+    if (const WheelPageLayout first = LayOutWheelPage(Case, n, 0); first.rows == 0) {
+        // A table whose time fields lay out no row does not open: the cards stay as they
+        // are, the editing goes to the field that decides it, the message line says why
+        // and the reset panel offers the table again.
+        const EmptyTableCause cause = WhyNoRows(first);
+        if (!Frame(panel::WheelTables)->isVisibleTo(this)) {
+            // Asked from the reset panel over another table: back to the cards.
+            ShowCardPanels();
+            SetCardFieldsByVehicleCount();
+        }
+        Command1(n + 4)->show();
+        Frame9->show();
+        Label_Click(cause == EmptyTableCause::StepZero     ? ThirdTimeField(n)
+                    : cause == EmptyTableCause::BeforeZero ? EndTimeField(n)
+                                                           : BeginTimeField(n));
+        sayOnMessageLine(emptyTableText(n, cause));
+        return;
+    }
     Command1(n + 4)->hide();
     HideCardPanels();
     WheelTableOpen = n;
@@ -170,11 +296,6 @@ void frmSMAC::Command1_Click(int index) {
                                 seconds ? QStringLiteral("Time Interval (Sec):  ") : QStringLiteral("Time Interval: ")};
     for (int k = 0; k < 3; ++k) Label5(k + 1)->setText(prefixes[k] + ShownText(Case, BeginTimeField(n) + k));
     layOutTablePage(true);
-    // A table that showed no row did not open: the reset panel still offers it.
-    if (!tableWindowShown() && offeredAgain) {
-        Command1(n + 4)->show();
-        Frame9->show();
-    }
 }
 
 void frmSMAC::layOutTablePage(bool opened) {
@@ -196,13 +317,30 @@ void frmSMAC::layOutTablePage(bool opened) {
     Command1(tablecmd::NextPage)->setVisible(l.lastPage == 1 && p == 0);
     Label7->setText(l.pageCaption);
     if (!l.thirdCaption.isEmpty()) Label5(tablecmd::ThirdTimeLine)->setText(l.thirdCaption);
+    // The times laid out past the entries a table holds are not in it: said while it shows.
+    TableLimitNote->setVisible(l.cutAtLimit);
+    if (l.cutAtLimit)
+        TableLimitNote->setText(WheelTableCaption(n) +
+                                QStringLiteral(" holds %1 entries at most: its times end at %2, before %3 (%4).")
+                                    .arg(WheelTablePages * WheelPageCells)
+                                    .arg(PlainNumberText(l.lastTime), bindings().inputName(EndTimeField(n)),
+                                         ShownText(Case, EndTimeField(n))));
+    // The groups the rows fill, and the next (a page of 25 rows heads its second group
+    // too), keep their room; the others give it back, so a short table shows no empty
+    // columns to scroll across.
+    const auto inUse = [&](int g) { return g <= l.rows / GroupRows; };
     for (int r = 1; r <= WheelPageCells; ++r) {
-        const bool shown = l.shown[std::size_t(r)];
+        const bool shown = l.shown[std::size_t(r)], used = inUse((r - 1) / GroupRows);
         tableRowShown_[std::size_t(r)] = shown;
         ValueLabel* time = Label(TableCellInput(0, r));
         time->setEnabled(shown && l.timesEditable());
         time->setFrameShape(shown && l.timesEditable() ? QFrame::Box : QFrame::NoFrame);
-        for (int k = 1; k < WheelColumns; ++k) Label(TableCellInput(k, r))->setVisible(shown);
+        KeepRoomWhenHidden(time, used);
+        time->setVisible(used);
+        for (int k = 1; k < WheelColumns; ++k) {
+            KeepRoomWhenHidden(Label(TableCellInput(k, r)), used);
+            Label(TableCellInput(k, r))->setVisible(shown);
+        }
     }
     bool anyReset = false;
     for (int i = 5; i <= 8; ++i) anyReset = anyReset || Command1(i)->isVisibleTo(this);
@@ -229,8 +367,15 @@ void frmSMAC::layOutTablePage(bool opened) {
     // The heads of the groups the rows fill, and of the next: a page of 25 rows heads
     // its second group too.
     for (int g = 0; g < Groups; ++g)
-        for (QLabel* head : tableHeads_[std::size_t(g)]) head->setVisible(g <= l.rows / GroupRows);
+        for (QLabel* head : tableHeads_[std::size_t(g)]) {
+            KeepRoomWhenHidden(head, inUse(g));
+            head->setVisible(inUse(g));
+        }
     Frame1->show();
+    // A table opens at its first entry, the entry numbers and its first times in sight.
+    if (opened)
+        for (QScrollBar* bar : {tableScroll_->horizontalScrollBar(), tableScroll_->verticalScrollBar()})
+            bar->setValue(bar->minimum());
     if (l.timesEditable()) {
         WheelColumn = 0;
         Label_Click(TableCellInput(0, 1));
@@ -297,10 +442,15 @@ void frmSMAC::clearTableCells(int which) {
                                           MsgIcon::Warning, MsgButtons::OkCancel, 0})
             : answer::Cancel;
     if (answer != answer::Ok) return;
-    const int row = editLabelIndex() > TableCellBase ? (editLabelIndex() - TableCellBase - 1) % 100 + 1 : 0;
+    const int edited = editLabelIndex();
+    const int row = edited > TableCellBase ? (edited - TableCellBase - 1) % 100 + 1 : 0;
+    // What was typed in the cell being edited is complete before the keys clear it.
+    if (edited > TableCellBase) endEditing();
     // A cleared cell holds 0, as one emptied by hand, and shows it.
     for (const auto& [r, k] : CellsToClear(what, row, WheelColumn))
         if (cellEntry(k, r)) bindings().setBound(TableCellInput(k, r), Quantity(0));
+    // The editing goes on in its cell, its box showing what the cell now holds.
+    if (edited > TableCellBase && Label(edited) && Label(edited)->isVisibleTo(this)) Label_Click(edited);
 }
 
 }  // namespace molvane::smac

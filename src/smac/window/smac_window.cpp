@@ -25,6 +25,7 @@
 #include "core/handover.h"
 #include "core/handover_flags.h"
 #include "core/helper_programs.h"
+#include "core/joined_words.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
@@ -122,6 +123,7 @@ void frmSMAC::build() {
     buildScene(p);
     buildResultViews(p);
     bindCardFields();
+    keepCardColumnsInPlace();
     RunAnimation = [this] { PlayAnimation(); };
     auto* middle = new QVBoxLayout;
     root->insertLayout(1, middle);
@@ -285,6 +287,37 @@ std::vector<FormView> frmSMAC::layoutViews() {
     };
 }
 
+bool frmSMAC::runsWithCardsNotRead() {
+    // A deck that ended early left the fields of the cards it did not reach at 0, which
+    // the Open said; a run of it says so again while a card's fields all still hold 0,
+    // and runs them so only when asked to.
+    QStringList cards, names;
+    for (int card : cardsNotRead_) {
+        QStringList fields;
+        bool allZero = true;
+        for (int i = FirstField; i <= LastField; ++i) {
+            if (CardField(i).card != card || IsCdcField(i) || !Label(i) || Label(i)->isHidden()) continue;
+            fields << bindings().inputName(i);
+            allZero = allZero && Case.CardValues[std::size_t(i)] == 0;
+        }
+        if (fields.isEmpty() || !allZero) continue;
+        cards << QString::number(card);
+        names << fields;
+    }
+    if (cards.isEmpty()) return true;
+    const bool one = cards.size() == 1;
+    const QString text = QStringLiteral("\"") + cardsNotReadDeck_ + QStringLiteral("\" ended before ") +
+                         (one ? QStringLiteral("card ") : QStringLiteral("cards ")) + JoinedInWords(cards) +
+                         QStringLiteral(", which the Open did not read: ") + JoinedInWords(names) +
+                         (names.size() == 1 ? QStringLiteral(" still holds 0.") : QStringLiteral(" still hold 0.")) +
+                         QStringLiteral("\r\rRun with 0 there?");
+    const int a =
+        currentPrompter()
+            ? currentPrompter()->message({programTitle(), text, MsgIcon::Warning, MsgButtons::OkCancel, answer::Ok})
+            : answer::Cancel;
+    return a == answer::Ok;
+}
+
 // ---- Life cycle ---------------------------------------------------------------------------
 
 void frmSMAC::autoLoadCase() {
@@ -385,6 +418,8 @@ bool frmSMAC::loadCase(const QString& name) {
             // last chosen for this window; one that could not be read is not.
             if (opening().byUser && name == openingCase()) dialogFileName_ = name;
             setCaptionFileName(name);
+            cardsNotRead_ = r.cardsNotRead;
+            cardsNotReadDeck_ = QFileInfo(CaseFilePath(name)).fileName();
             State.DeckMode = 1;
             State.DeckDirty = false;
             // The results on offer were the last deck's run: they go with that deck.
@@ -761,6 +796,7 @@ void frmSMAC::run() {
              int(MsgIcon::Error));
         return;
     }
+    if (!runsWithCardsNotRead()) return;
     // The question comes before anything is written: Cancel leaves every file as it was.
     DeckWriteOptions options;
     options.places = NumberFormat::From(currentSettings());

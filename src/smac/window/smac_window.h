@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -41,6 +42,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSlider;
 
 namespace molvane {
@@ -218,6 +220,7 @@ public:
     QGroupBox* Frame9 = nullptr;            // "Reset Data Arrays"
     ControlArray<QLabel> Label5;            // 1..3: the table window's time lines
     QLabel* Label7 = nullptr;               // the page caption
+    QLabel* TableLimitNote = nullptr;       // a fixed interval's times past the entries a table holds
     ControlArray<QLabel> Label3;            // 1..25: row numbers
     QGroupBox* Frame24 = nullptr;           // "Optional Card 24" (page 2)
     QGroupBox* Frame241 = nullptr;          // "Optional Card 24-1" (page 3)
@@ -319,6 +322,13 @@ public:
     // The results of the latest engine run as the views read them.
     void DrawResultGraphs();
     void DrawResultView();
+    // Whether a run goes on while cards the last deck read did not reach hold only the
+    // 0 the reading left (it asks then).
+    bool runsWithCardsNotRead();
+    // The unit captions and the damage codes keep the room their widest takes.
+    void keepCardColumnsInPlace();
+    // Ticks the damage view or graph that State says is drawn, and no other.
+    void showChosenView();
     void Option3_Click(int index);
     void Option4_Click(int index);
     void Option5_Click(int index);
@@ -378,9 +388,10 @@ public:
 
     // ---- Scene, vehicle diagram, leaving the views (smac/scene/scene_window.cpp) ----------
     SceneState Scene;
-    QWidget* SceneFrame = nullptr;   // the scene's controls and its picture
-    QWidget* CardColumns = nullptr;  // the card panels and the result views, hidden while the scene is on
-    PictureBox* Picture1 = nullptr;  // the scene plan and the vehicle diagram
+    std::map<int, QString> sceneNoNumberSaid_;  // the box texts said to hold no number
+    QWidget* SceneFrame = nullptr;              // the scene's controls and its picture
+    QWidget* CardColumns = nullptr;             // the card panels and the result views, hidden while the scene is on
+    PictureBox* Picture1 = nullptr;             // the scene plan and the vehicle diagram
     // The position labels "S1".."B2" are drawn on the plan (Plan.labelBoxes) and
     // dragged there: press on one, move, release.
     ScenePlanLayout Plan;
@@ -414,6 +425,9 @@ public:
     void LoadScenePositions();
     void DrawScenePlan();
     void ApplyScenePositionEdits();
+    // Whether `text` of scene box `box` (0 the marker's pair) was said to hold no number
+    // when last applied; it is remembered as said from now.
+    bool saidBefore(int box, const QString& text);
     // Whether card field `field` holds text with no value of its own (a text that is no
     // number, or a number whose exponent is still to be typed).
     bool cardFieldHoldsNoValue(int field) const;
@@ -588,6 +602,9 @@ private:
     // linear momentum window's deck, or chosen when the view asks for one.
     std::array<QString, 2> vehicleFiles_;
     bool readingDeck_ = false;  // an Open command is reading a deck
+    // The cards the last deck read did not reach, ending early, and that deck's name.
+    std::vector<int> cardsNotRead_;
+    QString cardsNotReadDeck_;
     // The card fields and table cells whose typed text holds no number: their stores
     // give no value while it stands, so nothing writes the one they kept; with the
     // value the input held as its editing began and the guard while a value is shown.
@@ -613,6 +630,7 @@ private:
     std::array<bool, 101> tableRowShown_{};
     // The column heads of the table page's four groups of rows (Time, RF, LF, RR, LR).
     std::array<std::array<QLabel*, 5>, 4> tableHeads_{};
+    QScrollArea* tableScroll_ = nullptr;  // the table's cells
     // A click on the page beside any control ends the editing where it stands.
     void endEditing();
 };

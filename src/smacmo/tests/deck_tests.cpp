@@ -227,19 +227,22 @@ TEST(SmacDeckErrors, EachMalformedDeckNamesLineCardColumnsAndProblem) {
          "INPUT.DAT line 19, card 13, columns 1-8: DELPSO must divide 360 into 3 to 3600 rays (read 7)"},
         // The steps and the records are counted together, and the message says so.
         {"over 10^7 steps", [](auto& l) { set_field(l[2], 1, "20000.0"); },
-         "INPUT.DAT line 3, card 1, columns 9-16: TF of 20000: 20000000 steps of DTTRAJ 0.001 and 2000000 output "
-         "records of DTPRNO 0.01 from TO to TF: more than 10^7 together"},
+         "INPUT.DAT line 3, card 1, columns 9-16: TF of 20000: 20000000 steps of DTTRAJ .001 and 2000000 output "
+         "records of DTPRNO .01 from TO to TF: more than 10^7 together"},
         {"over 10^7 trajectory steps", [](auto& l) { set_field(l[2], 2, "1.0E-12"); },
          "INPUT.DAT line 3, card 1, columns 17-24: 1500000000000 steps of DTTRAJ 1e-12 and 150 output records of "
-         "DTPRNO 0.01 from TO to TF: more than 10^7 together"},
+         "DTPRNO .01 from TO to TF: more than 10^7 together"},
         {"10^7 with the records", [](auto& l) { set_field(l[2], 1, "399.0"), set_field(l[2], 2, ".00004"); },
-         "INPUT.DAT line 3, card 1, columns 17-24: 9975000 steps of DTTRAJ 4e-05 and 39900 output records of "
-         "DTPRNO 0.01 from TO to TF: more than 10^7 together"},
+         "INPUT.DAT line 3, card 1, columns 17-24: 9975000 steps of DTTRAJ .00004 and 39900 output records of "
+         "DTPRNO .01 from TO to TF: more than 10^7 together"},
+        {"a step said as the field shows it", [](auto& l) { set_field(l[2], 2, ".0000001"); },
+         "INPUT.DAT line 3, card 1, columns 17-24: 15000000 steps of DTTRAJ .0000001 and 150 output records of "
+         "DTPRNO .01 from TO to TF: more than 10^7 together"},
         {"over 10^7 collision steps", [](auto& l) { set_field(l[2], 3, "1.0E-12"); },
          "INPUT.DAT line 3, card 1, columns 25-32: 1500000000000 steps of DTCOLL 1e-12 and 150 output records of "
-         "DTPRNO 0.01 from TO to TF: more than 10^7 together"},
+         "DTPRNO .01 from TO to TF: more than 10^7 together"},
         {"over 10^7 steps by the print interval", [](auto& l) { set_field(l[2], 5, "1.0E-12"); },
-         "INPUT.DAT line 3, card 1, columns 41-48: 1500 steps of DTTRAJ 0.001 and 1500000000000 output records of "
+         "INPUT.DAT line 3, card 1, columns 41-48: 1500 steps of DTTRAJ .001 and 1500000000000 output records of "
          "DTPRNO 1e-12 from TO to TF: more than 10^7 together"},
         {"over 10^6 records", [](auto& l) { set_field(l[2], 1, "2000.0"), set_field(l[2], 5, ".001"); },
          "INPUT.DAT line 3, card 1, columns 41-48: more than 10^6 output records from TO to TF"},

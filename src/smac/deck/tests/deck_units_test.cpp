@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "smac/deck/tests/smac_cases.h"
 
 namespace molvane::smac {
@@ -43,6 +45,22 @@ TEST(DeckUnitsTest, FieldsShownInEachSystem) {
     ChangeDeckUnits(c, DeckUnitSystem::Default);
     EXPECT_EQ(c.DeckValues, master);
     EXPECT_EQ(c.CardValues, master);
+}
+
+// A field's text is cut from the value as it means: 11 significant digits, so the error
+// a conversion leaves in the 12th digit and beyond is gone, and an 11th digit stays.
+TEST(DeckUnitsTest, AFieldIsCutFromTheValueRoundedToElevenDigits) {
+    const std::pair<double, const char*> cases[] = {
+        {4.999999999999999, "5"},        {4.99999999996, "5"},
+        {4.9999999999, "4.999999"},      {-4.999999999999999, "-5"},
+        {44.99999999994107, "45"},       {44.999999999, "44.99999"},
+        {24999.99999999999, "25000"},    {24999.999999, "24999.99"},
+        {1.0000000000004, "1"},          {.0001999999999999999, ".0002"},
+        {99999999.99999999, "1.0000+8"}, {0, "0"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(EngineFieldText(value).toStdString(), text) << value;
+    EXPECT_EQ(MeantValue(31.0264078174 / (4.448221615 / (2.54 * 2.54))), 45);
+    EXPECT_TRUE(std::isnan(MeantValue(std::nan(""))));
 }
 
 TEST(DeckUnitsTest, AnEditStoresTheMasterCopyInDefaultUnits) {

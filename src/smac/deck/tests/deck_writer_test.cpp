@@ -301,6 +301,25 @@ TEST(DeckWriterTest, EngineInputCarriesEngineUnitsInEveryDeckUnitSystem) {
     EXPECT_EQ(field(4, 4), "7.763975");   // 3000 lb as a mass, every digit the field holds
 }
 
+// A case typed in METRIC as its values' conversions to 12 digits: the engine input the
+// same as the case typed in inches and pounds ("45.0", not the "44.99999" of the
+// 44.99999999994 that 31.0264078174 N/cm2 gives), and the project deck the same as the
+// converted case's.
+TEST(DeckWriterTest, ValuesTypedToTwelveDigitsAreWrittenAsTheyMean) {
+    const SmacCase c = FullDefaultCase();
+    SmacCase typed = c, shown = c;
+    ChangeDeckUnits(typed, DeckUnitSystem::Metric);
+    ChangeDeckUnits(shown, DeckUnitSystem::Metric);
+    for (int i = FirstField; i <= LastField; ++i)
+        if (!IsCdcField(i))
+            StoreCardField(typed, i, QString::number(typed.CardValues[std::size_t(i)], 'g', 12).toDouble());
+    const auto text = [](const SmacCase& deck, DeckForm form) {
+        return CardDeckLines(deck, form, TestHeader()).join(QLatin1Char('\n')).toStdString();
+    };
+    EXPECT_EQ(text(typed, DeckForm::Engine), text(c, DeckForm::Engine));
+    EXPECT_EQ(text(typed, DeckForm::Project), text(shown, DeckForm::Project));
+}
+
 TEST(DeckWriterTest, DataCheckAndLambdaQuestion) {
     SmacCase c = NewSmacCase();
     EXPECT_FALSE(HasEnoughData(c));

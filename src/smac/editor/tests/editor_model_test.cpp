@@ -155,6 +155,17 @@ TEST(WheelTables, FixedIntervalPages) {
 
     EXPECT_EQ(LayOutWheelPage(TimedTable(1, true, 0, 0.99, 0.01), 1, 0).lastPage, 0);  // exactly 100 times
     EXPECT_EQ(LayOutWheelPage(TimedTable(2, true, 0, 1, 0), 2, 0).rows, 0);            // a step of 0 shows nothing
+    EXPECT_FALSE(LayOutWheelPage(TimedTable(2, true, 0, 1, 0), 2, 0).cutAtLimit);
+
+    // Two pages hold 200 entries: 0 to 1.99 fills them, 0 to 2 ends at 1.99, short of 2.
+    l = LayOutWheelPage(TimedTable(1, true, 0, 1.99, 0.01), 1, 1);
+    EXPECT_EQ(l.count, 200);
+    EXPECT_FALSE(l.cutAtLimit);
+    l = LayOutWheelPage(TimedTable(1, true, 0, 2, 0.01), 1, 1);
+    EXPECT_EQ(l.count, 200);
+    EXPECT_TRUE(l.cutAtLimit);
+    EXPECT_NEAR(l.lastTime, 1.99, 1e-12);
+    EXPECT_NEAR(l.times[100], 1.99, 1e-12);
 }
 
 TEST(WheelTables, EntriesStateAndStoringAPage) {

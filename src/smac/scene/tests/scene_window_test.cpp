@@ -215,6 +215,19 @@ TEST_F(SmacSceneTest, APositionThatHoldsNoNumberDrawsNoVehicleWhereItStood) {
     w->Check3->click();  // any redraw keeps it
     EXPECT_EQ(boxText(*w, 5), "12e");
     EXPECT_FALSE(w->Plan.labelShown[2]);
+    // Said once: Enter in another box applies the boxes again without saying it again,
+    // and a box typed anew that holds no number is said once too.
+    enterIn(*w, 1);
+    EXPECT_EQ(prompter->shown.size(), 1u);
+    typeBox(*w, 2, QStringLiteral("abc"));
+    prompter->answers.push_back(0);
+    enterIn(*w, 2);
+    ASSERT_EQ(prompter->shown.size(), 2u);
+    EXPECT_EQ(prompter->shown[1].text, "Not a number: S - V1Y");
+    enterIn(*w, 4);
+    enterIn(*w, 1);
+    EXPECT_EQ(prompter->shown.size(), 2u);
+    EXPECT_EQ(boxText(*w, 2), "abc");
     // A box is an input as any other: its text has its reason, the box its name.
     EXPECT_EQ(w->bindings().inputNote(SceneBoxInput(5)), "Not a number");
     EXPECT_EQ(w->bindings().inputName(SceneBoxInput(5)), "S - V2Y");

@@ -645,6 +645,21 @@ TEST_F(SmacEditorTest, WheelTableFixedIntervalAndStoredCells) {
     EXPECT_EQ(w->WheelTablePageRows, 50);
     EXPECT_EQ(w->Label3(1)->text(), "101");
     EXPECT_EQ(w->Case.table(1).entries[0].rf, -100);  // kept through the resize
+    EXPECT_FALSE(w->TableLimitNote->isVisibleTo(w.get()));
+    w->Command1(0)->click();
+
+    // 0 to 2 by .01 lays out 201 times; the table holds 200 and says so while it shows.
+    type(*w, 56, QStringLiteral("2"));
+    w->Command1(1)->click();
+    EXPECT_EQ(w->Case.table(1).count(), 200);
+    EXPECT_TRUE(w->TableLimitNote->isVisibleTo(w.get()));
+    EXPECT_EQ(w->TableLimitNote->text(),
+              "Wheel Forces - Vehicle 1 holds 200 entries at most: its times end at 1.99, "
+              "before V1 Wheel Forces Maximum (2).");
+    w->Command1(0)->click();
+    type(*w, 56, QStringLiteral("1.99"));
+    w->Command1(1)->click();
+    EXPECT_FALSE(w->TableLimitNote->isVisibleTo(w.get()));
     w->Command1(0)->click();
 }
 
@@ -666,6 +681,28 @@ TEST_F(SmacEditorTest, TheTableScrollsUnderCommandsThatStayInSight) {
     const auto inSight = [&](QWidget* c) { return w->rect().contains(QRect(c->mapTo(w.get(), QPoint()), c->size())); };
     ASSERT_TRUE(scroll->verticalScrollBar()->isVisible()) << w->height();
     for (int i : {tablecmd::Close, tablecmd::NextPage}) EXPECT_TRUE(inSight(w->Command1(i))) << i;
+    // It opens at its first entry: the entry numbers and the first times in sight. The
+    // heads and the numbers stay in sight as the cells scroll, beside their cells.
+    EXPECT_EQ(scroll->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(inSight(w->Label3(1)));
+    EXPECT_TRUE(inSight(w->Label(TableCellInput(0, 1))));
+    const auto y = [&](QWidget* c) { return c->mapTo(w.get(), QPoint()).y(); };
+    QLabel* head = nullptr;
+    for (QLabel* l : w->Frame1->findChildren<QLabel*>())
+        if (l->text() == QLatin1String("RF") && l->isVisibleTo(w.get())) head = l;
+    ASSERT_NE(head, nullptr);
+    const QPoint headAt = head->mapTo(w.get(), QPoint()), numberAt = w->Label3(1)->mapTo(w.get(), QPoint());
+    for (QScrollBar* bar : {scroll->horizontalScrollBar(), scroll->verticalScrollBar()}) bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(head->mapTo(w.get(), QPoint()).y(), headAt.y());
+    EXPECT_EQ(w->Label3(1)->mapTo(w.get(), QPoint()).x(), numberAt.x());
+    for (int r : {1, 12, 25}) EXPECT_EQ(y(w->Label3(r)), y(w->Label(TableCellInput(1, r)))) << r;
+    EXPECT_EQ(head->mapTo(w.get(), QPoint()).x() - headAt.x(),
+              -(scroll->horizontalScrollBar()->value() - scroll->horizontalScrollBar()->minimum()));
+    for (QScrollBar* bar : {scroll->horizontalScrollBar(), scroll->verticalScrollBar()}) bar->setValue(bar->minimum());
+    QApplication::processEvents();
+    w->Label_Click(TableCellInput(1, 1));
     const int wide = cells->width(), cellWide = w->Label(TableCellInput(1, 1))->width();
     test::TypeOverSelection(w->TextS, QStringLiteral("-9999999"));
     test::PressKey(w->TextS, Qt::Key_Return);
@@ -687,6 +724,15 @@ TEST_F(SmacEditorTest, TheTableScrollsUnderCommandsThatStayInSight) {
     EXPECT_EQ(w->Case.table(1).entries[0].rf, -9999999);
     EXPECT_EQ(w->Case.table(1).entries[1].rf, 99999999);
     w->Command1(tablecmd::Close)->click();
+
+    // A table of three entries fills one group of columns: nothing to scroll across.
+    type(*w, 56, QStringLiteral(".2"));
+    type(*w, 57, QStringLiteral(".1"));
+    w->Command1(tablecmd::OpenTable)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    w->Command1(tablecmd::Close)->click();
 }
 
 // A table whose time fields lay out no row opens no window: the cards stay, the
@@ -703,6 +749,26 @@ TEST_F(SmacEditorTest, ATableWithoutEntriesSaysWhyAndStaysOffered) {
         {"-.5", "-.2", ".1",
          "Wheel Forces - Vehicle 1 has no entries to show: its times up to V1 Wheel Forces Maximum lie before 0"},
     };
+    {
+        // A fresh window's table, opened without a time field edited: the page stays
+        // where it was, the editing goes to the field the reason names, and the reset
+        // panel offers the table.
+        auto w = test::OpenWindow<frmSMAC>(1220, 490);
+        auto* page = w->findChild<QScrollArea*>(QStringLiteral("PageScroll"));
+        ASSERT_NE(page, nullptr);
+        QApplication::processEvents();
+        page->ensureWidgetVisible(w->Command1(tablecmd::OpenTable));
+        QApplication::processEvents();
+        const int scrolled = page->verticalScrollBar()->value();
+        w->Command1(tablecmd::OpenTable)->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(w->Frame1->isVisibleTo(w.get()));
+        EXPECT_EQ(w->editLabelIndex(), ThirdTimeField(1));
+        EXPECT_LE(std::abs(page->verticalScrollBar()->value() - scrolled), 40);
+        EXPECT_TRUE(w->Command1(tablecmd::ResetTable)->isVisibleTo(w.get()));
+        EXPECT_EQ(w->bindings().noteLineText(),
+                  "Wheel Forces - Vehicle 1 has no entries to show: V1 Wheel Forces Intvl / # is 0");
+    }
     for (const auto& t : tables) {
         SCOPED_TRACE(t.said);
         auto w = open();
@@ -850,6 +916,17 @@ TEST_F(SmacEditorTest, ClearingKeysAskFirst) {
         EXPECT_EQ(w->Label(TableCellInput(2, r))->caption(), "0") << r;
         EXPECT_EQ(w->Case.table(1).entries[std::size_t(r - 1)].lf, 0) << r;
     }
+    // The cell being edited is cleared with its row: its box shows the 0 it holds.
+    w->Label_Click(TableCellInput(3, 2));
+    test::TypeOverSelection(w->TextS, QStringLiteral("-1"));
+    prompter->answers = {answer::Ok};
+    test::PressKey(w->TextS, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(w->editLabelIndex(), TableCellInput(3, 2));
+    EXPECT_EQ(w->TextS->text(), "0");
+    EXPECT_EQ(w->Case.table(1).entries[1].rr, 0);
+    test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->Case.table(1).entries[1].rr, 0);
+    EXPECT_EQ(w->Label(TableCellInput(3, 2))->caption(), "0");
     prompter->answers = {answer::Ok};
     test::PressKey(w->TextS, Qt::Key_F2);
     EXPECT_TRUE(prompter->shown.back().text.startsWith("Click on Block to Select.\r\rUse [Enter]"));

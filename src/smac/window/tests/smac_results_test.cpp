@@ -317,6 +317,49 @@ TEST_F(SmacResultViewsTest, ALimitSetFromTheSliderTakesTheTypingReasonAway) {
     }
 }
 
+// A run deletes the last run's datasets and opens its views on the exemplar: the tick
+// follows, so the picture is always the ticked view's, and "SMAC" draws the new run's
+// damage when clicked.
+TEST_F(SmacResultViewsTest, EveryRunDrawsTheTickedDamageView) {
+    ScriptedProcessStarter engine;
+    w->setProcessStarter(engine.starter());
+    w->State.RunMode = false;
+    const auto run = [&] {
+        w->Command_Click(cmd::Run);
+        ASSERT_FALSE(engine.starts().empty());
+        // The engine writes its datasets from the input the run left.
+        std::string error;
+        ASSERT_EQ(smacmo::run_deck_file(std::filesystem::path(path(QStringLiteral("INPUT.DAT")).toStdString()), error),
+                  0)
+            << error;
+        ProcessResult end;
+        end.end = ProcessResult::End::Exited;
+        engine.finish(engine.starts().size() - 1, end);
+        w->Command_Click(cmd::Graphics);
+    };
+    run();
+    EXPECT_TRUE(w->Option4(resultview::Exemplar)->isChecked());
+    const QImage exemplar = w->ResultPicture->Render();
+    w->Option4(resultview::Smac)->click();
+    const QImage damaged = w->ResultPicture->Render();
+    ASSERT_FALSE(damaged == exemplar);
+    w->Option5(graph::Heading)->click();
+    w->Option4(resultview::Smac)->click();
+    w->Command_Click(cmd::Close);
+    run();
+    EXPECT_TRUE(w->Option4(resultview::Exemplar)->isChecked());
+    EXPECT_FALSE(w->Option4(resultview::Smac)->isChecked());
+    EXPECT_TRUE(w->ResultPicture->Render() == exemplar);
+    w->Option4(resultview::Smac)->click();
+    EXPECT_TRUE(w->ResultPicture->Render() == damaged);
+    // A graph ticked before the run is no longer ticked: none is drawn.
+    w->Option5(graph::Heading)->click();
+    w->Command_Click(cmd::Close);
+    run();
+    EXPECT_FALSE(w->Option5(graph::Heading)->isChecked());
+    EXPECT_TRUE(w->ResultPicture->Render() == exemplar);
+}
+
 TEST_F(SmacResultViewsTest, CardDamageOverTheExemplar) {
     w->Case.CdcCodes[0] = QStringLiteral("12FDEW3");  // the front
     w->Command_Click(cmd::Graphics);

@@ -9,10 +9,12 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -476,7 +478,7 @@ TEST_F(SmacWindowTest, TooManyStepsSaysWhatIsCounted) {
     w->Command_Click(cmd::Run);
     ASSERT_EQ(prompter->shown.size(), 1u);
     const QString said = QStringLiteral(
-        "9975000 steps of DTTRAJ 4e-05 and 39900 output records of DTPRNO 0.01 from TO to TF: more than 10^7 together");
+        "9975000 steps of DTTRAJ .00004 and 39900 output records of DTPRNO .01 from TO to TF: more than 10^7 together");
     EXPECT_EQ(prompter->shown[0].text, w->bindings().inputName(field::DTTRAJ) + QStringLiteral(": ") + said);
     EXPECT_TRUE(w->bindings().reasonOnShow(field::DTTRAJ).contains(said));
     EXPECT_TRUE(engine.starts().empty());
@@ -1098,6 +1100,36 @@ TEST_F(SmacWindowTest, TheTextInputsKeepTheirWords) {
     EXPECT_TRUE(w->bindings().reasonOnShow(CdcField1).isEmpty());
 }
 
+// A damage code longer than its 8 columns and a unit switch move no column: the codes
+// keep the room of their columns, each unit caption that of its longest.
+TEST_F(SmacWindowTest, ALongCodeAndAUnitSwitchMoveNoColumn) {
+    test::DocumentArea area;
+    frmSMAC* w = area.open<frmSMAC>();
+    area.subWindow()->showMaximized();
+    QApplication::processEvents();
+    const auto x = [&](QWidget* c) {
+        w->settleLayout();
+        return c->mapTo(w, QPoint()).x();
+    };
+    QWidget* collision = w->Frame(panel::Collision);
+    const int collisionAt = x(collision);
+    w->Command_Click(cmd::Options);
+    for (int page = 0; page < 6 && !w->Frame(panel::DamageCards)->isVisibleTo(w); ++page)
+        w->Command_Click(cmd::NextPage);
+    ASSERT_TRUE(w->Frame(panel::DamageCards)->isVisibleTo(w));
+    const int secondCodeAt = x(w->Label(CdcField2)), wide = w->width();
+    test::TypeOver(*w, CdcField1, QStringLiteral("12FDEW3A5"));
+    EXPECT_EQ(x(w->Label(CdcField2)), secondCodeAt);
+    test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(x(w->Label(CdcField2)), secondCodeAt);
+    EXPECT_EQ(w->width(), wide);
+    w->Command_Click(cmd::CancelPages);
+    for (int press = 0; press < 3; ++press) {
+        w->Command2(1)->click();
+        EXPECT_EQ(x(collision), collisionAt) << press;
+    }
+}
+
 // A deck cut short (no last card) reads what it holds and says that it ends early and
 // which cards were not read; one an editor saved with a byte-order mark reads whole.
 TEST_F(SmacWindowTest, ADeckCutShortIsSaidAndOneWithAByteOrderMarkReadsWhole) {
@@ -1144,6 +1176,48 @@ TEST_F(SmacWindowTest, ADeckCutShortIsSaidAndOneWithAByteOrderMarkReadsWhole) {
     EXPECT_TRUE(prompter->shown.empty()) << prompter->shown[0].text.toStdString();
     EXPECT_EQ(w->Case.CardValues, asWritten(saved));
     EXPECT_EQ(w->Case.Subtitle, saved.Subtitle);
+}
+
+// A deck cut after card 13 runs with the restitution of 0 the reading left only when
+// the Run, as the Open, has said so and is told to; a value typed there ends that.
+TEST_F(SmacWindowTest, ARunSaysWhichCardsTheDeckReadDidNotReach) {
+    const QStringList lines = CardDeckLines(cases::IntersectionCase(), DeckForm::Project, cases::TestHeader());
+    QStringList cut;
+    for (const QString& l : lines) {
+        if (l.endsWith(QLatin1String("  14"))) break;
+        cut << l;
+    }
+    writeFile(QStringLiteral("cut.si5"), cut.join(QStringLiteral("\r\n")).toLatin1());
+    auto w = open();
+    chooser->answers = {path(QStringLiteral("cut.si5"))};
+    prompter->answers = {answer::Ok};
+    w->Command_Click(cmd::Open);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    prompter->shown.clear();
+    prompter->answers = {answer::Cancel};
+    w->Command_Click(cmd::Run);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    const QString said = prompter->shown[0].text;
+    EXPECT_TRUE(said.startsWith(QStringLiteral("\"cut.si5\" ended before card 14, which the Open did not read: ") +
+                                w->bindings().inputName(81)))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(w->bindings().inputName(86) + QStringLiteral(" still hold 0.")));
+    EXPECT_TRUE(engine.starts().empty());
+    // Asked again, and run on OK.
+    prompter->shown.clear();
+    prompter->answers = {answer::Ok, answer::No};
+    w->Command_Click(cmd::Run);
+    EXPECT_TRUE(prompter->shown[0].text.contains(QStringLiteral("card 14")));
+    EXPECT_EQ(engine.starts().size(), 1u);
+    engine.finish(0, Exited(0));
+    // A card with a value typed in it is the user's: no word.
+    prompter->shown.clear();
+    w->Command_Click(cmd::Close);
+    test::TypeOver(*w, 81, QStringLiteral(".05"));
+    prompter->answers = {answer::No};
+    w->Command_Click(cmd::Run);
+    for (const auto& m : prompter->shown) EXPECT_FALSE(m.text.contains(QStringLiteral("card 14")));
+    EXPECT_EQ(engine.starts().size(), 2u);
 }
 
 TEST_F(SmacWindowTest, CommandBarPagesBitmapAndSubtitle) {
