@@ -1,0 +1,38 @@
+#pragma once
+// The units walk's tries (units_walk_test.cpp) that fail today: one line per window and
+// try, each naming what the window shows otherwise. A try that passes fails the walk
+// while its line is here: whoever mends a window deletes its line, so the list only
+// shrinks. A new fault is not listed here but mended; behaviour by design that the walk
+// would flag stands in intended_behaviour.h.
+//
+// A line: the window's tag, the try (the unit set the case was typed in, "M/H" or
+// "metric", after "second case, " for the second case or after the name of a case of
+// the walk's own and ", "), and
+// what the walk found.
+
+#include <vector>
+
+namespace molvane {
+
+struct KnownUnitsWalkFault {
+    const char* window;
+    const char* units;
+    const char* fault;
+};
+
+// clang-format off
+inline const std::vector<KnownUnitsWalkFault>& KnownUnitsWalkFaults() {
+    static const std::vector<KnownUnitsWalkFault> v = {
+        // Pounds with metric lengths: the energies take the mass in lb/ft/sec^2 (a weight over g in ft/s^2) times the
+        // velocity in m/s squared, and show that product as lbf*m, a third of the energy (45023 ft*lbf shows as
+        // 4182.7967 lbf*m, which is 13723 ft*lbf).
+        {"ERM", "second case, metric", "Dataout1#1 '4182.7967 lbf*m' where f/s shows '45023.2497 ft*lbf'; Dataout5#1 '4182.7967 lbf*m' where f/s shows '45023.2497 ft*lbf'; ..."},
+        // The search for both approach speeds moves V1 by a whole step after its test has agreed: typed in M/H
+        // (10 f/s as 6.81818181818182 M/H) it ends on V1 75 f/s and V2 30 f/s, where f/s gives 50 and 30.
+        {"COE", "collinear head on, M/H", "Dataout1 '51.1363 M/H' where f/s shows '50 f/s'; Dataout14 '75 f/s' where f/s shows '34.0909 M/H'; ..."},
+    };
+    return v;
+}
+// clang-format on
+
+}  // namespace molvane
