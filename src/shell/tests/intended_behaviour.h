@@ -246,6 +246,13 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
         {"save walk", "COE", "<any>", "<any>: 'X' where the window saved showed ''",
          "a value equal to -99.9999 marks a blank input, whose caption is emptied (`frmCOE` shows \"X\" in its "
          "inputs 5 to 16 instead)"},
+        // With weights in kilograms the reduced mass works in kilograms (a weight in kg is
+        // its mass) where pounds take a weight over g: the converted masses show in kgs,
+        // and the energies from them in N*m differ from the pound figures by the ratio of
+        // the pound-to-kilogram factor to g (32.2 ft/s^2).
+        {"units walk", "ERM", "<any>metric, kg", "Dataout<any>",
+         "With kilograms the converted masses are the weights in kgs and the energies are in N*m: W1 = W2 = 1000, "
+         "Vc = 36 K/H gives velocity 10 m/s, masses 1000 and 1000 kgs and Emax 25000 N*m."},
         // An empty headway takes the computed one; a text that is no number is neither
         // empty nor "0", so it is saved as not given, and the window that opens that file
         // computes the headway for its empty input.
@@ -324,7 +331,7 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
         // The angular momentum solves with the inertia as it shows, cut to one decimal in
         // its unit on show (lb*ft*s^2 or kg*m^2), so the rotation and the delta-V that
         // follow from it differ between the two by that cut alone.
-        {"units walk", "AMO", "<any>metric", "Dataout2<any>",
+        {"units walk", "AMO", "<any>metric<any>", "Dataout2<any>",
          "The inertia in use is the one shown, cut to its one decimal in the unit on show."},
         {"save walk", "ATD", "<any>",
          "Iteration/FD menu: <any>: saved <any> 'Range (+/-)': '5' where the window saved showed <any>", AtdPercentages},
@@ -478,7 +485,7 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
         // The rollover speeds go by the g of the speed units in force, 9.81 m/s^2 with K/H
         // or m/s, as the settings' own g does; the units walk holds g at 32.2 ft/s^2 in
         // every set, so in metric these speeds differ by that g alone.
-        {"units walk", "ROL", "<any>metric", "Dataout1<any>",
+        {"units walk", "ROL", "<any>metric<any>", "Dataout1<any>",
          "The rollover threshold speeds take g as 32.2 ft/s^2 where the primary speed is in f/s, M/H or knots, and "
          "as 9.81 m/s^2 otherwise, the turn radius then in metres."},
         // A digital momentum case holds the text of its value boxes as the boxes give them,

@@ -5,10 +5,9 @@
 // shrinks. A new fault is not listed here but mended; behaviour by design that the walk
 // would flag stands in intended_behaviour.h.
 //
-// A line: the window's tag, the try (the unit set the case was typed in, "M/H" or
-// "metric", after "second case, " for the second case or after the name of a case of
-// the walk's own and ", "), and
-// what the walk found.
+// A line: the window's tag, the try (the unit set the case was typed in, "M/H",
+// "metric" or "metric, kg", after "second case, " for the second case or after the
+// name of a case of the walk's own and ", "), and what the walk found.
 
 #include <vector>
 
@@ -24,8 +23,8 @@ struct KnownUnitsWalkFault {
 inline const std::vector<KnownUnitsWalkFault>& KnownUnitsWalkFaults() {
     static const std::vector<KnownUnitsWalkFault> v = {
         // Pounds with metric lengths: the energies take the mass in lb/ft/sec^2 (a weight over g in ft/s^2) times the
-        // velocity in m/s squared, and show that product as lbf*m, a third of the energy (45023 ft*lbf shows as
-        // 4182.7967 lbf*m, which is 13723 ft*lbf).
+        // velocity in m/s squared, and show that product as lbf*m: .3048 of the energy (45023 ft*lbf, which is
+        // 13723.0 lbf*m, shows as 4182.7967 lbf*m).
         {"ERM", "second case, metric", "Dataout1#1 '4182.7967 lbf*m' where f/s shows '45023.2497 ft*lbf'; Dataout5#1 '4182.7967 lbf*m' where f/s shows '45023.2497 ft*lbf'; ..."},
         // The search for both approach speeds moves V1 by a whole step after its test has agreed: typed in M/H
         // (10 f/s as 6.81818181818182 M/H) it ends on V1 75 f/s and V2 30 f/s, where f/s gives 50 and 30.

@@ -2,16 +2,14 @@
 // program registers:
 //  - The case the registry walks type (case_walk.h) is typed key by key with f/s the
 //    primary speed and M/H the secondary, feet and pounds; then into a fresh window with
-//    M/H the primary speed, and into another in metric units (K/H and m/s, metres, the
-//    weights still in pounds), each value the input's own in f/s converted to the unit
-//    the input shows there by the program's own factors, written as the program writes
-//    a number, at fifteen significant digits (10 f/s typed as "6.81818181818182" in
-//    M/H, 1 ft as ".3048" in metres). Every label, button and input must show what the
-//    f/s window shows, each number converted: a number with its unit word by that unit,
-//    an input's by its unit, one without a unit beside it by one of the units a window
-//    shows; two numbers agree where they differ by less than the last digit each shows,
-//    both taken to the f/s units. The words around the numbers are the same but for the
-//    unit words; a formula, written in the units on show, is compared by its results.
+//    M/H the primary speed, into another in metric units (K/H and m/s, metres, the
+//    weights still in pounds) and into one more with kilograms too, each value the input's own in f/s converted to the
+//    unit the input shows there by the program's own factors, written as the program writes a number, at fifteen
+//    significant digits (10 f/s typed as "6.81818181818182" in M/H, 1 ft as ".3048" in metres). Every label, button and
+//    input must show what the f/s window shows, each number converted: a number with its unit word by that unit, an
+//    input's by its unit, one without a unit beside it by one of the units a window shows; two numbers agree where they
+//    differ by less than the last digit each shows, both taken to the f/s units. The words around the numbers are the
+//    same but for the unit words; a formula, written in the units on show, is compared by its results.
 //  - The same with the second case of each window that has one (second_cases.h), and
 //    over cases of the walk's own below, where a window's results hang on a value typed
 //    in another unit set.
@@ -67,9 +65,17 @@ struct UnitSet {
     QString name;
     Settings (*settings)();
 };
+// Metric units with the weights in kilograms too.
+Settings MetricWithKilograms() {
+    Settings s = test::MetricKphWithMps();
+    s.set(opt::Pounds, 0);
+    s.set(opt::Kilograms);
+    return s;
+}
 const std::vector<UnitSet>& OtherUnitSets() {
     static const std::vector<UnitSet> sets = {{QStringLiteral("M/H"), test::MphWithFpsSecondary},
-                                              {QStringLiteral("metric"), test::MetricKphWithMps}};
+                                              {QStringLiteral("metric"), test::MetricKphWithMps},
+                                              {QStringLiteral("metric, kg"), MetricWithKilograms}};
     return sets;
 }
 
@@ -93,10 +99,7 @@ const std::vector<OwnCase>& OwnCases() {
         {"EDM", "one phase", {}, {{2, "88"}, {3, "44"}, {4, "2"}}},
         // Speed from RPM, the engine speed a target speed of 50 M/H takes (1990.9548 RPM,
         // the speed from it 49.9999 M/H).
-        {"RPM",
-         "target speed",
-         {},
-         {{1, "2000"}, {2, "1"}, {3, "3.08"}, {4, "13"}, {5, "73.3333333333333"}}},
+        {"RPM", "target speed", {}, {{1, "2000"}, {2, "1"}, {3, "3.08"}, {4, "13"}, {5, "73.3333333333333"}}},
     };
     return v;
 }
@@ -154,6 +157,8 @@ const std::vector<UnitWord>& UnitWords() {
         {"kg", "weight", unit::LbPerKg},
         {"lbf", "force", 1},
         {"N", "force", 1 / unit::NPerLbf},
+        {"sec", "time", 1},
+        {"s", "time", 1},
         {"PSI", "pressure", 1},
         {"BAR", "pressure", unit::PsiPerBar},
         {"F", "temperature", 1},
@@ -268,10 +273,10 @@ std::vector<double> UnitRatios(const Settings& s) {
     const Settings fps = test::FpsWithMphSecondary();
     std::vector<double> out;
     using Routine = Shown (*)(double, const Settings&, const QString&);
-    for (Routine f : {Routine(FmtSpeedPrimary), Routine(FmtSpeedSecondary), Routine(FmtLengthFt),
-                      Routine(FmtLengthIn), Routine(FmtFeetAsInches), Routine(FmtWeight), Routine(FmtForce),
-                      Routine(FmtEnergy), Routine(FmtMomentum), Routine(FmtPressure), Routine(FmtArea),
-                      Routine(FmtMassPerLength), Routine(FmtStiffnessPerLength), Routine(FmtStiffnessPerArea)}) {
+    for (Routine f : {Routine(FmtSpeedPrimary), Routine(FmtSpeedSecondary), Routine(FmtLengthFt), Routine(FmtLengthIn),
+                      Routine(FmtFeetAsInches), Routine(FmtWeight), Routine(FmtForce), Routine(FmtEnergy),
+                      Routine(FmtMomentum), Routine(FmtPressure), Routine(FmtArea), Routine(FmtMassPerLength),
+                      Routine(FmtStiffnessPerLength), Routine(FmtStiffnessPerArea)}) {
         const double there = f(1e6, s, {}).display, here = f(1e6, fps, {}).display;
         if (here != 0 && there != here) out.push_back(there / here);
     }
@@ -292,8 +297,8 @@ protected:
         const InputField* f = form->bindings().inputField(i);
         if (f && f->unitNow() != InputUnit::None) return std::nullopt;
         const ValueLabel* input = form->Label(i);
-        auto* grid = input && input->parentWidget() ? qobject_cast<QGridLayout*>(input->parentWidget()->layout())
-                                                    : nullptr;
+        auto* grid =
+            input && input->parentWidget() ? qobject_cast<QGridLayout*>(input->parentWidget()->layout()) : nullptr;
         const int at = grid ? grid->indexOf(input) : -1;
         if (at < 0) return std::nullopt;
         int row = 0, column = 0, rows = 0, columns = 0;
@@ -364,8 +369,8 @@ protected:
                 // What the text typed means, in internal units (not what the row keeps of
                 // it: a value held to its limit is the limit).
                 if (const TypedNumber n = ReadTypedNumber(t.text); f && f->bound() && n.isNumber()) {
-                    t.kept = KeptInUnit(f->unitNow(), n.value, s) * f->conversion.keptPerTyped +
-                             f->conversion.keptOffset;
+                    t.kept =
+                        KeptInUnit(f->unitNow(), n.value, s) * f->conversion.keptPerTyped + f->conversion.keptOffset;
                     t.besideFps = unitBeside(t.input);
                 }
             }
@@ -476,9 +481,9 @@ void CompareWithKnown(const QString& tag, const std::map<QString, QStringList>& 
             if (!test::IntendedFinding("units walk", tag.toStdString(), units.toStdString(),
                                        QString(f).replace(u'"', u'\'')))
                 left << f;
-        const bool isKnown =
-            std::any_of(KnownUnitsWalkFaults().begin(), KnownUnitsWalkFaults().end(),
-                        [&](const auto& k) { return tag == QLatin1String(k.window) && units == QLatin1String(k.units); });
+        const bool isKnown = std::any_of(
+            KnownUnitsWalkFaults().begin(), KnownUnitsWalkFaults().end(),
+            [&](const auto& k) { return tag == QLatin1String(k.window) && units == QLatin1String(k.units); });
         if (!left.isEmpty() && !isKnown)
             found << QStringLiteral("{\"%1\", \"%2\", \"%3\"},")
                          .arg(tag, units, left.join(QStringLiteral("; ")).replace(u'"', u'\''));
