@@ -104,6 +104,15 @@ QString NumberTextOf(double value, int significant) {
 // 15 significant digits, as the classic text form carried.
 QString NumberText(double value) { return NumberTextOf(value, 15); }
 
+QString OrdinaryNumberText(double value) {
+    QString t = NumberText(value).trimmed();
+    if (t.startsWith(QLatin1Char('.')))
+        t.prepend(QLatin1Char('0'));
+    else if (t.startsWith(QLatin1String("-.")))
+        t.insert(1, QLatin1Char('0'));
+    return t;
+}
+
 QString FullNumberText(double value) {
     for (int significant = 15; significant < 17; ++significant) {
         const QString text = NumberTextOf(value, significant);

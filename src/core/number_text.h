@@ -15,6 +15,9 @@
 namespace molvane {
 
 QString NumberText(double value);
+// The same digits as a value is copied into an input or a table cell: no sign place,
+// and a 0 before the point ("0.5", "-0.25", "12").
+QString OrdinaryNumberText(double value);
 
 // The most digits a number is shown with before its point: a double carries 15
 // significant digits, and NumberText writes a larger number in exponent form.

@@ -12,16 +12,8 @@
 
 namespace molvane::zs {
 
-// The plain decimal text of a number: no leading blank, a zero before the point.
-inline QString Plain(double v) {
-    QString t = NumberText(v).trimmed();
-    if (t.startsWith(QLatin1Char('.'))) t.prepend(QLatin1Char('0'));
-    if (t.startsWith(QLatin1String("-."))) t.insert(1, QLatin1Char('0'));
-    return t;
-}
-
 // A length in the configured unit, as the inputs show it.
-inline QString PlainLength(double feet, const Settings& s) { return Plain(FmtLengthFt(feet, s).value); }
+inline QString PlainLength(double feet, const Settings& s) { return OrdinaryNumberText(FmtLengthFt(feet, s).value); }
 
 inline bool IsRadiusInput(int index) {
     for (int set = 1; set <= 3; ++set)

@@ -15,6 +15,7 @@
 #include "core/adf_request.h"
 #include "core/current_settings.h"
 #include "core/input_rules.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -28,9 +29,9 @@ namespace {
 
 // The inputs' texts: plain numbers, speeds in the configured units, and the approach
 // angle shown as typed (its field keeps 360 less it).
-QString PlainNumber(double v, const Settings&) { return Plain(v); }
-QString PlainSpeed(double fps, const Settings& s) { return Plain(FmtSpeedPrimary(fps, s).value); }
-QString PlainAngle(double direction, const Settings&) { return Plain(360 - direction); }
+QString PlainNumber(double v, const Settings&) { return OrdinaryNumberText(v); }
+QString PlainSpeed(double fps, const Settings& s) { return OrdinaryNumberText(FmtSpeedPrimary(fps, s).value); }
+QString PlainAngle(double direction, const Settings&) { return OrdinaryNumberText(360 - direction); }
 
 // What an empty input stands for where the file has no blank for it, as the field
 // keeps it: the value the run computes with and the file writes.

@@ -21,6 +21,7 @@
 #include "core/input_count.h"
 #include "core/input_rules.h"
 #include "core/number_format.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
@@ -655,7 +656,7 @@ void frmTDZSTRIDE::PickCrushFile(int v, const QString& path) {
     // length as it is.
     double width = FmtLengthFt(size.width, s).display;
     const QString widthText = FormatDecimals(width, s);
-    const QString lengthText = Plain(FmtLengthFt(size.length, s).display);
+    const QString lengthText = OrdinaryNumberText(FmtLengthFt(size.length, s).display);
     for (const auto& [index, text] : {std::pair{WidthInput(v), widthText}, {LengthInput(v), lengthText}})
         bindings().setBound(index, KeptInUnit(InputUnit::Length, Val(text), s), text);
 }

@@ -45,13 +45,6 @@ namespace molvane::pgm {
 
 namespace {
 
-// The table's form: the zero before the point kept ("0.5", "-0.25").
-QString PlainForm(double v) {
-    QString t = NumberText(v).trimmed();
-    if (t.startsWith(QLatin1Char('.'))) t.prepend(QLatin1Char('0'));
-    if (t.startsWith(QStringLiteral("-."))) t.insert(1, QLatin1Char('0'));
-    return t;
-}
 
 const QString PositiveOnly = QStringLiteral("All values must be positive (1st Quadrant).");
 
@@ -440,7 +433,7 @@ void frmPhoto::FillPointTable() {
     PictureLarge->hide();
     ViewArea = 0;
     tablePanel_->show();
-    for (int i = FirstCalibration; i <= LastCalibration; ++i) TDA0(i)->setText(PlainForm(Case.value(i)));
+    for (int i = FirstCalibration; i <= LastCalibration; ++i) TDA0(i)->setText(OrdinaryNumberText(Case.value(i)));
     const int count = int(Case.points.size());
     const int pages = TablePageCount(count);
     TablePage = std::clamp(TablePage, 0, pages - 1);
@@ -452,10 +445,10 @@ void frmPhoto::FillPointTable() {
         const bool shown = i <= count;
         const MeasuredPoint* p = shown ? &Case.points[size_t(i - 1)] : nullptr;
         TDA1(r)->setText(shown ? QString::number(i + 4) : QString());
-        TDA2(r)->setText(p ? PlainForm(p->photoX) : QString());
-        TDA3(r)->setText(p ? PlainForm(p->photoY) : QString());
-        TDA4(r)->setText(p ? PlainForm(p->diagramX) : QString());
-        TDA5(r)->setText(p ? PlainForm(p->diagramY) : QString());
+        TDA2(r)->setText(p ? OrdinaryNumberText(p->photoX) : QString());
+        TDA3(r)->setText(p ? OrdinaryNumberText(p->photoY) : QString());
+        TDA4(r)->setText(p ? OrdinaryNumberText(p->diagramX) : QString());
+        TDA5(r)->setText(p ? OrdinaryNumberText(p->diagramY) : QString());
         TDA6(r)->setText(p ? p->comment : QString());
     }
 }

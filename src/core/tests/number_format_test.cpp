@@ -92,7 +92,10 @@ TEST(FormatDecimals, AConversionsNoiseNeverShowsInTheLastDigit) {
         {99.99999999999997, 8, "100.00000000"},
         {12345677.99999999, 4, "12345678.0000"},
         {0.299999999999996, 2, ".30"},
-        // Digits that are the value's own stay cut.
+        {59.99999999999999, 4, "60.0000"},
+        // Digits that are the value's own stay cut: a speed worked out again from an
+        // engine speed cut to its decimals is a hair below the speed it was cut from.
+        {59.99999853481271, 4, "59.9999"},
         {54.99995, 4, "54.9999"},
         {287.9999997, 4, "287.9999"},
         {0.99999, 4, ".9999"},

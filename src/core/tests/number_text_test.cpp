@@ -41,6 +41,17 @@ TEST(NumberText, ClassicForms) {
     for (const auto& c : cases) EXPECT_EQ(NumberText(c.value).toStdString(), c.text) << c.value;
 }
 
+// The form a value is copied into an input or a cell in: the classic digits with a zero
+// before the point and no sign place; a small number keeps its exponent form.
+TEST(NumberText, OrdinaryFormHasAZeroBeforeThePoint) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{0.5, "0.5"},    {-0.25, "-0.25"},    {0, "0"},          {12, "12"}, {-3.5, "-3.5"},
+                 {1e-5, "1E-05"}, {1.5e20, "1.5E+20"}, {0.0001, "0.0001"}};
+    for (const auto& c : cases) EXPECT_EQ(OrdinaryNumberText(c.value).toStdString(), c.text) << c.value;
+}
+
 TEST(Val, ReadsTheNumberAtTheStart) {
     const struct {
         const char* text;

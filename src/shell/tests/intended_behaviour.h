@@ -22,7 +22,8 @@ struct IntendedBehaviour {
     // "save walk" (one fault of a way's list, each on its own), "open walk" (one change
     // a refused Open made, each on its own), "edit box" (what a key changes in another
     // input), "layout" (one offence of a view, on any screen), "robustness" (a text on
-    // show, by its control's name, that reads as a broken number)
+    // show, by its control's name, that reads as a broken number), "units walk" (one
+    // control a unit set shows otherwise, each on its own)
     const char* walk;
     const char* window;  // the window's tag
     // The walk's try, as its list of known faults names it, "<any>" in it standing for
@@ -194,6 +195,13 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
         // as "X", the unknown the solver works out.
         {"save walk", "COE", "<any>", "<any>: 'X' where the window saved showed ''",
          "A blank speed or weight is the unknown the window solves for, shown as \"X\": a case saved with one comes back with \"X\" in its place."},
+        // With weights in kilograms the reduced mass works in kilograms (a weight in kg is
+        // its mass) where pounds take a weight over g: the converted masses show in kgs,
+        // and the energies from them in N*m differ from the pound figures by the ratio of
+        // the pound-to-kilogram factor to g (32.2 ft/s^2).
+        {"units walk", "ERM", "<any>metric, kg", "Dataout<any>",
+         "With kilograms the converted masses are the weights in kgs and the energies are in N*m: W1 = W2 = 1000, "
+         "Vc = 36 K/H gives velocity 10 m/s, masses 1000 and 1000 kgs and Emax 25000 N*m."},
         // An empty headway takes the computed one; a text that is no number is neither
         // empty nor "0", so it is saved as not given, and the window that opens that file
         // computes the headway for its empty input.
@@ -250,6 +258,11 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
          UncertaintyPercentages},
         {"save walk", "AMO", "<any>", "menu: <any>: saved <any> 'Interval': '1' where the window saved showed <any>",
          UncertaintyPercentages},
+        // The angular momentum solves with the inertia as it shows, cut to one decimal in
+        // its unit on show (lb*ft*s^2 or kg*m^2), so the rotation and the delta-V that
+        // follow from it differ between the two by that cut alone.
+        {"units walk", "AMO", "<any>metric<any>", "Dataout2<any>",
+         "The inertia in use is the one shown, cut to its one decimal in the unit on show."},
         {"save walk", "ATD", "<any>",
          "Iteration/FD menu: <any>: saved <any> 'Range (+/-)': '5' where the window saved showed <any>", UncertaintyPercentages},
         {"save walk", "ATD", "<any>", "Iteration/FD menu: <any>: saved <any> 'Interval': '1' where the window saved showed <any>",
@@ -376,6 +389,12 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
         {"save walk", "SCAM", "<any>",
          "finite-difference menu: 34: saved 34 'Range (+/-) (Clear Table)': '5' where the window saved showed <any>",
          "An empty uncertainty range is saved as 5, and a range of 150 opens as 5, a step the table can run."},
+        // The rollover speeds go by the g of the speed units in force, 9.81 m/s^2 with K/H
+        // or m/s, as the settings' own g does; the units walk holds g at 32.2 ft/s^2 in
+        // every set, so in metric these speeds differ by that g alone.
+        {"units walk", "ROL", "<any>metric<any>", "Dataout1<any>",
+         "The rollover threshold speeds take g as 32.2 ft/s^2 where the primary speed is in f/s, M/H or knots, and "
+         "as 9.81 m/s^2 otherwise, the turn radius then in metres."},
         // A digital momentum case holds the text of its value boxes as the boxes give them,
         // and an emptied box is a 0 there: a box holding text that is no number holds no
         // value and is saved as it stands, which opens again as it stood, with its reason.

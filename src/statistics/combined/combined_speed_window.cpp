@@ -10,6 +10,7 @@
 #include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
+#include "core/number_text.h"
 #include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -19,7 +20,6 @@
 #include "forms/number_pad.h"
 #include "forms/output_copy.h"
 #include "forms/window_fit.h"
-#include "statistics/common/number_forms.h"
 
 namespace molvane::csf {
 namespace {
@@ -260,7 +260,7 @@ void frmCSF::Command_Click(int index) {
         case AcceptEntry: {
             const double v = Case.entry.or0();
             if (!Case.speeds.accept(v)) break;  // no speed, or all N speeds are in
-            Label1(Case.speeds.AcceptedCount)->setText(stat::OrdinaryNumberText(v));
+            Label1(Case.speeds.AcceptedCount)->setText(OrdinaryNumberText(v));
             Result = SolveCombinedSpeed(Case, currentSettings());
             if (Result.combined.given()) {
                 double S = Result.combined.or0();
@@ -282,7 +282,7 @@ void frmCSF::Command_Click(int index) {
                                        ? Quantity(FmtSpeedPrimary(Result.minimumSpeed.or0(), currentSettings()).value)
                                        : Quantity();
             if (index == TransferToEntry)
-                bindings().setBound(EntryInput, shown.or0(), stat::OrdinaryNumberText(shown.or0()));
+                bindings().setBound(EntryInput, shown.or0(), OrdinaryNumberText(shown.or0()));
             else
                 bindings().setBound(EntryInput, Quantity());
             Frame(MinimumPanel)->hide();

@@ -10,13 +10,4 @@ QString PlainNumberText(double value) {
     return t;
 }
 
-QString OrdinaryNumberText(double value) {
-    QString t = PlainNumberText(value);
-    if (t.startsWith(QLatin1Char('.')))
-        t.prepend(QLatin1Char('0'));
-    else if (t.startsWith(QStringLiteral("-.")))
-        t.insert(1, QLatin1Char('0'));
-    return t;
-}
-
 }  // namespace molvane::stat

@@ -7,7 +7,6 @@
 #include "core/case_file.h"
 #include "core/handover.h"
 #include "core/number_text.h"
-#include "statistics/common/number_forms.h"
 #include "statistics/range/monte_carlo.h"
 
 namespace molvane::rmc {
@@ -28,7 +27,7 @@ namespace {
 void WriteRangeFile(CaseWriter& w, const RangeCase& c) {
     w.numberLine(RangeFileMarker);
     w.textLine(c.description);
-    w.textLine(c.significance.given() ? stat::OrdinaryNumberText(c.significance.or0()) : QString());
+    w.textLine(c.significance.given() ? OrdinaryNumberText(c.significance.or0()) : QString());
     const int capacity = std::max<int>(PageSize, int(c.values.size()));
     w.numberLine(capacity);
     for (int i = 0; i < capacity; ++i) {

@@ -32,7 +32,7 @@ QString PercentShown(double v, const Settings&) { return PercentText(v); }
 QString IntervalShown(double v, const Settings& s) { return IntervalText(v, Places(s)); }
 QString SixPlacesIntervalShown(double v, const Settings&) { return IntervalText(v, 6); }
 QString ValueShown(double v, const Settings&) { return v != 0 ? PlainNumberText(v) : QString(); }
-QString SignificanceShown(double v, const Settings&) { return stat::OrdinaryNumberText(v); }
+QString SignificanceShown(double v, const Settings&) { return OrdinaryNumberText(v); }
 
 int CountValues(std::span<const Quantity> valueSlots) {
     int n = 0;

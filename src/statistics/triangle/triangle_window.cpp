@@ -18,6 +18,7 @@
 #include "core/graphics_palette.h"
 #include "core/input_rules.h"
 #include "core/module_registry.h"
+#include "core/number_text.h"
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "core/show_format.h"
@@ -41,7 +42,7 @@ namespace {
 constexpr ShowFormat AngleRowFormats[BlockRows] = {DegreesShown, SineShown, CosineShown, TangentShown, RadiansShown};
 
 // A part shows as it is copied into an input ("0.5"), in no unit.
-QString PartShown(double value, const Settings&) { return stat::OrdinaryNumberText(value); }
+QString PartShown(double value, const Settings&) { return OrdinaryNumberText(value); }
 }  // namespace
 
 frmTriangle::frmTriangle(QWidget* parent) : Form(parent) {

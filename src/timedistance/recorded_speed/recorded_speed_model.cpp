@@ -12,14 +12,6 @@ namespace molvane::edm {
 
 namespace {
 
-// The shortest decimal text with a zero before the point and no blank ("0.5", "12").
-QString GeneralForm(double v) {
-    QString t = NumberText(v).trimmed();
-    if (t.startsWith(QLatin1Char('.'))) t.prepend(QLatin1Char('0'));
-    if (t.startsWith(QLatin1String("-."))) t.insert(1, QLatin1Char('0'));
-    return t;
-}
-
 // The value cut to the configured decimals, in the plain form (" .3105").
 QString PlainCut(double v, const Settings& s) {
     FormatDecimals(v, s);
@@ -60,7 +52,7 @@ PhaseSolution SolvePhases(RecordedSpeedCase& c, double start, double end, double
     }
     if (!(end >= start)) {
         end = start;
-        r.endLabel = r.startLabel ? *r.startLabel : GeneralForm(start);
+        r.endLabel = r.startLabel ? *r.startLabel : OrdinaryNumberText(start);
     }
     r.StartPhase = start;
     r.EndPhase = end;
@@ -267,7 +259,7 @@ PhaseTablePage ShowPhaseTablePage(const RecordedSpeedCase& c, const PhaseSolutio
         PhaseTableRow row;
         row.phase = k;
         row.ignored = c.ignored(k);
-        row.cells[ColTime] = GeneralForm(c.TimeAtV2(i));
+        row.cells[ColTime] = OrdinaryNumberText(c.TimeAtV2(i));
         row.cells[ColV1] = DecimalsOf(FmtSpeedPrimary(c.V1(i), s).display, s);
         row.cells[ColV2] = DecimalsOf(FmtSpeedPrimary(c.V2(i), s).display, s);
         row.cells[ColSV1] = DecimalsOf(FmtSpeedSecondary(c.V1(i), s).display, s);
