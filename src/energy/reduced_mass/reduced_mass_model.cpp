@@ -6,6 +6,7 @@
 #include "core/input_rules.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "core/unit_factors.h"
 #include "core/units.h"
 
 namespace molvane::erm {
@@ -24,6 +25,27 @@ double Cut(double v, const Settings& s) {
 double RootOr0(double v) {
     const double r = std::sqrt(v);
     return std::isfinite(r) ? r : 0;
+}
+
+// The energies come from the masses and velocities as shown, so they are in the mass
+// unit times the velocity unit squared: ft*lbf for pounds with f/s, N*m for kilograms
+// with m/s. Where the settings mix them otherwise (pounds with metres, kilograms with
+// feet, a velocity in another length than the energy's label), the product is taken
+// into the unit the label names: pounds with m/s give slug*m^2/s^2, 3.2808 lbf*m each.
+double LabelledEnergyPerProduct(const Settings& s) {
+    constexpr double MPerFt = 0.3048;
+    // The velocity unit and the label's length unit, each in feet (per second).
+    double velocityFt = 1;
+    if (s.on(opt::Speed2Mps) || s.on(opt::Speed2Kph)) velocityFt = 1 / MPerFt;
+    if (s.on(opt::Speed2Knots)) velocityFt = unit::FtPerNauticalMile / 3600;
+    const bool metreLabel = s.on(opt::Metric);
+    const bool newtons = s.on(opt::Kilograms);
+    // The usual pairs keep the product exactly as computed.
+    if (!s.on(opt::Speed2Knots) && velocityFt != 1 && metreLabel && newtons) return 1;
+    if (velocityFt == 1 && !metreLabel && !newtons) return 1;
+    // slug*V^2 = V^2 lbf*ft; kg*V^2 = .3048 V^2 N*ft (a kg*ft/s^2 is .3048 N).
+    const double perFt = (newtons ? MPerFt : 1) * velocityFt * velocityFt;
+    return metreLabel ? perFt * MPerFt : perFt;
 }
 
 }  // namespace
@@ -56,11 +78,14 @@ ReducedMassResult ComputeEnergies(const ReducedMassCase& c, const Settings& s) {
                Plain(v) + QStringLiteral("^2 / (") + Plain(r.m1) + QStringLiteral("+") + Plain(r.m2) +
                QStringLiteral(")");
     };
-    r.emaxNumbers = numbers(r.vc);
-    r.ertmNumbers = numbers(r.vs);
+    // Where the energy's unit is not the product's, the factor stands in its formula.
+    const double toLabel = LabelledEnergyPerProduct(s);
+    const QString factor = toLabel == 1 ? QString() : QStringLiteral(" * ") + Plain(Cut(toLabel, s));
+    r.emaxNumbers = numbers(r.vc) + factor;
+    r.ertmNumbers = numbers(r.vs) + factor;
     const double sum = r.m1 + r.m2;
-    const double emax = 0.5 * r.m1 * r.m2 * r.vc * r.vc / sum;
-    const double ertm = 0.5 * r.m1 * r.m2 * r.vs * r.vs / sum;
+    const double emax = 0.5 * r.m1 * r.m2 * r.vc * r.vc / sum * toLabel;
+    const double ertm = 0.5 * r.m1 * r.m2 * r.vs * r.vs / sum * toLabel;
     r.emax = FiniteOrBlank(emax);
     r.ertm = FiniteOrBlank(ertm);
     r.edmg = FiniteOrBlank(emax - ertm);
@@ -83,15 +108,16 @@ ReducedMassResult ComputeEnergies(const ReducedMassCase& c, const Settings& s) {
     const double edmg = r.edmg.or0();
     const auto withNumbers = [&](const char* name, double mass) {
         return QString::fromLatin1(name) + QStringLiteral(" ") + u + QStringLiteral(" =  Sqr(2 * (") +
-               Plain(Cut(edmg, s)) + QStringLiteral(" / ") + Plain(r.correction) + QStringLiteral(") / ") +
-               Plain(mass) + QStringLiteral(")");
+               Plain(Cut(edmg, s)) + (toLabel == 1 ? QString() : QStringLiteral(" / ") + Plain(Cut(toLabel, s))) +
+               QStringLiteral(" / ") + Plain(r.correction) + QStringLiteral(") / ") + Plain(mass) + QStringLiteral(")");
     };
     r.s1Numbers = withNumbers("S1", r.m1);
     r.s2Numbers = withNumbers("S2", r.m2);
-    // Metres per second back into feet per second where the masses are metric.
+    // Metres per second back into feet per second where the masses are metric; the
+    // speeds come from the energy in the masses' and velocities' own product.
     const double toFps = imperial ? 1.0 : 1.0 / (12 * 2.54 / 100);
-    r.s1 = RootOr0(edmg / r.correction * 2 / r.m1) * toFps;
-    r.s2 = RootOr0(edmg / r.correction * 2 / r.m2) * toFps;
+    r.s1 = RootOr0(edmg / toLabel / r.correction * 2 / r.m1) * toFps;
+    r.s2 = RootOr0(edmg / toLabel / r.correction * 2 / r.m2) * toFps;
 
     // A weight typed is a unit's weight, which 0 or below is not. A separation faster
     // than the closing leaves more energy after the impact than before it: no energy

@@ -199,6 +199,16 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
         // its mass) where pounds take a weight over g: the converted masses show in kgs,
         // and the energies from them in N*m differ from the pound figures by the ratio of
         // the pound-to-kilogram factor to g (32.2 ft/s^2).
+        // Pounds with metres: the energy formulae show the masses' and velocities' own
+        // product and the factor that takes it into the lbf*m of the energy's label.
+        {"units walk", "ERM", "<any>metric", "Dataout0 '0.5*<any>' where f/s shows '0.5*<any>'",
+         "The energy formulae work in the converted masses and velocities as shown; where their product is not the "
+         "unit the energy is labelled in, the formula shows the factor between the two, so the numbers on show give "
+         "the energy shown."},
+        {"units walk", "ERM", "<any>metric", "Dataout2#1 '0.5*<any>' where f/s shows '0.5*<any>'",
+         "The energy formulae work in the converted masses and velocities as shown; where their product is not the "
+         "unit the energy is labelled in, the formula shows the factor between the two, so the numbers on show give "
+         "the energy shown."},
         {"units walk", "ERM", "<any>metric, kg", "Dataout<any>",
          "With kilograms the converted masses are the weights in kgs and the energies are in N*m: W1 = W2 = 1000, "
          "Vc = 36 K/H gives velocity 10 m/s, masses 1000 and 1000 kgs and Emax 25000 N*m."},

@@ -22,10 +22,6 @@ struct KnownUnitsWalkFault {
 // clang-format off
 inline const std::vector<KnownUnitsWalkFault>& KnownUnitsWalkFaults() {
     static const std::vector<KnownUnitsWalkFault> v = {
-        // Pounds with metric lengths: the energies take the mass in lb/ft/sec^2 (a weight over g in ft/s^2) times the
-        // velocity in m/s squared, and show that product as lbf*m: .3048 of the energy (45023 ft*lbf, which is
-        // 13723.0 lbf*m, shows as 4182.7967 lbf*m).
-        {"ERM", "second case, metric", "Dataout1#1 '4182.7967 lbf*m' where f/s shows '45023.2497 ft*lbf'; Dataout5#1 '4182.7967 lbf*m' where f/s shows '45023.2497 ft*lbf'; ..."},
     };
     return v;
 }

@@ -101,6 +101,31 @@ protected:
     }
 };
 
+// Pounds with metre lengths and m/s: the masses are slugs and the velocities m/s, whose
+// product is no lbf*m. The energy is shown in the lbf*m its label names, its formula
+// says the factor, and the speeds it gives are those of the case in feet.
+TEST_F(ReducedMassWindowTest, EnergiesShowInTheUnitTheirLabelNames) {
+    Settings metres = test::WithMetricLengths(test::FpsWithFpsSecondary());
+    metres.set(opt::Speed2Fps, 0);
+    metres.set(opt::Speed2Mps);
+    QStringList speeds;
+    for (const Settings& s : {test::FpsWithFpsSecondary(), metres}) {
+        currentSettings() = s;
+        auto w = test::OpenWindow<frmERM>();
+        test::TypeIntoInput(*w, {{Weight1, "3220"}, {Weight2, "3220"}, {ClosingSpeed, "44"}});
+        if (s.on(opt::Metric)) {
+            EXPECT_EQ(w->Dataout(1)->text(), " 13.4112  m/s");
+            EXPECT_EQ(w->Label4(0)->text(), "0.5*100*100*13.4112^2 / (100+100) * 3.2808");
+            EXPECT_EQ(w->Label4(1)->text(), "14752.32  lbf*m");  // 48400 ft*lbf
+        } else {
+            EXPECT_EQ(w->Label4(1)->text(), "48400  ft*lbf");
+        }
+        speeds << w->Label4(6)->text();
+    }
+    EXPECT_EQ(speeds[0], "31.1126  f/s");
+    EXPECT_EQ(speeds[1], speeds[0]);
+}
+
 TEST_F(ReducedMassWindowTest, TypedCaseShowsConvertedInputFormulaeAndBars) {
     auto w = test::OpenWindow<frmERM>();
     const std::pair<int, const char*> typed[] = {{Weight1, "3220"}, {Weight2, "3220"}, {ClosingSpeed, "44"}};
