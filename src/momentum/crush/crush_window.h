@@ -324,7 +324,7 @@ protected:
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
-    bool isCaseFile(CaseReader probe) const override;
+    QString caseLayoutExt() const override { return QStringLiteral("crs"); }
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

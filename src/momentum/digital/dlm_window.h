@@ -274,6 +274,7 @@ protected:
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override { RedrawMomentumDiagram(); }
+    QString caseLayoutExt() const override { return DlmExtension; }
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
