@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/case_file.h"
 #include "core/save_result.h"
 
 namespace molvane {
@@ -119,6 +120,9 @@ CrushVehicleRead ReadCrushVehicleFile(const QString& path) {
 }
 
 // ---- The whole file --------------------------------------------------------------------
+
+CrushTestData::CrushTestData()
+    : speed(BlankMarker), bo(BlankMarker), averageCrush(BlankMarker), weight(BlankMarker), damageWidth(BlankMarker) {}
 
 bool CrushTestData::complete() const {
     return speed > 0 && bo > 0 && averageCrush > 0 && weight > 0 && damageWidth > 0;
