@@ -5,6 +5,7 @@
 // lengths for the outline, so no outline is ever drawn from a NaN or an infinity; a
 // surface within 0..4, a count of values within the layout, and a file written back
 // from what was read that reads back to the same values.
+#include "core/case_file.h"
 #include "fuzz_support.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 

@@ -2,9 +2,10 @@
 // arbitrary bytes, then the walk that shows and solves every event, the data table,
 // the iteration tables and the output files (multi_events_walk.h). A list taken holds
 // a surface's eight fields on every surface line.
-#include "core/csv_columns.h"
+#include "core/case_file.h"
 #include "core/settings.h"
 #include "multi_events_walk.h"
+#include "split_text.h"
 #include "timedistance/multi_events/multi_events_file.h"
 
 using namespace molvane;
@@ -17,14 +18,15 @@ namespace {
 // its eight fields (two not used, the distance, one not used, the factor, the braking,
 // the grade and the speed term); the last line is no surface where others stand
 // before it, and a line of blanks none at all. The fields are counted here from the
-// commas outside double quotes, not by the import's own shape check.
+// commas outside double quotes, not by the import's own shape check, on lines split
+// here from the file's text, not by the program's splitting.
 void RequireSurfaceRows(const QByteArray& bytes) {
     constexpr int Headings = 4, FieldsPerSurface = 8;
-    const QStringList lines = CsvLines(bytes);
+    const QStringList lines = fuzz::LinesOf(CaseReader::decode(bytes));
     const int last = int(lines.size()) > Headings + 1 ? int(lines.size()) - 1 : int(lines.size());
     for (int i = Headings; i < last; ++i) {
         const QString& line = lines[i];
-        if (CsvLineIsBlank(line)) continue;
+        if (fuzz::HoldsOnlyBlanks(line)) continue;
         int fields = 1;
         bool quoted = false;
         for (QChar ch : line) {

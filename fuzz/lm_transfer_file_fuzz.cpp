@@ -2,12 +2,16 @@
 // comes (opened by the user, metric or not; a hand-over; an inline hand-over): the
 // reader, then the solve the window runs on what was read, with the results panels
 // and the formula texts. Putting the values into labels is all the window adds.
+#include <vector>
+
 #include "core/case_file.h"
+#include "core/typed_number.h"
 #include "fuzz_support.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/core/momentum_formulae.h"
 #include "momentum/core/momentum_results.h"
 #include "momentum/core/momentum_solver.h"
+#include "split_text.h"
 
 using namespace molvane;
 using namespace molvane::momentum;
@@ -21,6 +25,35 @@ void CheckValue(const TransferValue& v, const char* what) {
     if (v.value) RequireFinite(*v.value, what);
 }
 
+// The eight numbers after the sender's line are the file's values as they stand, split
+// here from its text: each read as the number of its place (the speeds converted, the
+// blank marker none but for the directions), and the read stops at the first place
+// that holds no number or none at all, saying which.
+void RequireValuesOfTheFile(const QByteArray& bytes, const TransferReadResult& r) {
+    const std::vector<fuzz::SplitValue> values = fuzz::ValuesOf(fuzz::LinesOf(CaseReader::decode(bytes)), 1);
+    const TransferValue* const read[] = {&r.a1, &r.a2, &r.a3, &r.a4, &r.v3, &r.v4, &r.w1, &r.w2};
+    for (std::size_t k = 0; k < 8; ++k) {
+        const int place = int(k) + 1;
+        if (k >= values.size()) {
+            Require(r.stop.why == TransferStop::Why::Ended && r.stop.value == place, "it stops where the file ends");
+            return;
+        }
+        const TypedNumber n = ReadCompleteNumber(values[k].text);
+        if (!n.isNumber() || !std::isfinite(n.value)) {
+            Require(r.stop.why == TransferStop::Why::NotANumber && r.stop.value == place &&
+                        r.stop.line == values[k].line && r.stop.text == values[k].text,
+                    "it stops at the first value that is no number, naming it");
+            return;
+        }
+        if (r.stop.why == TransferStop::Why::SpeedTooLarge && r.stop.value == place) return;
+        Require(read[k]->read, "a number of the file is read");
+        if (k == 4 || k == 5) continue;  // in the window's unit
+        const bool none = k >= 2 && IsBlankMarker(n.value);
+        Require(none ? !read[k]->value : read[k]->value == n.value, "each value is the number of its place");
+    }
+    Require(r.complete(), "eight numbers make a complete file");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -29,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TransferReadOptions options{TransferSource(choice % 3), (choice & 4u) != 0};
     const TransferReadResult r = ReadTransferFile(bytes, options);
     Require(r.status != TransferReadStatus::Unreadable, "bytes in memory are never unreadable");
+    RequireValuesOfTheFile(bytes, r);
     for (const TransferValue* v : {&r.a1, &r.a2, &r.a3, &r.a4, &r.v3, &r.v4, &r.w1, &r.w2})
         CheckValue(*v, "a value read is finite");
     Require(r.complete() == r.w2.read, "the file is complete exactly when W2 was read");

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/case_file.h"
 #include "energy/mc_crush/mc_crush_file.h"
 #include "energy/mc_crush/mc_crush_model.h"
 #include "energy/mc_crush/mc_crush_tables.h"

@@ -1,14 +1,48 @@
 // A ".spn" file as the motion-analysis window reads it: the values taken into the
 // case, the data pass over it, the sampled track for the output files, and the file
 // the window writes back; and the same bytes as a list of measured points.
+#include <cmath>
+#include <vector>
+
 #include "core/case_file.h"
 #include "core/settings.h"
+#include "core/typed_number.h"
 #include "fuzz_support.h"
+#include "split_text.h"
 #include "timedistance/motion_analysis/motion_analysis_case.h"
 #include "timedistance/motion_analysis/motion_analysis_output.h"
 
 using namespace molvane;
 using fuzz::Require;
+
+namespace {
+
+// The list the window takes is the file's values as they stand, split here from its
+// text: a count of phases, then a distance, an offset and a height for each, every value
+// a number; each row holds the values of its place, its distance the step from the one
+// before.
+void RequirePointsOfTheFile(const QByteArray& bytes, const man::MotionPointsRead& points) {
+    const std::vector<fuzz::SplitValue> values = fuzz::ValuesOf(fuzz::LinesOf(CaseReader::decode(bytes)));
+    std::vector<double> n;
+    for (const fuzz::SplitValue& v : values) {
+        const TypedNumber t = ReadCompleteNumber(v.text);
+        if (!t.isNumber() || !std::isfinite(t.value)) break;
+        n.push_back(t.value);
+    }
+    const double count = n.empty() ? 0 : std::nearbyint(n.front());
+    const bool list = !values.empty() && n.size() == values.size() && count >= 1 && double(n.size() - 1) == 3 * count;
+    Require(points.refused.isEmpty() == list, "a list is taken exactly when the file is one");
+    if (!list) return;
+    double before = 0;
+    for (std::size_t k = 0; k < points.points.rows.size(); ++k) {
+        const MotionCsvRow& row = points.points.rows[k];
+        Require(row.linear == n[1 + 3 * k] - before && row.offset == n[2 + 3 * k] && row.height == n[3 + 3 * k],
+                "each row holds the values of its place in the file");
+        before = n[1 + 3 * k];
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The same bytes offered as a list of measured points: one the window takes gives it
@@ -18,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(points.points.phaseCount >= 1 && points.points.phaseCount <= man::MaxPhases, "a count of 1 to 99");
         Require(int(points.points.rows.size()) == points.points.phaseCount, "a row for each phase");
     }
+    RequirePointsOfTheFile(fuzz::Bytes(data, size), points);
     const MotionAnalysisFile f = ReadMotionAnalysisFile(fuzz::Bytes(data, size));
     man::MotionInputs in;
     man::ApplyMotionFile(f, in);

@@ -355,6 +355,29 @@ QStringList LayoutsWriting(double marker, const QString& except) {
     return out;
 }
 
+QStringList LayoutsTakingTheDefaultMarker(const QString& except) {
+    QStringList out;
+    for (const DeclaredLayout& d : LayoutDeclarations()) {
+        if (d.ext.compare(except, Qt::CaseInsensitive) == 0 || !d.layout.read) continue;
+        const std::vector<CaseMarkerRange>& m = d.layout.markers;
+        if (m.empty() ||
+            std::any_of(m.begin(), m.end(), [](const CaseMarkerRange& r) { return Takes(r, DefaultFormatMarker); }))
+            out << d.ext;
+    }
+    return out;
+}
+
+bool LayoutReadsEveryMarker(const QString& ext) {
+    const DeclaredLayout* d = DeclarationOf(ext);
+    if (!d) return false;
+    const std::vector<CaseMarkerRange>& m = d->layout.markers;
+    const auto any = [](const CaseMarkerRange& r) {
+        return r.lowest == AnyFirstValue.lowest && r.highest == AnyFirstValue.highest;
+    };
+    return std::any_of(m.begin(), m.end(), any) &&
+           std::any_of(m.begin(), m.end(), [](const CaseMarkerRange& r) { return r.lowest == r.highest; });
+}
+
 CaseFit FitOfCase(const QString& ext, CaseReader reader) {
     CaseFit fit;
     const DeclaredLayout* d = DeclarationOf(ext);

@@ -118,6 +118,9 @@ public:
     // form it reads as its own) finds the file cut short: endedEarly(). skipRest passes
     // over what is left, for a layout that reads a longer file as its own.
     void mayEndHere() { mayEnd_ = true; }
+    // For a case whose rest is optional from where the reading stands (a list that may
+    // follow it): a read that meets the end from here finds the case whole.
+    void restIsOptional() { optionalRest_ = true; }
     bool endedEarly() const { return endedEarly_; }
     // Whether a read met the end where the layout said a file may end (a shorter form).
     bool endedShort() const { return endedShort_; }
@@ -152,7 +155,7 @@ private:
     void unreadable() { unreadable_ = lastUnreadable_ = true; }
     // A read found nothing left: the end of the file, early unless the layout said so.
     bool metEnd() {
-        (mayEnd_ ? endedShort_ : endedEarly_) = true;
+        if (!optionalRest_) (mayEnd_ ? endedShort_ : endedEarly_) = true;
         return false;
     }
     // Every read asked for starts here.
@@ -162,7 +165,7 @@ private:
     qsizetype pos_ = 0;
     int taken_ = 0;
     bool mayEnd_ = false, endedEarly_ = false, endedShort_ = false, unreadable_ = false, lastUnreadable_ = false;
-    bool passesOver_ = false;
+    bool passesOver_ = false, optionalRest_ = false;
 };
 
 // ---- Whose case a file is ---------------------------------------------------------------
@@ -216,6 +219,13 @@ std::optional<bool> DeclaredLayoutTakes(const QString& ext, double marker);
 // The extensions of the layouts other than `except` that declare `marker` as a single
 // value of theirs (a range says nothing of whose a file is), in the order declared.
 QStringList LayoutsWriting(double marker, const QString& except);
+// The extensions of the layouts other than `except` that take DefaultFormatMarker first
+// (they declare no markers, that one, or a range or any first value that holds it) and
+// declare a reading: those whose whole cases only their readings tell apart.
+QStringList LayoutsTakingTheDefaultMarker(const QString& except);
+// Whether the layout writes a marker of its own and takes every other first value as an
+// older form of its case: its reading, not the first value, tells its files.
+bool LayoutReadsEveryMarker(const QString& ext);
 
 // What the declared reading of a layout made of a file.
 struct CaseFit {

@@ -21,7 +21,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/case_file.h"
 #include "core/solve_status.h"
 #include "forms/bindings.h"
 #include "forms/control_array.h"
@@ -38,6 +37,7 @@ namespace molvane {
 
 class ColumnFlow;
 class NumberPad;
+class CaseReader;
 class CaseWriter;
 class GridBuilder;
 struct InputRow;
@@ -185,6 +185,11 @@ public:
     // reloads "LastFile.<ext>" when AutoLoad is on, and closing saves the last case
     // when AutoSave is on.
     QString CaseExt;
+    // The extension whose declared layout (DeclareCaseLayout) an Open checks a file
+    // against before it reads it, and whose files its chooser offers: CaseExt, or for a
+    // window that keeps its last cases in a way of its own (no CaseExt) the extension of
+    // the case files it opens.
+    virtual QString caseLayoutExt() const { return CaseExt; }
     // The last cases the window reloads at opening and saves at closing: by default
     // "LastFile.<ext>", none without an extension.
     virtual QStringList lastCaseNames() const;
@@ -455,6 +460,11 @@ protected:
     // opens a file with a reader of its own asks this first, so a file refused changes
     // nothing on show.
     QString refusalOfCaseFile(const QString& name, const QString& ext) const;
+    // For a window with a reader of its own that found the file `name` no case of its
+    // own: the windows whose whole case it is by its first value and their layouts'
+    // readings, in words ("the Collision Analysis window (CAA)"); empty where none reads
+    // it so.
+    QString windowsWhoseWholeCaseIs(const QString& name) const;
     // Whether the last case `name` could neither be read nor kept aside: the close
     // then leaves it as it is.
     bool lastCaseHeld(const QString& name) const;
@@ -539,14 +549,15 @@ private:
     // Where a file's first value is the marker of other windows' cases and of none of
     // this window's (DeclareCaseLayout), their extensions; empty where nothing tells.
     QStringList windowsWhoseCaseThisIs(CaseReader probe, const QString& ext) const;
-    // What the checks before a read find of a file, from a reader at its start.
-    struct CaseFileCheck {
-        bool notCase = false, heldNothing = false;
-        std::optional<double> unmarked;  // a first value no layout takes, this one's declared
-        QStringList otherWindows, markerOwners;
-        CaseFit fit;
-        bool takesFile() const;
-    };
+    // For a file that begins with the marker most layouts write: the other layouts that read
+    // it wholly as their case where this one does not (a file the user named only).
+    QStringList wholeCasesOfTheSharedMarker(const CaseReader& file, const QString& ext) const;
+    // The file being opened was written for this window by the program (a hand-over, the
+    // last case), not named by the user.
+    bool handedByProgram_ = false;
+    // What the checks before a read find of a file, from a reader at its start (told in
+    // form_case_files.cpp, so that this header needs no case-file type).
+    struct CaseFileCheck;
     CaseFileCheck checkCaseFile(CaseReader r, const QString& ext) const;
     QString refusalOf(const QString& name, const CaseFileCheck& check, const QString& ext) const;
     // At a close that saves the last case (savesLastCaseOnClose): false when the user goes

@@ -50,6 +50,17 @@ namespace {
 
 QString SameFileKey(const QString& name);
 
+// Those of the layouts `exts` that read the file (a reader at its start) wholly as their
+// case, not as a shorter form of it.
+QStringList WholeCasesOf(const CaseReader& file, const QStringList& exts) {
+    QStringList whole;
+    for (const QString& ext : exts) {
+        const CaseFit fit = FitOfCase(ext, file);
+        if (fit.checked && fit.kind == CaseFit::Whole && !fit.shortened && fit.valuesTaken > 1) whole << ext;
+    }
+    return whole;
+}
+
 // The window a case file is of, in plain words: "the SMAC window" (its title as the
 // registry knows it), not the words of its file dialog ("smacMO  File").
 QString CaseWindowWords(const QString& ext, const QString& dialogTitle) {
@@ -94,10 +105,20 @@ QString NotWholeCase(const QString& name, const CaseFit& fit, const QStringList&
 
 }  // namespace
 
+struct Form::CaseFileCheck {
+    bool notCase = false, heldNothing = false;
+    std::optional<double> unmarked;  // a first value no layout takes, this one's declared
+    QStringList otherWindows, markerOwners;
+    bool sharedMarker = false;  // otherWindows write the marker this layout writes too
+    CaseFit fit;
+    bool takesFile() const;
+};
+
 QStringList Form::windowsWhoseCaseThisIs(CaseReader probe, const QString& ext) const {
     const CaseReader file = probe;
     double marker = 0;
     if (ext.isEmpty() || !probe.read(marker)) return {};
+    if (marker == DefaultFormatMarker) return wholeCasesOfTheSharedMarker(file, ext);
     const QStringList others = LayoutsWriting(marker, ext);
     if (others.isEmpty()) return {};
     // A layout that declares nothing writes the marker that tells nothing, and takes no
@@ -112,6 +133,9 @@ QStringList Form::windowsWhoseCaseThisIs(CaseReader probe, const QString& ext) c
     const CaseFit mine = FitOfCase(ext, file);
     const bool mineShort = mine.kind != CaseFit::Whole || mine.shortened;
     if (LayoutsWriting(marker, QString()).contains(ext, Qt::CaseInsensitive) && !mineShort) return {};
+    // A layout that reads every marker as an older form of its own tells its cases by its
+    // reading: what it reads wholly is its own.
+    if (!mineShort && LayoutReadsEveryMarker(ext)) return {};
     QStringList whole;
     for (const QString& other : others) {
         const CaseFit fit = FitOfCase(other, file);
@@ -121,22 +145,50 @@ QStringList Form::windowsWhoseCaseThisIs(CaseReader probe, const QString& ext) c
     return whole;
 }
 
+QStringList Form::wholeCasesOfTheSharedMarker(const CaseReader& file, const QString& ext) const {
+    // The marker most layouts write tells nothing, and a file handed over by the program
+    // may be a shorter form of this layout's case that some other layout happens to read
+    // whole: it arrives. A file the user names is another window's case where this layout
+    // does not read it wholly and another reads it so.
+    if (handedByProgram_) return {};
+    // A layout that takes no such first value reads none of these files as its own.
+    if (DeclaredLayoutTakes(ext, DefaultFormatMarker) != false) {
+        const CaseFit mine = FitOfCase(ext, file);
+        if (!mine.checked || (mine.kind == CaseFit::Whole && !mine.shortened)) return {};
+    }
+    return WholeCasesOf(file, LayoutsTakingTheDefaultMarker(ext));
+}
+
+QString Form::windowsWhoseWholeCaseIs(const QString& name) const {
+    QStringList whole;
+    LoadCaseFile(CaseFilePath(name), [&](CaseReader& r) {
+        CaseReader probe = r;
+        double marker = 0;
+        if (!probe.read(marker)) return;
+        whole = WholeCasesOf(r, marker == DefaultFormatMarker ? LayoutsTakingTheDefaultMarker(QString())
+                                                              : LayoutsWriting(marker, QString()));
+    });
+    return whole.isEmpty() ? QString() : CaseOwnersInWords(whole);
+}
+
 Form::CaseFileCheck Form::checkCaseFile(CaseReader r, const QString& ext) const {
     CaseFileCheck c;
     // A case file begins with its format number. A file without one (a text, a picture,
     // another program's file) is no case of this window: the case on show stays as it
     // is.
+    // A case another window's marker says is its own is read by that window, not as
+    // this one's values in this one's order: nothing on show changes. Its refusal names
+    // that window, also where this layout begins otherwise (a heading line).
+    c.otherWindows = windowsWhoseCaseThisIs(r, ext);
+    CaseReader rest = r;
+    double marker = 0;
+    rest.read(marker);
+    c.sharedMarker = marker == DefaultFormatMarker;
     if (!isCaseFile(r)) {
         c.notCase = true;
         return c;
     }
-    // A case another window's marker says is its own is read by that window, not as
-    // this one's values in this one's order: nothing on show changes.
-    c.otherWindows = windowsWhoseCaseThisIs(r, ext);
     if (!c.otherWindows.isEmpty()) return c;
-    CaseReader rest = r;
-    double marker = 0;
-    rest.read(marker);
     // A layout that says which first values it takes takes no other.
     if (DeclaredLayoutTakes(ext, marker) == false) {
         c.unmarked = marker;
@@ -167,7 +219,13 @@ bool Form::CaseFileCheck::takesFile() const {
 QString Form::refusalOf(const QString& name, const CaseFileCheck& c, const QString& ext) const {
     const QString file = QFileInfo(name).fileName(), thisWindow = CaseWindowWords(ext, CaseDialogTitle);
     if (c.notCase && FileLength(name) == 0) return EmptyFileRefusal(name);
-    if (c.notCase) return QStringLiteral("\"%1\" is no case of %2 and was not opened.").arg(file, thisWindow);
+    if (c.notCase && c.otherWindows.isEmpty())
+        return QStringLiteral("\"%1\" is no case of %2 and was not opened.").arg(file, thisWindow);
+    if (!c.otherWindows.isEmpty() && c.sharedMarker)
+        return QStringLiteral(
+                   "\"%1\" is a whole case of %2, not one of %3, and was not opened.\r\r"
+                   "Files > Open opens a case in its own window.")
+            .arg(file, CaseOwnersInWords(c.otherWindows), thisWindow);
     if (!c.otherWindows.isEmpty()) return MarkerOfOtherCasesRefusal(name, c.otherWindows, thisWindow);
     if (c.unmarked)
         return QStringLiteral("\"%1\" begins with %2, which is no marker of a case of %3, and was not opened.")
@@ -203,7 +261,7 @@ bool Form::loadCase(const QString& name) {
     QString refusal;
     CaseFileCheck check;
     const auto read = [&](CaseReader& r) {
-        check = checkCaseFile(r, CaseExt);
+        check = checkCaseFile(r, caseLayoutExt());
         if (!check.takesFile()) return;
         start();
         bindings_.clearTypingNotes();
@@ -215,7 +273,7 @@ bool Form::loadCase(const QString& name) {
     };
     const bool opened = LoadCaseFile(CaseFilePath(name), read, &refusal);
     if (opened)
-        refusal = refusalOf(name, check, CaseExt);
+        refusal = refusalOf(name, check, caseLayoutExt());
     else if (!refusal.isEmpty())
         refusal = NamedByFile(refusal, CaseFilePath(name));
     if (!opened && clearsCaseOnUnreadableFile()) start();
@@ -387,7 +445,11 @@ void Form::autoLoadCase() {
 void Form::loadOnOpenCase() {
     if (CaseExt.isEmpty() || opening_->fileName.isEmpty()) return;
     const QString name = opening_->fileName;
-    if (!loadCase(name)) holdLastCases(name);
+    // A hand-over, or the last case: a file the program wrote for this window.
+    handedByProgram_ = !opening_->byUser;
+    const bool loaded = loadCase(name);
+    handedByProgram_ = false;
+    if (!loaded) holdLastCases(name);
     refresh();
 }
 
@@ -466,19 +528,20 @@ void Form::autoSaveCase() {
 QString Form::askCaseFileName(bool open) {
     // A Save that can write nothing says why at once, before it asks for a name.
     if (!open && refusesSaveOfWhatTheFileCannotHold()) return {};
-    const QString name = Dialog({open, CaseDialogTitle, CaseDialogFilter, CaseExt.toUpper()});
+    const QString ext = caseLayoutExt();
+    const QString name = Dialog({open, CaseDialogTitle, CaseDialogFilter, ext.toUpper()});
     if (!open || name.isEmpty()) return name;
     // The windows' case files share one format marker, so nothing in a file tells one
     // window's case from another's: its extension does, as for the open-file router.
     // A case of another window would be read as this one's values in this one's order.
     const ModuleInfo* owner = currentModules() ? currentModules()->byExtension(QFileInfo(name).suffix()) : nullptr;
-    if (!owner || CaseExt.isEmpty() || owner->extensions.contains(CaseExt, Qt::CaseInsensitive)) return name;
+    if (!owner || ext.isEmpty() || owner->extensions.contains(ext, Qt::CaseInsensitive)) return name;
     if (currentPrompter()) {
         const QString refusal = QStringLiteral(
                                     "\"%1\" is a case of the %2 window (%3), not of %4, and was not opened.\r\r"
                                     "Files > Open opens it in its own window.")
                                     .arg(QFileInfo(name).fileName(), owner->title.simplified(), owner->tag,
-                                         CaseWindowWords(CaseExt, CaseDialogTitle));
+                                         CaseWindowWords(ext, CaseDialogTitle));
         currentPrompter()->message({programTitle(), refusal, MsgIcon::Error, MsgButtons::Ok, 0});
     }
     return {};

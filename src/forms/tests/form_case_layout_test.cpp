@@ -6,6 +6,7 @@
 #include <QtCore/QFileInfo>
 
 #include "core/case_file.h"
+#include "core/case_opening.h"
 #include "core/handover_flags.h"
 #include "core/prompter.h"
 #include "core/quantity.h"
@@ -25,7 +26,9 @@ namespace {
     DeclareCaseLayout(QStringLiteral("tly"), {{}, test::NumbersRead(3)}) &&
     DeclareCaseLayout(QStringLiteral("tld"), {{AnyFirstValue}, test::NumbersRead(3)}) &&
     DeclareCaseLayout(QStringLiteral("tlo"), {{{2415, 2415}}, test::NumbersRead(5)}) &&
-    DeclareCaseLayout(QStringLiteral("tlm"), {{{2403, 2403}}, test::NumbersRead(3)});
+    DeclareCaseLayout(QStringLiteral("tlm"), {{{2403, 2403}}, test::NumbersRead(3)}) &&
+    DeclareCaseLayout(QStringLiteral("tls"), {{}, test::NumbersRead(5, ShorterFiles::Taken)}) &&
+    DeclareCaseLayout(QStringLiteral("tle"), {{{2411, 2411}, AnyFirstValue}, test::NumbersRead(3)});
 
 // A window with two inputs shown again at every re-display in the configured decimals,
 // so a load that reset and re-displayed the case would show "1.5000" for a typed 1.5.
@@ -130,6 +133,45 @@ TEST_F(FormCaseLayoutTest, WhoseCaseAFileIsGoesByTheReadingsAndTheMarkers) {
         QStringLiteral("\"old.tlm\" begins with 1999, which is no marker of a case of the Layout Test window")))
         << unmarked.toStdString();
     EXPECT_EQ(marked->Label(1)->caption(), QStringLiteral("7"));
+}
+
+// The marker most layouts write tells nothing of whose a file is. A file the user names
+// that the window's layout reads only as a shorter case, while another layout reads it
+// wholly, is that window's case, and is refused naming it; the same file handed over by
+// the program arrives as the shorter case it is. A layout that writes a marker of its own
+// and reads every other first value keeps a file it reads wholly, another layout's marker
+// or not.
+TEST_F(FormCaseLayoutTest, AWholeCaseOfAnotherLayoutIsThatLayoutsWhereTheMarkerTellsNothing) {
+    const QByteArray theirs(" 2000 \r\n 7 \r\n 8 \r\n");
+    auto shorter = typed(QStringLiteral("tls"));
+    const QString said = open(*shorter, QStringLiteral("given.tls"), theirs);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("\"given.tls\" is a whole case of ")) && said.contains(".tly"))
+        << said.toStdString();
+    EXPECT_EQ(shorter->resets, 0);
+    EXPECT_EQ(shorter->Label(1)->caption(), QStringLiteral("1.5"));
+    // Its own shorter file that no other layout reads wholly opens.
+    EXPECT_TRUE(open(*shorter, QStringLiteral("own.tls"), " 2000 \r\n 9 \r\n").isEmpty());
+    EXPECT_EQ(shorter->Label(1)->caption(), QStringLiteral("9"));
+
+    for (bool byUser : {true, false}) {
+        SCOPED_TRACE(byUser);
+        CaseOpening opening = OpeningWith(path(QStringLiteral("given.tls")));
+        opening.byUser = byUser;
+        prompter->shown.clear();
+        prompter->answers = {answer::Ok};
+        LayoutWindow w(QStringLiteral("tls"));
+        w.setOpening(opening);
+        w.load();
+        EXPECT_EQ(prompter->shown.size(), byUser ? 1u : 0u);
+        EXPECT_EQ(w.speed.given(), !byUser);
+    }
+
+    auto everyMarker = typed(QStringLiteral("tle"));
+    EXPECT_TRUE(open(*everyMarker, QStringLiteral("own.tle"), " 2403 \r\n 7 \r\n 8 \r\n").isEmpty());
+    EXPECT_EQ(everyMarker->Label(1)->caption(), QStringLiteral("7"));
+    const QString longer = open(*everyMarker, QStringLiteral("long.tle"), " 2415 \r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\n");
+    EXPECT_TRUE(longer.contains(QStringLiteral("begins with the marker of a case of a \".tlo\" file")))
+        << longer.toStdString();
 }
 
 // The last case the window reloads as it opens is checked alike: refused, kept aside and

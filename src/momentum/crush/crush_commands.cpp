@@ -68,17 +68,16 @@ const char* const OmniForm = "frmPDOF";
 
 void frmCrush::Command_Click(int index) {
     switch (index) {
-        case 0:
+        case 0: {
+            // Another window's case by its extension, as every Open refuses it; a file
+            // refused before anything was read leaves the window as it was.
+            const QString name = askCaseFileName(true);
+            if (!name.isEmpty() && LoadCrsFile(name)) refresh();
+            return;
+        }
         case 1: {
-            const QString name = Dialog({index == 0, QStringLiteral("CRUSH File [Selected Vehicle Only]"),
-                                         QStringLiteral("CRUSH (*.crs) files|*.crs"), QStringLiteral("CRS")});
-            if (name.isEmpty()) return;
-            if (index == 0) {
-                // A file refused before anything was read leaves the window as it was.
-                if (LoadCrsFile(name)) refresh();
-            } else {
-                SaveCrsFile(name);
-            }
+            const QString name = Dialog({false, CaseDialogTitle, CaseDialogFilter, QStringLiteral("CRS")});
+            if (!name.isEmpty()) SaveCrsFile(name);
             return;
         }
         case 2:

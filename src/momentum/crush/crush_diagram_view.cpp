@@ -14,6 +14,7 @@
 #include <array>
 #include <vector>
 
+#include "core/case_file.h"
 #include "core/colour.h"
 #include "core/compute_flags.h"
 #include "core/current_settings.h"

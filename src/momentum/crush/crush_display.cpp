@@ -406,28 +406,6 @@ void frmCrush::readCase(CaseReader& reader) {
     for (size_t k = 0; k < 3; ++k) ColmAngles[k] = f.colmAngles[k] == 0 ? Quantity() : Quantity(f.colmAngles[k]);
 }
 
-bool frmCrush::isCaseFile(CaseReader probe) const {
-    // Most windows' cases begin with the same format number, so the number tells
-    // nothing: a crush vehicle file is told by its damaged surface, four words "True"
-    // or "False" after the number, the stiffnesses and the twenty crush depths. A file
-    // without them there (another window's case, one cut short) would be read as a
-    // vehicle it never held: the vehicle on show stays as it is.
-    double value = 0;
-    if (!probe.read(value)) return false;
-    // Values the load takes in step even where one is no number.
-    for (int i = 0; i < 2 + CrushPointLimit; ++i) {
-        if (probe.atEnd()) return false;
-        probe.read(value);
-    }
-    for (int i = 0; i < 4; ++i) {
-        QString word;
-        if (!probe.readText(word) || (word.compare(QLatin1String("True"), Qt::CaseInsensitive) != 0 &&
-                                      word.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0))
-            return false;
-    }
-    return true;
-}
-
 void frmCrush::writeCase(CaseWriter& writer) {
     CrushVehicleFile file{vehicle(CurrentVehicle), colmAngleValues()};
     // The run blanks the position of a point without a depth; the file keeps the

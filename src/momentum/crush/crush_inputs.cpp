@@ -11,6 +11,7 @@
 #include <tuple>
 #include <utility>
 
+#include "core/case_file.h"
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/number_format.h"
@@ -21,6 +22,11 @@
 #include "momentum/crush/crush_window.h"
 
 namespace molvane::crush {
+
+namespace {
+// An unset measurement, position or test value, as the vehicle file keeps it.
+constexpr double UnsetValue = BlankMarker;
+}  // namespace
 
 namespace {
 
@@ -239,7 +245,7 @@ CrushVehicleData frmCrush::vehicle(int v) const {
         double* field = VehicleField(d, row.input);
         if (!field) continue;
         const Quantity& typed = r.*row.field;
-        *field = row.input >= in::TestSpeed ? (typed.given() ? typed.or0() : Blank) : typed.or0();
+        *field = row.input >= in::TestSpeed ? (typed.given() ? typed.or0() : UnsetValue) : typed.or0();
     }
     d.cgToRear = RearDistance(d.vehicleLength, d.cgToFront);
     return d;
@@ -267,7 +273,7 @@ void frmCrush::StoreCrushGridCell(int index) {
     const Quantity* typed = rowField(GridBase + index);
     // Depths and positions in inches; a cell that holds no number (emptied, or text that
     // cannot be taken) is blank, never a 0 the profile would take for a point.
-    const double v = typed && typed->given() ? typed->or0() : Blank;
+    const double v = typed && typed->given() ? typed->or0() : UnsetValue;
     if (index >= 1 && index <= 20)
         d.crush.depths[size_t(index)] = v;
     else if (index >= 21 && index <= 40)
@@ -288,8 +294,8 @@ void frmCrush::CountCrushPoints() {
         if (rowField(GridBase + i)->given()) {
             count = i;
         } else {
-            d.crush.depths[size_t(i)] = Blank;
-            d.crush.positions[size_t(i)] = Blank;
+            d.crush.depths[size_t(i)] = UnsetValue;
+            d.crush.positions[size_t(i)] = UnsetValue;
         }
     }
     CrushPointCount[size_t(CurrentVehicle)] = count;
@@ -454,7 +460,8 @@ void frmCrush::ShowVehicleInputs() {
             bindings().setBound(in::ColmAngle2 + int(k), ColmAngles[k], PlainCaption(ColmAngles[k].or0()));
     hold.end();
     for (int i = 1; i <= CrushPoints; ++i)
-        if (!rowField(GridBase + i)->given()) cur().crush.depths[size_t(i)] = cur().crush.positions[size_t(i)] = Blank;
+        if (!rowField(GridBase + i)->given())
+            cur().crush.depths[size_t(i)] = cur().crush.positions[size_t(i)] = UnsetValue;
     ComputeCrash3();
 }
 

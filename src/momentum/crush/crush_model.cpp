@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/case_file.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/settings.h"

@@ -49,7 +49,6 @@ inline constexpr int CrushPoints = CrushPointLimit, ZoneCells = CrushZoneCells;
 constexpr bool IsSegmentCell(int index) {
     return index > GridBase + 2 * CrushPoints && index < GridBase + 3 * CrushPoints;
 }
-inline constexpr double Blank = BlankMarker;
 
 // Why "Graphics" shows nothing: vehicle 1 has none of the sizes it is drawn from. Said
 // once, at the weight input, whichever vehicle is on show.
@@ -320,7 +319,7 @@ protected:
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
-    bool isCaseFile(CaseReader probe) const override;
+    QString caseLayoutExt() const override { return QStringLiteral("crs"); }
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

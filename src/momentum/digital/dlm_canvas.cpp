@@ -4,10 +4,14 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/case_file.h"
 #include "core/save_result.h"
 #include "vehicles/outline/unit_shapes.h"
 
 namespace molvane::dlm {
+
+QByteArray DlmCanvas::screenBytes() const { return cad_.first().bytes(); }
+QByteArray DlmCanvas::secondBytes() const { return cad_.second().bytes(); }
 
 namespace {
 

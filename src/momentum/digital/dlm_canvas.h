@@ -77,8 +77,8 @@ public:
     // Closes the files without writing them: the files on disk stay as they were.
     void AbandonCad();
     // The texts the files would get now (tests, benchmarks).
-    QByteArray screenBytes() const { return cad_.first().bytes(); }
-    QByteArray secondBytes() const { return cad_.second().bytes(); }
+    QByteArray screenBytes() const;
+    QByteArray secondBytes() const;
 
     // ---- Drawing (picture units) ------------------------------------------------------------
     void SetWidth(int pixels);  // the picture's draw width, kept also without a picture

@@ -130,7 +130,9 @@ void frmDigitalMomentum::Command2_Click(int index) {
         return;
     }
     if (index != 7 && index != 8) return;
-    const QString name = Dialog({index == 7, CaseDialogTitle, CaseDialogFilter, QStringLiteral("DLM")});
+    // An Open given another window's case by its extension refuses it, as every Open does.
+    const QString name =
+        index == 7 ? askCaseFileName(true) : Dialog({false, CaseDialogTitle, CaseDialogFilter, QStringLiteral("DLM")});
     QPushButton* button = Command2(index);
     // A choice cancelled leaves the window as it was, the vehicle chosen, the note line
     // and the diagram on show included: nothing was opened or saved to redraw for.

@@ -277,6 +277,7 @@ protected:
     // The file writes each value box's text as it stands, one that holds no number too,
     // and the case reopens with it.
     bool savesWithTextIn(int index) const override { return index >= FirstValueBox && index <= LastValueBox; }
+    QString caseLayoutExt() const override { return DlmExtension; }
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -585,6 +585,24 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
         {"band walk", "LSC", "inputs and results", "kept room band: <any>", ErrorPanelKeepsItsRoom},
         {"band walk", "LSC", "inputs, empty", "kept room band: <any>", ErrorPanelKeepsItsRoom},
         {"band walk", "PGM", "inputs and view", "kept room band: <any>", ErrorPanelKeepsItsRoom},
+        {"open walk", "EDM", "<any>: Open .EDM File, <any>",
+         "after the tries up to it, molvane::PictureBox '' became 'drawn <any>'",
+         "The window draws its graphs again after every Open, whatever the file did, as above."},
+        // A card deck opens with the cards it holds: the window names the cards a deck cut
+        // short leaves unread, or what it could not read, and shows the rest.
+        {"open walk", "SI5", "<any>: Open .si5 File, its own file cut short", "read as its case",
+         "A deck that ends early opens with the cards it holds, and the window names those it did not reach."},
+        {"open walk", "SI5", "<any>: Open .si5 File, its own file lengthened", "read as its case",
+         "A deck opens with the cards it holds; what follows its last card is no card of it."},
+        // The weight-shift window reads its file whatever marker stands first (older files
+        // keep their wheels in another order): a three-phase case as long as a weight-shift
+        // one, ending with 0 or 1 where "Roll Over" stands, is one by everything in it.
+        // A range file may carry the samples of its last run after its values: values after
+        // them are those samples.
+        {"open walk", "RMC", "<any>: Open .RMC File, its own file lengthened", "read as its case",
+         "A range file's values may be followed by the count and the samples of a run, which it opens with."},
+        {"open walk", "WST", "<any>: Open .WST File, the case of ATD", "read as its case",
+         "A weight-shift file opens whatever its first value; only its length and its last value tell it."},
 
         // The factor window's command bar stands in the right column below the room of the
         // menu and formula panels, which share one place and never show together, with

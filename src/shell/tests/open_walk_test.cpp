@@ -37,10 +37,12 @@
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTabWidget>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "case_walk.h"
@@ -431,6 +433,53 @@ protected:
         return out;
     }
 
+    // Every window's whole case as it writes it as its last case with its typical case
+    // typed, the first of its last cases where it keeps more than one (a window that
+    // writes none by itself, through its Save): made once for the walks of one run.
+    struct LayoutCase {
+        QString tag, ext;
+        QByteArray bytes;
+    };
+    const std::vector<LayoutCase>& everyLayoutsCase() {
+        static std::vector<LayoutCase> cases;
+        static bool made = false;
+        if (std::exchange(made, true)) return cases;
+        for (const std::string& t : test::WalkedWindowTags()) {
+            const ModuleInfo* m = currentModules()->byTag(QString::fromStdString(t));
+            if (!m || !open(*m)) continue;
+            LayoutCase c{m->tag, form->caseLayoutExt(), {}};
+            if (!c.ext.isEmpty()) {
+                for (const auto& [name, written] : closeAndReadLastCases())
+                    if (c.bytes.isEmpty()) c.bytes = written;
+                if (c.bytes.isEmpty() && open(*m)) c.bytes = savedThroughItsSave(c.ext);
+            }
+            closeStrayWindows();
+            window = nullptr;
+            form = nullptr;
+            if (!c.bytes.isEmpty()) cases.push_back(c);
+        }
+        return cases;
+    }
+    // The case on show saved through the window's "Save .<ext> File"; empty without one.
+    QByteArray savedThroughItsSave(const QString& ext) {
+        for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+            const QString text = b->text().simplified();
+            if (!b->isVisibleTo(form) || !text.startsWith(QLatin1String("Save ")) ||
+                !text.contains(QLatin1Char('.') + ext, Qt::CaseInsensitive))
+                continue;
+            const QString name = path(QStringLiteral("saved.") + ext);
+            files->answers = {name};
+            answers->sinceReset = 0;
+            b->click();
+            files->answers.clear();
+            QFile f(name);
+            const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            QFile::remove(name);
+            return bytes;
+        }
+        return {};
+    }
+
     QString tag;
     const ModuleInfo* module = nullptr;
 };
@@ -482,6 +531,185 @@ TEST_P(OpenWalk, AnOpenThatCannotReadChangesNothingInAnyView) {
             ADD_FAILURE() << "    {{\"" << GetParam() << "\", \"" << way << "\"}, \"" << fault << "\"},";
     }
     for (const auto& [key, fault] : KnownOpenWalkFaults())
+        if (key.first == GetParam() && !found.count(key.second))
+            ADD_FAILURE() << GetParam() << " \"" << key.second << "\" passes now; delete its line";
+}
+
+// The window's case Open, in the first view that shows it, given its own file cut short
+// and lengthened, and the whole case of every other window as that window writes it with
+// its typical case typed (saved under the name the Open asks for, so that the extension
+// tells nothing): each is refused with its reason (the cut "ends before" a case or holds
+// its "format number" alone, the lengthened "holds more", or either is another window's
+// case by its length or marker; another window's case that begins with a marker of its
+// own, or the one most windows share, names that window by its tag) and changes nothing
+// on show, or is read as the window's case where its layout reads it so: its own file cut
+// where the layout takes shorter files, or another's that no marker tells. A window whose first
+// value carries a value (see CarriesAValue) may read another's case as its own, and so may
+// a window whose layout and the other's each read the other's whole case wholly, their
+// marker shared (nothing tells those files apart but their extensions). The tries
+// go on in one window while each is refused, what it shows compared after each by its
+// title and inputs and wholly, with the folder and its close, once they are done.
+TEST_P(OpenWalk, EveryOtherCaseAndItsOwnFileCutOrLengthenedIsRefusedWithItsReason) {
+    ASSERT_NE(module, nullptr);
+    const std::vector<LayoutCase>& cases = everyLayoutsCase();
+    if (!open(*module)) GTEST_SKIP() << GetParam() << " is no form";
+    const QString ext = form->caseLayoutExt();
+    if (ext.isEmpty()) GTEST_SKIP() << GetParam() << " keeps no case files";
+    const std::vector<FormView> views = form->layoutViews();
+    std::optional<size_t> view;
+    QString command;
+    for (size_t v = 0; v < views.size() && !view; ++v) {
+        if (!openInView(v)) continue;
+        for (const QString& text : openCommands())
+            if (text.contains(QLatin1Char('.') + ext, Qt::CaseInsensitive)) {
+                view = v;
+                command = text;
+                break;
+            }
+    }
+    if (!view) GTEST_SKIP() << GetParam() << " shows no Open of its case file";
+    QByteArray own;
+    for (const LayoutCase& c : cases)
+        if (c.tag == tag) own = c.bytes;
+    ASSERT_FALSE(own.isEmpty()) << "no case of its own to cut";
+
+    struct Try {
+        QString way;
+        QByteArray bytes;
+        QStringList saidOneOf;  // what the refusal says, in one of these words
+        bool shorter = false;   // a cut file, which a layout taking shorter files reads
+        bool marked = true;     // it begins with a marker that tells whose it is
+        // Two layouts that each read the other's whole case wholly, with the marker they
+        // share: nothing in either file tells whose it is but its extension, which the
+        // Open checks before it reads (the file is given under this window's own).
+        bool twin = false;
+    };
+    std::vector<Try> tries;
+    QList<QByteArray> lines = own.split('\n');
+    while (!lines.isEmpty() && lines.back().trimmed().isEmpty()) lines.removeLast();
+    // Where its own file changed in length is another window's whole case, or begins with
+    // the marker of another's, the refusal may name that window instead.
+    const QStringList namesAnother = {QStringLiteral("is a whole case of"),
+                                      QStringLiteral("begins with the marker of")};
+    tries.push_back({QStringLiteral("its own file cut short"), lines.mid(0, (lines.size() + 1) / 2).join('\n') + '\n',
+                     QStringList{QStringLiteral("ends before"), QStringLiteral("format number")} + namesAnother, true});
+    tries.push_back({QStringLiteral("its own file lengthened"), own + " 1 \r\n 2 \r\n",
+                     QStringList{QStringLiteral("holds more")} + namesAnother});
+    for (const LayoutCase& c : cases) {
+        if (c.tag == tag || c.ext.compare(ext, Qt::CaseInsensitive) == 0) continue;
+        // The window is named where the file's first value is a marker of its cases: one
+        // it declares as its own, or the one most windows share. A file that begins with
+        // a text, or a value its layout carries there, has no marker to tell it by: any
+        // reason of the refusal is its own.
+        CaseReader first(c.bytes);
+        double marker = 0;
+        const bool marked = first.read(marker) &&
+                            (LayoutsWriting(marker, QString()).contains(c.ext) ||
+                             (marker == DefaultFormatMarker && DeclaredLayoutTakes(c.ext, marker).value_or(true)));
+        const auto wholly = [](const QString& layout, const QByteArray& bytes) {
+            const CaseFit fit = FitOfCase(layout, CaseReader(bytes));
+            return fit.checked && fit.kind == CaseFit::Whole && !fit.shortened;
+        };
+        tries.push_back({QStringLiteral("the case of %1").arg(c.tag), c.bytes,
+                         marked ? QStringList{QLatin1Char('(') + c.tag + u')'} : QStringList{QString()}, false, marked,
+                         marker == DefaultFormatMarker && wholly(ext, c.bytes) && wholly(c.ext, own)});
+    }
+
+    std::map<std::string, std::string> found;
+    const auto finding = [&](const Try& t, const QString& what) {
+        const std::string where =
+            (views[*view].name + QStringLiteral(": ") + command + QStringLiteral(", ") + t.way).toStdString();
+        if (!test::IntendedFinding("open walk", GetParam(), where, QString(what).replace(u'"', u'\'')))
+            found[where] = QString(what).replace(u'"', u'\'').toStdString();
+    };
+    const QString given = QStringLiteral("given.") + ext;
+    // What a try must leave as it was, read cheaply: the title and the inputs' texts.
+    const auto glance = [&] {
+        QStringList out{window->windowTitle()};
+        for (int i : form->Label.indices())
+            if (const ValueLabel* l = form->Label(i)) out << l->caption();
+        return out;
+    };
+    std::optional<Reading> before;
+    std::map<QString, QByteArray> filesBefore;
+    QStringList glancedBefore;
+    // The tries since the window opened, all refused: what shows and what the close writes
+    // is checked once they are done.
+    const auto settle = [&](const Try* last) {
+        if (!window || !before) return;
+        QStringList changed = differences(*before, everythingOnShow());
+        QFile::remove(path(given));
+        if (filesNow() != filesBefore) changed << QStringLiteral("a file was written");
+        if (!changed.isEmpty() && last)
+            finding(*last, QStringLiteral("after the tries up to it, ") + changed.join("; "));
+        before.reset();
+    };
+    const auto fresh = [&] {
+        if (!openInView(*view)) return false;
+        QFile::remove(path(given));
+        before = everythingOnShow();
+        filesBefore = filesNow();
+        glancedBefore = glance();
+        return true;
+    };
+    const Try* lastRefused = nullptr;
+    for (const Try& t : tries) {
+        if (!window && !fresh()) break;
+        if (!before && !fresh()) break;
+        writeFile(given, t.bytes);
+        answers->shown.clear();
+        const QString said = [&] {
+            QAbstractButton* b = this->command(command);
+            if (!b) return QString();
+            files->answers = {path(given)};
+            answers->sinceReset = 0;
+            b->click();
+            files->answers.clear();
+            QApplication::processEvents();
+            return answers->shown.empty() ? QString() : answers->shown.back().text;
+        }();
+        if (!window) {
+            finding(t, QStringLiteral("the window closed"));
+            before.reset();
+            continue;
+        }
+        if (window->windowTitle().contains(given)) {
+            // Read as the window's case: a shorter file its layout takes (its own cut), a
+            // file without a marker to tell it by that its layout reads, or any where its
+            // first value carries a value and tells nothing.
+            const CaseFit fit = FitOfCase(ext, CaseReader(t.bytes));
+            const bool mayRead =
+                t.shorter ? fit.shortened : CarriesAValue(tag) || t.twin || (!t.marked && fit.kind == CaseFit::Whole);
+            if (!mayRead) finding(t, QStringLiteral("read as its case"));
+            settle(nullptr);
+            closeStrayWindows();
+            window = nullptr;
+            form = nullptr;
+            continue;
+        }
+        if (said.isEmpty())
+            finding(t, QStringLiteral("refused without a word"));
+        else if (std::none_of(t.saidOneOf.begin(), t.saidOneOf.end(),
+                              [&](const QString& w) { return said.contains(w); }))
+            finding(t, QStringLiteral("said: ") + said.left(160).simplified());
+        if (glance() != glancedBefore) {
+            finding(t, QStringLiteral("what shows changed"));
+            before.reset();
+            closeStrayWindows();
+            window = nullptr;
+            form = nullptr;
+            continue;
+        }
+        lastRefused = &t;
+    }
+    settle(lastRefused);
+    if (window) closeStrayWindows();
+    for (const auto& [way, fault] : found) {
+        const auto known = KnownOtherCaseFaults().find({GetParam(), way});
+        if (known == KnownOtherCaseFaults().end())
+            ADD_FAILURE() << "    {{\"" << GetParam() << "\", \"" << way << "\"}, \"" << fault << "\"},";
+    }
+    for (const auto& [key, fault] : KnownOtherCaseFaults())
         if (key.first == GetParam() && !found.count(key.second))
             ADD_FAILURE() << GetParam() << " \"" << key.second << "\" passes now; delete its line";
 }

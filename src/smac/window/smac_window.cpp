@@ -2,6 +2,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QUrl>
 #include <QtWidgets/QCheckBox>
@@ -433,10 +434,19 @@ bool frmSMAC::loadCase(const QString& name) {
             return false;
         case DeckLoadStatus::Empty:
         case DeckLoadStatus::NotADeck:
-        case DeckLoadStatus::Unreadable:
-            // The last deck, which the close saves over, is kept aside first.
-            tell(r.message + keepUnreadableLastCase(name), int(MsgIcon::Error));
+        case DeckLoadStatus::Unreadable: {
+            // Another window's case is named as such; the last deck, which the close
+            // saves over, is kept aside first.
+            QString said = r.message;
+            if (const QString whose = r.status == DeckLoadStatus::NotADeck ? windowsWhoseWholeCaseIs(name) : QString();
+                !whose.isEmpty())
+                said = QStringLiteral(
+                           "\"%1\" is a whole case of %2, not a SMAC card deck (.si5); nothing was read.\r\r"
+                           "Files > Open opens a case in its own window.")
+                           .arg(QFileInfo(name).fileName(), whose);
+            tell(said + keepUnreadableLastCase(name), int(MsgIcon::Error));
             return false;
+        }
     }
     return false;
 }

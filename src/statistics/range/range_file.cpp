@@ -68,6 +68,8 @@ RangeFileRead ReadRangeFile(CaseReader& r) {
         if (!IsBlankMarker(v) && std::isfinite(v) && v != 0) d.values[size_t(i)] = v;
     }
     out.complete = true;
+    // The samples of a run may follow; a file without them is a whole case.
+    r.restIsOptional();
     double sampleCount = 0;
     if (!r.read(sampleCount) || !(sampleCount >= 1)) return out;
     // The count option the file names: 10K, 20K, 50K, any other count 100K.

@@ -1,5 +1,6 @@
 #include "vehicles/outline/cad_records.h"
 
+#include "core/case_file.h"
 #include "core/save_result.h"
 
 namespace molvane {
@@ -37,15 +38,20 @@ QString CadDamageLabel(int vehicleNumber, int pointIndex) {
     return QStringLiteral("DamageV") + Tail(vehicleNumber, pointIndex);
 }
 
+CadExport::CadExport() : first_(std::make_unique<CaseWriter>()), second_(std::make_unique<CaseWriter>()) {}
+CadExport::~CadExport() = default;
+CadExport::CadExport(CadExport&&) noexcept = default;
+CadExport& CadExport::operator=(CadExport&&) noexcept = default;
+
 void CadExport::write(const std::vector<PointRecord>& records) {
     CaseWriter& out = selected();
     for (const PointRecord& r : records) WriteCadRecord(out, r);
 }
 
 SaveResult CadExport::saveFiles(const QString& firstPath, const QString& secondPath) const {
-    SaveResult result = SaveFileBytes(firstPath, first_.bytes());
+    SaveResult result = SaveFileBytes(firstPath, first_->bytes());
     if (!result) return result;
-    return SaveFileBytes(secondPath, second_.bytes());
+    return SaveFileBytes(secondPath, second_->bytes());
 }
 
 }  // namespace molvane

@@ -13,12 +13,15 @@
 
 #include <QtCore/QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "core/case_file.h"
 #include "vehicles/outline/vehicle_geometry.h"
 
 namespace molvane {
+
+class CaseWriter;
+struct SaveResult;
 
 inline const QString CadFirstFileName = QStringLiteral("DLMs2CAD.asc");
 inline const QString CadSecondFileName = QStringLiteral("DLMd2CAD.asc");
@@ -43,17 +46,24 @@ QString CadDamageLabel(int vehicleNumber, int pointIndex);
 
 class CadExport {
 public:
+    // Its writers are its own, made with it (held apart, so that a file that holds an
+    // export need not know the case-file writer).
+    CadExport();
+    ~CadExport();
+    CadExport(CadExport&&) noexcept;
+    CadExport& operator=(CadExport&&) noexcept;
+
     // True while the vehicles of the second file are drawn; the outline then takes
     // its scale as 1 (feet) and draws the crush profile only into the file.
     bool OutlineSecondFile = false;
     // The running point number written into every label of the outline.
     std::int16_t OutlinePointIndex = 0;
 
-    CaseWriter& first() { return first_; }
-    CaseWriter& second() { return second_; }
-    CaseWriter& selected() { return OutlineSecondFile ? second_ : first_; }
-    const CaseWriter& first() const { return first_; }
-    const CaseWriter& second() const { return second_; }
+    CaseWriter& first() { return *first_; }
+    CaseWriter& second() { return *second_; }
+    CaseWriter& selected() { return OutlineSecondFile ? *second_ : *first_; }
+    const CaseWriter& first() const { return *first_; }
+    const CaseWriter& second() const { return *second_; }
 
     // Appends the records to the selected file.
     void write(const std::vector<PointRecord>& records);
@@ -64,7 +74,7 @@ public:
                          const QString& secondPath = CadSecondFileName) const;
 
 private:
-    CaseWriter first_, second_;
+    std::unique_ptr<CaseWriter> first_, second_;
 };
 
 }  // namespace molvane

@@ -1,9 +1,11 @@
 #include "vehicles/outline/crush_vehicle_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 
+#include "core/case_file.h"
 #include "core/save_result.h"
 
 namespace molvane {
@@ -118,6 +120,9 @@ CrushVehicleRead ReadCrushVehicleFile(const QString& path) {
 }
 
 // ---- The whole file --------------------------------------------------------------------
+
+CrushTestData::CrushTestData()
+    : speed(BlankMarker), bo(BlankMarker), averageCrush(BlankMarker), weight(BlankMarker), damageWidth(BlankMarker) {}
 
 bool CrushTestData::complete() const {
     return speed > 0 && bo > 0 && averageCrush > 0 && weight > 0 && damageWidth > 0;
@@ -245,6 +250,30 @@ int ParseCrushVehicleFile(CaseReader& reader, CrushVehicleFile& into) {
     for (double& angle : into.colmAngles) take(angle, ReadNumber(reader, n));
     return n;
 }
+
+namespace {
+
+// An Open of the crush window reads a file only when it is wholly one vehicle: a file cut
+// short, one that holds more, or one whose damaged surface is not four words "True" or
+// "False" (another window's case, where the marker most windows write tells nothing) is
+// refused before anything on show changes. The window writes 2000 and reads a vehicle
+// whatever its first value.
+[[maybe_unused]] const bool CrushLayoutDeclared = DeclareCaseLayout(
+    QStringLiteral("crs"),
+    {{{DefaultFormatMarker, DefaultFormatMarker}, AnyFirstValue}, [](CaseReader& r) {
+         CaseReader head = r;
+         const CrushFileHead h = ReadHead(head);
+         CrushVehicleFile file;
+         ParseCrushVehicleFile(r, file);
+         const auto word = [](const std::optional<QString>& flag) {
+             return flag && (flag->compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+                             flag->compare(QLatin1String("False"), Qt::CaseInsensitive) == 0);
+         };
+         if (r.endedEarly() || std::all_of(h.surfaceFlags.begin(), h.surfaceFlags.end(), word)) return QString();
+         return QStringLiteral("holds no damaged surface (\"True\" or \"False\" four times) where a vehicle has one");
+     }});
+
+}  // namespace
 
 CrushFileLoad LoadCrushVehicleFile(const QString& path, const CrushVehicleFile& current) {
     CrushFileLoad load;

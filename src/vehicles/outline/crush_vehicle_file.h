@@ -16,11 +16,14 @@
 #include <QtCore/QString>
 #include <array>
 
-#include "core/case_file.h"
 #include "vehicles/outline/crush_profile.h"
 #include "vehicles/outline/vehicle_geometry.h"
 
 namespace molvane {
+
+class CaseReader;
+class CaseWriter;
+struct SaveResult;
 
 // The values a crush vehicle file holds for the outline, from a reader at the file's
 // start. Reading is tolerant: a value that is not a number, or one missing at the end
@@ -54,11 +57,14 @@ inline constexpr int CrushFileValues = 340;
 
 // The staged test a vehicle's stiffness may come from (blank: BlankMarker).
 struct CrushTestData {
-    double speed = BlankMarker;         // test collision speed, ft/s
-    double bo = BlankMarker;            // no-damage speed Bo, ft/s
-    double averageCrush = BlankMarker;  // in
-    double weight = BlankMarker;        // lb
-    double damageWidth = BlankMarker;   // in
+    CrushTestData();  // every value blank
+    CrushTestData(double speed, double bo, double averageCrush, double weight, double damageWidth)
+        : speed(speed), bo(bo), averageCrush(averageCrush), weight(weight), damageWidth(damageWidth) {}
+    double speed;         // test collision speed, ft/s
+    double bo;            // no-damage speed Bo, ft/s
+    double averageCrush;  // in
+    double weight;        // lb
+    double damageWidth;   // in
     // All five values are above 0: only then can a stiffness be formed.
     bool complete() const;
 };

@@ -21,9 +21,15 @@
 namespace molvane::wst {
 namespace {
 
-// The kinetic-energy layout as it declares itself: 2005, seventy-eight numbers.
+// The kinetic-energy layout as it declares itself: 2005, seventy-eight numbers; and the
+// crossing one: the marker most layouts write, eighteen numbers.
 [[maybe_unused]] const bool Declared =
-    DeclareCaseLayout(QStringLiteral("zkw"), {{{2005, 2005}}, test::NumbersRead(78)});
+    DeclareCaseLayout(QStringLiteral("zkw"), {{{2005, 2005}}, test::NumbersRead(78)}) &&
+    DeclareCaseLayout(QStringLiteral("zcx"), {{}, test::NumbersRead(18)}) &&
+    // Two layouts whose cases are as long as a weight-shift case: the three-phase one (2003)
+    // and the inline-momentum one (2015).
+    DeclareCaseLayout(QStringLiteral("zka"), {{{2003, 2003}}, test::NumbersRead(31)}) &&
+    DeclareCaseLayout(QStringLiteral("zkv"), {{{2015, 2015}}, test::NumbersRead(31)});
 
 QByteArray KineticEnergyCase() {
     QByteArray file(" 2005 \r\n 2 \r\n 3000 \r\n 100000       3000          .7            100           60 \r\n");
@@ -52,7 +58,7 @@ TEST_F(WeightShiftFilesTest, AnotherWindowsCaseChangesNothingAndTheCloseSavesThe
     } files[] = {
         {"ker2005", KineticEnergyCase(), "\"ker2005\" begins with the marker of a case of"},
         {"crossing", " 2000 \r\n 2  .7  60  0  1.5  100  16  6  2  .7  60  0  1.5  100  16  6  90 \r\n",
-         "\"crossing\" ends before a case of"},
+         "\"crossing\" is a whole case of a \".zcx\" file, not one of"},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
@@ -73,12 +79,13 @@ TEST_F(WeightShiftFilesTest, AnotherWindowsCaseChangesNothingAndTheCloseSavesThe
     }
 }
 
-// Today's order and the older wheel order (a marker below 2001) both open.
+// Today's order and the older wheel order (a marker below 2001) both open, whatever the
+// marker: one that another layout writes too, where that layout's case is as long.
 TEST_F(WeightShiftFilesTest, ItsOwnFilesOpenInBothWheelOrders) {
     QByteArray body;
     for (int p = 1; p <= 29; ++p) body += " " + QByteArray::number(p) + " \r\n";
     body += " 1 \r\n";
-    for (const char* marker : {" 2011 ", " 2000 "}) {
+    for (const char* marker : {" 2011 ", " 2000 ", " 2003 ", " 2015 "}) {
         SCOPED_TRACE(marker);
         writeFile("case.wst", QByteArray(marker) + "\r\n" + body);
         auto w = test::OpenWindow<frmWShift>();

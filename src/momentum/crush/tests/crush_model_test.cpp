@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "core/case_file.h"
 #include "core/number_format.h"
 #include "core/settings.h"
 #include "core/units.h"

@@ -520,15 +520,23 @@ TEST_F(CrushWindowTest, LoadedValuesKeepEveryDigitWhileTheInputsShowThemCut) {
 // An Open given a file that holds no crush vehicle (text, another window's case,
 // nothing, a crush file cut before its damaged surface) says so naming the file, and
 // leaves everything on show and the file as they were.
+// An Open reads a file only when it is wholly one vehicle: one cut short (at line 40 it
+// would fill some dimensions and leave the rest as typed), one with values appended,
+// another window's case, a text, a picture or an empty file is refused with its reason
+// and nothing on show changes.
 TEST_F(CrushWindowTest, AFileThatIsNoCrushVehicleIsRefusedAndChangesNothing) {
     auto w = open();
     type(*w, 3, QStringLiteral("900"));
     type(*w, GridBase + 1, QStringLiteral("10"));
     type(*w, GridBase + 2, QStringLiteral("12"));
+    for (int i = 10; i <= 20; ++i) type(*w, i, QStringLiteral("100"));
     chooser->answers.push_back(path(QStringLiteral("whole.crs")));
     click(w->Command(cmd::Save));
     const QStringList whole = lines(QStringLiteral("whole.crs"));
-    ASSERT_GE(whole.size(), 27);
+    ASSERT_GE(whole.size(), 220);
+    for (int i = 10; i <= 20; ++i) type(*w, i, QStringLiteral("55"));
+    QByteArray picture("BM");
+    picture += QByteArray::fromHex("3a0000000000000036000000280000000100000001000000010018000000");
     const struct {
         const char* why;
         QByteArray bytes;
@@ -536,10 +544,16 @@ TEST_F(CrushWindowTest, AFileThatIsNoCrushVehicleIsRefusedAndChangesNothing) {
     } files[] = {
         {"text", "not,a,crush\r\nfile\r\n", "is no case of the CRUSH window"},
         {"another window's case", " 2015 \r\n 3000 \r\n 40 \r\n-99.9999 \r\n 3500 \r\n 20 \r\n 10 \r\n 0 \r\n",
-         "is no case of the CRUSH window"},
+         "begins with the marker of a case of"},
         {"empty", "", "is empty"},
-        {"cut before its surface", whole.mid(0, 25).join(QStringLiteral("\r\n")).toUtf8(),
-         "is no case of the CRUSH window"},
+        {"a picture", picture, "is no case of the CRUSH window"},
+        {"cut before its surface", whole.mid(0, 25).join(QStringLiteral("\r\n")).toUtf8(), "ends before a case of"},
+        {"cut at line 40", whole.mid(0, 40).join(QStringLiteral("\r\n")).toUtf8(), "ends before a case of"},
+        {"two values appended", (whole.join(QStringLiteral("\r\n")) + QStringLiteral(" 1 \r\n 2 \r\n")).toUtf8(),
+         "holds more than a case of"},
+        {"numbers where the surface stands",
+         whole.join(QStringLiteral("\r\n")).replace(QStringLiteral("False"), QStringLiteral("0")).toUtf8(),
+         "holds no damaged surface"},
     };
     for (const auto& f : files) {
         writeFile(QStringLiteral("given.crs"), f.bytes);
@@ -562,6 +576,7 @@ TEST_F(CrushWindowTest, AFileThatIsNoCrushVehicleIsRefusedAndChangesNothing) {
     chooser->answers.push_back(path(QStringLiteral("whole.crs")));
     click(w->Command(cmd::Open));
     EXPECT_DOUBLE_EQ(w->vehicle(2).weight, 900);
+    EXPECT_DOUBLE_EQ(w->vehicle(2).tireWidthRear, 100);
     EXPECT_EQ(w->Label101->text(), path(QStringLiteral("whole.crs")));
     // Letters and zero values leave the no-results note, never a crash.
     for (int i : {3, 4, 7, 8}) type(*w, i, QStringLiteral("abc"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/case_file.h"
 #include "core/save_result.h"
 #include "support/molvane_test.h"
 #include "vehicles/outline/crush_vehicle_file.h"
