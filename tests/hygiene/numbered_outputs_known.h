@@ -82,6 +82,7 @@ inline const std::vector<AllowedLine> NumberedOutputs = {
     {"src/energy/reduced_mass/tests/reduced_mass_test.cpp", R"~(EXPECT_EQ(w->Dataout(3)->text(), " 100  lb/ft/sec^2");)~", TableRow},
     {"src/energy/reduced_mass/tests/reduced_mass_test.cpp", R"~(EXPECT_EQ(w->Dataout(3)->text(), "") << c.typed;)~", TableRow},
     {"src/energy/reduced_mass/tests/reduced_mass_test.cpp", R"~(EXPECT_EQ(w->Dataout(1)->text(), " 10  m/s");)~", TableRow},
+    {"src/energy/reduced_mass/tests/reduced_mass_test.cpp", R"~(EXPECT_EQ(w->Dataout(1)->text(), " 13.4112  m/s");)~", TableRow},
     {"src/energy/reduced_mass/tests/reduced_mass_test.cpp", R"~(EXPECT_EQ(w->Dataout(3)->text(), " 1000  kgs");)~", TableRow},
     {"src/momentum/lowspeed/tests/low_speed_window_test.cpp", R"~(EXPECT_EQ(w->Dataout(9)->text(), " 10.2844  M/H");)~", YetToBeNamed},
     {"src/momentum/lowspeed/tests/low_speed_window_test.cpp", R"~(EXPECT_EQ(w->Dataout(13)->text(), " 15.0838  f/s");)~", YetToBeNamed},

@@ -604,6 +604,14 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
         {"open walk", "WST", "<any>: Open .WST File, the case of ATD", "read as its case",
          "A weight-shift file opens whatever its first value; only its length and its last value tell it."},
 
+        // The wheel table's column heads and entry numbers stand beside its cells, outside
+        // their scrolling, and follow them: where the cells scroll, the part of each strip
+        // beside the cells out of sight is out of sight too.
+        {"layout", "SI5", "<any>wheel table<any>",
+         "QWidget in QGroupBox \"Wheel Forces - Vehicle <any>\" is cut off: <any>",
+         "The heads and entry numbers of the wheel table stay in sight while its cells scroll, each showing the part "
+         "beside the cells on show, so the user always sees which entry and column a cell is."},
+
         // The factor window's command bar stands in the right column below the room of the
         // menu and formula panels, which share one place and never show together, with
         // nothing above it while neither shows: drawn up into the empty room, the bar and

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QFileInfo>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -264,11 +265,11 @@ TEST_F(H2oWindowTest, ARatioTypedWhileTheFootprintGivesOneIsGivenUpAsShownAndSav
     }
 }
 
-// A bound of the analysis menu left empty (emptied key by key, by "Clear Table", or
-// holding a word) is saved as blank, never as 0, and a fresh window opens it empty; a
-// range left empty opens as 5. The bounds of the aspect ratio, which AutoFill sets to 0
+// A bound of the analysis menu left empty (emptied key by key or by "Clear Table") is
+// saved as blank, never as 0, and a fresh window opens it empty; a range left empty
+// opens as 5; a bound holding a word is never saved. The bounds of the aspect ratio, which AutoFill sets to 0
 // while width and length give the ratio, stand as the 0 they show.
-TEST_F(H2oWindowTest, EmptyBoundsOfTheMenuAreSavedBlankAndOpenEmpty) {
+TEST_F(H2oWindowTest, EmptyBoundsOfTheMenuAreSavedBlankAndOpenEmptyAndAWordIsNeverSaved) {
     const struct {
         const char* way;
         bool clearsTheTable;
@@ -280,10 +281,9 @@ TEST_F(H2oWindowTest, EmptyBoundsOfTheMenuAreSavedBlankAndOpenEmpty) {
                  if (w.Label(i)->isEnabled() && i != RowCell(AspectRow) && i != RowCell(AspectRow) + 1)
                      test::TypeIntoInput(w, i, QString(8, u'\b'));
          }},
-        {"with a word in the first and the rest cleared", true,
+        {"cleared by Clear Table, the range emptied", true,
          [](frmH2O& w) {
              w.menu->clearTableButton()->click();
-             test::TypeIntoInput(w, FirstCell, QStringLiteral("abc"));
              test::TypeIntoInput(w, RangePercent, QString(8, u'\b'));
          }},
     };
@@ -310,6 +310,17 @@ TEST_F(H2oWindowTest, EmptyBoundsOfTheMenuAreSavedBlankAndOpenEmpty) {
         }
         EXPECT_EQ(v->Label(RangePercent)->caption(), "5");
     }
+    // A word in a bound holds no value: Save writes nothing while it stands, naming it.
+    auto w = open();
+    calc::test::TypeCase(*w, {{Pressure, "30"}, {AspectRatio, ".7"}, {Width, "8"}, {Length, "10"}});
+    w->Command(frmH2O::MenuButton)->click();
+    test::TypeIntoInput(*w, FirstCell, QStringLiteral("abc"));
+    EXPECT_EQ(w->Label(FirstCell)->caption(), "abc");
+    prompter->answers.push_back(answer::Ok);
+    w->Command(frmH2O::SaveButton)->click();
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown[0].text.startsWith(QStringLiteral("Nothing was saved: ")));
+    EXPECT_FALSE(QFileInfo::exists(path("word.h2o")));
 }
 
 TEST_F(H2oWindowTest, CaseFilesAndAMissingFile) {

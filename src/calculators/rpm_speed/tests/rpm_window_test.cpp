@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFileInfo>
 #include <QtGui/QTextLayout>
 #include <QtTest/QTest>
 #include <QtWidgets/QGroupBox>
@@ -71,11 +72,11 @@ TEST_F(RpmWindowTest, TypingComputesBothDirectionsAndTheTireSize) {
     EXPECT_TRUE(w->LabelF(3)->text().isEmpty());
 }
 
-// A target speed that is no number ("12e" once complete, a word) gives no engine speed:
-// the case holds none while the input shows none, so the window's own Save writes none
-// and a fresh window opens the case as it was shown. Emptied, the target gives the
-// engine speed typed before it back.
-TEST_F(RpmWindowTest, ATargetSpeedThatIsNoNumberIsSavedAsTheWindowShowsIt) {
+// A target speed that is no number ("12e" once complete, a word) gives no engine speed,
+// and the window's own Save writes nothing while it stands, naming it: the file on disk
+// keeps the case saved before. Emptied, the target gives the engine speed typed before
+// it back.
+TEST_F(RpmWindowTest, ATargetSpeedThatIsNoNumberIsNeverSaved) {
     for (const bool metric : {false, true}) {
         currentSettings() = metric ? test::MetricKphWithMps() : molvane::test::MphWithFpsSecondary();
         for (const char* text : {"12e", "abc"}) {
@@ -90,21 +91,20 @@ TEST_F(RpmWindowTest, ATargetSpeedThatIsNoNumberIsSavedAsTheWindowShowsIt) {
                 EXPECT_FALSE(w->Label(EngineRpm)->caption().isEmpty());
                 test::TypeOver(*w, TargetSpeed, QString::fromLatin1(text));
                 if (enter) test::PressKey(w->TextS, Qt::Key_Return);
-                // The click on Save completes the text as the user leaves it.
+                // The click on Save completes the text as the user leaves it, and says
+                // before it asks for a name that nothing is saved.
                 const QString file = path(QStringLiteral("case.rpm"));
-                chooser->answers.push_back(file);
+                prompter->answers.push_back(answer::Ok);
                 QTest::mouseClick(w->Command(frmRPM::SaveButton), Qt::LeftButton);
+                ASSERT_EQ(prompter->shown.size(), 1u);
+                EXPECT_TRUE(prompter->shown[0].text.startsWith(
+                    QStringLiteral("Nothing was saved: \"Target Speed\" holds no number")));
+                prompter->shown.clear();
+                EXPECT_FALSE(QFileInfo::exists(file));
                 EXPECT_EQ(w->Label(TargetSpeed)->caption(), text);
                 EXPECT_EQ(w->Label(EngineRpm)->caption(), "");
                 EXPECT_EQ(w->Data(frmRPM::SpeedOutput)->text(), "");
                 EXPECT_EQ(w->bindings().noteLineText(), "Target Speed: Not a number");
-                auto v = open();
-                chooser->answers.push_back(file);
-                v->Command_Click(frmRPM::OpenButton);
-                for (const int i : {EngineRpm, TransmissionRatio, DifferentialRatio, TireRadius})
-                    EXPECT_EQ(v->Label(i)->caption(), w->Label(i)->caption()) << i;
-                EXPECT_EQ(v->Label(TargetSpeed)->caption(), "");
-                EXPECT_EQ(v->Data(frmRPM::SpeedOutput)->text(), "");
 
                 test::TypeOver(*w, TargetSpeed, QString());
                 EXPECT_EQ(w->Data(frmRPM::SpeedOutput)->text(), speed);

@@ -196,7 +196,7 @@ TEST_F(RangeWindowTest, AnAlphaNotTakenIsSaidSo) {
 
 // A text typed into alpha that holds no number stands as typed with its reason and the
 // 0.05 taken in its place, at every key that follows, in the alpha or in a value, and
-// once it is left; the window computes with 0.05 and saves it as an emptied alpha is.
+// once it is left; the window computes with 0.05, and Save refuses while the text stands.
 // "12e" while it is typed has no value of its own: 0.05 is computed with, as for a word,
 // and nothing is said until it is left.
 TEST_F(RangeWindowTest, AnAlphaThatIsNoNumberSaysWhatIsTakenForAsLongAsItStands) {
@@ -223,16 +223,16 @@ TEST_F(RangeWindowTest, AnAlphaThatIsNoNumberSaysWhatIsTakenForAsLongAsItStands)
             EXPECT_EQ(w->bindings().noteLineText().toStdString(), left);
             EXPECT_EQ(w->Data(0)->text().toStdString(), "95%");
         }
-        chooser->answers.push_back(path(QStringLiteral("alpha.rmc")));
+        // The 0.05 is taken for the solve alone: Save writes nothing while the text stands,
+        // and says which input holds it before it asks for a name.
+        prompter->answers.push_back(answer::Ok);
         w->Command_Click(frmRMC::SaveButton);
-        EXPECT_EQ(QString::fromUtf8(readFile(QStringLiteral("alpha.rmc"))).split(QStringLiteral("\r\n")).value(2),
-                  "0.05");
-        auto back = open();
-        chooser->answers.push_back(path(QStringLiteral("alpha.rmc")));
-        back->Command_Click(frmRMC::OpenButton);
-        EXPECT_EQ(back->Label(SignificanceInput)->caption().toStdString(), "0.05");
-        EXPECT_EQ(back->Data(0)->text().toStdString(), "95%");
-        EXPECT_EQ(back->bindings().noteLineText().toStdString(), "");
+        ASSERT_EQ(prompter->shown.size(), 1u);
+        EXPECT_TRUE(prompter->shown[0].text.startsWith(QStringLiteral("Nothing was saved: \"Alpha\" holds no number")))
+            << prompter->shown[0].text.toStdString();
+        prompter->shown.clear();
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("alpha.rmc"))));
+        EXPECT_EQ(w->Label(SignificanceInput)->caption().toStdString(), k.typed);
     }
 }
 
