@@ -35,7 +35,9 @@ TEST_F(BreakFractureFilesTest, AnotherWindowsCaseIsRefusedAndChangesNothing) {
     const QString said =
         test::OpenByCommand(*w, QStringLiteral("Open .BFE File"), path("motion.bfe"), *prompter, *chooser);
     EXPECT_EQ(prompter->shown.size(), 1u);
-    EXPECT_TRUE(said.startsWith(QStringLiteral("\"motion.bfe\" holds more than a case of"))) << said.toStdString();
+    // A motion-analysis case with the marker break fracture shares: refused as that one.
+    EXPECT_TRUE(said.startsWith(QStringLiteral("\"motion.bfe\" is a whole case of a \".spn\" file")))
+        << said.toStdString();
     EXPECT_EQ(w->caption(), title);
     EXPECT_EQ(test::ShownTexts(*w), shown);
 }
