@@ -45,7 +45,6 @@ namespace molvane::pgm {
 
 namespace {
 
-
 const QString PositiveOnly = QStringLiteral("All values must be positive (1st Quadrant).");
 
 constexpr QColor LightGreen(192, 255, 192), LightMagenta(255, 192, 255), LightBlue(192, 192, 255);
