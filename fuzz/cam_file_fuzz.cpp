@@ -9,7 +9,6 @@
 #include "avoidance/turning/turning_uncertainty.h"
 #include "band_graph_fuzz.h"
 #include "core/case_file.h"
-#include "core/number_text.h"
 #include "core/settings.h"
 #include "fuzz_support.h"
 
@@ -67,8 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int k = 0; k < UncertaintyInputCount; ++k) {
         const std::optional<double>& lo = read.values[size_t(9 + 2 * k)];
         const std::optional<double>& hi = read.values[size_t(10 + 2 * k)];
-        limits.minimum[size_t(k)] = lo ? NumberText(*lo) : QString();
-        limits.maximum[size_t(k)] = hi ? NumberText(*hi) : QString();
+        limits.minimum[size_t(k)] = lo ? Quantity(*lo) : Quantity();
+        limits.maximum[size_t(k)] = hi ? Quantity(*hi) : Quantity();
     }
     UncertaintyChoice choice;
     choice.distanceXEntered = in.distanceX != 0;
