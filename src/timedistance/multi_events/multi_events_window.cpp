@@ -281,6 +281,9 @@ void MultipleEventsWindow::buildOutputs() {
     Label29 = totals.output(Label9, 5, QStringLiteral("Rate:"));
     Label30 = totals.output(Label9, 6, QStringLiteral("Rate:"));
     right->addWidget(Frame(TotalsFrame));
+    // The totals keep their room until a second event shows them: the window opens
+    // with the room its results take.
+    KeepRoomWhenHidden(Frame(TotalsFrame));
     Frame(TotalsFrame)->hide();
 
     // The buttons that stand outside the panels.
@@ -311,7 +314,9 @@ void MultipleEventsWindow::buildCommands() {
     cmd.span(checkNP());
     cmd.span(frameNP());
     frameNP()->hide();
-    right->addWidget(Frame(CommandsFrame));
+    // The commands stand above the outputs: the totals that come with a second event
+    // (or a CSV file of events) push none of them down, out of sight on a laptop.
+    right->insertWidget(0, Frame(CommandsFrame));
 
     GridBuilder table(Frame.add(TableFrame, new QGroupBox(QStringLiteral("Table"), page)));
     const InputRow interval = table.input(Label, IntervalInput, QStringLiteral("Interval"));
