@@ -110,8 +110,9 @@ TEST_P(WindowSizeWalk, TheFirstResultsAndALongTextKeepTheWindowsSize) {
         const QRect solved = Shown(*form);
         if (qEnvironmentVariableIsSet("MOLVANE_SIZE_WALK_REPORT"))
             std::cout << GetParam() << " " << areaName << " opened " << RectText(opened).toStdString() << " solved "
-                      << RectText(solved).toStdString() << " sub " << (qobject_cast<QMdiSubWindow*>(form->parentWidget()) != nullptr)
-                      << " visible " << form->isVisible() << "\n";
+                      << RectText(solved).toStdString() << " sub "
+                      << (qobject_cast<QMdiSubWindow*>(form->parentWidget()) != nullptr) << " visible "
+                      << form->isVisible() << "\n";
         found(areaName, test::size_fault::FirstResults, solved != opened,
               QStringLiteral("opened %1, %2 with its first results").arg(RectText(opened), RectText(solved)));
 
