@@ -281,8 +281,9 @@ void MultipleEventsWindow::buildOutputs() {
     Label29 = totals.output(Label9, 5, QStringLiteral("Rate:"));
     Label30 = totals.output(Label9, 6, QStringLiteral("Rate:"));
     right->addWidget(Frame(TotalsFrame));
-    // The totals keep their room until a second event shows them: the window opens
-    // with the room its results take.
+    // The totals keep their room until a second event (or a file of events) shows them:
+    // the window opens with the room its results take, and the commands below them
+    // stand where they stood, in sight.
     KeepRoomWhenHidden(Frame(TotalsFrame));
     Frame(TotalsFrame)->hide();
 
@@ -314,9 +315,7 @@ void MultipleEventsWindow::buildCommands() {
     cmd.span(checkNP());
     cmd.span(frameNP());
     frameNP()->hide();
-    // The commands stand above the outputs: the totals that come with a second event
-    // (or a CSV file of events) push none of them down, out of sight on a laptop.
-    right->insertWidget(0, Frame(CommandsFrame));
+    right->addWidget(Frame(CommandsFrame));
 
     GridBuilder table(Frame.add(TableFrame, new QGroupBox(QStringLiteral("Table"), page)));
     const InputRow interval = table.input(Label, IntervalInput, QStringLiteral("Interval"));
