@@ -38,13 +38,10 @@ void Form::Label_Click(int i) {
     }
     ValueLabel* label = Label(i);
     RunReported([&] { prepareEdit(i); });
-    // The input left gives back the room a longer text typed there asked for.
-    if (editedLabel_ && editedLabel_ != label) editedLabel_->setEdited(false);
     editLabelIndex_ = i;
     editorWaits_ = false;
     if (ShowInlineEditor(TextS, label, bindings_.showsHint(i))) {
         editedLabel_ = label;
-        label->setEdited(true);
         // Editing walked off what the page shows (Enter down a long column of cards):
         // the page follows it, so the keys typed next go into an input in sight.
         if (label->isVisibleTo(this))

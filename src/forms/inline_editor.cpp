@@ -52,7 +52,11 @@ void PlaceInlineEditor(QLineEdit* textS, const QWidget* label) {
     int top = 0, left = 0;
     QRect px = ToPixels(InlineEditorRect(ToTwips(QRect(at, label->size())), 0, 0, top, left));
     const QString shown = textS->text().isEmpty() ? textS->placeholderText() : textS->text();
-    px.setWidth(std::max({px.width(), EditBoxWidthShowing(*textS, shown), 1}));
+    // The box shows whole what its input shows whole; a longer text (one the user
+    // typed, for which the input asks no room) scrolls inside it, within the input.
+    const auto* input = qobject_cast<const ValueLabel*>(label);
+    const bool inputShowsIt = !input || input->widthFor(shown) <= label->width();
+    px.setWidth(std::max({px.width(), inputShowsIt ? EditBoxWidthShowing(*textS, shown) : 0, 1}));
     px.setHeight(std::max(px.height(), 1));
     if (textS->geometry() != px) textS->setGeometry(px);
 }

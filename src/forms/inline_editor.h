@@ -39,7 +39,9 @@ bool ShowInlineEditor(QLineEdit* textS, ValueLabel* label, bool hint = false);
 // box follows its input when a resize or a layout moves the input). A box that would
 // be too narrow for the text it holds (or, empty, its placeholder), which fills its
 // label (the box has a frame and margins of its own), reaches on to the right as far as
-// the text needs: a caption is never cut, and no input's size changes for it.
+// the text needs where the label itself shows it whole: a caption is never cut, and
+// no input's size changes for it. A longer text (a value label asks no room for what
+// the user typed) scrolls inside the box, which stays within the label.
 void PlaceInlineEditor(QLineEdit* textS, const QWidget* label);
 
 // The width `box` needs to show `text` whole with the text selected: the text, the

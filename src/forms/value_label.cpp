@@ -2,6 +2,7 @@
 
 #include <QtGui/QMouseEvent>
 #include <algorithm>
+#include <utility>
 
 namespace molvane {
 
@@ -35,32 +36,29 @@ int TypicalHeight(const QLabel& l) {
 QSize ValueLabel::sizeHint() const {
     const QSize s = QLabel::sizeHint();
     // A shorter value never narrows the box again: the row, and every control beside
-    // it, stays where it was while the user types.
-    widest_ = std::max({widest_, s.width(), TypicalWidth(*this)});
+    // it, stays where it was. What the user typed asks for nothing: the box keeps its
+    // width and the edit box scrolls the text.
+    widest_ = std::max({widest_, typed_ ? 0 : s.width(), TypicalWidth(*this)});
     return {widest_, std::max(s.height(), TypicalHeight(*this))};
-}
-
-void ValueLabel::setEdited(bool edited) {
-    if (edited == edited_) return;
-    edited_ = edited;
-    if (edited || widest_ <= shownWidest_) return;
-    widest_ = shownWidest_;
-    updateGeometry();
 }
 
 QSize ValueLabel::minimumSizeHint() const {
     const QSize s = QLabel::minimumSizeHint();
-    return {std::max(s.width(), TypicalWidth(*this)), std::max(s.height(), TypicalHeight(*this))};
+    return {std::max(typed_ ? 0 : s.width(), TypicalWidth(*this)), std::max(s.height(), TypicalHeight(*this))};
 }
 
 void ValueLabel::setCaption(const QString& caption) {
-    if (caption == text()) return;
+    const bool wasTyped = std::exchange(typed_, false);
+    if (caption == text()) {
+        if (wasTyped) updateGeometry();
+        return;
+    }
     setText(caption);
-    shownWidest_ = std::max(shownWidest_, QLabel::sizeHint().width());
     emit captionChanged();
 }
 
 void ValueLabel::setTypedCaption(const QString& caption) {
+    typed_ = true;
     if (caption == text()) return;
     setText(caption);
     emit captionChanged();

@@ -9,15 +9,21 @@ namespace molvane {
 
 class ValueLabel : public QLabel {
     Q_OBJECT
+    // Read by the layout check: a typed caption longer than its input is scrolled in
+    // the edit box, not cut.
+    Q_PROPERTY(bool captionTyped READ captionTyped)
 public:
     explicit ValueLabel(QWidget* parent = nullptr);
 
     QString caption() const { return text(); }
     // Emits captionChanged when the text differs.
     void setCaption(const QString& caption);
-    // The same, for a caption the user typed: the room it asks for is given back once
-    // editing moves on from the input (setEdited).
+    // The same, for a caption the user typed: it asks for no room of its own, so a long
+    // text moves nothing beside the input and grows no window. The input keeps the width
+    // the window's own captions gave it; the edit box over it scrolls what is longer.
     void setTypedCaption(const QString& caption);
+    // Whether the caption on show is one the user typed.
+    bool captionTyped() const { return typed_; }
     bool isBlank() const { return text().isEmpty(); }
 
     void setBold(bool bold);
@@ -25,20 +31,15 @@ public:
     void setForeColor(const QColor& colour);
     void setBackColor(const QColor& colour);
 
-    // Wide enough for its text in its own font, and never narrower than a typical
-    // number (so an empty input keeps the width of a filled one) nor than the widest
-    // value it asked room for before (a shorter value moves nothing while the user
-    // types).
+    // Wide enough for the captions the window put in, in its own font, and never
+    // narrower than a typical number (so an empty input keeps the width of a filled one)
+    // nor than the widest caption it asked room for before (a shorter value moves
+    // nothing). A typed caption asks for no more.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     // The width the label takes for `text`: in its font, with its frame and indent
     // (KeepRoomFor, kept_room.h, keeps that room from the start).
     int widthFor(const QString& text) const;
-    // Whether the edit box lies over the input (the form says so). Once editing moves
-    // on from it, the room a longer text typed there asked for is given back: the input
-    // is as wide as its text needs, and never narrower than the widest caption the
-    // window put in it.
-    void setEdited(bool edited);
 
 signals:
     void clicked();
@@ -49,8 +50,7 @@ protected:
 
 private:
     mutable int widest_ = 0;
-    int shownWidest_ = 0;  // the room the widest caption the window put in asked for
-    bool edited_ = false;
+    bool typed_ = false;
 };
 
 }  // namespace molvane

@@ -196,6 +196,9 @@ struct Need {
 std::optional<Need> LabelNeed(const QLabel* l) {
     const QString text = l->text();
     if (text.isEmpty() || !l->pixmap().isNull()) return std::nullopt;
+    // An input keeps its width for what the user typed there: the edit box scrolls a
+    // longer text, which the input shows as far as it reaches.
+    if (l->property("captionTyped").toBool()) return std::nullopt;
     QRect room = l->contentsRect();
     const int m = l->margin();
     room.adjust(m, m, -m, -m);

@@ -20,6 +20,7 @@
 #include "core/shown_formats.h"
 #include "core/surface.h"
 #include "forms/form_builder.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
 
@@ -239,8 +240,10 @@ void frmTDBta::build() {
     bindings().declareMagnitudes(Labelb, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
 
     right->addStretch();
-    // The result panels show once the inputs form them: the window opens at the size
-    // of its inputs and grows when they appear.
+    // The result panels show once the inputs form them; they keep their room while
+    // hidden, so the window opens with the room its results take and grows for none.
+    KeepRoomWhenHidden(Frame(ResultPanels));
+    KeepRoomWhenHidden(Frame(ClearPanel));
     Frame(ResultPanels)->hide();
     Command.onClick([this](int i) { Command_Click(i); });
 

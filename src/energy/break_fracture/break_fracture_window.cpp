@@ -11,6 +11,7 @@
 #include "core/units.h"
 #include "energy/break_fracture/break_fracture_file.h"
 #include "forms/form_builder.h"
+#include "forms/kept_room.h"
 
 namespace molvane::bfe {
 
@@ -58,6 +59,11 @@ void frmBreakFrac::build() {
     bindings().declareMagnitudes(Data,
                                  {WeightOutput, CircumferenceOutput, EnergyOutput, SpeedOutput, SpeedSecondaryOutput});
     left->addWidget(Frame(ResultsPanel));
+    // The results keep their room while hidden, and room for the energy of a heavy
+    // truck at speed: the window opens with the room its results take and grows for
+    // none of them.
+    KeepColumnRoomFor(Data(EnergyOutput), shows::Plain(88888888.8888, currentSettings()));
+    KeepRoomWhenHidden(Frame(ResultsPanel));
     Frame(ResultsPanel)->hide();
     left->addStretch();
 

@@ -176,20 +176,38 @@ TEST_F(FormTest, TheEditBoxHasRoomForTheCaptionItEdits) {
     }
 }
 
-// A long text typed widens its input as far as it needs to read whole there; once
-// editing moves on from a shorter value typed over it, the input is as it was.
-TEST_F(FormTest, AnInputWidenedByALongTextReturnsToItsSizeAfterIt) {
+// A long text typed keeps its input's width: nothing beside it moves and no window
+// grows; the edit box keeps its width too and scrolls the text, and once editing moves
+// on the input still has the width it had. A caption the window puts in is another
+// matter: the input is as wide as it needs.
+TEST_F(FormTest, ALongTextTypedKeepsItsInputsWidthAndScrollsInTheBox) {
     w->settleLayout();
     const int opened = w->Label(2)->width();
-    test::TypeOver(*w, 2, QStringLiteral("Wide Description Of A Vehicle"));
-    test::PressKey(w->TextS, Qt::Key_Return);
+    const QString wide = QStringLiteral("Wide Description Of A Vehicle");
+    // The box lies within its input and scrolls what it cannot show.
+    const auto boxStaysOnItsInput = [&] {
+        const QLineEdit& box = *w->TextS;
+        const QRect input(w->Label(2)->mapTo(w.get(), QPoint()), w->Label(2)->size());
+        EXPECT_TRUE(input.contains(QRect(box.mapTo(w.get(), QPoint()), box.size())));
+        EXPECT_LT(test::EditBoxTextRoom(box), box.fontMetrics().horizontalAdvance(wide));
+    };
+    test::TypeOver(*w, 2, wide);
     w->settleLayout();
-    EXPECT_GT(w->Label(2)->width(), opened);
-    test::TypeOver(*w, 2, QStringLiteral("12"));
-    EXPECT_GT(w->Label(2)->width(), opened);  // nothing moves while it is typed
+    EXPECT_EQ(w->Label(2)->width(), opened);
+    EXPECT_EQ(w->Label(2)->caption(), wide);
+    EXPECT_EQ(w->TextS->text(), wide);
+    boxStaysOnItsInput();
     test::PressKey(w->TextS, Qt::Key_Return);
     w->settleLayout();
     EXPECT_EQ(w->Label(2)->width(), opened);
+    // Edited again, the box still scrolls the text within the input.
+    w->Label_Click(2);
+    w->settleLayout();
+    EXPECT_EQ(w->TextS->text(), wide);
+    boxStaysOnItsInput();
+    w->Label(2)->setCaption(wide);
+    w->settleLayout();
+    EXPECT_GT(w->Label(2)->width(), opened);
 }
 
 TEST_F(FormTest, PadAppendsAndStoresTheNewValue) {

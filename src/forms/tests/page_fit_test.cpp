@@ -94,12 +94,12 @@ TEST_F(PageFit, TheEditBoxFollowsItsInputWhenTheLayoutMovesOrWidensIt) {
     w.resize(w.width() - 300, w.height() - 200);
     test::SettleLayouts();
     EXPECT_TRUE(over());
-    // A long value widens its input, and the box with it.
+    // A long value entered keeps its input's width, and the box lies over it still.
+    const int width = w.Label(2)->width();
     w.enterInput(w.editLabelIndex(), QStringLiteral("47.72727272727"));
     test::SettleLayouts();
     EXPECT_TRUE(over());
-    EXPECT_GE(w.Label(2)->width(),
-              QFontMetrics(w.Label(2)->font()).horizontalAdvance(QStringLiteral("47.72727272727")));
+    EXPECT_EQ(w.Label(2)->width(), width);
 }
 
 // A panel of inputs with a drawing beside it that shows on request, drawn for the size

@@ -25,6 +25,7 @@
 #include "core/settings.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
+#include "forms/room_given_back.h"
 #include "momentum/core/energy_momentum.h"
 #include "momentum/core/vector_file.h"
 #include "vehicles/outline/crush_vehicle_file.h"
@@ -74,6 +75,8 @@ void frmLM::buildEnergyMomentumPanel(QVBoxLayout* column) {
     g.button(Command, cmd::TransferA2, QStringLiteral("Transfer A2 to LM"));
     g.button(Command, cmd::EnergyMomentumCancel, QStringLiteral("Cancel"));
     column->addWidget(Frame(panel::EnergyMomentum));
+    // Cancel or Transfer gives back the room the panel took: no empty strip stays.
+    GiveRoomBackWhenHidden(Frame(panel::EnergyMomentum));
     Frame(panel::EnergyMomentum)->hide();
 }
 

@@ -723,9 +723,6 @@ struct WidePage {
     const char* why;
 };
 const std::vector<WidePage> KnownWidePagesAtBenchmarkSize = {
-    {"BTA", "inputs and results",
-     "the results typing brings widen the left columns past their width, and only the columns to the right of a "
-     "widened one give back their spare width: narrowing those to its left would move their commands"},
     {"MCC", "tables menu",
      "the view types the menu's percentages as soon as it opens the menu, before the page settles, so the menu "
      "counts as typing's and flows into no fewer columns: the window's own three need 1138 px"},

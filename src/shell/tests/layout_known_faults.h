@@ -30,22 +30,13 @@ inline const std::vector<KnownLayoutFault> KnownLayoutFaults = {
     // or in the averaging panel a "0" opens. Typing moves no input, so the columns stand
     // as they are and the page scrolls across until the user resizes the window or a
     // view comes.
-    {"ABG", "metric and rates, averaging, number pad", "2560x1600 at 200%", "flowed page too wide"},
-    {"BTA", "larger font, inputs and results", "1366x768 at 100%", "flowed page too wide"},
-    {"BTA", "larger font, inputs and results", "2560x1600 at 200%", "flowed page too wide"},
-    {"BTA", "larger font, inputs and results, number pad", "1366x768 at 100%", "flowed page too wide"},
-    {"BTA", "larger font, inputs and results, number pad", "2560x1600 at 200%", "flowed page too wide"},
-    {"BTA", "larger font, typical case", "1366x768 at 100%", "flowed page too wide"},
-    {"BTA", "larger font, typical case", "2560x1600 at 200%", "flowed page too wide"},
     {"CAA", "larger font, inputs, empty, number pad", "1366x768 at 100%", "flowed page too wide"},
     {"CAA", "larger font, inputs, number pad", "1366x768 at 100%", "flowed page too wide"},
     {"CAA", "larger font, run on the inset picture, number pad", "1920x1080 at 100%", "flowed page too wide"},
     {"CAA", "metric and rates, run on the inset picture, number pad", "1366x768 at 100%", "flowed page too wide"},
     {"CAA", "metric and rates, run on the inset picture, number pad", "2560x1600 at 200%", "flowed page too wide"},
     {"CAA", "run on the inset picture, number pad", "2560x1600 at 200%", "flowed page too wide"},
-    {"TDD", "larger font, inputs and outputs", "1366x768 at 100%", "flowed page too wide"},
     {"TDD", "larger font, inputs and outputs", "2560x1600 at 200%", "flowed page too wide"},
-    {"TDD", "larger font, inputs and outputs, number pad", "1366x768 at 100%", "flowed page too wide"},
     {"TDD", "larger font, inputs and outputs, number pad", "2560x1600 at 200%", "flowed page too wide"},
     {"WAB", "inputs and outputs, number pad", "1366x768 at 100%", "flowed page too wide"},
     {"WAB", "inputs, number pad", "1366x768 at 100%", "flowed page too wide"},

@@ -6,6 +6,7 @@
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
@@ -31,6 +32,7 @@
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
@@ -161,19 +163,33 @@ void frmRMC::build() {
     // Range estimation.
     GridBuilder est(Frame.add(EstimationPanel, new QGroupBox(QStringLiteral("Range Estimation based on"), this)));
     est.button(Command, ComputeButton, QStringLiteral("Compute Monte Carlo Results"));
-    est.text(QStringLiteral("Monte Carlo Samples"));
+    samplesHeading_ = est.text(QStringLiteral("Monte Carlo Samples"));
+    // While a run works, "Computing Results" stands in the place of the Compute button
+    // and its progress in that of the heading below it: a Compute moves none of the
+    // results and grows no window. Each pair keeps the room of the taller.
+    {
+        QGridLayout* grid = est.grid();
+        int at = grid->indexOf(Command(ComputeButton)), row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        auto* computing = new QPushButton(QStringLiteral("Computing Results"), Frame(EstimationPanel));
+        computing->setObjectName(QStringLiteral("Command%1").arg(ComputingButton));
+        computing->setAutoDefault(false);
+        Command.add(ComputingButton, computing);
+        grid->addWidget(computing, row, column, rows, columns);
+        ProgressBar1 = new QProgressBar(Frame(EstimationPanel));
+        ProgressBar1->setRange(0, 100);
+        grid->addWidget(ProgressBar1, row + 1, column, rows, columns);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(Command(ComputeButton)), static_cast<QWidget*>(samplesHeading_),
+                       static_cast<QWidget*>(ProgressBar1), static_cast<QWidget*>(Command(ComputingButton))})
+        KeepRoomWhenHidden(w);
     // One option per entry of SampleCountOptions, in its order.
     est.options(Option1, {{TenThousand, QStringLiteral("10K")},
                           {TwentyThousand, QStringLiteral("20K")},
                           {FiftyThousand, QStringLiteral("50K")},
                           {HundredThousand, QStringLiteral("100K")}});
     Option1(TenThousand)->setChecked(true);
-    ProgressBar1 = new QProgressBar;
-    ProgressBar1->setRange(0, 100);
-    est.span(ProgressBar1);
-    est.button(Command, ComputingButton, QStringLiteral("Computing Results"));
-    ProgressBar1->hide();
-    Command(ComputingButton)->hide();
+    showRunning(false);
     est.text(QStringLiteral("Bootstrap (Monte Carlo) Results"));
     row(est, BootLowerOutput, boot.lower, PlacesShown, "Lower Bound");
     row(est, BootUpperOutput, boot.upper, PlacesShown, "Upper Bound");
@@ -417,13 +433,20 @@ void frmRMC::Option1_Click(int index) {
 
 bool frmRMC::monteCarloRunning() const { return run_ != nullptr; }
 
+void frmRMC::showRunning(bool running) {
+    if (!ProgressBar1 || !Command(ComputingButton)) return;
+    Command(ComputeButton)->setVisible(!running);
+    samplesHeading_->setVisible(!running);
+    ProgressBar1->setVisible(running);
+    Command(ComputingButton)->setVisible(running);
+}
+
 void frmRMC::cancelRun() {
     if (!run_) return;
     ++generation_;
     run_.reset();  // cancels and joins
     if (progressTimer_) progressTimer_->stop();
-    if (ProgressBar1) ProgressBar1->hide();
-    if (Command(ComputingButton)) Command(ComputingButton)->hide();
+    showRunning(false);
 }
 
 void frmRMC::RunMonteCarlo() {
@@ -444,8 +467,7 @@ void frmRMC::RunMonteCarlo() {
                                    std::uint64_t(currentClock()->monotonicSeconds() * 1e9)
                              : std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     ProgressBar1->setValue(0);
-    ProgressBar1->show();
-    Command(ComputingButton)->show();
+    showRunning(true);
     Run* r = run.get();
     const QPointer<frmRMC> self(this);
     r->thread = std::thread([r, in, self, gen = r->generation] {
@@ -468,8 +490,7 @@ void frmRMC::finishRun(int generation) {
     std::vector<double> result = sampled ? std::move(*run_->result) : std::vector<double>{};
     run_.reset();
     progressTimer_->stop();
-    ProgressBar1->hide();
-    Command(ComputingButton)->hide();
+    showRunning(false);
     if (!sampled) return;
     Case.samples = std::move(result);
     setSamplesShown(true);

@@ -70,6 +70,7 @@ public:
     ControlArray<QRadioButton> Option1;
     QRadioButton* Option2 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
+    QLabel* samplesHeading_ = nullptr;  // "Monte Carlo Samples", whose place a run's progress takes
     std::array<PictureBox*, 2> Picture1{};
 
     // ---- Procedures ---------------------------------------------------------------------
@@ -109,6 +110,9 @@ private:
     void build();
     void discardSamples();
     void cancelRun();
+    // "Computing Results" and the run's progress on show in place of the Compute button
+    // and the samples' heading, or the other way round.
+    void showRunning(bool running);
     void finishRun(int generation);
     void showPage();
     void bindPage();

@@ -17,6 +17,7 @@
 #include "core/program_paths.h"
 #include "core/prompter.h"
 #include "core/table_output.h"
+#include "forms/kept_room.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
@@ -171,6 +172,7 @@ void MultipleEventsWindow::importCsv(const QString& name) {
 // ---- Data screen ----------------------------------------------------------------------------
 
 void MultipleEventsWindow::ShowMainFrames() {
+    KeepRoomWhenHidden(Frame(TotalsFrame));
     for (int f = 0; f <= 6; ++f)
         if (f != 5 || Case.CurrentEvent >= 2) Frame(f)->show();
     for (int i : {AddEventButton, EventsListButton, GraphicsButton})
@@ -178,6 +180,8 @@ void MultipleEventsWindow::ShowMainFrames() {
 }
 
 void MultipleEventsWindow::HideMainFrames() {
+    // The data screen stands in the panels' place: the totals' room goes with them.
+    KeepRoomWhenHidden(Frame(TotalsFrame), false);
     for (int f = CommandsFrame; f <= TableFrame; ++f) Frame(f)->hide();
     for (int i : {AddEventButton, EventsListButton, GraphicsButton}) Command2(i)->hide();
 }

@@ -281,6 +281,10 @@ void MultipleEventsWindow::buildOutputs() {
     Label29 = totals.output(Label9, 5, QStringLiteral("Rate:"));
     Label30 = totals.output(Label9, 6, QStringLiteral("Rate:"));
     right->addWidget(Frame(TotalsFrame));
+    // The totals keep their room until a second event (or a file of events) shows them:
+    // the window opens with the room its results take, and the commands below them
+    // stand where they stood, in sight.
+    KeepRoomWhenHidden(Frame(TotalsFrame));
     Frame(TotalsFrame)->hide();
 
     // The buttons that stand outside the panels.

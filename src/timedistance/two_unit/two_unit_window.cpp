@@ -210,15 +210,9 @@ void frmTDMV::buildUnitFrame(int u) {
         }
     }
     v->addWidget(grid);
-    if (u == 2) {
-        // The message line, below the inputs, says which input keeps the units from
-        // results; two lines are kept for it, so a reason moves no input.
-        auto* note = new QLabel(frame);
-        note->setWordWrap(true);
-        note->setMinimumHeight(2 * note->fontMetrics().lineSpacing());
-        v->addWidget(note);
-        setNoteLine(note);
-    }
+    // The form's message line, below the page, says which input keeps the units from
+    // results: in view wherever the page is scrolled to, so a reason of unit 1 is never
+    // out of sight below unit 2's inputs on a laptop.
     Option1.onClick([this](int i) { Option1_Click(i); });
     Option2.onClick([this](int i) { Option2_Click(i); });
     Option3.onClick([this](int i) { Option3_Click(i); });

@@ -167,10 +167,10 @@ TEST_F(BrakingWindowTest, DiagramClearSpeedsKeepTheirTips) {
     EXPECT_EQ(DiagramTipAt(8699, 3240), QString());
 }
 
-// The window opens at the size of its inputs, the result panels hidden until the
-// inputs form them; it grows to show them. The number pad stands beside the commands:
-// showing it grows the window by nothing.
-TEST_F(BrakingWindowTest, OpensAtItsInputsAndTheNumberPadTakesNoHeight) {
+// The window opens with the room its results take, the result panels hidden until the
+// inputs form them; showing them asks for no more. The number pad stands beside the
+// commands: showing it grows the window by nothing.
+TEST_F(BrakingWindowTest, OpensWithTheRoomOfItsResultsAndTheNumberPadTakesNoHeight) {
     auto w = open();
     test::SettleLayouts();
     EXPECT_FALSE(w->Frame(3)->isVisible());
@@ -178,7 +178,7 @@ TEST_F(BrakingWindowTest, OpensAtItsInputsAndTheNumberPadTakesNoHeight) {
     typeExample(*w);
     test::SettleLayouts();
     ASSERT_TRUE(w->Frame(3)->isVisible());
-    EXPECT_GT(w->Frame(3)->parentWidget()->sizeHint().width(), opened.width() + 200);
+    EXPECT_EQ(w->Frame(3)->parentWidget()->sizeHint(), opened);
     test::SettleLayouts();
     const int before = w->Frame(6)->height();
     w->checkNP()->click();

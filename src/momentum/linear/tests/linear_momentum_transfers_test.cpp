@@ -2,6 +2,7 @@
 
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <cmath>
@@ -22,7 +23,9 @@
 #include "momentum/linear/tests/linear_momentum_window_fixture.h"
 #include "momentum/vector/vector_window.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 
 namespace molvane::lm {
@@ -85,6 +88,31 @@ TEST_F(LinearMomentumTransfersTest, EnergyMomentumPanelFindsTheApproachAngleAndT
     EXPECT_TRUE(w->Case.approach[2].given());
     EXPECT_NEAR(Val(w->Label(in::A2)->caption()), 270, 1e-3);
     EXPECT_NEAR(w->Result.impactSpeed[2].or0(), v2, 1e-3);
+}
+
+// Cancel gives back the room the panel took: the window is as it was, with no empty
+// strip where the panel stood; Transfer too, short of what the angle it types in needs.
+TEST_F(LinearMomentumTransfersTest, EnergyMomentumPanelGivesBackItsRoom) {
+    test::DocumentArea area;
+    auto* w = area.open<frmLM>();
+    test::SettleLayouts();
+    typePlaneCase(*w);
+    test::SettleLayouts();
+    const QSize solved = area.subWindow()->size();
+    for (const int close : {cmd::EnergyMomentumCancel, cmd::TransferA2}) {
+        w->Command_Click(cmd::EnergyMomentum);
+        TypeIntoInput(*w, in::EnergyEbs1, QStringLiteral("25.123456789"));
+        TypeIntoInput(*w, in::EnergyEbs2, QStringLiteral("25.123456789"));
+        test::SettleLayouts();
+        const int withPanel = area.subWindow()->width();
+        ASSERT_GT(withPanel, solved.width() + 50) << "the panel needs the room of a wider column";
+        w->Command_Click(close);
+        test::SettleLayouts();
+        if (close == cmd::EnergyMomentumCancel)
+            EXPECT_EQ(area.subWindow()->size(), solved);
+        else
+            EXPECT_LT(area.subWindow()->width(), solved.width() + 20);
+    }
 }
 
 TEST_F(LinearMomentumTransfersTest, EnergyMomentumWithoutASolveOrWeightShowsNothing) {

@@ -133,6 +133,31 @@ TEST_F(RangeWindowTest, OpensWholeInTheDocumentAreaOfALaptopScreen) {
     EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0);
 }
 
+// A Compute, its progress on show and gone again, keeps the window's size and moves
+// none of the results below the progress bar.
+TEST_F(RangeWindowTest, AMonteCarloRunKeepsTheWindowsSize) {
+    test::DocumentArea area;
+    auto* w = area.open<frmRMC>();
+    test::SettleLayouts();
+    typeTenTwentyThirty(*w);
+    test::SettleLayouts();
+    const auto where = [&] {
+        return QStringLiteral("%1x%2 %3")
+            .arg(area.subWindow()->width())
+            .arg(area.subWindow()->height())
+            .arg(w->Data(16)->mapTo(w, QPoint()).y())
+            .toStdString();
+    };
+    const std::string typed = where();
+    w->Command_Click(2);
+    test::SettleLayouts();
+    EXPECT_EQ(where(), typed) << "while it runs";
+    w->waitForMonteCarlo();
+    test::SettleLayouts();
+    ASSERT_FALSE(w->Data(16)->text().isEmpty());
+    EXPECT_EQ(where(), typed);
+}
+
 TEST_F(RangeWindowTest, StatisticsGoneSayWhy) {
     auto w = open();
     type(*w, 1, QStringLiteral("1e200"));

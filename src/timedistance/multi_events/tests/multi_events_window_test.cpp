@@ -247,9 +247,22 @@ TEST_F(MultiEventsWindowTest, NewWindowsShowOneEmptyDecelerationEvent) {
     EXPECT_EQ(ms->caption(), "Time-Distance Multiple Surfaces");
 }
 
+// Where the commands stand in the window, and which of them are out of sight.
+std::string CommandsInSight(MultipleEventsWindow& w, const QWidget& sub) {
+    QStringList out;
+    for (QPushButton* b :
+         {w.Command(OpenButton), w.Command(SaveButton), w.Command2(TimeTableButton), w.Command2(DistanceTableButton)}) {
+        const QRect at(b->mapTo(&sub, QPoint()), b->size());
+        out << QStringLiteral("%1 at %2").arg(b->text()).arg(at.y());
+        if (!sub.rect().contains(at)) out << QStringLiteral("out of sight");
+    }
+    return out.join(u' ').toStdString();
+}
+
 // The results and the totals of a second event come into room kept for them from the
 // opening, in M/H and in metric, on a laptop's document area: the first results and
-// "Add Event" leave the window as wide as it opened and move no input or command.
+// "Add Event" leave the window as wide as it opened and move no input or command; the
+// commands stand above the totals, in sight.
 TEST_F(MultiEventsWindowTest, OpensWithTheRoomItsResultsTake) {
     const auto opensWithRoom = [](auto* w) {
         QMdiArea documents;
@@ -264,11 +277,15 @@ TEST_F(MultiEventsWindowTest, OpensWithTheRoomItsResultsTake) {
         test::SettleLayouts();
         EXPECT_EQ(sub->width(), width);
         EXPECT_EQ(test::MovedControls(places, test::ControlPlaces(w), QStringLiteral("with results")).join(u'\n'), "");
+        const auto commandsInSight = [&] { return CommandsInSight(*w, *sub); };
+        const std::string commands = commandsInSight();
         w->Command2(AddEventButton)->click();
         stopFrom(*w, "40");
         test::SettleLayouts();
         EXPECT_TRUE(w->Frame(TotalsFrame)->isVisible());
         EXPECT_EQ(sub->width(), width);
+        EXPECT_EQ(commandsInSight(), commands);
+        EXPECT_EQ(commands.find("out of sight"), std::string::npos) << commands;
     };
     for (const Settings& s : {test::MphWithFpsSecondary(), test::MetricKphWithMps()}) {
         currentSettings() = s;
@@ -615,6 +632,33 @@ TEST_F(MultiEventsWindowTest, HandOverReachesAnOpenDefaultWindow) {
     EXPECT_DOUBLE_EQ(w->Case.event(1).EventTime, 2);
     EXPECT_FALSE(handoverFlags().TdcafToTdme);
     w->close();
+}
+
+// A file of events read in a laptop's document area shows the totals in room kept for
+// them: the window keeps its size, and Open, Save, Time and Distance stay where they
+// stood, in sight.
+TEST_F(MultiEventsWindowTest, ACsvImportKeepsTheCommandsInSight) {
+    writeFile("list.csv",
+              "h1\r\nh2\r\nh3\r\nh4\r\n1,2,100,4,.7,1,0,30\r\n1,2,50,4,.6,.5,0,40\r\n1,2,10,4,.5,1,0,10\r\n");
+    for (const bool surfaces : {false, true}) {
+        SCOPED_TRACE(surfaces ? "surfaces" : "events");
+        QMdiArea documents;
+        test::ShowLaptopDocumentArea(documents);
+        MultipleEventsWindow* w = surfaces ? static_cast<MultipleEventsWindow*>(new frmTDMS) : new frmTDME;
+        QMdiSubWindow* sub = documents.addSubWindow(w);
+        w->load();
+        test::SettleLayouts();
+        const std::string opened = CommandsInSight(*w, *sub);
+        const QSize size = sub->size();
+        chooser->answers.push_back(path("list.csv"));
+        w->Command(CsvButton)->click();
+        test::SettleLayouts();
+        ASSERT_EQ(w->Case.EventCount, 2);
+        EXPECT_TRUE(w->Frame(TotalsFrame)->isVisible());
+        EXPECT_EQ(sub->size(), size);
+        EXPECT_EQ(CommandsInSight(*w, *sub), opened);
+        EXPECT_EQ(opened.find("out of sight"), std::string::npos) << opened;
+    }
 }
 
 TEST_F(MultiEventsWindowTest, CsvImportSetsTheChainAndTheMetricFlag) {

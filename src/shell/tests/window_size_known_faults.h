@@ -1,0 +1,62 @@
+#pragma once
+// The windows of the window-size walk (window_size_walk_test.cpp) known to go wrong
+// today, one line per window, document area and kind of fault: the registered window's
+// tag, the area ("laptop": 1229x520, "desktop": 1728x762) and the kind:
+// - "first results": the typical case typed, the window stands at another size or place
+//   than it opened at;
+// - "long text moves an input": a long text typed into an input moves or resizes an
+//   input on show;
+// - "long text resizes the window": a long text typed into an input grows or moves the
+//   window.
+// The walk fails on a fault not listed here and on a listed one that is gone, so the
+// list only ever shrinks: whoever mends a window deletes its line.
+
+#include <vector>
+
+namespace molvane::test {
+
+namespace size_fault {
+inline constexpr char FirstResults[] = "first results";
+inline constexpr char LongTextMoves[] = "long text moves an input";
+inline constexpr char LongTextResizes[] = "long text resizes the window";
+}  // namespace size_fault
+
+struct KnownWindowSizeFault {
+    const char* window;
+    const char* area;
+    const char* fault;
+};
+
+// clang-format off
+inline const std::vector<KnownWindowSizeFault> KnownWindowSizeFaults = {
+    {"ADF", "laptop", size_fault::LongTextResizes},
+    {"ADF", "desktop", size_fault::LongTextResizes},
+    {"TD3", "desktop", size_fault::LongTextMoves},
+    {"TDS", "desktop", size_fault::LongTextMoves},
+    {"EDM", "laptop", size_fault::LongTextMoves},
+    {"EDM", "desktop", size_fault::LongTextMoves},
+    {"MAN", "laptop", size_fault::LongTextMoves},
+    {"MAN", "laptop", size_fault::LongTextResizes},
+    {"MAN", "desktop", size_fault::LongTextMoves},
+    {"MAN", "desktop", size_fault::LongTextResizes},
+    {"LMO", "desktop", size_fault::FirstResults},
+    {"CAF", "laptop", size_fault::LongTextResizes},
+    {"CAF", "desktop", size_fault::LongTextResizes},
+    {"PSM", "laptop", size_fault::FirstResults},
+    {"PSM", "desktop", size_fault::FirstResults},
+    {"CAM", "laptop", size_fault::FirstResults},
+    {"CAM", "desktop", size_fault::FirstResults},
+    {"MOT", "laptop", size_fault::LongTextResizes},
+    {"MOT", "desktop", size_fault::LongTextResizes},
+    {"CLT", "laptop", size_fault::FirstResults},
+    {"CLT", "desktop", size_fault::FirstResults},
+    {"CLT", "laptop", size_fault::LongTextResizes},
+    {"CLT", "desktop", size_fault::LongTextResizes},
+    {"P2D", "laptop", size_fault::LongTextResizes},
+    {"P2D", "desktop", size_fault::LongTextResizes},
+    {"SBS", "laptop", size_fault::LongTextResizes},
+    {"SBS", "desktop", size_fault::LongTextResizes},
+};
+// clang-format on
+
+}  // namespace molvane::test
