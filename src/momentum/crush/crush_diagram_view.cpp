@@ -439,6 +439,7 @@ std::vector<FormView> frmCrush::layoutViews() {
             d.pdof = v == 1 ? 10 : 80;
             for (int i = 1; i <= 4; ++i) d.crush.depths[size_t(i)] = i == 1 || i == 4 ? 2 : 8;
             takeVehicle(v, d);
+            takeCrushGrid(v, d.crush);
         }
         ColmAngles = {90, 30, 60};
         refresh();

@@ -402,6 +402,7 @@ void frmCrush::readCase(CaseReader& reader) {
     ParseCrushVehicleFile(reader, f);
     f.vehicle.energyMultiplier = 0;
     takeVehicle(CurrentVehicle, f.vehicle);
+    takeCrushGrid(CurrentVehicle, f.vehicle.crush);
     // An angle of 0 in the file is an empty angle input.
     for (size_t k = 0; k < 3; ++k) ColmAngles[k] = f.colmAngles[k] == 0 ? Quantity() : Quantity(f.colmAngles[k]);
 }

@@ -199,7 +199,7 @@ void frmCrush::inputChanged(int index, const QString& text) {
             vehicleInputChanged(index);
             break;
         case 2:
-            StoreCrushGridCell(index - GridBase);
+            crushGridChanged();
             break;
         case 6:
             StoreTestInput(index, text);
@@ -215,10 +215,7 @@ void frmCrush::inputChanged(int index, const QString& text) {
             StoreEnergyMultiplier();
             break;
         case 10:
-            if (index >= ZonePercentBase)
-                StoreZoneCell(index - ZonePercentBase, false);
-            else
-                StoreZoneCell(index - ZoneBase, true);
+            if (index < ZonePercentBase) zoneCellChanged(index - ZoneBase);
             break;
         default:
             break;
@@ -248,6 +245,26 @@ CrushVehicleData frmCrush::vehicle(int v) const {
         *field = row.input >= in::TestSpeed ? (typed.given() ? typed.or0() : UnsetValue) : typed.or0();
     }
     d.cgToRear = RearDistance(d.vehicleLength, d.cgToFront);
+    // The grid: a depth or position that holds no number (emptied, or text that cannot
+    // be taken) is blank, never a 0 the profile would take for a point; a point without
+    // a depth has no position either (the first position has no cell and stays as it
+    // came).
+    const auto typedOrBlank = [](const Quantity& q) { return q.given() ? q.or0() : UnsetValue; };
+    for (size_t i = 1; i <= size_t(CrushPoints); ++i) {
+        const bool measured = r.depths[i].given();
+        d.crush.depths[i] = typedOrBlank(r.depths[i]);
+        if (!measured)
+            d.crush.positions[i] = UnsetValue;
+        else if (i >= 2)
+            d.crush.positions[i] = typedOrBlank(r.positions[i]);
+        // A share not given is the whole segment, as the file reads it.
+        if (i < size_t(CrushPoints))
+            d.crush.segmentPercents[i] = r.segmentPercents[i].given() ? r.segmentPercents[i].or0() : 100;
+    }
+    for (size_t k = 1; k <= size_t(ZoneCells); ++k) {
+        d.crush.zoneValues[k] = r.zoneValues[k].or0();  // depths in inches
+        d.crush.zonePercents[k] = r.zonePercents[k].or0();
+    }
     return d;
 }
 
@@ -266,20 +283,26 @@ void frmCrush::takeVehicle(int v, const CrushVehicleData& d) {
     }
 }
 
-void frmCrush::StoreCrushGridCell(int index) {
+void frmCrush::takeCrushGrid(int v, const CrushMeasurements& c) {
+    V[size_t(v)].crush = c;
+    CrushVehicleRows& r = Rows[size_t(v)];
+    const auto measured = [](double x) { return IsBlankCrushValue(x) ? Quantity() : Quantity(x); };
+    // A share of 0 or less, and no share at all, is the whole segment or zone.
+    const auto share = [](double p) { return Quantity(p > 0 ? p : 100); };
+    for (size_t i = 1; i <= size_t(CrushPoints); ++i) {
+        r.depths[i] = measured(c.depths[i]);
+        if (i >= 2) r.positions[i] = measured(c.positions[i]);
+        if (i < size_t(CrushPoints)) r.segmentPercents[i] = share(c.segmentPercents[i]);
+    }
+    for (size_t k = 1; k <= size_t(ZoneCells); ++k) {
+        r.zoneValues[k] = c.zoneValues[k] == 0 ? Quantity() : Quantity(c.zoneValues[k]);
+        r.zonePercents[k] = share(c.zonePercents[k]);
+    }
+}
+
+void frmCrush::crushGridChanged() {
     if (!computeFlags().ComputeReady) return;
     CurrentVehicle = Vehicle(cmd::Vehicle2)->isChecked() ? 2 : 1;
-    CrushVehicleData& d = cur();
-    const Quantity* typed = rowField(GridBase + index);
-    // Depths and positions in inches; a cell that holds no number (emptied, or text that
-    // cannot be taken) is blank, never a 0 the profile would take for a point.
-    const double v = typed && typed->given() ? typed->or0() : UnsetValue;
-    if (index >= 1 && index <= 20)
-        d.crush.depths[size_t(index)] = v;
-    else if (index >= 21 && index <= 40)
-        d.crush.positions[size_t(index - 20)] = v;
-    else if (index >= 41 && index <= 59)
-        d.crush.segmentPercents[size_t(index - 40)] = v;
     CountCrushPoints();
     RecomputeOnCentroidPick = false;
     Option4_Click(CentroidMethod == 12 ? 2 : CentroidMethod == 6 ? 3 : 1);
@@ -287,28 +310,15 @@ void frmCrush::StoreCrushGridCell(int index) {
 }
 
 void frmCrush::CountCrushPoints() {
-    CrushVehicleData& d = cur();
     // The count is the last filled C cell; with none filled there are no points.
     int count = 0;
-    for (int i = 1; i <= CentroidMethod && i <= CrushPoints; ++i) {
-        if (rowField(GridBase + i)->given()) {
-            count = i;
-        } else {
-            d.crush.depths[size_t(i)] = UnsetValue;
-            d.crush.positions[size_t(i)] = UnsetValue;
-        }
-    }
+    for (int i = 1; i <= CentroidMethod && i <= CrushPoints; ++i)
+        if (rows().depths[size_t(i)].given()) count = i;
     CrushPointCount[size_t(CurrentVehicle)] = count;
 }
 
-void frmCrush::StoreZoneCell(int k, bool zoneValue) {
+void frmCrush::zoneCellChanged(int k) {
     if (k < 1 || k > ZoneCells) return;
-    CrushVehicleData& d = cur();
-    if (!zoneValue) {
-        d.crush.zonePercents[size_t(k)] = rows().zonePercents[size_t(k)].or0();
-        return;
-    }
-    d.crush.zoneValues[size_t(k)] = rows().zoneValues[size_t(k)].or0();  // depths in inches
     ColourZoneRow((k - 1) % 20 + 1, k > 60);
 }
 
@@ -459,9 +469,6 @@ void frmCrush::ShowVehicleInputs() {
         if (Label(in::ColmAngle2 + int(k))->isBlank() && ColmAngles[k].nonZero())
             bindings().setBound(in::ColmAngle2 + int(k), ColmAngles[k], PlainCaption(ColmAngles[k].or0()));
     hold.end();
-    for (int i = 1; i <= CrushPoints; ++i)
-        if (!rowField(GridBase + i)->given())
-            cur().crush.depths[size_t(i)] = cur().crush.positions[size_t(i)] = UnsetValue;
     ComputeCrash3();
 }
 
@@ -481,11 +488,16 @@ void frmCrush::BlankUnsetInputs() {
 
 void frmCrush::showCrushGrid() {
     const Settings& s = currentSettings();
-    CrushVehicleData& d = cur();
+    // The grid shows its rows again in the configured units; a position typed without
+    // its depth stays as typed.
+    const CrushVehicleData d = vehicle(CurrentVehicle);
+    const CrushVehicleRows& r = rows();
     auto length = [&](double v) { return IsBlankCrushValue(v) ? QString() : ShownCaption(FmtLengthIn(v, s), s); };
     bindVehicleRows();
     for (int i = 1; i <= CrushPoints; ++i) {
-        const double depth = d.crush.depths[size_t(i)], position = d.crush.positions[size_t(i)];
+        const Quantity& typedPosition = r.positions[size_t(i)];
+        const double depth = d.crush.depths[size_t(i)];
+        const double position = typedPosition.given() ? typedPosition.or0() : UnsetValue;
         showVehicleInput(GridBase + i, length(depth), depth);
         if (i >= 2) showVehicleInput(GridBase + CrushPoints + i, length(position), position);
         if (i < CrushPoints) {

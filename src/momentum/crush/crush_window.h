@@ -159,9 +159,10 @@ public:
 
     // ---- Window data ------------------------------------------------------------------
     // What each vehicle (elements 1 and 2) holds beyond its typed inputs: the damaged
-    // surface, the crush measurements, the centroid, the energy multiplier and what the
-    // run forms (stiffness G, the intercept). Its typed fields only carry a vehicle that
-    // arrives whole into the rows (takeVehicle); every reader asks vehicle(v).
+    // surface, how the crush is measured (equidistant, zones used, their unit), the
+    // centroid, the energy multiplier and what the run forms (stiffness G, the
+    // intercept). Its typed fields and grid only carry a vehicle that arrives whole into
+    // the rows (takeVehicle, takeCrushGrid); every reader asks vehicle(v).
     PerVehicle<CrushVehicleData> V;
     PerVehicle<QString> VehicleFileNames;
     PerVehicle<int> CrushPointCount{};
@@ -192,13 +193,19 @@ public:
     double SpeedV1 = 0, SpeedV2 = 0, SpeedV3 = 0, SpeedV4 = 0;
 
     CrushVehicleData& cur() { return V[size_t(CurrentVehicle)]; }
-    // Vehicle v as its inputs give it: V's own values with every typed value from its
-    // rows (a size or weight not given reads as 0, a test value not given as the blank).
+    // Vehicle v as its inputs give it: V's own values with every typed value and the
+    // grid from its rows (a size or weight not given reads as 0, a test value, depth or
+    // position not given as the blank, a segment share not given as 100, a zone cell not
+    // given as 0; a point without a depth has no position).
     CrushVehicleData vehicle(int v) const;
     // A vehicle that arrives whole (a file, the category defaults): kept, and its typed
     // values put into its rows as the inputs show them (a weight, size or test value
     // not above 0, a damage offset of 0 or a category below 1 as not given).
     void takeVehicle(int v, const CrushVehicleData& d);
+    // A crush grid that arrives whole (a file): kept, and its depths, positions, shares
+    // and zones put into the rows of vehicle v as the grid shows them (a blank depth or
+    // position, or a zone of 0, as not given; a share not above 0 as 100).
+    void takeCrushGrid(int v, const CrushMeasurements& c);
     // The typed inputs of each vehicle (elements 1 and 2); the vehicle inputs, the
     // grid and the zone cells are bound to those of the vehicle on show.
     PerVehicle<CrushVehicleRows> Rows;
@@ -238,8 +245,10 @@ public:
     int EditFrameIndex() const;
     // A vehicle input changed: its reasons and the run follow from the rows.
     void vehicleInputChanged(int index);
-    void StoreCrushGridCell(int index);
-    void StoreZoneCell(int k, bool zoneValue);
+    // A grid cell changed: the points are counted again and the profile follows.
+    void crushGridChanged();
+    // Zone cell k (1..120) changed: its row is coloured by whether it totals.
+    void zoneCellChanged(int k);
     // `typed` is the text the input took: "0" as the average crush asks for the
     // average of measured C values, which opens as the input is left.
     void StoreTestInput(int index, const QString& typed);

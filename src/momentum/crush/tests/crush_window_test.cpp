@@ -194,7 +194,7 @@ TEST_F(CrushWindowTest, NumberPadEditsTheGridCellBeingEdited) {
     ASSERT_EQ(w->editLabelIndex(), GridBase + 3);
     for (int k : {1, 2}) click(w->frameNP()->CommandNP(k));
     EXPECT_EQ(w->Label(GridBase + 3)->caption(), "12");
-    EXPECT_DOUBLE_EQ(w->V[1].crush.depths[3], 12);
+    EXPECT_DOUBLE_EQ(w->vehicle(1).crush.depths[3], 12);
     // The weight input with the same number is untouched.
     EXPECT_EQ(w->Label(3)->caption(), "3000");
     EXPECT_DOUBLE_EQ(w->vehicle(1).weight, 3000);
@@ -202,7 +202,7 @@ TEST_F(CrushWindowTest, NumberPadEditsTheGridCellBeingEdited) {
     EXPECT_EQ(w->CrushPointCount[1], 3);
     click(w->frameNP()->CommandNP(13));
     EXPECT_EQ(w->CrushPointCount[1], 0);
-    EXPECT_EQ(w->V[1].crush.depths[3], BlankMarker);
+    EXPECT_EQ(w->vehicle(1).crush.depths[3], BlankMarker);
 }
 
 TEST_F(CrushWindowTest, KeysWalkTheInputsAndTheGrid) {
@@ -226,7 +226,7 @@ TEST_F(CrushWindowTest, KeysWalkTheInputsAndTheGrid) {
     // Real keys typed into the grid store the depth.
     QWidget* box = test::TypeIntoInput(*w, GridBase + 2, QStringLiteral("8"));
     EXPECT_EQ(box, w->TextS);
-    EXPECT_DOUBLE_EQ(w->V[1].crush.depths[2], 8);
+    EXPECT_DOUBLE_EQ(w->vehicle(1).crush.depths[2], 8);
 }
 
 TEST_F(CrushWindowTest, VehicleDataImportStoresEvenWhenTheDescriptionIsUnchanged) {
@@ -1111,7 +1111,7 @@ TEST_F(CrushWindowTest, MetricUnitsNameThePanelsAndConvertTypedValues) {
     EXPECT_EQ(w->Frame(2)->title(), "Plenka5 Measurements (Centimeters)");
     EXPECT_EQ(w->Out(24)->text(), "Weight (kg)");
     type(*w, GridBase + 3, QStringLiteral("12"));
-    EXPECT_DOUBLE_EQ(w->V[1].crush.depths[3], 12 / 2.54);
+    EXPECT_DOUBLE_EQ(w->vehicle(1).crush.depths[3], 12 / 2.54);
     type(*w, 3, QStringLiteral("1000"));
     EXPECT_NEAR(w->vehicle(1).weight, 2204.5855, 1e-9);
 }
