@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         shown.low[std::size_t(k)] = text(MenuField(c.menu, GroupCell(k)));
         shown.high[std::size_t(k)] = text(MenuField(c.menu, GroupCell(k) + 1));
     }
-    BuildOmniFdGrid(c.mode, r.event(), in.typed, shown, 1 + size % 5, s);
+    BuildOmniFdGrid(c.mode, r.event(), in.typed, c.menu, shown, 1 + size % 5, s);
 
     // A count of up to 32,767 table rows makes the written file that long, whatever the
     // few rows a 1 KB file holds: past 32 rows, one input in eight writes and reads
