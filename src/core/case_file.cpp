@@ -385,7 +385,9 @@ CaseFit FitOfCase(const QString& ext, CaseReader reader) {
     fit.checked = true;
     fit.reason = d->layout.read(reader);
     fit.valuesTaken = reader.valuesTaken();
-    fit.shortened = reader.endedShort();
+    // A reading that stops at a last value it cannot take, where the layout may end,
+    // took the file as a shorter form as well: the file ends there for it.
+    fit.shortened = reader.endedShort() || (reader.stoppedAtUnreadable() && reader.atEnd() && reader.mayEnd());
     if (!fit.reason.isEmpty())
         fit.kind = CaseFit::NotItsCase;
     else if (reader.endedEarly())

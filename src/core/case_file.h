@@ -238,9 +238,11 @@ struct CaseFit {
     };
     Kind kind = Whole;
     QString reason;
-    int valuesTaken = 0;     // values the reading took, the marker included
-    bool shortened = false;  // whole as a shorter form of the case (mayEndHere)
-    bool checked = false;    // false: the layout declared no reading, nothing was checked
+    int valuesTaken = 0;  // values the reading took, the marker included
+    // Whole as a shorter form of the case (mayEndHere): the file ends, or its last value
+    // is one the reading cannot take, where the layout says a file may end.
+    bool shortened = false;
+    bool checked = false;  // false: the layout declared no reading, nothing was checked
 };
 // Reads `reader` (at the start of the file) with the declared reading of the layout of
 // `ext`, onto a case of its own: what is on show is never touched.

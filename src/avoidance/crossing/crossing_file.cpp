@@ -8,11 +8,33 @@ namespace molvane::caa {
 
 namespace {
 
+// Whether an empty line stands among the first `values` values after the marker: a
+// crossing case never writes one (its values may stand on one line or on several).
+bool EmptyLineAmong(CaseReader r, int values) {
+    double v = 0;
+    if (!r.read(v)) return false;
+    QString line;
+    for (int seen = 0; seen < values && r.readLine(line);) {
+        CaseReader onTheLine(line);
+        const int before = seen;
+        while (seen < values && onTheLine.read(v)) ++seen;
+        if (seen == before && line.trimmed().isEmpty()) return true;
+    }
+    return false;
+}
+
 // A crossing case begins with the marker most layouts write, which tells nothing: the
 // reading does. A file that ends before the case does would leave the values it does not
-// reach as they were: it is refused.
-[[maybe_unused]] const bool LayoutDeclared =
-    DeclareCaseLayout(QStringLiteral("caa"), {{}, ReadingOnto<CrossingPathCase>(ReadCaaFile)});
+// reach as they were: it is refused. One with an empty line among its values (a text left
+// empty) is another layout's case as long as this one.
+QString ReadAsItsCase(CaseReader& r) {
+    const CaseReader file = r;
+    CrossingPathCase c{};
+    const CaaRead read = ReadCaaFile(r, c);
+    return EmptyLineAmong(file, read.valuesRead) ? QStringLiteral("holds an empty line among its values") : QString();
+}
+
+[[maybe_unused]] const bool LayoutDeclared = DeclareCaseLayout(QStringLiteral("caa"), {{}, ReadAsItsCase});
 
 }  // namespace
 

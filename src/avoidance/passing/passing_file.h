@@ -12,7 +12,8 @@ namespace molvane::psm {
 
 void WritePsmFile(CaseWriter& w, const PassCase& c);
 // False when the file holds not even the marker. A short file, or a model text other
-// than "False", selects the circle model.
-bool ReadPsmFile(CaseReader& r, PassCase& c);
+// than "False", selects the circle model. `modelRead`, where given, takes the model's
+// text as it stood (empty where the file does not reach it).
+bool ReadPsmFile(CaseReader& r, PassCase& c, QString* modelRead = nullptr);
 
 }  // namespace molvane::psm

@@ -14,8 +14,17 @@ namespace {
 // A turning case begins with a marker up to its own (an older one below it); an older
 // file ends after the nine inputs.
 [[maybe_unused]] const bool LayoutDeclared = DeclareCaseLayout(
-    QStringLiteral("cam"), {{{-std::numeric_limits<double>::max(), CamFileMarker}},
-                            ReadingOnto<TurningCase>([](CaseReader& r, TurningCase& c) { ReadCamFile(r, c); })});
+    QStringLiteral("cam"), {{{-std::numeric_limits<double>::max(), CamFileMarker}}, [](CaseReader& r) {
+                                // The older form, which ends after the nine inputs, is a
+                                // shorter one: a whole case of another layout as long comes
+                                // first.
+                                if (!ReadCamFile(r).limitsRead && r.atEnd()) {
+                                    r.mayEndHere();
+                                    double none = 0;
+                                    r.read(none);
+                                }
+                                return QString();
+                            }});
 
 }  // namespace
 

@@ -88,10 +88,11 @@ TEST(CaseLayouts, TheReadingTellsAWholeCase) {
         {"qfa", " 2000 \r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\n", CaseFit::HoldsMore, false, 4},
         {"qfb", " 2000 \r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\n", CaseFit::HoldsMore, false, 4},
         // A reading that stops at a text leaves the rest; one where it ends the file
-        // is a case cut short, which only a layout taking shorter files takes.
+        // is a case cut short, which only a layout taking shorter files takes, as a
+        // shorter form; one that reads on past the text reads it wholly.
         {"qfa", " 2000 \r\n 1 \r\n True \r\n 3 \r\n", CaseFit::Unreadable, false, 2},
         {"qfa", " 2000 \r\n 1 \r\n 2 \r\n False \r\n", CaseFit::Unreadable, false, 3},
-        {"qfb", " 2000 \r\n 1 \r\n 2 \r\n False \r\n", CaseFit::Whole, false, 3},
+        {"qfb", " 2000 \r\n 1 \r\n 2 \r\n False \r\n", CaseFit::Whole, true, 3},
         {"qfc", " 2000 \r\n 1 \r\n 2 \r\n False \r\n", CaseFit::Whole, false, 3},
         {"qfd", " 2000 \r\n 0 \r\n", CaseFit::NotItsCase, false, 2},
     };

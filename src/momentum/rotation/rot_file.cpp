@@ -8,9 +8,21 @@ namespace molvane::rot {
 namespace {
 
 // The marker most layouts write tells nothing of whose case a file is: the reading
-// does. A file that ends before the case does is read as far as it goes.
-[[maybe_unused]] const bool LayoutDeclared =
-    DeclareCaseLayout(QStringLiteral("rot"), {{}, ReadingOnto<RotCase>(ReadRotFile, ShorterFiles::Taken)});
+// does. A file that ends before the case does is read as far as it goes, and so is one
+// with a text where a number stands (it reads as 0): both are shorter forms, to which a
+// whole case of another layout comes first.
+QString ReadAsItsCase(CaseReader& r) {
+    r.mayEndHere();
+    RotCase c{};
+    ReadRotFile(r, c);
+    if (r.metUnreadable() && r.atEnd()) {
+        double none = 0;
+        r.read(none);
+    }
+    return QString();
+}
+
+[[maybe_unused]] const bool LayoutDeclared = DeclareCaseLayout(QStringLiteral("rot"), {{}, ReadAsItsCase});
 
 }  // namespace
 

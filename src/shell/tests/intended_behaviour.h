@@ -603,6 +603,10 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
          "A range file's values may be followed by the count and the samples of a run, which it opens with."},
         {"open walk", "WST", "<any>: Open .WST File, the case of ATD", "read as its case",
          "A weight-shift file opens whatever its first value; only its length and its last value tell it."},
+        // A vault-slide file is one line with no marker and no line end: a copy cut at half
+        // its lines is the whole file again, and opens as the case it is.
+        {"open walk", "VSI", "<any>: Open .VSI File, its own file cut short", "read as its case",
+         "A vault-slide file is its one line of values: every line of it is the whole case, which opens as saved."},
 
         // The wheel table's column heads and entry numbers stand beside its cells, outside
         // their scrolling, and follow them: where the cells scroll, the part of each strip

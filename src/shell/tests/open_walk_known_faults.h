@@ -29,25 +29,7 @@ inline const std::map<std::pair<std::string, std::string>, std::string>& KnownOp
 inline const std::map<std::pair<std::string, std::string>, std::string>& KnownOtherCaseFaults() {
     // clang-format off
     static const std::map<std::pair<std::string, std::string>, std::string> faults = {
-    {{"CAA", "inputs, empty: Open .CAA File, the case of RMC"}, "read as its case"},
-    {{"CAM", "inputs, empty: Open .CAM File, the case of BTA"}, "read as its case"},
-    {{"PGM", "inputs and view: Open .PGM File, the case of PSM"}, "read as its case"},
-    {{"PSM", "inputs, empty: Open .PSM File, the case of ABG"}, "read as its case"},
-    {{"PSM", "inputs, empty: Open .PSM File, the case of ADF"}, "read as its case"},
-    {{"PSM", "inputs, empty: Open .PSM File, the case of CAA"}, "read as its case"},
-    {{"PSM", "inputs, empty: Open .PSM File, the case of CAM"}, "read as its case"},
-    {{"PSM", "inputs, empty: Open .PSM File, the case of RMC"}, "read as its case"},
-    {{"PSM", "inputs, empty: Open .PSM File, the case of ROT"}, "read as its case"},
-    {{"PSM", "inputs, empty: Open .PSM File, the case of RPM"}, "read as its case"},
-    {{"PSM", "inputs, empty: Open .PSM File, the case of TDA"}, "read as its case"},
-    {{"PSM", "inputs, empty: Open .PSM File, the case of TDD"}, "read as its case"},
-    {{"PSM", "inputs, empty: Open .PSM File, the case of YAW"}, "read as its case"},
-    {{"ROT", "inputs, empty: Open .ROT File, the case of H2O"}, "read as its case"},
-    {{"TD3", "inputs, empty: Open .TD3 File, the case of PSM"}, "read as its case"},
     {{"TDA", "inputs, empty: Open .TDA File, the case of MAN"}, "read as its case"},
-    {{"TDD", "inputs, empty: Open .TDD File, the case of TCB"}, "read as its case"},
-    {{"TDS", "inputs, empty: Open .TDS File, the case of PSM"}, "read as its case"},
-    {{"VSI", "inputs, empty: Open .VSI File, its own file cut short"}, "read as its case"},
     };
     // clang-format on
     return faults;

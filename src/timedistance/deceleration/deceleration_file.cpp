@@ -11,8 +11,20 @@ namespace {
 
 // The marker most layouts write tells nothing of whose case a file is: the reading
 // does. A file that ends before the case does is read as far as it goes.
-[[maybe_unused]] const bool LayoutDeclared =
-    DeclareCaseLayout(QStringLiteral("tdd"), {{}, ReadingOnto<DecelerationCase>(ReadTddFile, ShorterFiles::Taken)});
+QString ReadAsItsCase(CaseReader& r) {
+    r.mayEndHere();
+    DecelerationCase c{};
+    ReadTddFile(r, c);
+    // A text where a number stands keeps the field's value: the file is read as a
+    // shorter form, to which a whole case of another layout comes first.
+    if (r.metUnreadable() && r.atEnd()) {
+        double none = 0;
+        r.read(none);
+    }
+    return QString();
+}
+
+[[maybe_unused]] const bool LayoutDeclared = DeclareCaseLayout(QStringLiteral("tdd"), {{}, ReadAsItsCase});
 
 }  // namespace
 

@@ -367,6 +367,13 @@ TEST_F(CrossingWindowTest, CaseFileRoundTripsWithBlanksAndAutoSave) {
     prompter->answers.push_back(answer::Ok);
     EXPECT_FALSE(other->loadCase(path("short.caa")));
     EXPECT_DOUBLE_EQ(other->Case.unit[0].factor.or0(), .3);
+    // An empty line among them is none of a crossing case's (a range file's empty texts
+    // before as many values): refused.
+    writeFile("empty.caa",
+              "2000\r\n\r\n1,.5\r\n30\r\n60\r\n0\r\n100\r\n16\r\n6\r\n3,0,40,0,0,100,-99.9999,6\r\n90\r\n");
+    prompter->answers.push_back(answer::Ok);
+    EXPECT_FALSE(other->loadCase(path("empty.caa")));
+    EXPECT_DOUBLE_EQ(other->Case.unit[0].factor.or0(), .3);
     writeFile("lines.caa", "2000\r\n1,.5\r\n30\r\n60\r\n0\r\n100\r\n16\r\n6\r\n3,0,40,0,0,100,-99.9999,6\r\n90\r\n");
     ASSERT_TRUE(other->loadCase(path("lines.caa")));
     EXPECT_DOUBLE_EQ(other->Case.unit[0].factor.or0(), .5);

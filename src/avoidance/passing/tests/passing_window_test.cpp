@@ -355,6 +355,16 @@ TEST_F(PassWindowTest, CaseFileKeepsInputZeroLastAndTheModel) {
         EXPECT_EQ(third->Label(V1SpeedInput)->caption(), QStringLiteral("50"));
         EXPECT_EQ(third->Label(V2SpeedInput)->caption(), QString::fromLatin1(c.speed2));
     }
+
+    // Where values go on past the model's place, the line is a longer case of another
+    // window: refused, and what shows stays.
+    writeFile("longer.psm", " 2000\r\n 50 40 10 10 12 0 .1 .3 0 .3 0 0 0 1 1 0\r\n");
+    prompter->answers.push_back(answer::Ok);
+    EXPECT_FALSE(other->loadCase(path("longer.psm")));
+    EXPECT_EQ(other->Label(PassAccelV2Input)->caption(), QStringLiteral(".02"));
+    ASSERT_FALSE(prompter->shown.empty());
+    EXPECT_TRUE(prompter->shown.back().text.contains(QStringLiteral("where its turn model stands")))
+        << prompter->shown.back().text.toStdString();
 }
 
 TEST_F(PassWindowTest, PickedUpFactorInTheRateSettingIsARate) {
