@@ -601,6 +601,11 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
         // them are those samples.
         {"open walk", "RMC", "<any>: Open .RMC File, its own file lengthened", "read as its case",
          "A range file's values may be followed by the count and the samples of a run, which it opens with."},
+        // The acceleration file is its marker and its 25 numbers, taken in order whatever
+        // the lines they stand on; a motion-analysis case of one phase is 25 numbers too.
+        {"open walk", "TDA", "<any>: Open .TDA File, the case of MAN", "read as its case",
+         "An acceleration file's numbers are read in their order, whatever lines they stand on, so a file edited "
+         "by hand or written with other line breaks opens; a file of as many numbers is read as such a case."},
         {"open walk", "WST", "<any>: Open .WST File, the case of ATD", "read as its case",
          "A weight-shift file opens whatever its first value; only its length and its last value tell it."},
         // A vault-slide file is one line with no marker and no line end: a copy cut at half

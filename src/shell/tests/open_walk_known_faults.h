@@ -23,13 +23,11 @@ inline const std::map<std::pair<std::string, std::string>, std::string>& KnownOp
 // What the walk of each window's case Open given its own file cut short or lengthened, or
 // another window's whole case, finds at fault today ("its own file cut short", "its own
 // file lengthened", "the case of <tag>"): a layout whose reading takes another's case
-// wholly as its own where that one does not take its case so (the passing window's
-// reading takes the rest of a line as its model's word, whatever stands there). The same
-// rule: a line that passes fails the walk.
+// wholly as its own where that one does not take its case so. The same rule: a line that
+// passes fails the walk.
 inline const std::map<std::pair<std::string, std::string>, std::string>& KnownOtherCaseFaults() {
     // clang-format off
     static const std::map<std::pair<std::string, std::string>, std::string> faults = {
-    {{"TDA", "inputs, empty: Open .TDA File, the case of MAN"}, "read as its case"},
     };
     // clang-format on
     return faults;
