@@ -20,6 +20,7 @@
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/kept_room.h"
+#include "forms/value_label.h"
 #include "forms/window_fit.h"
 #include "smac/deck/deck_units.h"
 #include "smac/editor/card_editor.h"
@@ -37,6 +38,24 @@ const char* const ColumnHeads[] = {"Time", "RF", "LF", "RR", "LR"};
 
 // A strip beside the cells that shows its content where the cells are scrolled to: the
 // heads follow them across, the entry numbers down, and both stay in sight.
+// A table cell: fixed to the size of the widest number its 8 columns carry, so its
+// size hints are that size, with no text measured again for each of the table's cells
+// whenever a layout asks.
+class TableCell final : public ValueLabel {
+public:
+    using ValueLabel::ValueLabel;
+    void fix(QSize size) {
+        size_ = size;
+        setFixedSize(size);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override { return size_.isEmpty() ? ValueLabel::sizeHint() : size_; }
+    QSize minimumSizeHint() const override { return size_.isEmpty() ? ValueLabel::minimumSizeHint() : size_; }
+
+private:
+    QSize size_;
+};
+
 class FollowingStrip final : public QWidget {
 public:
     FollowingStrip(QWidget* parent, Qt::Orientation along)
@@ -132,11 +151,10 @@ void frmSMAC::buildTablePanels(QWidget* p) {
     for (int c = 1; c <= WheelPageCells; ++c) {
         const int g = (c - 1) / GroupRows, row = (c - 1) % GroupRows;
         for (int k = 0; k < WheelColumns; ++k) {
-            auto* cell = new ValueLabel(cells);
+            auto* cell = new TableCell(cells);
             cell->setObjectName(QStringLiteral("Cell%1_%2").arg(k).arg(c));
             if (cellSize.isEmpty()) cellSize = {cell->widthFor(QStringLiteral("99999999")), cell->sizeHint().height()};
-            cell->setFixedSize(cellSize);
-            cell->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            cell->fix(cellSize);
             KeepRoomWhenHidden(cell);
             if (k == 0) cell->setForeColor(QColor(192, 0, 0));
             Label.add(TableCellInput(k, c), cell);

@@ -1,5 +1,6 @@
 #include "smac/window/smac_window.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -13,6 +14,8 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/card_deck.h"
@@ -479,12 +482,22 @@ void frmSMAC::openDeck() {
     // no deck) changes nothing, the file the next deck's header names included.
     const QString name = askCaseFileName(true);
     if (name.isEmpty()) return;
+    // The deck read brings the editing back to the first card, but the page stays where
+    // the user had scrolled it: the Open was pressed there, and what it opened is read
+    // from there on.
+    auto* page = findChild<QScrollArea*>(QStringLiteral("PageScroll"), Qt::FindDirectChildrenOnly);
+    const QPoint scrolled =
+        page ? QPoint(page->horizontalScrollBar()->value(), page->verticalScrollBar()->value()) : QPoint();
     readingDeck_ = true;
     const bool read = loadCase(name);
     readingDeck_ = false;
     if (!read) return;
     dialogFileName_ = name;
     refresh();
+    if (!page) return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    page->horizontalScrollBar()->setValue(scrolled.x());
+    page->verticalScrollBar()->setValue(scrolled.y());
 }
 
 void frmSMAC::saveDeck() {

@@ -18,6 +18,8 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 #include "core/case_file.h"
 #include "core/clock.h"
@@ -98,6 +100,32 @@ protected:
 
     ScriptedProcessStarter engine;
 };
+
+// An Open from a page scrolled down, cancelled or reading a deck, leaves the page where
+// it was: the deck read brings the editing back to the first card without scrolling the
+// page up to it.
+TEST_F(SmacWindowTest, AnOpenKeepsThePageWhereItWasScrolled) {
+    ASSERT_TRUE(SaveCardDeck(path(QStringLiteral("other.si5")),
+                             CardDeckLines(cases::FullDefaultCase(), DeckForm::Project, cases::TestHeader())));
+    auto w = open();
+    w->resize(1000, 500);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QApplication::processEvents();
+    auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("PageScroll"));
+    ASSERT_NE(scroll, nullptr);
+    QScrollBar* bar = scroll->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    const int scrolled = bar->value();
+    chooser->answers = {QString(), path(QStringLiteral("other.si5"))};
+    for (const char* open : {"cancelled", "reading a deck"}) {
+        QTest::mouseClick(w->Command(cmd::Open), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(bar->value(), scrolled) << open;
+    }
+    EXPECT_EQ(w->Case.CardValues, asWritten(cases::FullDefaultCase()));
+}
 
 TEST_F(SmacWindowTest, RunStartsTheEngineFromTheInstallFolderAndOpensTheResults) {
     auto w = openWithCase();
