@@ -107,8 +107,9 @@ double ExactPassingTime(double t, double VF1, double V2, double a0, double a2, d
             exact = std::abs(roots[0] - t) < std::abs(roots[1] - t) ? roots[0] : roots[1];
         }
     }
-    // A root the search was not near is no refinement of what it found.
-    return std::isfinite(exact) && std::abs(exact - t) < 0.001 ? exact : t;
+    // A root the search was not near, or one outside the 0 to 100 s it searches, is no
+    // refinement of what it found.
+    return std::isfinite(exact) && std::abs(exact - t) < 0.001 && exact >= 0 && exact <= 100 ? exact : t;
 }
 
 }  // namespace
