@@ -12,6 +12,7 @@
 
 using molvane::FullNumberText;
 using molvane::NumberText;
+using molvane::OrdinaryNumberText;
 using molvane::Val;
 
 TEST(NumberText, ClassicForms) {
