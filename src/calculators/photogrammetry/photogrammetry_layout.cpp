@@ -16,6 +16,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "forms/kept_room.h"
+#include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "forms/value_label.h"
 

@@ -15,6 +15,7 @@
 #include "forms/form_builder.h"
 #include "forms/kept_room.h"
 #include "forms/number_pad.h"
+#include "forms/open_save_dialog.h"
 #include "momentum/linear/linear_momentum_window.h"
 
 namespace molvane::lm {

@@ -10,6 +10,8 @@
 #include <algorithm>
 
 #include "forms/form_builder.h"
+#include "forms/number_pad.h"
+#include "forms/picture_box.h"
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/value_label.h"

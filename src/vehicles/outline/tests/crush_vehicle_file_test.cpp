@@ -5,6 +5,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QStringList>
 
+#include "core/case_file.h"
 #include "core/file_io.h"
 #include "support/molvane_test.h"
 

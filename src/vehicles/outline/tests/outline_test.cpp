@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/case_file.h"
 #include "core/colour.h"
 #include "core/drawing_recorder.h"
 #include "core/file_io.h"
