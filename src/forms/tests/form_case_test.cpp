@@ -354,10 +354,8 @@ TEST_F(FormCaseTest, QuestionAskedBeforeAQuitStandsForItsClose) {
 TEST_F(FormCaseTest, WindowsClosingTogetherKeepWhatNoKept) {
     handoverFlags().AutoSaveOn = true;
     handoverFlags().AutoLoadOn = false;
-    for (const QByteArray& last : {QByteArray(" 2000 \r\n 3 \r\n"), QByteArray()}) {
-        QFile::remove(path(QStringLiteral("LastFile.tst")));
-        if (!last.isNull()) writeFile("LastFile.tst", last);
-        CaseWindow typed, other;
+    // `other` holds 44 and `typed` "abc", both asked as a quit asks, No answered.
+    const auto askedTogether = [&](CaseWindow& typed, CaseWindow& other) {
         for (CaseWindow* w : {&other, &typed}) {
             w->load();
             w->Label_Click(1);
@@ -368,6 +366,13 @@ TEST_F(FormCaseTest, WindowsClosingTogetherKeepWhatNoKept) {
         const std::vector<QPointer<Form>> closing = {&other, &typed};
         for (const QPointer<Form>& w : closing) EXPECT_TRUE(w->readyToClose());
         Form::keepLastCasesTogether(closing);
+        return closing;
+    };
+    for (const QByteArray& last : {QByteArray(" 2000 \r\n 3 \r\n"), QByteArray()}) {
+        QFile::remove(path(QStringLiteral("LastFile.tst")));
+        if (!last.isNull()) writeFile("LastFile.tst", last);
+        CaseWindow typed, other;
+        askedTogether(typed, other);
         EXPECT_TRUE(other.close());
         EXPECT_TRUE(typed.close());
         EXPECT_EQ(QFileInfo::exists(path(QStringLiteral("LastFile.tst"))), !last.isNull());
@@ -379,17 +384,7 @@ TEST_F(FormCaseTest, WindowsClosingTogetherKeepWhatNoKept) {
     // A close of many that did not come keeps nothing for the next one.
     QFile::remove(path(QStringLiteral("LastFile.tst")));
     CaseWindow typed, other;
-    for (CaseWindow* w : {&other, &typed}) {
-        w->load();
-        w->Label_Click(1);
-    }
-    other.enterInput(1, QStringLiteral("44"));
-    typed.enterInput(1, QStringLiteral("abc"));
-    prompter->answers = {answer::No};
-    const std::vector<QPointer<Form>> closing = {&other, &typed};
-    for (const QPointer<Form>& w : closing) EXPECT_TRUE(w->readyToClose());
-    Form::keepLastCasesTogether(closing);
-    for (const QPointer<Form>& w : closing) w->closeNoLongerAsked();
+    for (const QPointer<Form>& w : askedTogether(typed, other)) w->closeNoLongerAsked();
     EXPECT_TRUE(other.close());
     EXPECT_EQ(readFile("LastFile.tst"), QByteArray(" 2000 \r\n 44           -99.9999 \r\n"));
 }

@@ -211,6 +211,19 @@ protected:
     static void Type(frmCOE& w, std::initializer_list<std::pair<int, const char*>> inputs) {
         test::TypeIntoInput(w, inputs);
     }
+    // The head-on case with V1 and V2 unknown: weights 3000 and 3000, V3 = V4 `ten`
+    // and both barrier speeds `forty` (10 and 40 f/s in the unit set on show).
+    static void TypeHeadOnSearch(frmCOE& w, const char* ten, const char* forty) {
+        w.Check(1)->click();
+        Type(w, {{Weight1, "3000"},
+                 {Weight2, "3000"},
+                 {SpeedV1, "X"},
+                 {SpeedV2, "X"},
+                 {SpeedV3, ten},
+                 {SpeedV4, ten},
+                 {BarrierSpeed1, forty},
+                 {BarrierSpeed2, forty}});
+    }
     // Four angles, both weights and three speeds, V2 the unknown; the barrier speeds
     // left to be typed.
     static void TypeLoneUnknown(frmCOE& w) {
@@ -398,15 +411,7 @@ TEST_F(CoeWindowTest, AValueBeyondAnyCaseIsNamedWhateverWasTypedLast) {
 
 TEST_F(CoeWindowTest, HeadOnSearchMessagesAndBarrierPanel) {
     auto w = test::OpenWindow<frmCOE>();
-    w->Check(1)->click();
-    Type(*w, {{Weight1, "3000"},
-              {Weight2, "3000"},
-              {SpeedV1, "X"},
-              {SpeedV2, "X"},
-              {SpeedV3, "10"},
-              {SpeedV4, "10"},
-              {BarrierSpeed1, "40"},
-              {BarrierSpeed2, "40"}});
+    TypeHeadOnSearch(*w, "10", "40");
     EXPECT_EQ(w->Label1->text(), "Simultaneous Equations");
     EXPECT_EQ(w->Frame(3)->title(), "V1 = Energy / V2 = Momentum");
     EXPECT_EQ(w->LabelB(1)->text(), " 50  f/s");
@@ -451,16 +456,8 @@ TEST_F(CoeWindowTest, EachSearchGivesOneAnswerInEitherSpeedUnit) {
         SCOPED_TRACE(u.units);
         currentSettings() = u.settings;
         auto w = test::OpenWindow<frmCOE>();
-        w->Check(1)->click();
         // V1 and V2: the first pass meets the test with V1 50, V2 30.
-        Type(*w, {{Weight1, "3000"},
-                  {Weight2, "3000"},
-                  {SpeedV1, "X"},
-                  {SpeedV2, "X"},
-                  {SpeedV3, u.ten},
-                  {SpeedV4, u.ten},
-                  {BarrierSpeed1, u.forty},
-                  {BarrierSpeed2, u.forty}});
+        TypeHeadOnSearch(*w, u.ten, u.forty);
         EXPECT_EQ(w->Frame(3)->title(), "V1 = Energy / V2 = Momentum");
         EXPECT_EQ(w->LabelB(2)->text(), " 50  f/s");
         EXPECT_EQ(w->LabelB(4)->text(), " 30  f/s");
