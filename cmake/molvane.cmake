@@ -207,6 +207,15 @@ function(molvane_library target)
   endif()
 endfunction()
 
+# Test code is optimized for a short build rather than for speed: in an optimized build
+# a test batch compiles at -Og in a third of the time -O2 takes (most of a cold build is
+# the tests), while the tests spend their time in the libraries, which keep the build
+# type's optimization. -Og keeps the libraries' precompiled headers usable (-O0 would
+# not: a header precompiled with optimization is refused without it).
+function(molvane_test_optimization target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
+endfunction()
+
 # molvane_test(<target> LAYER core|widgets [SHARDS n] SOURCES ... LINKS ...)
 # One GoogleTest executable per area, run headless on Qt's offscreen platform; a long
 # one in n shards that CTest runs in parallel.
@@ -218,6 +227,7 @@ function(molvane_test target)
   add_executable(${target} ${ARG_SOURCES})
   # Tests keep their warnings as warnings (MOLVANE_WERROR is for what ships).
   set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+  molvane_test_optimization(${target})
   target_link_libraries(${target} PRIVATE ${ARG_LINKS} molvane_test_support Qt6::Test GTest::gtest GTest::gmock)
   molvane_pch(${target} "${ARG_LAYER}")
   molvane_unity(${target})
