@@ -35,7 +35,7 @@ inline QPoint CloseBoxOf(QMdiSubWindow& frame) {
 // it come, as it sees a hand move the mouse), and clicks; what the click starts then
 // runs, and what it leaves to the event loop, as in the moment before the next step.
 inline void ClickCloseBox(QMdiSubWindow& frame) {
-    QTest::qWaitForWindowExposed(frame.window());
+    (void)QTest::qWaitForWindowExposed(frame.window());
     const QPoint box = CloseBoxOf(frame), global = frame.mapToGlobal(box);
     if (QCursor::pos() != global) QTest::mouseMove(&frame, box);
     QTest::mouseClick(&frame, Qt::LeftButton, {}, box);

@@ -279,8 +279,9 @@ TEST_F(FormCaseTest, SaveNamesWhatStandsInTheInput) {
         ASSERT_EQ(prompter->shown.size(), 1u) << c.typed;
         const QString text = prompter->shown[0].text;
         EXPECT_TRUE(text.startsWith(QString::fromLatin1(c.said))) << text.toStdString();
-        if (QLatin1String(c.typed) == QLatin1String("-5"))
+        if (QLatin1String(c.typed) == QLatin1String("-5")) {
             EXPECT_TRUE(text.contains(w.bindings().inputNote(1) + QLatin1Char(')'))) << text.toStdString();
+        }
     }
 }
 
@@ -317,7 +318,9 @@ TEST_F(FormCaseTest, CloseQuestionSaysWhatNoKeeps) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(c.said))) << c.what << ": " << text.toStdString();
         EXPECT_TRUE(text.endsWith(QStringLiteral("Go back to the input?")));
         EXPECT_EQ(QFileInfo::exists(path(QStringLiteral("LastFile.tst"))), !c.last.isNull()) << c.what;
-        if (!c.last.isNull()) EXPECT_EQ(readFile("LastFile.tst"), c.last) << c.what;
+        if (!c.last.isNull()) {
+            EXPECT_EQ(readFile("LastFile.tst"), c.last) << c.what;
+        }
     }
 }
 

@@ -124,9 +124,10 @@ TEST_P(EmptyFormWalk, SaysNothingWhileNothingIsTyped) {
     EXPECT_EQ(resultsFromNothing(tag).join(QStringLiteral(" | ")).toStdString(), "")
         << GetParam() << " shows results as opened";
     // What is listed as shown by rule is on show.
-    if (ResultsByRule(tag))
+    if (ResultsByRule(tag)) {
         EXPECT_FALSE(resultsFromNothing(tag, true).isEmpty())
             << GetParam() << " is listed as showing results by its rule but shows none";
+    }
     // What is listed as guidance is what the window shows.
     for (const Guidance& g : EmptyFormGuidance())
         if (tag == QLatin1String(g.window)) {

@@ -510,20 +510,20 @@ TEST_P(UnitsWalk, TheCaseShowsTheSameResultsInEveryUnitSet) {
     }
     ASSERT_FALSE(typed.empty()) << GetParam() << ": no case typed";
     std::vector<Typed> inputs;
-    for (const auto& [i, text] : typed) inputs.push_back({i, text, std::nullopt});
+    for (const auto& [i, text] : typed) inputs.push_back({i, text, std::nullopt, std::nullopt});
     std::map<QString, QStringList> faults;
     walk(*m, {}, inputs, QString(), faults);
     if (HasFatalFailure()) return;
     if (const auto second = test::SecondInputs().find(tag); second != test::SecondInputs().end()) {
         std::vector<Typed> other;
-        for (const auto& [i, text] : second->second) other.push_back({i, text, std::nullopt});
+        for (const auto& [i, text] : second->second) other.push_back({i, text, std::nullopt, std::nullopt});
         walk(*m, {}, other, test::SecondCase, faults);
         if (HasFatalFailure()) return;
     }
     for (const OwnCase& c : OwnCases()) {
         if (tag != QLatin1String(c.window)) continue;
         std::vector<Typed> own;
-        for (const auto& [i, text] : c.typed) own.push_back({i, text, std::nullopt});
+        for (const auto& [i, text] : c.typed) own.push_back({i, text, std::nullopt, std::nullopt});
         walk(*m, c.clicks, own, QString::fromLatin1(c.name) + QStringLiteral(", "), faults);
         if (HasFatalFailure()) return;
     }

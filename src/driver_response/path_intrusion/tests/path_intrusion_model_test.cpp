@@ -137,7 +137,9 @@ TEST(PathIntrusionModel, DistancesNotTypedFormNoRows) {
         for (const PathIntrusionCase& none : {PathIntrusionCase{}, zeros}) {
             const auto t = OutputTexts(ComputeDriverResponse(none, v, Imperial), none, Imperial);
             for (const int cell : {58, 62, 65}) EXPECT_EQ(t[size_t(cell)], "NA") << cell;
-            if (v == Variant::Side) EXPECT_EQ(t[54], "NA");
+            if (v == Variant::Side) {
+                EXPECT_EQ(t[54], "NA");
+            }
         }
         const PathIntrusionCase c = WorkedCase();
         const auto worked = OutputTexts(ComputeDriverResponse(c, v, Imperial), c, Imperial);

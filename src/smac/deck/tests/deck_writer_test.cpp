@@ -256,7 +256,9 @@ TEST(DeckWriterTest, TheRunsVehicleWidth) {
             ChangeDeckUnits(c, u);
             Enter(c, {{field::YS2, w.width * mm}, {field::TR2, w.track * mm}});
             EXPECT_NEAR(RunVehicleWidth(c, 2), w.runs * mm, 1e-9) << w.width << " on " << w.track;
-            if (w.track > 0) EXPECT_NEAR(2 * EngineHalfWidth(w.width, w.track), w.runs, 1e-12) << w.width;
+            if (w.track > 0) {
+                EXPECT_NEAR(2 * EngineHalfWidth(w.width, w.track), w.runs, 1e-12) << w.width;
+            }
         }
     }
 }

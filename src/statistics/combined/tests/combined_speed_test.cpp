@@ -265,8 +265,9 @@ TEST_F(CombinedSpeedWindowTest, TheWindowOpensAsWideAsItsResultsNeed) {
         test::SettleLayouts();
         EXPECT_EQ(area.subWindow()->width(), opened) << when;
         for (int i = CombinedRow; i <= MaxSpeeds; ++i)
-            if (QLabel* l = w->Label1(i); l && l->isVisibleTo(w))
+            if (QLabel* l = w->Label1(i); l && l->isVisibleTo(w)) {
                 EXPECT_GE(l->width(), l->sizeHint().width()) << when << " row " << i << " " << l->text().toStdString();
+            }
     };
     test::TypeIntoInput(*w, SpeedCountInput, QStringLiteral("15\r"));
     expectWhole("fifteen rows");

@@ -256,7 +256,9 @@ TEST(TwoUnitPanelInputs, TypedValuesApplyToTablesAndAnimation) {
         const PanelValues p = PanelValuesOf(typed, setup, k.timeTotal, k.s);
         EXPECT_NEAR(p.*(k.field), k.expected, 1e-9);
         // The animation total is a time or a distance, never both.
-        if (k.index == 34) EXPECT_EQ(k.timeTotal ? p.TotalDistance : p.TotalTime, 0);
+        if (k.index == 34) {
+            EXPECT_EQ(k.timeTotal ? p.TotalDistance : p.TotalTime, 0);
+        }
     }
 }
 

@@ -499,8 +499,9 @@ TEST_F(TwoUnitWindowTest, ARefusedOpenLeavesThePanelsOnShow) {
         if (!w->Command(cmd::OpenFile)->isVisible()) continue;  // the table and the graph cover the bar
         SCOPED_TRACE(view.name.toStdString());
         const QStringList before = panelsOnShow(*w);
-        if (view.name.contains(QStringLiteral("panel")))
+        if (view.name.contains(QStringLiteral("panel"))) {
             EXPECT_GT(before.size(), TimeScaleInput - ClosureAngle1Input + 1) << "a panel is open";
+        }
         for (const char* name : {"empty.tdm", "picture.tdm"}) {
             chooser->answers.push_back(path(QString::fromLatin1(name)));
             prompter->answers.push_back(answer::Ok);
