@@ -230,7 +230,7 @@ void frmScam5::build() {
     auto* aboveGrid = new QHBoxLayout;
     auto* chooserColumn = new QVBoxLayout;
     chooserColumn->addWidget(Frame3);
-    chooserColumn->addWidget(Frame(IncrementFrame), 0, Qt::AlignLeft);
+    chooserColumn->addWidget(Frame(IncrementFrame), 0, Qt::AlignLeft | Qt::AlignTop);
     aboveGrid->addLayout(chooserColumn);
     aboveGrid->addWidget(Frame(TerminationFrame), 0, Qt::AlignTop);
     aboveGrid->addStretch();
