@@ -51,9 +51,9 @@ void frmScam5::build() {
     const auto [root, left, right] = TwoColumns(this);
     // The commands stand in a narrow column of their own between the inputs and the
     // wheels (one column of all of them is taller than a window at 1920x1080 has room
-    // for); how a run ends and steps stands above the wheels, beside and below the
-    // chamber types, where the grid leaves room. A column of their own would make the
-    // page wider than a laptop's screen.
+    // for). How a run ends and steps stands above the wheels, beside and below the
+    // chamber types, where the grid leaves room: in a column of its own it would make
+    // the page wider than a laptop's screen shows.
     auto* middle = new QVBoxLayout;
     root->insertLayout(1, middle);
 

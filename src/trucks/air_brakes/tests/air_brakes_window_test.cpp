@@ -1126,13 +1126,13 @@ TEST_F(AirBrakeWindowTest, TheInputViewStandsWholeInTheHeightA1080LineScreenGive
 }
 
 // The brake grid stands whole across the document area of a laptop's screen, as the
-// window opens, with a vehicle's wheels, on the grid's second page and with each column
-// that comes and goes on show (a power-shaft disc's Lift, an enhanced ABS's MaxP, an
-// axle's modulator): no scroll bar across the page, and every header, cell and box of
-// the grid within what the page shows. The MaxP and modulator columns, hidden in every
-// row, give their room back and take it again when they show; the Lift keeps its room,
-// so ticking a power-shaft box moves no cell. At 1920x1080 the window opens with no
-// scroll bar.
+// window opens, with a vehicle's wheels, on the grid's second page and with the columns
+// that come and go on show (a power-shaft disc's Lift, an enhanced ABS's MaxP, an
+// axle's modulator), each and all together: no scroll bar across the page, and every
+// header, cell and box of the grid within what the page shows. The MaxP and modulator
+// columns, hidden in every row, give their room back and take it again when they show;
+// the Lift keeps its room, so ticking a power-shaft box moves no cell. At 1920x1080 the
+// window opens with no scroll bar.
 TEST_F(AirBrakeWindowTest, TheBrakeGridStandsWholeAcrossALaptopsDocumentArea) {
     QMdiArea area;
     test::ShowLaptopDocumentArea(area);
@@ -1219,6 +1219,9 @@ TEST_F(AirBrakeWindowTest, TheBrakeGridStandsWholeAcrossALaptopsDocumentArea) {
         EXPECT_FALSE(c.shown()->isVisibleTo(w));
         EXPECT_EQ(width(), bare);
     }
+    for (const auto& c : columns) c.show(true);
+    for (const auto& c : columns) EXPECT_TRUE(c.shown()->isVisibleTo(w)) << c.column;
+    EXPECT_EQ(cut(), "") << "every column on show";
 
     QMdiArea wide;
     test::ShowWideDocumentArea(wide);
