@@ -11,6 +11,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOption>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 
@@ -172,28 +174,31 @@ void frmScam5::buildGrid(QWidget* parent) {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(1);
-    // Columns: 0 row name, 1 link, 2 type, 3 ABS, 4 sensor, 5 M, 6 X, 7 lever, 8 shaft, then the value
-    // columns, P Force and Lock after PRc, and the lock box last.
+    // Columns: 0 row name, 1 link, 2 type, 3 ABS, 4 sensor, 5 M, 6 X, 7 lever, 8 shaft, 9 lift, then
+    // the value columns, P Force and Lock after PRc, and the lock box last. A header over
+    // boxes spans their columns, so the boxes stand no wider apart than their header.
     int col = 0;
     std::array<int, GridBlocks> columnOf{};
-    const auto head = [&](int c, const QString& text, const QString& tip) {
+    const auto head = [&](int c, const QString& text, const QString& tip, int span = 1) {
         auto* l = new QLabel(text, frame);
         l->setToolTip(tip);
-        grid->addWidget(l, 0, c);
+        grid->addWidget(l, 0, c, 1, span);
         return l;
     };
     LabelISH.add(0, head(col++, QStringLiteral("A/S"), QStringLiteral("Axle/Side")));
     col++;  // the link boxes
     columnOf[TypeBlock] = col;
     head(col++, QStringLiteral("Type"), QStringLiteral("Chamber Type"));
-    LabelISH.add(2, head(col, QStringLiteral("ABS/S"), QStringLiteral("Check for ABS / Sensor Location")));
+    LabelISH.add(2, head(col, QStringLiteral("ABS/S"), QStringLiteral("Check for ABS / Sensor Location"), 2));
     col += 2;
     LabelISH.add(ModulatorHead,
                  head(col, QStringLiteral("M/X"),
                       QStringLiteral("Single ABS Control Modulator for Axle controls Pressure at both Chambers - "
-                                     "(Lower Pressure is Default / X = Cross-wired uses Higher Pressure)")));
+                                     "(Lower Pressure is Default / X = Cross-wired uses Higher Pressure)"),
+                      2));
     col += 2;
-    LabelISH.add(3, head(col, QStringLiteral("Air Disc"), QStringLiteral("Check for Air Disc / Lift (measured)")));
+    // The air-disc header stands over the lever and shaft boxes and the lift beside them.
+    LabelISH.add(3, head(col, QStringLiteral("Air Disc"), QStringLiteral("Check for Air Disc / Lift (measured)"), 3));
     col += 2;
     int pForceColumn = 0, lockColumn = 0;
     for (const Column& c : GridColumns) {
@@ -213,6 +218,16 @@ void frmScam5::buildGrid(QWidget* parent) {
     const int lockBoxColumn = col;
     Command2 = new QPushButton(QStringLiteral("Lck"), frame);
     Command2->setToolTip(QStringLiteral("Click to Toggle All ON/OFF"));
+    // The button stands as the header of the lock boxes: no wider than its caption needs,
+    // where a push button's own width would widen the column for nothing.
+    {
+        QStyleOptionButton opt;
+        opt.initFrom(Command2);
+        opt.rect = QRect(0, 0, 100, 30);
+        const int frameWidth =
+            100 - Command2->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, Command2).width();
+        Command2->setMaximumWidth(Command2->fontMetrics().horizontalAdvance(QStringLiteral(" Lck ")) + frameWidth);
+    }
     grid->addWidget(Command2, 0, lockBoxColumn);
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
@@ -238,10 +253,16 @@ void frmScam5::buildGrid(QWidget* parent) {
 
     for (int r = 1; r <= RowsPerPage; ++r) {
         const int y = r + 1;
-        // Every control of the row, so the row can give up its room with its wheel.
-        const auto place = [&](QWidget* w, int column) {
+        // Every control of the row, so the row can give up its room with its wheel; those
+        // of a column that gives its room back while hidden (the modulator boxes, a MaxP)
+        // keep none of their own. A lift keeps its room: it shows beside the power-shaft
+        // box as that is ticked, and moves no cell the user is about to type into.
+        const auto place = [&](QWidget* w, int column, bool keepsRoom = true) {
             grid->addWidget(w, y, column);
-            gridRows_[std::size_t(r)].controls.push_back(w);
+            if (keepsRoom)
+                gridRows_[std::size_t(r)].controls.push_back(w);
+            else
+                givesRoomBack_.push_back(w);
         };
         place(LabelSA.add(r, new QLabel(frame)), 0);
         if (r % 2 == 0) {
@@ -251,18 +272,20 @@ void frmScam5::buildGrid(QWidget* parent) {
             link->setToolTip(QStringLiteral("Check if ABS Sensor Link Between Axles"));
             place(link, 1);
         }
-        const auto check = [&](ControlArray<QCheckBox>& boxes, int index, int c, const char* tip) {
+        const auto check = [&](ControlArray<QCheckBox>& boxes, int index, int c, const char* tip,
+                               bool keepsRoom = true) {
             auto* b = boxes.add(index, new QCheckBox(frame));
             b->setToolTip(QString::fromLatin1(tip));
-            place(b, c);
+            place(b, c, keepsRoom);
         };
         check(Check5, r, columnOf[TypeBlock] + 1, "Check if ABS");
         check(Check6, r, columnOf[TypeBlock] + 2, "Check if Sensor on this Wheel");
         if (r % 2 == 1) {
             const int k = (r + 1) / 2;
             check(Check10, k, columnOf[TypeBlock] + 3,
-                  "Single ABS Control Modulator for Axle (Lock at either wheel controls Pressure at both Chambers)");
-            check(Check11, k, columnOf[TypeBlock] + 4, "Single ABS Control Modulator for Axle is Cross-Wired");
+                  "Single ABS Control Modulator for Axle (Lock at either wheel controls Pressure at both Chambers)",
+                  false);
+            check(Check11, k, columnOf[TypeBlock] + 4, "Single ABS Control Modulator for Axle is Cross-Wired", false);
         }
         check(Check8, r, columnOf[TypeBlock] + 5, "Check if Air Disc (Lever)");
         check(Check2, r, columnOf[TypeBlock] + 6, "Check if Air Disc (Power Shaft)");
@@ -277,12 +300,17 @@ void frmScam5::buildGrid(QWidget* parent) {
                 KeepRoomFor(cell, QStringLiteral("20XLS"));
             } else {
                 bindGridCell(r, c.block);
+                // A cell shows its number cut to two decimals (a lift to those configured):
+                // where the page is narrow it needs no more room than a number of three
+                // digits before the point, and it takes the room of a longer one where
+                // the page has it.
+                KeepRoomFor(cell, QStringLiteral("-888.88"));
             }
-            place(cell, columnOf[std::size_t(c.block)]);
+            place(cell, columnOf[std::size_t(c.block)], c.block != MaxPBlock);
         }
-        // The computed cells keep the width of the largest force they show, so a
-        // value appearing moves no cell the user types into.
-        const int forceWidth = frame->fontMetrics().horizontalAdvance(QStringLiteral(" 8888888"));
+        // The computed cells keep the width of the largest force they show (six digits,
+        // in pounds or newtons), so a value appearing moves no cell the user types into.
+        const int forceWidth = frame->fontMetrics().horizontalAdvance(QStringLiteral("888888"));
         Label5.add(r, new QLabel(frame))->setMinimumWidth(forceWidth);
         place(Label5(r), pForceColumn);
         Label4.add(r, new QLabel(frame))->setMinimumWidth(forceWidth);
@@ -489,6 +517,9 @@ void frmScam5::ShowWheelGrid() {
         const QSignalBlocker b(link);
         link->setChecked(show && Case.sensorLink[std::size_t(std::clamp(n, 0, MaxWheels + 1))] >= 1);
     }
+    // A column hidden in every row (no modulator, no enhanced ABS on the page) takes no
+    // room, so the grid is as wide as what it shows.
+    for (QWidget* w : givesRoomBack_) KeepRoomWhenHidden(w, false);
     bool anyModulator = false;
     for (int r = 1; r <= RowsPerPage; ++r) {
         const GridRow& row = Status.rows[std::size_t(r)];

@@ -49,9 +49,11 @@ const pushrod::ChartTable& frmScam5::chart() const {
 
 void frmScam5::build() {
     const auto [root, left, right] = TwoColumns(this);
-    // How a run ends and steps, and the commands, stand in a column of their own between
-    // the inputs and the wheels: one column of all of them is taller than a window at
-    // 1920x1080 has room for, while the wheels leave room below them.
+    // The commands stand in a narrow column of their own between the inputs and the
+    // wheels (one column of all of them is taller than a window at 1920x1080 has room
+    // for). How a run ends and steps stands above the wheels, beside and below the
+    // chamber types, where the grid leaves room: in a column of its own it would make
+    // the page wider than a laptop's screen shows.
     auto* middle = new QVBoxLayout;
     root->insertLayout(1, middle);
 
@@ -110,9 +112,10 @@ void frmScam5::build() {
     in.span(Option10);
     setDragFactorOption(Option10, SurfaceLeftInput);
     // What is solved for, and how the ABS adjustment is given: two groups, each on a
-    // row of its own under its caption.
-    in.optionRow(Option8, QStringLiteral("Solve for"),
-                 {{1, QStringLiteral("Distance")}, {2, QStringLiteral("Initial Spd")}});
+    // row of its own. What is solved for stands below its caption, so its options make
+    // the column no wider than the inputs above them.
+    in.text(QStringLiteral("Solve for"));
+    in.optionRow(Option8, QString(), {{1, QStringLiteral("Distance")}, {2, QStringLiteral("Initial Spd")}});
     Option8.onClick([this](int i) {
         StopSolve();
         Case.computeForInitialSpeed = i == 2;
@@ -166,14 +169,12 @@ void frmScam5::build() {
         if (i != 3) bindings().setBound(TerminationDistanceInput, Quantity());
         refresh();
     });
-    middle->addWidget(Frame(TerminationFrame));
     GridBuilder prompt(Frame.add(SetDefaultsFrame, new QGroupBox(QStringLiteral("Set Defaults"), this)));
     Frame(SetDefaultsFrame)->setToolTip(QStringLiteral("Set Generic Defaults for Brake"));
     prompt.options(Option7, {{1, QStringLiteral("Yes")}, {2, QStringLiteral("No")}});
     Option7.onClick([this](int i) { Option7_Click(i); });
-    middle->addWidget(Frame(SetDefaultsFrame));
     GridBuilder inc(Frame.add(IncrementFrame, new QGroupBox(QStringLiteral("Computation Increment"), this)));
-    // Two steps a row, one group: the column stays low enough for a 1080-line screen.
+    // Two steps a row, one group: the panel stays low below the chamber types.
     QButtonGroup* steps =
         inc.optionRow(Option6, QString(), {{0, QStringLiteral("0.033 Sec ")}, {1, QStringLiteral("0.1 Sec ")}});
     inc.optionRow(Option6, QString(), {{2, QStringLiteral("0.01 Sec")}, {3, QStringLiteral("0.001 Sec")}}, steps);
@@ -181,7 +182,6 @@ void frmScam5::build() {
         static const double steps[] = {0.033, 0.1, 0.01, 0.001};
         Case.timeStep = steps[std::clamp(i, 0, 3)];
     });
-    middle->addWidget(Frame(IncrementFrame));
 
     // ---- Command bar -----------------------------------------------------------------
     GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(QString(), this)));
@@ -218,12 +218,23 @@ void frmScam5::build() {
     Option4.onClick([this](int i) { Option4_Click(i); });
     cmd.span(checkNP());
     middle->addWidget(Frame(CommandFrame));
+    // The prompt shows below the commands, its "Set Defaults" among them; standing last,
+    // its coming and going moves nothing.
+    middle->addWidget(Frame(SetDefaultsFrame));
     middle->addStretch();
 
     buildGrid(this);
     // The chamber types stand above the grid, so the wheels' rows appearing as the
-    // axles are typed move none of them.
-    right->addWidget(Frame3);
+    // axles are typed move none of them; they stand as wide as their types need, the
+    // increment below them and the termination beside them.
+    auto* aboveGrid = new QHBoxLayout;
+    auto* chooserColumn = new QVBoxLayout;
+    chooserColumn->addWidget(Frame3);
+    chooserColumn->addWidget(Frame(IncrementFrame), 0, Qt::AlignLeft | Qt::AlignTop);
+    aboveGrid->addLayout(chooserColumn);
+    aboveGrid->addWidget(Frame(TerminationFrame), 0, Qt::AlignTop);
+    aboveGrid->addStretch();
+    right->addLayout(aboveGrid);
     right->addWidget(Frame(BrakeGridFrame));
     buildMatrix(this);
     buildResults(this);

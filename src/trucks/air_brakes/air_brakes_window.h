@@ -381,6 +381,7 @@ private:
     };
     static void KeepRowRoom(TableRow& row, bool keep);
     std::array<TableRow, RowsPerPage + 1> gridRows_;
+    std::vector<QWidget*> givesRoomBack_;  // the grid's controls whose column gives its room back when hidden
     std::array<TableRow, MatrixRows + 1> matrixRows_;
     // The cell being edited as its editing began, by which its column's rule keeps the
     // same of a text however it is typed (key by key, pasted), and the C/TTD in force

@@ -14,8 +14,12 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -29,6 +33,7 @@
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "trucks/air_brakes/air_brakes_wheel_grid.h"
 
 namespace molvane::abk {
@@ -672,6 +677,17 @@ TEST_F(AirBrakeWindowTest, TabGoesFromTheInputsThroughTheBrakeGridAndBack) {
         if (w->Label(i)->isVisibleTo(w.get())) {
             EXPECT_TRUE(reached.count(i)) << i;
         }
+    // How a run ends is read after the main inputs and before the grid, Enter and Down
+    // as Tab.
+    w->Option3(2)->click();  // "Time"
+    for (const int key : {int(Qt::Key_Tab), int(Qt::Key_Return), int(Qt::Key_Down)}) {
+        SCOPED_TRACE(key);
+        w->Label_Click(AbsAdjustInput);
+        test::PressKey(test::FocusedControl(*w), Qt::Key(key));
+        EXPECT_EQ(w->editLabelIndex(), TerminationTimeInput);
+        test::PressKey(test::FocusedControl(*w), Qt::Key(key));
+        EXPECT_EQ(w->editLabelIndex(), first);
+    }
 }
 
 // A downhill grade is taken as typed. One so steep that it leaves no braking friction
@@ -1107,6 +1123,116 @@ TEST_F(AirBrakeWindowTest, TheInputViewStandsWholeInTheHeightA1080LineScreenGive
     w->findChild<QCheckBox*>(QStringLiteral("CheckNP"))->setChecked(true);
     test::SettleLayouts();
     EXPECT_LE(w->page()->sizeHint().height(), 700);
+}
+
+// The brake grid stands whole across the document area of a laptop's screen, as the
+// window opens, with a vehicle's wheels, on the grid's second page and with the columns
+// that come and go on show (a power-shaft disc's Lift, an enhanced ABS's MaxP, an
+// axle's modulator), each and all together: no scroll bar across the page, and every
+// header, cell and box of the grid within what the page shows. The MaxP and modulator
+// columns, hidden in every row, give their room back and take it again when they show;
+// the Lift keeps its room, so ticking a power-shaft box moves no cell. At 1920x1080 the
+// window opens with no scroll bar.
+TEST_F(AirBrakeWindowTest, TheBrakeGridStandsWholeAcrossALaptopsDocumentArea) {
+    QMdiArea area;
+    test::ShowLaptopDocumentArea(area);
+    auto* w = new frmScam5;
+    area.addSubWindow(w);
+    w->load();
+    const auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("PageScroll"));
+    ASSERT_NE(scroll, nullptr);
+    QWidget* grid = w->Frame(BrakeGridFrame);
+    // What of the grid the page does not show across, one line each.
+    const auto cut = [&] {
+        test::SettleLayouts();
+        QStringList out;
+        if (scroll->horizontalScrollBar()->maximum() > 0)
+            out << QStringLiteral("a scroll bar across the page (%1 px more)")
+                       .arg(scroll->horizontalScrollBar()->maximum());
+        const QWidget* view = scroll->viewport();
+        for (const QWidget* c : grid->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(w)) continue;
+            const int left = c->mapTo(view, QPoint(0, 0)).x();
+            if (left >= 0 && left + c->width() <= view->width()) continue;
+            const QString text = c->property("text").toString();
+            out << QStringLiteral("%1 \"%2\" at %3..%4 of %5")
+                       .arg(QString::fromLatin1(c->metaObject()->className()), text.isEmpty() ? c->toolTip() : text)
+                       .arg(left)
+                       .arg(left + c->width())
+                       .arg(view->width());
+        }
+        return out.join(QLatin1Char('\n')).toStdString();
+    };
+    const auto width = [&] {
+        test::SettleLayouts();
+        return grid->minimumSizeHint().width();
+    };
+    EXPECT_EQ(cut(), "") << "as opened";
+    vehicle(*w, "1", "1", "6");
+    w->Option4_Click(SetDefaultsButton);
+    w->Option7_Click(DefaultsYes);
+    QTest::mouseClick(w->Command1(NextPageButton), Qt::LeftButton);
+    EXPECT_EQ(cut(), "") << "second page";
+    type(*w, TrailerAxlesInput, "1");
+    EXPECT_EQ(w->Case.gridPage, 0);
+    EXPECT_EQ(cut(), "") << "three axles";
+
+    const auto tick = [&](QCheckBox* box, bool on) {
+        if (box->isChecked() != on) QTest::mouseClick(box, Qt::LeftButton);
+    };
+    const struct {
+        const char* column;
+        bool keepsRoom;
+        std::function<void(bool)> show;
+        std::function<QWidget*()> shown;
+    } columns[] = {
+        {"Lift", true, [&](bool on) { tick(w->Check2(1), on); },
+         [&]() -> QWidget* { return w->Label(GridCellBase + GridCell(LiftBlock, 1)); }},
+        {"MaxP", false,
+         [&](bool on) {
+             if (on) tick(w->Check5(1), true);
+             tick(w->Check0, on);
+             if (!on) tick(w->Check5(1), false);
+         },
+         [&]() -> QWidget* { return w->Label(GridCellBase + GridCell(MaxPBlock, 1)); }},
+        {"M/X", false,
+         [&](bool on) {
+             for (int r : {1, 2}) {
+                 if (on) tick(w->Check5(r), true);
+                 tick(w->Check6(r), on);
+                 if (!on) tick(w->Check5(r), false);
+             }
+         },
+         [&]() -> QWidget* { return w->Check10(1); }},
+    };
+    const int bare = width();
+    for (const auto& c : columns) {
+        SCOPED_TRACE(c.column);
+        c.show(true);
+        EXPECT_TRUE(c.shown()->isVisibleTo(w));
+        if (c.keepsRoom)
+            EXPECT_EQ(width(), bare);
+        else
+            EXPECT_GT(width(), bare);
+        EXPECT_EQ(cut(), "");
+        c.show(false);
+        EXPECT_FALSE(c.shown()->isVisibleTo(w));
+        EXPECT_EQ(width(), bare);
+    }
+    for (const auto& c : columns) c.show(true);
+    for (const auto& c : columns) EXPECT_TRUE(c.shown()->isVisibleTo(w)) << c.column;
+    EXPECT_EQ(cut(), "") << "every column on show";
+
+    QMdiArea wide;
+    test::ShowWideDocumentArea(wide);
+    auto* opened = new frmScam5;
+    wide.addSubWindow(opened);
+    opened->load();
+    test::SettleLayouts();
+    const auto* page = opened->findChild<QScrollArea*>(QStringLiteral("PageScroll"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(page->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(AirBrakeWindowTest, PagesAndSensorLinks) {
