@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/card_deck.h"
@@ -28,6 +29,7 @@
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 
 namespace molvane::lm {
@@ -93,12 +95,14 @@ TEST_F(LinearMomentumTransfersTest, EnergyMomentumPanelFindsTheApproachAngleAndT
 }
 
 // The window opens with the room its results and the energy-momentum panel take, in a
-// laptop's and in a desktop's document area: the first results, the panel opened and
-// its results, Cancel and Transfer leave it where it opened, as large; a page that
-// scrolls brings the panel with its commands into sight.
+// laptop's and in a desktop's document area, in feet and in metric units: the first
+// results, the panel opened and its results, Cancel and Transfer leave it where it
+// opened, as large; a page that scrolls brings the panel with its commands into sight.
+// (Every speed typed in km/h scales the case alike: the angle found is the same.)
 TEST_F(LinearMomentumTransfersTest, EnergyMomentumPanelOpensInTheRoomTheWindowHas) {
-    for (const bool laptop : {true, false}) {
-        SCOPED_TRACE(laptop ? "laptop" : "desktop");
+    for (const auto& [laptop, metric] : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
+        SCOPED_TRACE(std::string(laptop ? "laptop" : "desktop") + (metric ? ", metric" : ""));
+        if (metric) currentSettings() = test::MetricKphWithMps();
         QMdiArea area;
         laptop ? test::ShowLaptopDocumentArea(area) : test::ShowWideDocumentArea(area);
         auto* w = new frmLM;
