@@ -9,6 +9,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -137,6 +138,12 @@ void frmLM::Command_Click(int index) {
             Frame(panel::EnergyMomentum)->show();
             Frame(panel::Commands)->setEnabled(false);
             EnergyMomentumAnalysis();
+            // Laid out first, so a page that scrolls brings the whole panel into sight,
+            // its commands with it, as editing starts on its first input.
+            settleLayout();
+            if (auto* scroll = qobject_cast<QScrollArea*>(
+                    page()->parentWidget() ? page()->parentWidget()->parentWidget() : nullptr))
+                scroll->ensureWidgetVisible(Frame(panel::EnergyMomentum), 0, 0);
             Label_Click(in::EnergyEbs1);
             break;
         case cmd::TransferA2:

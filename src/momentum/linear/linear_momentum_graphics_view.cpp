@@ -228,6 +228,7 @@ GraphicsCase frmLM::graphicsCase() const {
 // ---- Picture and result page --------------------------------------------------------------
 
 void frmLM::hideUnderPicture() {
+    keepResultRoom(false);
     for (QObject* o : page()->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w == Picture1 || w->isWindow() || w->isHidden()) continue;
@@ -421,6 +422,7 @@ void frmLM::Option10_Click(int unit, int choice) {
 }
 
 void frmLM::openAnimationSettings() {
+    keepResultRoom(false);
     for (int f : {panel::Output(1), panel::Output(2), panel::Commands}) Frame(f)->hide();
     Frame(panel::Animation)->show();
     if (NamesFile(data.MaFileNames[1]) || NamesFile(data.MaFileNames[2])) {
@@ -446,6 +448,7 @@ void frmLM::closeAnimationSettings() {
 }
 
 void frmLM::showInputScreen() {
+    keepResultRoom(true);
     for (int f = 1; f <= 7; ++f) {
         Frame(f)->setEnabled(true);
         Frame(f)->show();

@@ -52,19 +52,21 @@ void frmLM::build() {
     left->addStretch(1);
 
     buildFragmentPanels(right);
+    // The commands stand above the result panels, which keep their room until the
+    // first results: nothing moves as they come, and no blank room lies above a command.
+    buildWarningAndCommands(right);
 
     for (int u = 1; u <= 2; ++u) {
         buildOutputPanel(u);
         right->addWidget(Frame(panel::Output(u)));
     }
-
-    buildWarningAndCommands(right);
     buildFormulae(root);
     buildIterationMenu(root);
     buildTables(page, root);
     buildGraphics(page, root);
 
     for (int f : {panel::Barrier, panel::Inline, panel::DeltaV, panel::Warning}) Frame(f)->hide();
+    keepResultRoom(true);
 
     Command.onClick([this](int i) { Command_Click(i); });
     Command5.onClick([this](int i) { Command5_Click(i); });
@@ -295,6 +297,12 @@ void frmLM::buildUnitPanel(int u) {
         const InputRow known = g.input(Label, in::KnownV2, QStringLiteral("V2 Speed (Known)"), {},
                                        QStringLiteral("Leave Blank if Unknown"), &Labelx, &Labelxx);
         Label43.add(1, known.caption);
+        // The longest caption of the panel wraps within the width the others take, over
+        // two lines: the inputs' column then has the room of the angle "Transfer A2 to
+        // LM" writes (its decimals in force) within the panel's width.
+        known.caption->setWordWrap(true);
+        known.caption->setSizePolicy(QSizePolicy::Ignored, known.caption->sizePolicy().verticalPolicy());
+        KeepRoomForLines(known.caption, 2);
         known.unit->setToolTip(
             QStringLiteral("Collinear Collisions Only - Bypasses V2 equation - Leave Blank if UnKnown"));
     }

@@ -22,6 +22,7 @@
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/inline_editor.h"
+#include "forms/kept_room.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
@@ -62,6 +63,14 @@ void frmLM::clearOutputs() {
 
 void frmLM::showOutputs(bool shown) {
     for (int u = 1; u <= 2; ++u) Frame(panel::Output(u))->setVisible(shown);
+}
+
+void frmLM::keepResultRoom(bool keep) {
+    // Unit 2's panel is the last the page holds: its room, kept, lies above nothing.
+    // Unit 1's flows with its fragments all the same, so the window opens with the room
+    // of both; where a page stacks both units' panels in one column, unit 1's gives its
+    // room back while hidden, so no blank room lies above unit 2's fragments.
+    KeepRoomWhenHidden(Frame(panel::Output(2)), keep);
 }
 
 momentum::MomentumCase frmLM::momentumCase() const {

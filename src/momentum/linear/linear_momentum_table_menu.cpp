@@ -276,6 +276,7 @@ void frmLM::prepareEdit(int index) {
 }
 
 void frmLM::hideForTables() {
+    keepResultRoom(false);
     // A table built over another keeps the panels the first one hid.
     for (int f : Frame.indices()) {
         if (f == 8 || !Frame(f)->isVisible()) continue;
@@ -287,6 +288,7 @@ void frmLM::hideForTables() {
 void frmLM::showAfterTables() {
     for (QWidget* w : hiddenByTables_) w->show();
     hiddenByTables_.clear();
+    keepResultRoom(true);
 }
 
 void frmLM::Command3_Click(int index) {

@@ -4,11 +4,14 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "core/angles.h"
 #include "core/case_file.h"
@@ -60,20 +63,45 @@ momentum::VectorFileValues VectorTransferValues(const SolverState& solved) {
 // ---- Energy-momentum panel -------------------------------------------------------------
 
 void frmLM::buildEnergyMomentumPanel(QVBoxLayout* column) {
-    GridBuilder g(
-        Frame.add(panel::EnergyMomentum,
-                  new QGroupBox(QStringLiteral("Energy Momentum Analysis - Computes Approach Angle 2"), page())));
+    GridBuilder g(Frame.add(panel::EnergyMomentum, new QGroupBox(page())));
+    // The panel's heading is longer than the unit panels above it are wide: it wraps
+    // within their width, so the panel opens in the room the window has, widening no
+    // column and moving no panel beside it.
+    QLabel* heading = g.text(QStringLiteral("Energy Momentum Analysis - Computes Approach Angle 2"));
+    heading->setSizePolicy(QSizePolicy::Ignored, heading->sizePolicy().verticalPolicy());
     g.input(Label, in::EnergyEbs1, QStringLiteral("EBSpeed 1"), {}, QStringLiteral("Equivalent Barrier Speed #1"),
             &Labelx, &Labelxx);
     g.input(Label, in::EnergyEbs2, QStringLiteral("EBSpeed 2"), {}, QStringLiteral("Equivalent Barrier Speed #2"),
             &Labelx, &Labelxx);
     g.output(Label6, out::EmApproachAngle, QStringLiteral("Approach Angle (A2)"));
-    g.output(Label6, out::EmSpeed1, QStringLiteral("Impact Speed Vehicle 1"));
-    g.output(Label6, out::EmSpeed1Secondary);
-    g.output(Label6, out::EmSpeed2, QStringLiteral("Impact Speed  Vehicle 2"));
-    g.output(Label6, out::EmSpeed2Secondary);
-    g.button(Command, cmd::TransferA2, QStringLiteral("Transfer A2 to LM"));
-    g.button(Command, cmd::EnergyMomentumCancel, QStringLiteral("Cancel"));
+    // Each impact speed shows in both speed units, one below the other, beside its
+    // caption wrapped over the two lines: the panel is no wider than its column.
+    for (const auto& [primary, secondary, caption] :
+         {std::tuple{out::EmSpeed1, out::EmSpeed1Secondary, "Impact Speed Vehicle 1"},
+          std::tuple{out::EmSpeed2, out::EmSpeed2Secondary, "Impact Speed  Vehicle 2"}}) {
+        const int at = g.row();
+        g.output(Label6, primary, QString::fromLatin1(caption));
+        QLabel* second = g.output(Label6, secondary);
+        auto* name = qobject_cast<QLabel*>(g.grid()->itemAtPosition(at, 0)->widget());
+        for (QWidget* w : {static_cast<QWidget*>(name), static_cast<QWidget*>(second)}) g.grid()->removeWidget(w);
+        name->setWordWrap(true);
+        name->setSizePolicy(QSizePolicy::Ignored, name->sizePolicy().verticalPolicy());
+        g.grid()->addWidget(name, at, 0, 2, 1);
+        g.grid()->addWidget(second, at + 1, 1, 1, 2);
+    }
+    // The two commands share a row: the panel is then no taller than the panels beside
+    // its column, and the window needs no more room for it.
+    auto* commands = new QWidget;
+    auto* row = new QHBoxLayout(commands);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (const auto& [index, caption] :
+         {std::pair{cmd::TransferA2, "Transfer A2 to LM"}, std::pair{cmd::EnergyMomentumCancel, "Cancel"}}) {
+        auto* b = Command.add(index, new QPushButton(QString::fromLatin1(caption)));
+        b->setObjectName(QStringLiteral("Command%1").arg(index));
+        b->setAutoDefault(false);
+        row->addWidget(b);
+    }
+    g.span(commands);
     column->addWidget(Frame(panel::EnergyMomentum));
     // Cancel or Transfer gives back the room the panel took: no empty strip stays.
     GiveRoomBackWhenHidden(Frame(panel::EnergyMomentum));

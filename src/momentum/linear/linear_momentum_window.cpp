@@ -11,6 +11,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/angles.h"
 #include "core/case_file.h"
@@ -65,7 +66,8 @@ frmLM::frmLM(QWidget* parent) : Form(parent) {
     // over its width, so they need no scrolling; narrower, they stand in two again.
     // Spread, each unit's fragments stand above the outputs its results show in; the
     // panels that show on request follow unit 2, as in the window's own columns, so
-    // showing one moves no unit's inputs.
+    // showing one moves no unit's inputs; the commands come before the results, whose
+    // room is kept until they come, so no blank room ever lies above them.
     flowPanelsIntoRoom({{Frame(panel::Unit(1))},
                         {Frame(panel::Unit(2))},
                         {Frame(panel::Barrier)},
@@ -73,10 +75,10 @@ frmLM::frmLM(QWidget* parent) : Form(parent) {
                         {Frame(panel::DeltaV)},
                         {Frame(panel::EnergyMomentum)},
                         {Frame2},
-                        {Frame(panel::Fragments(1)), Frame(panel::Output(1))},
-                        {Frame(panel::Fragments(2)), Frame(panel::Output(2))},
                         {Frame(panel::Warning)},
-                        {Frame(panel::Commands)}});
+                        {Frame(panel::Commands)},
+                        {Frame(panel::Fragments(1)), Frame(panel::Output(1))},
+                        {Frame(panel::Fragments(2)), Frame(panel::Output(2))}});
 }
 
 frmLM::~frmLM() = default;
@@ -206,6 +208,17 @@ void frmLM::Form_Resize() {
     for (int i : {in::KnownV2, in::Ebs1, in::Ebs2, in::EnergyEbs1, in::EnergyEbs2, in::DeltaV, in::CommonSpeed,
                   in::InlineDeltaV1})
         Labelxx(i)->setText(LblSpeedPrimary(s));
+    // The energy-momentum panel opens below unit 2's inputs: each result keeps the room
+    // of a long one, and their column is as wide from the start as the panel with its
+    // results, so opening it widens no column and grows no window.
+    double widestAngle = 358.88888888, widestSpeed = -888.88888888;
+    const QString angle = FmtDegreesText(widestAngle, s).text, primary = FmtSpeedPrimary(widestSpeed, s).text,
+                  secondary = FmtSpeedSecondary(widestSpeed, s).text;
+    for (const auto& [i, widest] :
+         {std::pair{out::EmApproachAngle, angle}, std::pair{out::EmSpeed1, primary}, std::pair{out::EmSpeed2, primary},
+          std::pair{out::EmSpeed1Secondary, secondary}, std::pair{out::EmSpeed2Secondary, secondary}})
+        Label6(i)->setMinimumWidth(Label6(i)->fontMetrics().horizontalAdvance(widest));
+    Frame(panel::Unit(2))->setMinimumWidth(Frame(panel::EnergyMomentum)->sizeHint().width());
     if (!FragmentPicked) {
         // Each unit's panel shows its last fragment.
         const QSignalBlocker b3(Option3(FirstChoice)), b4(Option4(FirstChoice));

@@ -281,6 +281,10 @@ private:
     int firstInput() const;
     void returnToFirstInput();
     void showOutputs(bool shown);
+    // The room of the result panels while the case has no result: kept, so the window
+    // opens with the room its results take and nothing moves as they come; none while
+    // a table, the animation settings or a graphics page stand in their place.
+    void keepResultRoom(bool keep);
     void clearOutputs();
     // The solve itself: the case to the momentum core, the results into Result
     // and the panels that are no bound number.

@@ -39,7 +39,6 @@ inline const std::vector<KnownWindowSizeFault> KnownWindowSizeFaults = {
     {"MAN", "laptop", size_fault::LongTextResizes},
     {"MAN", "desktop", size_fault::LongTextMoves},
     {"MAN", "desktop", size_fault::LongTextResizes},
-    {"LMO", "desktop", size_fault::FirstResults},
     {"CAF", "laptop", size_fault::LongTextResizes},
     {"CAF", "desktop", size_fault::LongTextResizes},
     {"PSM", "laptop", size_fault::FirstResults},

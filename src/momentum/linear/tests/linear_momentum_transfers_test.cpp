@@ -2,11 +2,14 @@
 
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/card_deck.h"
@@ -26,6 +29,7 @@
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 
 namespace molvane::lm {
@@ -90,28 +94,45 @@ TEST_F(LinearMomentumTransfersTest, EnergyMomentumPanelFindsTheApproachAngleAndT
     EXPECT_NEAR(w->Result.impactSpeed[2].or0(), v2, 1e-3);
 }
 
-// Cancel gives back the room the panel took: the window is as it was, with no empty
-// strip where the panel stood; Transfer too, short of what the angle it types in needs.
-TEST_F(LinearMomentumTransfersTest, EnergyMomentumPanelGivesBackItsRoom) {
-    test::DocumentArea area;
-    auto* w = area.open<frmLM>();
-    test::SettleLayouts();
-    typePlaneCase(*w);
-    test::SettleLayouts();
-    const QSize solved = area.subWindow()->size();
-    for (const int close : {cmd::EnergyMomentumCancel, cmd::TransferA2}) {
-        w->Command_Click(cmd::EnergyMomentum);
-        TypeIntoInput(*w, in::EnergyEbs1, QStringLiteral("25.123456789"));
-        TypeIntoInput(*w, in::EnergyEbs2, QStringLiteral("25.123456789"));
+// The window opens with the room its results and the energy-momentum panel take, in a
+// laptop's and in a desktop's document area, in feet and in metric units: the first
+// results, the panel opened and its results, Cancel and Transfer leave it where it
+// opened, as large; a page that scrolls brings the panel with its commands into sight.
+// (Every speed typed in km/h scales the case alike: the angle found is the same.)
+TEST_F(LinearMomentumTransfersTest, EnergyMomentumPanelOpensInTheRoomTheWindowHas) {
+    for (const auto& [laptop, metric] : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
+        SCOPED_TRACE(std::string(laptop ? "laptop" : "desktop") + (metric ? ", metric" : ""));
+        if (metric) currentSettings() = test::MetricKphWithMps();
+        QMdiArea area;
+        laptop ? test::ShowLaptopDocumentArea(area) : test::ShowWideDocumentArea(area);
+        auto* w = new frmLM;
+        QMdiSubWindow* sub = area.addSubWindow(w);
+        w->load();
         test::SettleLayouts();
-        const int withPanel = area.subWindow()->width();
-        ASSERT_GT(withPanel, solved.width() + 50) << "the panel needs the room of a wider column";
-        w->Command_Click(close);
+        const auto shown = [sub] {
+            const QRect r = sub->geometry();
+            return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
+        };
+        const std::string opened = shown();
+        typePlaneCase(*w);
         test::SettleLayouts();
-        if (close == cmd::EnergyMomentumCancel)
-            EXPECT_EQ(area.subWindow()->size(), solved);
-        else
-            EXPECT_LT(area.subWindow()->width(), solved.width() + 20);
+        EXPECT_EQ(shown(), opened) << "with the first results";
+        for (const int close : {cmd::EnergyMomentumCancel, cmd::TransferA2}) {
+            w->Command(cmd::EnergyMomentum)->click();
+            test::SettleLayouts();
+            EXPECT_EQ(shown(), opened) << "with the panel open";
+            EXPECT_FALSE(w->Command(cmd::TransferA2)->visibleRegion().isEmpty());
+            TypeIntoInput(*w, in::EnergyEbs1, QStringLiteral("32.2"));
+            TypeIntoInput(*w, in::EnergyEbs2, QStringLiteral("32.2"));
+            test::SettleLayouts();
+            ASSERT_FALSE(w->Label6(out::EmApproachAngle)->text().isEmpty());
+            EXPECT_EQ(shown(), opened) << "with the panel's results";
+            w->Command(close)->click();
+            test::SettleLayouts();
+            EXPECT_TRUE(w->Frame(panel::EnergyMomentum)->isHidden());
+            EXPECT_EQ(shown(), opened) << (close == cmd::TransferA2 ? "after Transfer" : "after Cancel");
+        }
+        EXPECT_NEAR(Val(w->Label(in::A2)->caption()), 269.9464, 1e-3);
     }
 }
 

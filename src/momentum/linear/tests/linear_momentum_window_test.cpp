@@ -812,11 +812,12 @@ TEST_F(LinearMomentumWindowTest, AWideWindowSpreadsItsPanelsOverItsWidth) {
     ASSERT_NE(area, nullptr);
     w->resize(1366, 640);
     test::SettleLayouts();
+    // The commands stand between the inputs and the results.
     EXPECT_GT(place(panel::Unit(2)).left(), place(panel::Unit(1)).right());
-    EXPECT_GT(place(panel::Output(1)).left(), place(panel::Unit(2)).right());
+    EXPECT_GT(place(panel::Commands).left(), place(panel::Unit(2)).right());
+    EXPECT_GT(place(panel::Output(1)).left(), place(panel::Commands).right());
     EXPECT_GT(place(panel::Output(2)).left(), place(panel::Output(1)).right());
-    EXPECT_GT(place(panel::Commands).left(), place(panel::Output(2)).right());
-    EXPECT_LE(place(panel::Commands).right(), area->viewport()->width());
+    EXPECT_LE(place(panel::Output(2)).right(), area->viewport()->width());
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
     // Typing goes on in the spread panels, the edit box over its input.
