@@ -175,10 +175,11 @@ void frmTDPsm::build() {
     // The result panels stand one by one in the column, below the commands, so on a
     // wide enough window they flow into columns of their own (layOutForSize).
     // The second lane change and the passing and total panels below it share one place
-    // with the error that there is no passing solution, which fills their room. Once a
-    // case has results they keep that room while hidden: a keystroke that turns a case
-    // with a pass into one without (or back) moves no panel and resizes no page, so only
-    // the panels that change are painted again (see showResultPanels).
+    // with the error that there is no passing solution, which fills their room. They keep
+    // that room while hidden, from the start: the window opens with the room its results
+    // take, and a keystroke that turns a case with a pass into one without (or back)
+    // moves no panel and resizes no page, so only the panels that change are painted
+    // again (see showResultPanels).
     auto* passOrError = new QWidget(this);
     auto* slot = new QGridLayout(passOrError);
     slot->setContentsMargins(0, 0, 0, 0);
@@ -223,16 +224,22 @@ void frmTDPsm::build() {
     el->addStretch();
     bindings().declareMessageLine(noSolution);
     slot->addWidget(Frame3, 0, 0, slot->rowCount(), 1);
+    KeepRoomWhenHidden(Frame(SecondChangePanel));
+    for (int k : Frame1.indices()) KeepRoomWhenHidden(Frame1(k));
+    KeepRoomWhenHidden(Frame3);
     Frame3->hide();
     Frame2 = new QGroupBox(QStringLiteral("Output - Circular Turn Model"), this);
     GridBuilder lateral(Frame2);
     bindings().addOutput(lateral, Labela, LateralDistanceRow, &Result.lateralDistance, shows::Length,
                          QStringLiteral("Lateral Distance - Ctr-Ctr of Lanes:"));
-    // The commands stand above the results, so the results appearing move none of them.
+    // The commands stand above the results, so the results appearing move none of them;
+    // the number pad opens beside them, so it moves no result below them and makes the
+    // column no taller.
     right->addWidget(addCommandFrame(CommandPanel, Command,
                                      {{DiagramCommand, QStringLiteral("Diagram")},
                                       {OpenCommand, QStringLiteral("Open .PSM File")},
-                                      {SaveCommand, QStringLiteral("Save .PSM File")}}));
+                                      {SaveCommand, QStringLiteral("Save .PSM File")}},
+                                     true));
     // The turn model's own output first, above the lane changes it was computed for.
     for (QWidget* panel : {static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Frame(FirstChangePanel)), passOrError})
         right->addWidget(panel);
@@ -274,11 +281,6 @@ void frmTDPsm::ShowInputView() {
 }
 
 void frmTDPsm::showResultPanels() {
-    // A case without results keeps no room for them.
-    const bool keepRoom = Result.secondShown || Result.errorShown;
-    std::vector<QWidget*> panels{Frame(SecondChangePanel), Frame3};
-    for (int k : Frame1.indices()) panels.push_back(Frame1(k));
-    for (QWidget* p : panels) KeepRoomWhenHidden(p, keepRoom);
     Frame(SecondChangePanel)->setVisible(Result.secondShown);
     for (int k : Frame1.indices()) Frame1(k)->setVisible(Result.secondShown);
     Frame3->setVisible(Result.errorShown);

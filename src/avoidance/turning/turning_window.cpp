@@ -32,7 +32,9 @@
 #include "forms/bar_value.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
+#include "forms/kept_room.h"
 #include "forms/key_codes.h"
+#include "forms/message_line.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
 #include "forms/table_menu.h"
@@ -256,6 +258,10 @@ void frmTDCam::buildResults(QWidget* parent) {
     MessageLine->setObjectName(QStringLiteral("MessageLine"));
     MessageLine->setWordWrap(true);
     MessageLine->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
+    // The friction warning keeps the two lines it takes from the start, so its coming
+    // with the first results moves nothing and grows no window.
+    KeepRoomForLines(MessageLine, 2);
+    KeepMessageLineRoom(MessageLine);
 
     auto* results = Frame.add(ResultPanels, new QGroupBox(parent));
     // Turn beside lane change, the stop-distance reach across, the braked manoeuvres
@@ -296,8 +302,14 @@ void frmTDCam::buildResults(QWidget* parent) {
         bindings().addOutput(p, Labela, BrakedSpeedRow + 2 * k + 1, &rows.endSpeed, shows::SpeedSecondary,
                              QStringLiteral("Speed:"));
         rl->addWidget(Frame2(f), 2, k);
+        // The braked manoeuvres keep their room while a case brakes in no turn: a
+        // percentage typed moves nothing and grows no window.
+        KeepRoomWhenHidden(Frame2(f));
         Frame2(f)->hide();
     }
+    // Beside the inputs the results keep their room until the inputs form them, so the
+    // window opens with the room they take (showResultPanels).
+    KeepRoomWhenHidden(results);
     results->hide();
     // The sizes; the grades and the factors formed from them are signed, and so are the
     // forward runs (below 0 where the path radius is shorter than the lateral distance)
@@ -530,6 +542,15 @@ void frmTDCam::showResultPanels() {
     const Settings& s = currentSettings();
     const TurningResults& r = Result.computed;
     const bool inputView = !Frame(InputPanel)->isHidden();
+    // The other views stand in the inputs' place without the results' room.
+    KeepRoomWhenHidden(Frame(ResultPanels), inputView);
+    // The titles name the lateral distance of the results on show, and none while none
+    // are: a hidden panel that keeps its room then asks for none a long distance typed
+    // on the way took.
+    const bool valid = r.gatePassed && r.maneuverResultsValid;
+    const QString L = valid ? FmtLengthFt(Result.inputs.lateralDistance, s).text.trimmed() : QString();
+    Frame2(TurnPanel)->setTitle(QStringLiteral("Turn: (") + L + QStringLiteral(")"));
+    Frame2(LaneChangePanel)->setTitle(QStringLiteral("Lane Change: (") + L + QStringLiteral(")"));
     if (!r.gatePassed) {
         Frame(ResultPanels)->setVisible(false);
         return;
@@ -537,9 +558,6 @@ void frmTDCam::showResultPanels() {
     Frame(ResultPanels)->setVisible(r.maneuverResultsValid && inputView);
     Frame(ResultPanels)->setEnabled(r.maneuverResultsValid);
     if (!r.maneuverResultsValid) return;
-    const QString L = FmtLengthFt(Result.inputs.lateralDistance, s).text.trimmed();
-    Frame2(TurnPanel)->setTitle(QStringLiteral("Turn: (") + L + QStringLiteral(")"));
-    Frame2(LaneChangePanel)->setTitle(QStringLiteral("Lane Change: (") + L + QStringLiteral(")"));
     for (int f : {BrakedTurnPanel, BrakedLaneChangePanel}) Frame2(f)->setVisible(r.brakingInTurn);
 }
 
@@ -566,6 +584,7 @@ void frmTDCam::ShowInputView() {
 
 void frmTDCam::HideAllFrames() {
     ManeuverWindow::HideAllFrames();
+    KeepRoomWhenHidden(Frame(ResultPanels), false);
     for (int f : {ComparisonPage, MenuPanel, ReportPage}) Frame(f)->hide();
 }
 
@@ -800,6 +819,7 @@ void frmTDCam::Command_Click(int index) {
             break;
         case CompareCommand:
             for (int f = InputPanel; f <= MenuPanel; ++f) Frame(f)->hide();
+            KeepRoomWhenHidden(Frame(ResultPanels), false);
             if (TextS) TextS->hide();
             Frame(ComparisonPage)->show();
             CompareFormulae();

@@ -12,6 +12,7 @@
 #include "core/units.h"
 #include "energy/crush_vomhof/crush_vomhof_file.h"
 #include "forms/form_builder.h"
+#include "forms/kept_room.h"
 
 namespace molvane::clt {
 
@@ -53,6 +54,9 @@ void frmCrushLT::build() {
                          QStringLiteral("Speed:"));
     bindings().declareMagnitudes(Data, {SpeedOutput, SpeedSecondaryOutput});
     left->addWidget(Frame(ResultsPanel));
+    // The output keeps its room while hidden: the window opens with the room its
+    // results take and grows for none of them.
+    KeepRoomWhenHidden(Frame(ResultsPanel));
     Frame(ResultsPanel)->hide();
     left->addStretch();
 

@@ -182,19 +182,24 @@ TEST_F(PassWindowTest, APassNeedingMoreThanAHundredSecondsIsNone) {
 
 // A keystroke that turns a pass into none (or back) moves no panel: the error fills the
 // room the second lane change and the totals keep, so nothing below them moves and the
-// page keeps its size. A case without results keeps no room for them.
+// page keeps its size. The window opens with that room, so neither the first results
+// nor a case emptied again change the page's size.
 TEST_F(PassWindowTest, APassTurnedIntoNoneMovesNoPanel) {
     auto w = open();
     // Where the panels stand on the page, and the room the pass or its error share.
     const QWidget* page = w->page();
     const QWidget* passOrError = w->Frame3->parentWidget();
     const QWidget* lateral = w->Frame2;
+    test::SettleLayouts();
     const int emptyLateralTop = lateral->mapTo(page, QPoint()).y();
+    const QSize openedRoom = passOrError->size(), openedPage = page->sizeHint();
     typeExample(*w);
-    QApplication::processEvents();
+    test::SettleLayouts();
     ASSERT_TRUE(w->Frame(5)->isVisible());
     const QRect lateralAt(lateral->mapTo(page, QPoint()), lateral->size());
     const QSize resultsSize = passOrError->size();
+    EXPECT_EQ(resultsSize, openedRoom);
+    EXPECT_EQ(page->sizeHint(), openedPage);
     const int secondTop = w->Frame(5)->mapTo(page, QPoint()).y();
     const QWidget* lastTotal = w->Frame1(3);
     const int totalsBottom = lastTotal->mapTo(page, QPoint(0, lastTotal->height())).y();
@@ -215,10 +220,12 @@ TEST_F(PassWindowTest, APassTurnedIntoNoneMovesNoPanel) {
         EXPECT_EQ(passOrError->size(), resultsSize) << k;
     }
     test::TypeOver(*w, V1SpeedInput, QString());
-    QApplication::processEvents();
+    test::SettleLayouts();
     EXPECT_FALSE(w->Frame(5)->isVisible());
     EXPECT_FALSE(w->Frame3->isVisible());
     EXPECT_EQ(lateral->mapTo(page, QPoint()).y(), emptyLateralTop);
+    EXPECT_EQ(passOrError->size(), openedRoom);
+    EXPECT_EQ(page->sizeHint(), openedPage);
 }
 
 TEST_F(PassWindowTest, LaneChangeAloneAndNoSolutionPanels) {

@@ -111,7 +111,7 @@ TEST_F(TurningShownNumbersTest, TypedInputsShowTheseOutputs) {
     // Inputs: 0 Distance (X), 1 Mu, 2 test grade, 3 scene grade, 4 speed, 5 reaction
     // time, 6 lateral acceleration, 7 lateral distance, 8 braking in turn (%).
     const std::vector<molvane::test::ShownCase> cases = {
-        {"f/s", {}, "||||||||||||||||||||||||||||||||||||||||||||||||||||||||||||||||||||||"},
+        {"f/s", {}, "||||||||||||||||||||||||||||||||||||||||||||||||Turn: ()|Lane Change: ()|||||||||||||||||||||"},
         {"f/s", Example(),
          " 119.2939  ft|.7|0|.7|0|0|.7| 22.54  f/s/s| 22.54  f/s/s| 109.9999  ft| 229.2939  ft| 1.5  seconds| 4.7534  "
          "seconds| 73.3333  f/s| 73.3333  f/s|.5| 12  ft| 3.2534  seconds||| 10.7375  ft||||||| 22.0289  ft| 198.7273  "
@@ -204,23 +204,23 @@ TEST_F(TurningShownNumbersTest, TypedInputsShowTheseOutputs) {
          "seconds| 421.2565  f/s| 421.2565  f/s|Turn: (500  ft)|Lane Change: (500  "
          "ft)|results||||.7|0|0|73.3333|1.5|.5|500||||||~|~|||"},
         // Without Mu nothing is formed: the output table is empty (before the move the
-        // stop distance and time of the last computation stayed in it, and the hidden
-        // panels kept their last texts).
+        // stop distance and time of the last computation stayed in it), and the hidden
+        // panels' titles name no lateral distance.
         {"f/s", Example({{MuInput, ""}}),
-         "||||||||||||||||||||||||||||||||||||||||||||||||Turn: (12  ft)|Lane Change: (12  "
-         "ft)||||||0|0|73.3333|1.5|.5|12||||||~|~|||"},
+         "||||||||||||||||||||||||||||||||||||||||||||||||Turn: ()|Lane Change: "
+         "()||||||0|0|73.3333|1.5|.5|12||||||~|~|||"},
         {"f/s", Example({{MuInput, "abc"}}),
-         "||||||||||||||||||||||||||||||||||||||||||||||||Turn: (12  ft)|Lane Change: (12  "
-         "ft)|||||abc|0|0|73.3333|1.5|.5|12||||||~|~|||"},
+         "||||||||||||||||||||||||||||||||||||||||||||||||Turn: ()|Lane Change: "
+         "()|||||abc|0|0|73.3333|1.5|.5|12||||||~|~|||"},
         // No lateral acceleration: no panels, and their hidden rows are empty (before the
         // move they kept the last computation's texts).
         {"f/s", Example({{LateralAccelInput, "0"}}),
          " 119.2939  ft|.7|0|.7|0|0|.7| 22.54  f/s/s| 22.54  f/s/s| 109.9999  ft| 229.2939  ft| 1.5  seconds| 4.7534  "
-         "seconds| 73.3333  f/s| 73.3333  f/s|0| 12  ft| 3.2534  seconds|||||||||||||||||||||||||||||||Turn: (12  "
-         "ft)|Lane Change: (12  ft)|||||.7|0|0|73.3333|1.5|0|12||||||~|~|||"},
+         "seconds| 73.3333  f/s| 73.3333  f/s|0| 12  ft| 3.2534  seconds|||||||||||||||||||||||||||||||Turn: ()|Lane "
+         "Change: ()|||||.7|0|0|73.3333|1.5|0|12||||||~|~|||"},
         {"f/s", Example({{SpeedInput, "1e300"}}),
-         "||||||||||||||||||||||||||||||||||||||||||||||||Turn: (12  ft)|Lane Change: (12  "
-         "ft)|||||.7|0|0|1e300|1.5|.5|12||||||~|~|||"},
+         "||||||||||||||||||||||||||||||||||||||||||||||||Turn: ()|Lane Change: "
+         "()|||||.7|0|0|1e300|1.5|.5|12||||||~|~|||"},
         {"f/s", Example({{ReactionTimeInput, ""}, {Redisplay, ""}}),
          " 119.2939  ft|.7|0|.7|0|0|.7| 22.54  f/s/s| 22.54  f/s/s| 0  ft| 119.2939  ft| 0  seconds| 3.2534  seconds| "
          "73.3333  f/s| 73.3333  f/s|.5| 12  ft| 3.2534  seconds||| 10.7375  ft||||||| 22.0289  ft| 88.7274  ft| "

@@ -122,6 +122,46 @@ TEST_F(TurningWindowTest, FrictionWarningHalfwayThroughANumberLosesNoKey) {
     EXPECT_EQ(w->frictionWarnings, 1);
 }
 
+// The window opens with the room its results take: the result panels, the braked
+// manoeuvres and the friction warning keep theirs until the inputs form them, so the
+// first results leave the page at its size, and so does a lateral distance too long to
+// form any (a title it gave on the way asks for nothing while hidden). The comparison
+// and the report stand where the inputs stood, beside no room kept for the results.
+TEST_F(TurningWindowTest, OpensWithTheRoomOfItsResultsAndItsOtherViewsKeepNone) {
+    auto w = open();
+    w->show();
+    molvane::test::SettleLayouts();
+    const QWidget* page = w->page();
+    ASSERT_FALSE(w->Frame(3)->isVisible());
+    const QSize opened = page->sizeHint();
+    const int left = w->Frame(1)->x();
+    typeExample(*w);
+    molvane::test::TypeOver(*w, BrakingInTurnInput, QStringLiteral("30"));
+    molvane::test::SettleLayouts();
+    ASSERT_TRUE(w->Frame2(4)->isVisible());
+    ASSERT_TRUE(warned(*w));
+    EXPECT_EQ(page->sizeHint(), opened);
+    molvane::test::TypeOver(*w, LateralDistanceInput, QStringLiteral("12345678901234567890.123456789"));
+    molvane::test::SettleLayouts();
+    ASSERT_FALSE(w->Frame(3)->isVisible());
+    EXPECT_EQ(page->sizeHint(), opened);
+    molvane::test::TypeOver(*w, LateralDistanceInput, QStringLiteral("12"));
+
+    for (const int command : {1, 5}) {
+        SCOPED_TRACE(command);
+        w->Command_Click(command);
+        if (command == 5) w->Command_Click(7);
+        molvane::test::SettleLayouts();
+        const QWidget* view = w->Frame(command == 1 ? 0 : 6);
+        ASSERT_TRUE(view->isVisible());
+        EXPECT_EQ(view->x(), left);
+        w->Command_Click(command == 1 ? 0 : 8);
+        w->Command_Click(6);
+        molvane::test::SettleLayouts();
+        EXPECT_EQ(page->sizeHint(), opened);
+    }
+}
+
 TEST_F(TurningWindowTest, DistanceXGivesTheSpeedAndZeroSwapsTheTwo) {
     auto w = open();
     typeExample(*w);

@@ -1,5 +1,6 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiSubWindow>
 #include <cmath>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "core/prompter.h"
 #include "energy/crush_vomhof/crush_vomhof_window.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
 #include "support/settings_presets.h"
@@ -118,6 +120,24 @@ TEST_F(CrushVomhofWindowTest, TypedCrushShowsTheThreeSpeeds) {
     EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
     test::TypeIntoInput(*w, Depth, QStringLiteral("0"));
     EXPECT_EQ(w->Data(Speed27Output)->text(), "");
+}
+
+// Opened in a laptop's document area, the window keeps the output's room from the start:
+// the speeds coming and going leave the window where and as large as it opened.
+TEST_F(CrushVomhofWindowTest, OpensWithTheRoomOfItsResults) {
+    test::DocumentArea area;
+    auto* w = area.open<frmCrushLT>();
+    test::SettleLayouts();
+    const QRect opened = area.subWindow()->geometry();
+    test::TypeIntoInput(*w, CrushFactor, QStringLiteral("21"));
+    test::TypeIntoInput(*w, Depth, QStringLiteral("12"));
+    test::SettleLayouts();
+    ASSERT_TRUE(w->Frame(2)->isVisible());
+    EXPECT_EQ(area.subWindow()->geometry(), opened);
+    test::TypeIntoInput(*w, Depth, QStringLiteral("\b\b"));
+    test::SettleLayouts();
+    ASSERT_FALSE(w->Frame(2)->isVisible());
+    EXPECT_EQ(area.subWindow()->geometry(), opened);
 }
 
 TEST_F(CrushVomhofWindowTest, FactorIsKeptCutAndTheCaseRoundTrips) {
