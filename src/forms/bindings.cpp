@@ -19,6 +19,7 @@
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/kept_room.h"
+#include "forms/result_label.h"
 #include "forms/window_fit.h"
 
 namespace molvane {
@@ -236,7 +237,10 @@ void Bindings::bindOutput(ControlArray<QLabel>& outputs, int index, const Quanti
     // A result's column in its grid keeps the room of a typical result of its format
     // from the start, so the first results of a case widen no panel and move no button
     // beside it; a larger result still widens it, and the label keeps its own size hints.
-    if (format) KeepColumnRoomFor(outputs(index), format(-888.8888, currentSettings()));
+    if (!format) return;
+    const QString typical = format(-888.8888, currentSettings());
+    KeepColumnRoomFor(outputs(index), typical);
+    if (auto* result = qobject_cast<ResultLabel*>(outputs(index))) result->keepRoomFor(typical);
 }
 
 QString Bindings::NoPossibleResult() { return rule::GivesNoPossibleResult(); }

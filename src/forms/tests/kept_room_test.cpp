@@ -1,6 +1,7 @@
 // Room kept for what comes and goes: a result's grid column keeps the room of the
 // widest text it will show, wherever the grid stands in its panel, so a result that
-// comes, goes or shrinks moves nothing beside it; a longer one still takes its room.
+// comes, goes or shrinks moves nothing beside it; in a plain label a longer one still
+// takes its room, in a result label it does not.
 
 #include "forms/kept_room.h"
 
@@ -11,6 +12,7 @@
 #include <QtWidgets/QWidget>
 #include <string>
 
+#include "forms/result_label.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
 
@@ -64,6 +66,52 @@ TEST_F(KeptRoom, AResultsColumnKeepsTheRoomOfItsWidestTextWhereverItsGridStands)
         row.result->setText(QStringLiteral("123456789.1234  M/H, no typical speed"));
         EXPECT_GT(row.besideAt(), empty);
         EXPECT_GE(row.result->width(), row.result->sizeHint().width());
+    }
+}
+
+// A result label keeps the room it opened with: the typical result's room it was
+// given, or a wider text it held before it first showed. A longer result moves nothing
+// beside it; it ends in an ellipsis and holds its whole value, which its hint shows.
+TEST_F(KeptRoom, AResultLabelKeepsItsOpeningRoomAndEndsALongerValueInAnEllipsis) {
+    struct Case {
+        const char* name;
+        const char* before;  // the text put in before the label first shows
+    };
+    for (const Case& c :
+         {Case{"empty at its opening", ""}, Case{"with a design text", "Test of a wider design text"}}) {
+        SCOPED_TRACE(c.name);
+        QWidget panel;
+        auto* grid = new QGridLayout(&panel);
+        auto* result = new ResultLabel(&panel);
+        auto* beside = new QLabel(QStringLiteral("Copy"), &panel);
+        grid->addWidget(result, 0, 0);
+        grid->addWidget(beside, 0, 1);
+        grid->setColumnStretch(2, 1);
+        const QString typical = QStringLiteral("-888.8888 f/s");
+        result->keepRoomFor(typical);
+        result->setText(QString::fromLatin1(c.before));
+        panel.show();
+        test::SettleLayouts();
+        const int besideAt = beside->x();
+        EXPECT_GE(result->width(), QFontMetrics(result->font()).horizontalAdvance(typical));
+        for (const QString& shown : {QStringLiteral("40.8735 f/s"), QString::fromLatin1(c.before)}) {
+            result->setText(shown);
+            test::SettleLayouts();
+            EXPECT_EQ(beside->x(), besideAt) << shown.toStdString();
+            EXPECT_FALSE(result->cutsText()) << shown.toStdString();
+            EXPECT_EQ(LabelShownText(*result), shown);
+        }
+        const QString longer = QStringLiteral("8139726250123456.7178 f/s and more words");
+        result->setText(longer);
+        test::SettleLayouts();
+        EXPECT_EQ(beside->x(), besideAt);
+        EXPECT_EQ(result->text(), longer);
+        EXPECT_TRUE(result->cutsText());
+        const QString shown = LabelShownText(*result);
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_LE(QFontMetrics(result->font()).horizontalAdvance(shown), result->width());
+        result->clear();
+        EXPECT_FALSE(result->cutsText());
     }
 }
 
