@@ -236,7 +236,8 @@ void Bindings::bindOutput(ControlArray<QLabel>& outputs, int index, const Quanti
     outputs_.push_back({index, outputs(index), result, format, blankText});
     // A result's column in its grid keeps the room of a typical result of its format
     // from the start, so the first results of a case widen no panel and move no button
-    // beside it; a larger result still widens it, and the label keeps its own size hints.
+    // beside it; a result label keeps that room too, and a larger result ends in an
+    // ellipsis there (a plain label still widens its column for it).
     if (!format) return;
     const QString typical = format(-888.8888, currentSettings());
     KeepColumnRoomFor(outputs(index), typical);

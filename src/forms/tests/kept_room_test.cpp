@@ -8,6 +8,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 #include <string>
@@ -58,7 +59,8 @@ TEST_F(KeptRoom, AResultsColumnKeepsTheRoomOfItsWidestTextWhereverItsGridStands)
         KeepColumnRoomFor(row.result, widest);
         const int empty = row.besideAt();
         EXPECT_GE(empty - row.result->x(), QFontMetrics(row.result->font()).horizontalAdvance(widest));
-        for (const char* shown : {"47.7272  M/H", "0  M/H", ""}) {
+        // The widest text itself fits the room kept, as the label measures it.
+        for (const char* shown : {"8888.8888  M/H", "47.7272  M/H", "0  M/H", ""}) {
             row.result->setText(QString::fromLatin1(shown));
             EXPECT_EQ(row.besideAt(), empty) << "with " << shown;
         }
@@ -113,6 +115,37 @@ TEST_F(KeptRoom, AResultLabelKeepsItsOpeningRoomAndEndsALongerValueInAnEllipsis)
         result->clear();
         EXPECT_FALSE(result->cutsText());
     }
+}
+
+// A panel's title that carries a value keeps the panel's width once it is on show: a
+// long one ends in an ellipsis, whole in the panel's hint beside the panel's own; a
+// short one shows whole, and the own hint alone comes back.
+TEST_F(KeptRoom, APanelsTitleOfALongValueEndsInAnEllipsis) {
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* panel = new QGroupBox(&window);
+    panel->setToolTip(QStringLiteral("Stop distance"));
+    auto* inside = new QGridLayout(panel);
+    inside->addWidget(new QLabel(QStringLiteral("Distance of the stop at the factor:"), panel), 0, 0);
+    column->addWidget(panel);
+    column->addStretch();
+    const QString shortTitle = QStringLiteral("From Stop (Dss @ .7)");
+    ShowTitleInRoom(panel, shortTitle);
+    window.show();
+    test::SettleLayouts();
+    const int wide = panel->width(), windowWide = window.sizeHint().width();
+    const QString longTitle = QStringLiteral("From Stop (Dss @ 123456789012345678901234567890.1234)");
+    ShowTitleInRoom(panel, longTitle);
+    test::SettleLayouts();
+    EXPECT_EQ(panel->width(), wide);
+    EXPECT_EQ(window.sizeHint().width(), windowWide);
+    EXPECT_TRUE(panel->title().endsWith(QChar(0x2026))) << panel->title().toStdString();
+    EXPECT_EQ(panel->toolTip(), longTitle + QStringLiteral("\nStop distance"));
+    const QStringList cut = test::LayoutOffences(&window, QRect());
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    ShowTitleInRoom(panel, shortTitle);
+    EXPECT_EQ(panel->title(), shortTitle);
+    EXPECT_EQ(panel->toolTip(), QStringLiteral("Stop distance"));
 }
 
 }  // namespace

@@ -29,13 +29,7 @@ struct KnownWindowSizeFault {
 
 // clang-format off
 inline const std::vector<KnownWindowSizeFault> KnownWindowSizeFaults = {
-    {"ADF", "laptop", size_fault::LongTextResizes},
-    {"ADF", "desktop", size_fault::LongTextResizes},
-    {"TD3", "desktop", size_fault::LongTextMoves},
-    {"TDS", "desktop", size_fault::LongTextMoves},
     {"LMO", "desktop", size_fault::FirstResults},
-    {"CAF", "laptop", size_fault::LongTextResizes},
-    {"CAF", "desktop", size_fault::LongTextResizes},
     {"PSM", "laptop", size_fault::FirstResults},
     {"PSM", "desktop", size_fault::FirstResults},
     {"CAM", "laptop", size_fault::FirstResults},
@@ -44,8 +38,6 @@ inline const std::vector<KnownWindowSizeFault> KnownWindowSizeFaults = {
     {"MOT", "desktop", size_fault::LongTextResizes},
     {"CLT", "laptop", size_fault::FirstResults},
     {"CLT", "desktop", size_fault::FirstResults},
-    {"SBS", "laptop", size_fault::LongTextResizes},
-    {"SBS", "desktop", size_fault::LongTextResizes},
 };
 // clang-format on
 
