@@ -19,6 +19,7 @@
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/kept_room.h"
+#include "forms/result_label.h"
 #include "forms/window_fit.h"
 
 namespace molvane {
@@ -235,8 +236,12 @@ void Bindings::bindOutput(ControlArray<QLabel>& outputs, int index, const Quanti
     outputs_.push_back({index, outputs(index), result, format, blankText});
     // A result's column in its grid keeps the room of a typical result of its format
     // from the start, so the first results of a case widen no panel and move no button
-    // beside it; a larger result still widens it, and the label keeps its own size hints.
-    if (format) KeepColumnRoomFor(outputs(index), format(-888.8888, currentSettings()));
+    // beside it; a result label keeps that room too, and a larger result ends in an
+    // ellipsis there (a plain label still widens its column for it).
+    if (!format) return;
+    const QString typical = format(-888.8888, currentSettings());
+    KeepColumnRoomFor(outputs(index), typical);
+    if (auto* result = qobject_cast<ResultLabel*>(outputs(index))) result->keepRoomFor(typical);
 }
 
 QString Bindings::NoPossibleResult() { return rule::GivesNoPossibleResult(); }

@@ -2,6 +2,7 @@
 
 #include "forms/form.h"
 #include "forms/label_style.h"
+#include "forms/result_label.h"
 
 namespace molvane {
 
@@ -62,7 +63,7 @@ InputRow GridBuilder::input(ControlArray<ValueLabel>& labels, int index, const Q
 }
 
 QLabel* GridBuilder::output(ControlArray<QLabel>& outputs, int index, const QString& caption) {
-    auto* out = new QLabel(container_);
+    auto* out = new ResultLabel(container_);
     out->setObjectName(QStringLiteral("Dataout%1").arg(index));
     SetSelectableByMouse(out);
     if (caption.isEmpty()) {

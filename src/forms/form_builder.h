@@ -59,7 +59,8 @@ public:
                    const QString& tip = {}, ControlArray<QLabel>* captions = nullptr,
                    ControlArray<QLabel>* units = nullptr);
     // A read-only result row: caption and an output label (e.g. Dataout(i)) across the
-    // value and unit columns.
+    // value and unit columns; the label is a ResultLabel (result_label.h), which keeps
+    // the room it opened with.
     QLabel* output(ControlArray<QLabel>& outputs, int index, const QString& caption = {});
     // A text line across the row.
     QLabel* text(const QString& text);

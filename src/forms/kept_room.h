@@ -5,6 +5,7 @@
 
 #include <QtCore/QString>
 
+class QGroupBox;
 class QLabel;
 class QWidget;
 
@@ -34,5 +35,11 @@ void KeepRoomFor(ValueLabel* input, const QString& widest);
 // `l` keeps the height of `lines` lines of its font: a message line that fills and
 // empties moves nothing below it.
 void KeepRoomForLines(QLabel* l, int lines);
+
+// Shows `title` on `panel`, whose width it never grows once the panel is on show: a
+// title a value makes longer than the panel (a factor of many digits in it) ends in an
+// ellipsis, and the panel's hint gives it whole, so a long value widens no panel and
+// moves nothing beside it. Before the panel shows, the title asks for its room.
+void ShowTitleInRoom(QGroupBox* panel, const QString& title);
 
 }  // namespace molvane

@@ -1,8 +1,12 @@
 #include "forms/value_label.h"
 
+#include <QtGui/QHelpEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
 #include <algorithm>
 #include <utility>
+
+#include "forms/result_label.h"
 
 namespace molvane {
 
@@ -36,15 +40,43 @@ int TypicalHeight(const QLabel& l) {
 QSize ValueLabel::sizeHint() const {
     const QSize s = QLabel::sizeHint();
     // A shorter value never narrows the box again: the row, and every control beside
-    // it, stays where it was. What the user typed asks for nothing: the box keeps its
-    // width and the edit box scrolls the text.
-    widest_ = std::max({widest_, typed_ ? 0 : s.width(), TypicalWidth(*this)});
+    // it, stays where it was. Once the input is on show, no caption asks for more: what
+    // the user typed scrolls in the edit box, and a value the window puts in (converted
+    // to other units, read from a case, derived from another input) ends in an ellipsis.
+    const bool asks = !typed_ && !opened_;
+    widest_ = std::max({widest_, asks ? s.width() : 0, TypicalWidth(*this)});
     return {widest_, std::max(s.height(), TypicalHeight(*this))};
 }
 
 QSize ValueLabel::minimumSizeHint() const {
     const QSize s = QLabel::minimumSizeHint();
-    return {std::max(typed_ ? 0 : s.width(), TypicalWidth(*this)), std::max(s.height(), TypicalHeight(*this))};
+    const bool asks = !typed_ && !opened_;
+    return {std::max(asks ? s.width() : 0, TypicalWidth(*this)), std::max(s.height(), TypicalHeight(*this))};
+}
+
+bool ValueLabel::cutsCaption() const { return LabelCutsText(*this); }
+
+void ValueLabel::showEvent(QShowEvent* event) {
+    if (!opened_) {
+        sizeHint();
+        opened_ = true;
+    }
+    QLabel::showEvent(event);
+}
+
+void ValueLabel::paintEvent(QPaintEvent* event) {
+    if (!cutsCaption()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QFrame::paintEvent(event);
+    QPainter p(this);
+    DrawLabelTextInRoom(*this, p);
+}
+
+bool ValueLabel::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && ShowWholeLabelText(*this, static_cast<QHelpEvent*>(event))) return true;
+    return QLabel::event(event);
 }
 
 void ValueLabel::setCaption(const QString& caption) {

@@ -519,11 +519,13 @@ SolveStatus frmTDcaF::solve() {
     if (!Result.stopTitle.isEmpty()) {
         Labelsnr2->setText(Result.turnawayHead);
         Labelsar2->setText(Result.turnawayHead);
-        Frame2->setTitle(Result.stopTitle);
+        // A title carries the factor typed: one of many digits ends in an ellipsis,
+        // whole in the panel's hint, and widens no panel.
+        ShowTitleInRoom(Frame2, Result.stopTitle);
     }
     if (Result.status == SolveStatus::Solved) {
-        Frame(TurnPanel)->setTitle(Result.turnTitle);
-        Frame(LaneChangePanel)->setTitle(Result.laneChangeTitle);
+        ShowTitleInRoom(Frame(TurnPanel), Result.turnTitle);
+        ShowTitleInRoom(Frame(LaneChangePanel), Result.laneChangeTitle);
     }
     Frame3->setVisible(errorShown() && !Frame(TablePanel)->isVisible() && !graphShown());
     Command(AnimationCommand)->setEnabled(Result.solved());

@@ -19,6 +19,7 @@
 #include "core/typed_number.h"
 #include "forms/form_builder.h"
 #include "forms/inline_editor.h"
+#include "forms/kept_room.h"
 #include "forms/key_codes.h"
 #include "forms/number_pad.h"
 #include "support/key_typing.h"
@@ -155,12 +156,14 @@ TEST_F(FormTest, EditorLiesOverTheLabelThroughEveryFrame) {
 }
 
 // The edit box stands inside its input and keeps a frame and margins of its own: over
-// a caption that fills its input it reaches on to the right as far as the caption
-// needs, so the caption reads whole in it (one pixel short, the box scrolls it), and
-// the input keeps its size; over a shorter caption it is as it always was.
+// a caption that fills its input (the room the window keeps for it) it reaches on to
+// the right as far as the caption needs, so the caption reads whole in it (one pixel
+// short, the box scrolls it), and the input keeps its size; over a shorter caption it
+// is as it always was.
 TEST_F(FormTest, TheEditBoxHasRoomForTheCaptionItEdits) {
     for (const char* caption : {"See ToolTip", "-17516.0995", "Wide Description Of A Vehicle", "12"}) {
         SCOPED_TRACE(caption);
+        KeepRoomFor(w->Label(2), QString::fromLatin1(caption));
         w->Label(2)->setCaption(QString::fromLatin1(caption));
         w->settleLayout();
         const QRect input(w->Label(2)->mapTo(w.get(), QPoint(0, 0)), w->Label(2)->size());
@@ -178,8 +181,9 @@ TEST_F(FormTest, TheEditBoxHasRoomForTheCaptionItEdits) {
 
 // A long text typed keeps its input's width: nothing beside it moves and no window
 // grows; the edit box keeps its width too and scrolls the text, and once editing moves
-// on the input still has the width it had. A caption the window puts in is another
-// matter: the input is as wide as it needs.
+// on the input still has the width it had, the text ending in an ellipsis. So does a
+// long caption the window puts in once it is on show (a unit switch, a case opened):
+// whole in the input's hint and in the edit box, never a wider input.
 TEST_F(FormTest, ALongTextTypedKeepsItsInputsWidthAndScrollsInTheBox) {
     w->settleLayout();
     const int opened = w->Label(2)->width();
@@ -205,9 +209,20 @@ TEST_F(FormTest, ALongTextTypedKeepsItsInputsWidthAndScrollsInTheBox) {
     w->settleLayout();
     EXPECT_EQ(w->TextS->text(), wide);
     boxStaysOnItsInput();
-    w->Label(2)->setCaption(wide);
+    test::PressKey(w->TextS, Qt::Key_Return);
     w->settleLayout();
-    EXPECT_GT(w->Label(2)->width(), opened);
+    EXPECT_TRUE(w->Label(2)->cutsCaption());
+    w->Label(2)->setCaption(wide + QStringLiteral(" Put In"));
+    w->settleLayout();
+    EXPECT_EQ(w->Label(2)->width(), opened);
+    EXPECT_TRUE(w->Label(2)->cutsCaption());
+    w->Label_Click(2);
+    w->settleLayout();
+    EXPECT_EQ(w->TextS->text(), wide + QStringLiteral(" Put In"));
+    boxStaysOnItsInput();
+    // A shorter one shows whole again.
+    w->Label(2)->setCaption(QStringLiteral("12"));
+    EXPECT_FALSE(w->Label(2)->cutsCaption());
 }
 
 TEST_F(FormTest, PadAppendsAndStoresTheNewValue) {

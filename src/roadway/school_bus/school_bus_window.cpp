@@ -2,6 +2,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QEvent>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -39,12 +40,24 @@ void Tint(QPushButton* b, int r, int g, int bl) {
     b->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3); font-weight: bold").arg(r).arg(g).arg(bl));
 }
 
-// A result button shows its caption whole whatever the caption (units and decimal
-// places change it): its room grows to the caption's width and never shrinks, so a
-// shorter caption later moves nothing.
-void SetResultCaption(QPushButton* b, const QString& caption) {
-    b->setText(caption);
+// A result button keeps the room it opened with, that of the widest caption the
+// configured units and decimal places give a result of a case: a shorter caption moves
+// nothing, and a longer one (a result of many digits) ends in an ellipsis, whole in the
+// button's hint above what the button stands for, so it grows no window.
+void KeepResultCaptionRoom(QPushButton* b, const QString& widest) {
+    b->setText(widest);
     b->setMinimumWidth(std::max(b->minimumWidth(), b->sizeHint().width()));
+}
+
+void SetResultCaption(QPushButton* b, const QString& caption, const QString& tip) {
+    b->setText(caption);
+    b->setToolTip(tip);
+    const int room = b->minimumWidth();
+    if (b->sizeHint().width() <= room) return;
+    const QFontMetrics fm(b->font());
+    const int frame = b->sizeHint().width() - fm.horizontalAdvance(caption);
+    b->setText(fm.elidedText(caption, Qt::ElideRight, std::max(0, room - frame)));
+    b->setToolTip(caption + QLatin1Char('\n') + tip);
 }
 
 }  // namespace
@@ -145,14 +158,19 @@ void frmSchoolBus::build() {
     const char* tips[] = {"Assumption:  Deceleration Rate (unadjusted for Grade) = 11.2  f/s/s",
                           "Assumption:  Deceleration Factor (unadjusted for Grade) = 0.3478  (11.2 / 32.2)",
                           "Time (Braking only)"};
+    // The room of each: its caption for a result of a school bus's case (a rate and a
+    // time of two digits) in the most decimal places the settings give.
+    const char* widest[] = {"Deceleration Rate:  88.8888888888  f/s/s", "Deceleration Factor:  0.8888888888",
+                            "Time (Braking):   88.8888888888  seconds"};
     for (int i = 1; i <= 3; ++i) {
         QPushButton* b = Command2.add(i, new QPushButton(this));
         b->setObjectName(QStringLiteral("Command2_%1").arg(i));
         // Measured in the bold font the tint gives it, so the tint comes first.
         Tint(b, 192, 192, 255);
-        SetResultCaption(b, QStringLiteral("Deceleration Factor:  0.0000000000"));  // room to start with
+        KeepResultCaptionRoom(b, QString::fromLatin1(widest[i - 1]));
         b->setText(QString());
         b->setToolTip(QString::fromLatin1(tips[i - 1]));
+        b->setProperty("resultTip", b->toolTip());
         KeepRoomWhenHidden(b);
         b->hide();
         results->addWidget(b);
@@ -186,7 +204,7 @@ SolveStatus frmSchoolBus::solve() {
     // an input holds text that is no number.
     Result.status = refuseImpossibleResults(Result.status);
     for (int i = 1; i <= 3; ++i) {
-        SetResultCaption(Command2(i), Result.buttons[size_t(i)]);
+        SetResultCaption(Command2(i), Result.buttons[size_t(i)], Command2(i)->property("resultTip").toString());
         Command2(i)->setVisible(Result.solved());
     }
     drawDiagram();

@@ -29,26 +29,8 @@ struct KnownWindowSizeFault {
 
 // clang-format off
 inline const std::vector<KnownWindowSizeFault> KnownWindowSizeFaults = {
-    {"ADF", "laptop", size_fault::LongTextResizes},
-    {"ADF", "desktop", size_fault::LongTextResizes},
-    {"TD3", "desktop", size_fault::LongTextMoves},
-    {"TDS", "desktop", size_fault::LongTextMoves},
-    {"EDM", "laptop", size_fault::LongTextMoves},
-    {"EDM", "desktop", size_fault::LongTextMoves},
-    {"MAN", "laptop", size_fault::LongTextMoves},
-    {"MAN", "laptop", size_fault::LongTextResizes},
-    {"MAN", "desktop", size_fault::LongTextMoves},
-    {"MAN", "desktop", size_fault::LongTextResizes},
-    {"CAF", "laptop", size_fault::LongTextResizes},
-    {"CAF", "desktop", size_fault::LongTextResizes},
     {"MOT", "laptop", size_fault::LongTextResizes},
     {"MOT", "desktop", size_fault::LongTextResizes},
-    {"CLT", "laptop", size_fault::LongTextResizes},
-    {"CLT", "desktop", size_fault::LongTextResizes},
-    {"P2D", "laptop", size_fault::LongTextResizes},
-    {"P2D", "desktop", size_fault::LongTextResizes},
-    {"SBS", "laptop", size_fault::LongTextResizes},
-    {"SBS", "desktop", size_fault::LongTextResizes},
 };
 // clang-format on
 

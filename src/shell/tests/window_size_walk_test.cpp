@@ -2,6 +2,7 @@
 // opens it in the document area of a laptop's and of a desktop's screen:
 // - it opens with the room its results take: the typical case typed, its first results
 //   on show, the window stands where it stood at the size it had;
+// - its typical case shows whole in that room: no input or result ends in an ellipsis;
 // - an input box keeps its width and scrolls its text: a long text typed into each input
 //   on show in turn moves no input, and the window neither grows nor moves.
 // Windows that go wrong today are listed in window_size_known_faults.h; the walk fails
@@ -10,6 +11,7 @@
 // moved, to find what asked for the room.
 
 #include <QtCore/QPointer>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <iostream>
@@ -20,6 +22,8 @@
 #include "case_walk.h"
 #include "core/module_registry.h"
 #include "forms/form.h"
+#include "forms/result_label.h"
+#include "forms/value_label.h"
 #include "registered_windows.h"
 #include "support/key_typing.h"
 #include "support/layout_check.h"
@@ -41,6 +45,17 @@ QString RectText(const QRect& r) {
 
 // Longer than any input's box: a value with every digit a user may type.
 const QString LongText = QStringLiteral("12345678901234567890.123456789");
+
+// The inputs and results on show whose text ends in an ellipsis, with that text.
+QStringList CutValues(const Form& form) {
+    QStringList out;
+    for (const QLabel* l : form.findChildren<const QLabel*>()) {
+        if (!l->isVisibleTo(&form) || !(qobject_cast<const ValueLabel*>(l) || qobject_cast<const ResultLabel*>(l)))
+            continue;
+        if (LabelCutsText(*l)) out << QStringLiteral("%1 \"%2\"").arg(l->objectName(), l->text());
+    }
+    return out;
+}
 
 bool Known(const std::string& tag, const char* area, const char* fault) {
     for (const auto& f : test::KnownWindowSizeFaults)
@@ -115,6 +130,11 @@ TEST_P(WindowSizeWalk, TheFirstResultsAndALongTextKeepTheWindowsSize) {
                       << form->isVisible() << "\n";
         found(areaName, test::size_fault::FirstResults, solved != opened,
               QStringLiteral("opened %1, %2 with its first results").arg(RectText(opened), RectText(solved)));
+        // The room a window opens with holds its typical case whole: no value of it on
+        // show ends in an ellipsis (a value of many digits may, whole in its hint).
+        const QStringList cut = CutValues(*form);
+        EXPECT_TRUE(cut.isEmpty()) << GetParam() << " in " << areaName << ": "
+                                   << cut.join(QStringLiteral(", ")).toStdString();
 
         const std::map<QString, QRect> places = test::InputPlaces(form);
         QStringList moved;

@@ -160,7 +160,9 @@ void MultipleEventsWindow::buildInputs() {
     in.grid()->getItemPosition(in.grid()->indexOf(Label(MuInput)), &muRow, &column, &rows, &columns);
     in.grid()->addWidget(Option4, muRow, 3);
     setDragFactorOption(Option4, MuInput);
-    Label000.add(SpeedOrderNote, in.text({}));
+    // The speeds' order note keeps its line while it says nothing, so its coming and
+    // going moves no input below it.
+    KeepRoomForLines(Label000.add(SpeedOrderNote, in.text({})), 1);
     // The message line says which input keeps the event from results.
     QLabel* noteLine = in.text({});
     noteLine->setWordWrap(true);

@@ -23,6 +23,7 @@
 #include "forms/input_commands.h"
 #include "forms/kept_room.h"
 #include "forms/label_grid.h"
+#include "forms/result_label.h"
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
@@ -262,8 +263,8 @@ void frmPedVault2::buildOutput(QWidget* output) {
         name->setStyleSheet(QStringLiteral("text-align: left; padding: 0px 2px;"));
         SetTextColour(name, AuthorColour(a));
         og->addWidget(name, row, 1);
-        og->addWidget(Dataout.add(2 * a - 1, new QLabel(output)), row, 2);
-        og->addWidget(Dataout.add(2 * a, new QLabel(output)), row, 3);
+        og->addWidget(Dataout.add(2 * a - 1, new ResultLabel(output)), row, 2);
+        og->addWidget(Dataout.add(2 * a, new ResultLabel(output)), row, 3);
         for (int i : {2 * a - 1, 2 * a}) {
             Dataout(i)->setObjectName(QStringLiteral("Dataout%1").arg(i));
             KeepColumnRoomFor(Dataout(i), QStringLiteral(" 8888.8888  NM/H"));

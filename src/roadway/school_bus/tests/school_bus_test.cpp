@@ -307,8 +307,9 @@ TEST_F(SchoolBusWindowTest, TypingComputesAndDrawsEveryKey) {
 }
 
 // Each result button shows its caption whole, in the bold font its tint gives it,
-// whatever the units and decimal places make of the caption, and a shorter caption
-// afterwards gives back no room.
+// whatever the units and decimal places make of the caption of a bus's case, and a
+// shorter caption afterwards gives back no room. A result of many digits (a speed no
+// road has) keeps the button's room: its caption ends in an ellipsis, whole in the hint.
 TEST_F(SchoolBusWindowTest, ResultButtonsShowTheirCaptionsWhole) {
     Settings metric = Settings::imperialDefaults();
     for (auto [off, on] : {std::pair{opt::Imperial, opt::Metric}, std::pair{opt::AccelFactor, opt::AccelRate},
@@ -344,6 +345,20 @@ TEST_F(SchoolBusWindowTest, ResultButtonsShowTheirCaptionsWhole) {
         test::TypeOver(*w, Speed, QStringLiteral("5"));
         test::SettleLayouts();
         for (int i = 1; i <= 3; ++i) EXPECT_EQ(w->Command2(i)->width(), widths[size_t(i - 1)]) << i;
+        // As fast as a case still gives results: the time has many digits.
+        test::TypeOver(*w, Speed, QStringLiteral("1234567"));
+        test::SettleLayouts();
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(w->Command2(i)->width(), widths[size_t(i - 1)]) << i;
+        QPushButton* time = w->Command2(3);
+        const QString whole = w->Result.buttons[3];
+        ASSERT_TRUE(time->isVisible());
+        if (time->text() != whole) {
+            EXPECT_TRUE(time->text().endsWith(QChar(0x2026))) << time->text().toStdString();
+            EXPECT_EQ(time->toolTip(), whole + QStringLiteral("\nTime (Braking only)"));
+        }
+        if (std::string(c.name) == "10 places") EXPECT_NE(time->text(), whole);
+        const QStringList cut = test::LayoutOffences(w.get(), QRect());
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
     }
 }
 
