@@ -24,13 +24,7 @@ struct KnownKeyWalkFault {
 };
 
 // clang-format off
-inline constexpr KnownKeyWalkFault KnownKeyWalkFaults[] = {
-    {"KER", "inputs, empty", "the declared walk leaves out 0"},
-    {"KER", "phase and critical vehicle", "the declared walk leaves out 0"},
-    {"KER", "formulae", "the declared walk leaves out 0"},
-    {"ABG", "averaging", "Shift+Tab/Up from 1 to 5, not 7"},
-    {"POL", "alternate energies, measured widths", "the declared walk leaves out 26 27 28"},
-    {"FLV", "menu", "the declared walk leaves out 1 2 3 4 5 6 7 17 ... (9 in all)"},
+inline const std::vector<KnownKeyWalkFault> KnownKeyWalkFaults = {
 };
 // clang-format on
 
