@@ -42,10 +42,6 @@ struct KnownPlatformKeyWalkFault {
 
 // clang-format off
 inline const std::vector<KnownPlatformKeyWalkFault> KnownPlatformKeyWalkFaults = {
-    // While a root is to be chosen, Tab through the platform lays the edit box over a
-    // hidden input.
-    {"TRI", "root chosen", "offscreen", "the declared walk names no input on show; Tab from 1 to hidden 2, not 2, lands on hidden 2, never reaches 2 3 4 5 6"},
-    {"TRI", "root chosen", "xcb", "the declared walk names no input on show; Tab from 1 to hidden 2, not 2, lands on hidden 2, never reaches 2 3 4 5 6"},
 };
 // clang-format on
 
