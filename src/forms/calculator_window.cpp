@@ -8,7 +8,6 @@
 
 #include "core/session_flags.h"
 #include "forms/form_builder.h"
-#include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "platform/help.h"
@@ -69,24 +68,21 @@ void CalculatorWindow::Form_Resize() {
     endRedisplay(walk_.first);
 }
 
-KeyWalk CalculatorWindow::keyWalk() const { return {walk_.first, walk_.last, {}}; }
+KeyWalk CalculatorWindow::keyWalk() const {
+    KeyWalk w{walk_.first, walk_.last, {}};
+    w.backFromFirst = walk_.upFromFirst > 0 ? walk_.upFromFirst : -1;
+    w.byClickOnly = walk_.byClickOnly;
+    return w;
+}
 
 KeyWalk CalculatorWindow::walkThen(const std::vector<int>& more) const {
     KeyWalk w;
     for (int i = walk_.first; i <= walk_.last; ++i)
         if (Label(i)) w.order.push_back(i);
     w.order.insert(w.order.end(), more.begin(), more.end());
+    w.backFromFirst = walk_.upFromFirst > 0 ? walk_.upFromFirst : -1;
+    w.byClickOnly = walk_.byClickOnly;
     return w;
-}
-
-bool CalculatorWindow::Form_KeyDown(int keyCode, int shift) {
-    // Up from the first input goes to the window's own input there, which may lie
-    // before the last one the forward walk reaches.
-    if (keyCode == key::Up && walk_.upFromFirst > 0 && editLabelIndex() == walk_.first) {
-        Label_Click(walk_.upFromFirst);
-        return true;
-    }
-    return Form::Form_KeyDown(keyCode, shift);
 }
 
 }  // namespace molvane

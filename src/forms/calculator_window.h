@@ -3,7 +3,8 @@
 // calculators, the pedestrian vault) share on top of Form.
 // Each calculator declares, once, in its constructor:
 //  - its walk (`setWalk`): Enter, Down and Tab go first..last and round, Up goes back
-//    and from the first input to `upFromFirst` (which may lie before the last);
+//    and from the first input to `upFromFirst` (which may lie before the last); an
+//    input on show that only a click reaches is named in `byClickOnly`;
 //  - its commands (`setCommands`): which of its buttons open and save the case file,
 //    toggle the formula panel ("Formulae*") and open the formula document; every
 //    other button reaches the window's own `command(index)`;
@@ -35,6 +36,7 @@ struct ModuleInfo;
 struct CalculatorWalk {
     int first = 1, last = 1;
     int upFromFirst = 0;  // 0: the last input
+    std::vector<int> byClickOnly{};
 };
 
 struct CalculatorCommands {
@@ -53,7 +55,6 @@ public:
     // A button of the window: the shared commands, else the window's own.
     void Command_Click(int index);
     bool formulaeShown() const;
-    bool Form_KeyDown(int keyCode, int shift) override;
 
 protected:
     CalculatorWindow(const ModuleInfo& module, QWidget* parent);

@@ -59,12 +59,17 @@ struct FormView {
 // jumped over; or `order`, listing them as they are to be walked, which takes the
 // range's place. Either way an input of the walk that is not on show (or disabled) is
 // passed over. Without `round` the walk stays on the last input (and the first, going
-// back) instead of starting over.
+// back) instead of starting over. `backFromFirst` is where going back from the first
+// input of the walk goes, where that is not the last (the walk then comes round short
+// of the inputs after it). `byClickOnly` names inputs on show that the keys never reach
+// by design: editing comes to them by a click alone, and no walk lands on them.
 struct KeyWalk {
     int first = 0, last = -1;  // empty: every input on show, in reading order
     std::vector<int> skipped;
     std::vector<int> order{};
     bool round = true;
+    int backFromFirst = -1;  // -1: the last input of the walk
+    std::vector<int> byClickOnly{};
 };
 
 class Form : public QWidget {

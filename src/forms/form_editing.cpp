@@ -186,9 +186,10 @@ void Form::walkInputs(int step) {
     }
     // Whatever the walk names, the edit box only ever lands on an input the user sees
     // and can type into: a hidden input (a panel not on show) is passed over.
-    std::erase_if(group, [this](int i) {
+    std::erase_if(group, [this, &walk](int i) {
         const ValueLabel* l = Label(i);
-        return !l || !l->isVisibleTo(this) || !l->isEnabled();
+        return !l || !l->isVisibleTo(this) || !l->isEnabled() ||
+               std::find(walk.byClickOnly.begin(), walk.byClickOnly.end(), i) != walk.byClickOnly.end();
     });
     // With nowhere to walk to, the key still says the value typed is complete.
     if (group.empty()) {
@@ -196,6 +197,9 @@ void Form::walkInputs(int step) {
         return;
     }
     int next = NextInputIndex(group, editLabelIndex_, step);
+    if (step < 0 && editLabelIndex_ == group.front() &&
+        std::find(group.begin(), group.end(), walk.backFromFirst) != group.end())
+        next = walk.backFromFirst;
     if (!walk.round) {
         // At the end of the walk the keys stay on the input: going on would start
         // editing whatever input the walk would come round to.

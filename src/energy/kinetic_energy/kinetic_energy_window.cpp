@@ -64,7 +64,9 @@ QString CaptionOf(int labela) {
 frmKE::frmKE(QWidget* parent) : CalculatorWindow(moduleInfo(), parent) {
     flowPanelsIntoRoom();
     setCaption(QStringLiteral("KER - Kinetic Energy"));
-    setWalk({Energy, CriticalWeight});
+    // The keys walk the phase's inputs and the critical weight; the phase field is
+    // reached by a click alone.
+    setWalk({Energy, CriticalWeight, 0, {PhaseNumber}});
     setCommands({OpenFile, SaveFile, FormulaeToggle, FormulaDocument, QStringLiteral("kenergy.pdf")});
     build();
     bindPhase(1);

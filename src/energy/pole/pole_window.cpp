@@ -61,7 +61,7 @@ const QString AlternateTip = QStringLiteral("Alternate Post-Impact Energy");
 frmPOL::frmPOL(QWidget* parent) : CalculatorWindow(moduleInfo(), parent) {
     setCaption(QStringLiteral("POL - Pole / Narrow Object Impact"));
     // Enter and Down walk inputs 1 to 25 and round; the widths are reached by a click.
-    setWalk({WeightTest, C1 + CrushPoints - 1});
+    setWalk({WeightTest, C1 + CrushPoints - 1, 0, {Width1, Width1 + 1, Width1 + 2, Width1 + 3, Width1 + 4}});
     setCommands({OpenFile, SaveFile, -1, HelpDocument, QStringLiteral("Plan_B_Paper.pdf")});
     build();
 }

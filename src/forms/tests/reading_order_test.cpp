@@ -155,6 +155,31 @@ TEST_F(ReadingOrderTest, KeysWalkTheScreenAndPassOverHiddenInputs) {
     }
 }
 
+// A walk may leave an input on show to a click alone and send the step back from its
+// first input to another than its last: the keys never land on the one, a click still
+// edits it, and the walk goes on from there; going back comes round short of it.
+TEST_F(ReadingOrderTest, AWalkLeavesAnInputToAClickAndComesBackShort) {
+    SketchedWindow w({{{1, 0, {10, 10, 200, 200}}},
+                      {{1, 1, InputRowAt(0)}, {2, 1, InputRowAt(1)}, {3, 1, InputRowAt(2)}, {4, 1, InputRowAt(3)}}});
+    w.walk = {1, 4, {}};
+    w.walk.byClickOnly = {4};
+    w.walk.backFromFirst = 2;
+    w.load();
+    const auto walked = [&w](int from, Qt::Key key, Qt::KeyboardModifiers mods, int steps) {
+        w.Label_Click(from);
+        std::vector<int> seen{w.editLabelIndex()};
+        for (int n = 0; n < steps; ++n) {
+            test::PressKey(w.TextS, key, mods);
+            seen.push_back(w.editLabelIndex());
+        }
+        return seen;
+    };
+    EXPECT_EQ(walked(1, Qt::Key_Tab, Qt::NoModifier, 3), (std::vector<int>{1, 2, 3, 1}));
+    EXPECT_EQ(walked(1, Qt::Key_Up, Qt::NoModifier, 3), (std::vector<int>{1, 2, 1, 2}));
+    EXPECT_EQ(walked(3, Qt::Key_Backtab, Qt::ShiftModifier, 2), (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(walked(4, Qt::Key_Down, Qt::NoModifier, 1), (std::vector<int>{4, 1}));
+}
+
 // A disabled input takes no typing: the walk passes over it as over a hidden one.
 TEST_F(ReadingOrderTest, KeysPassOverADisabledInput) {
     SketchedWindow w(

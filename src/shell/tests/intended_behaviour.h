@@ -494,6 +494,11 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
         // While a root is to be chosen the inputs wait for it: none is on show to walk.
         {"key walk", "TRI", "root chosen", "the declared walk names no input on show",
          "While a root is to be chosen, the inputs wait: they cannot be clicked and the root buttons stay until one is pressed."},
+        // Through the platform the click lands on the edit box already over the first
+        // input, which checks nothing; the first key then moves on and checks again.
+        {"platform key walk", "TRI", "root chosen (<any>)",
+         "the declared walk names no input on show; Tab from 1 to hidden 2, not 2, lands on hidden 2, never reaches 2 3 4 5 6",
+         "A root picked holds for the solve it was picked for: moving on to another part checks the parts again, and parts that are still ambiguous ask for the root anew. The inputs wait for it, and the edit box stays on the part moved to, where typing still changes that part and checks again."},
         // The solve runs on in slices between the keys (the event loop runs as on a desktop,
         // where the keys sent to the control alone let no timer run), ends while the keys
         // walk and shows its result page in the inputs' place; where it ends varies from run

@@ -24,13 +24,7 @@ struct KnownKeyWalkFault {
 };
 
 // clang-format off
-inline constexpr KnownKeyWalkFault KnownKeyWalkFaults[] = {
-    {"KER", "inputs, empty", "the declared walk leaves out 0"},
-    {"KER", "phase and critical vehicle", "the declared walk leaves out 0"},
-    {"KER", "formulae", "the declared walk leaves out 0"},
-    {"ABG", "averaging", "Shift+Tab/Up from 1 to 5, not 7"},
-    {"POL", "alternate energies, measured widths", "the declared walk leaves out 26 27 28"},
-    {"FLV", "menu", "the declared walk leaves out 1 2 3 4 5 6 7 17 ... (9 in all)"},
+inline const std::vector<KnownKeyWalkFault> KnownKeyWalkFaults = {
 };
 // clang-format on
 
@@ -48,10 +42,6 @@ struct KnownPlatformKeyWalkFault {
 
 // clang-format off
 inline const std::vector<KnownPlatformKeyWalkFault> KnownPlatformKeyWalkFaults = {
-    // While a root is to be chosen, Tab through the platform lays the edit box over a
-    // hidden input.
-    {"TRI", "root chosen", "offscreen", "the declared walk names no input on show; Tab from 1 to hidden 2, not 2, lands on hidden 2, never reaches 2 3 4 5 6"},
-    {"TRI", "root chosen", "xcb", "the declared walk names no input on show; Tab from 1 to hidden 2, not 2, lands on hidden 2, never reaches 2 3 4 5 6"},
 };
 // clang-format on
 

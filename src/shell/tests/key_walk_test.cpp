@@ -1,8 +1,9 @@
 // Every key lands where the user looks: in every registered window and each of its
 // views, Tab, Enter and Down move the edit box from each input on show to the next in
 // reading order (down a column, then the next column, as the inputs lie on the
-// screen), or in the order the window declares for its walk; Shift+Tab and Up go
-// back. The walk reaches every input on show once before it comes round, never a
+// screen), or in the order the window declares for its walk (which may leave an input
+// to a click alone, or send the step back from its first input elsewhere than to its
+// last); Shift+Tab and Up go back. The walk reaches every input on show once before it comes round, never a
 // hidden one, and never gets stuck.
 //
 // The same walk runs twice: once with editing started from code and each key sent to
@@ -83,7 +84,7 @@ std::string Indices(const std::vector<int>& v, std::size_t atMost = 1000) {
 
 // What the walk of one view should be: the declared walk over the inputs on show,
 // else every input on show in reading order. `left` gets the inputs on show that a
-// declared walk leaves out.
+// declared walk leaves out, other than those it leaves to a click by design.
 std::vector<int> ExpectedWalk(const Form& form, const KeyWalk& walk, std::vector<int>& left) {
     std::vector<int> shown;
     for (int i : form.Label.indices())
@@ -97,9 +98,12 @@ std::vector<int> ExpectedWalk(const Form& form, const KeyWalk& walk, std::vector
     } else {
         return InReadingOrder(form, shown);
     }
-    std::erase_if(declared, [&](int i) { return !Shown(form, i); });
+    const auto byClick = [&](int i) {
+        return std::find(walk.byClickOnly.begin(), walk.byClickOnly.end(), i) != walk.byClickOnly.end();
+    };
+    std::erase_if(declared, [&](int i) { return !Shown(form, i) || byClick(i); });
     for (int i : shown)
-        if (std::find(declared.begin(), declared.end(), i) == declared.end()) left.push_back(i);
+        if (std::find(declared.begin(), declared.end(), i) == declared.end() && !byClick(i)) left.push_back(i);
     return declared;
 }
 
@@ -274,7 +278,7 @@ ViewWalk WalkView(Form& form, test::ScriptedPrompter& prompter, const Delivery& 
                 if (std::find(order.begin(), order.end(), i) != order.end()) declaredScreen.push_back(i);
             if (declaredScreen != order)
                 result.differs = "declared " + Indices(order) + ", screen " + Indices(declaredScreen);
-            else if (left.empty())
+            else if (left.empty() && walk.byClickOnly.empty() && walk.backFromFirst < 0)
                 result.differs = "the screen's own order (the declaration is needless)";
         }
         const int n = int(order.size());
@@ -282,6 +286,9 @@ ViewWalk WalkView(Form& form, test::ScriptedPrompter& prompter, const Delivery& 
         for (int step = 1; step <= n; ++step)
             expected.push_back(k.back ? order[((n - 1 - step) % n + n) % n] : order[step % n]);
         if (!walk.round) expected.back() = k.back ? order.front() : order.back();
+        // Going back, the step from the first input goes where the window declares.
+        else if (k.back && std::find(order.begin(), order.end(), walk.backFromFirst) != order.end())
+            expected.back() = walk.backFromFirst;
         const int start = k.back ? order.back() : order.front();
         send.start(form, start);
         Settle();

@@ -306,7 +306,15 @@ void frmVault::inputChanged(int index, const QString&) {
 }
 
 KeyWalk frmVault::keyWalk() const {
-    if (Frame(vault::MenuFrame)->isVisible()) return {FirstCell, LastCell, {}};
+    // With the menu open the keys walk its cells row by row (minimum, maximum and
+    // interval of each variable); the case's inputs above and the range and interval
+    // of the finite-difference analysis are reached by a click.
+    if (Frame(vault::MenuFrame)->isVisible()) {
+        KeyWalk menu{FirstCell, LastCell, {}};
+        for (int i = LandingX; i <= QueryDistance; ++i) menu.byClickOnly.push_back(i);
+        menu.byClickOnly.insert(menu.byClickOnly.end(), {RangePercent, IntervalPercent});
+        return menu;
+    }
     return {LandingX, QueryDistance, {}};
 }
 

@@ -227,6 +227,25 @@ TEST_F(StiffnessWindowTest, ACrushTypedAsZeroPointZeroIsACrushOfZero) {
     }
 }
 
+// While the averaging runs the keys walk on to its count and measurement and round to
+// the first input; going back from the first goes to the damage width, not to them.
+TEST_F(StiffnessWindowTest, WhileAveragingUpFromTheFirstInputGoesToTheDamageWidth) {
+    auto w = test::OpenWindow<frmABG>();
+    typeCase(*w);
+    test::TypeIntoInput(*w, AverageCrush, QStringLiteral("0"));
+    test::PressKey(w->TextS, Qt::Key_Tab);
+    ASSERT_EQ(w->editLabelIndex(), MeasurementCount);
+    test::PressKey(w->TextS, Qt::Key_Down);
+    EXPECT_EQ(w->editLabelIndex(), Measurement);
+    test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), TestSpeed);
+    for (auto [key, mods] : {std::pair{Qt::Key_Up, Qt::NoModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}}) {
+        w->Label_Click(TestSpeed);
+        test::PressKey(w->TextS, key, mods);
+        EXPECT_EQ(w->editLabelIndex(), DamageWidth) << key;
+    }
+}
+
 TEST_F(StiffnessWindowTest, CountsAreBoundedAndCancelRestoresTheAverage) {
     auto w = test::OpenWindow<frmABG>();
     typeCase(*w);

@@ -272,6 +272,27 @@ int LowestDrawnRow(const QImage& image) {
     return -1;
 }
 
+// A root picked holds for its solve: Tab on to another part checks the parts again and
+// the still ambiguous parts ask anew. The inputs wait for the root, but the edit box
+// stays on the part Tab moved to, and what is typed there changes it and checks again.
+TEST_F(TriangleWindowTest, TabFromAChosenRootAsksAgainAndTheBoxStillTypes) {
+    auto w = open();
+    test::TypeOver(*w, {{4, "7"}, {5, "10"}, {1, "40"}});
+    ASSERT_TRUE(w->rootChoicePending());
+    w->Command(1)->click();
+    ASSERT_FALSE(w->rootChoicePending());
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+    EXPECT_TRUE(w->rootChoicePending());
+    EXPECT_EQ(w->editLabelIndex(), 2);
+    EXPECT_FALSE(w->Label(2)->isEnabled());
+    ASSERT_EQ(test::FocusedControl(*w), w->TextS);
+    test::TypeKeys(w->TextS, QStringLiteral("60"));
+    EXPECT_EQ(w->Label(2)->caption(), "60");
+    EXPECT_FALSE(w->rootChoicePending());
+    EXPECT_EQ(w->Label21->text(), "ERROR - Too Many Inputs");
+    EXPECT_TRUE(w->Label(2)->isEnabled());
+}
+
 // In the document area of a 1366x768 screen, the ambiguous case and the root chosen
 // with the mouse: the solved triangle's panels fit where the root choice stood, so
 // the window needs no scrolling, and the triangle is drawn to the picture's size
