@@ -356,7 +356,9 @@ TEST_F(SchoolBusWindowTest, ResultButtonsShowTheirCaptionsWhole) {
             EXPECT_TRUE(time->text().endsWith(QChar(0x2026))) << time->text().toStdString();
             EXPECT_EQ(time->toolTip(), whole + QStringLiteral("\nTime (Braking only)"));
         }
-        if (std::string(c.name) == "10 places") EXPECT_NE(time->text(), whole);
+        if (std::string(c.name) == "10 places") {
+            EXPECT_NE(time->text(), whole);
+        }
         const QStringList cut = test::LayoutOffences(w.get(), QRect());
         EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
     }
