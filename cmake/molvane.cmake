@@ -232,13 +232,15 @@ function(molvane_test target)
   molvane_pch(${target} "${ARG_LAYER}")
   molvane_unity(${target})
   if(ARG_SHARDS GREATER 1)
-    # A long executable runs as shards side by side (GoogleTest's own sharding).
+    # A long executable runs as shards side by side (GoogleTest's own sharding). Its
+    # shards start first where CTest has no times on record yet (a fresh clone), so
+    # the short programs fill the cores at the end rather than a long shard alone.
     math(EXPR last "${ARG_SHARDS} - 1")
     foreach(i RANGE ${last})
       add_test(NAME ${target}_${i} COMMAND ${target})
       set_tests_properties(${target}_${i} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${i}"
-        TIMEOUT 1800)
+        COST 100 TIMEOUT 1800)
     endforeach()
   else()
     add_test(NAME ${target} COMMAND ${target})
