@@ -1158,6 +1158,37 @@ TEST_F(SmacWindowTest, ALongCodeAndAUnitSwitchMoveNoColumn) {
     }
 }
 
+// Boundary points typed in METRIC to twelve digits, then the units switched round: the
+// friction panel keeps the place and width it opened with, its boxes their widths.
+TEST_F(SmacWindowTest, TwelveDigitMetricValuesAndAUnitSwitchMoveNoColumnOfTheFrictionPanel) {
+    test::DocumentArea area;
+    frmSMAC* w = area.open<frmSMAC>();
+    area.subWindow()->showMaximized();
+    QApplication::processEvents();
+    QWidget* friction = w->Frame(panel::Friction);
+    ASSERT_TRUE(friction->isVisibleTo(w));
+    const auto place = [&] {
+        w->settleLayout();
+        QList<int> at = {friction->mapTo(w, QPoint()).x(), friction->width(), w->width()};
+        for (int i : {67, 68, 69, 70}) at << w->Label(i)->width();
+        return at;
+    };
+    const QList<int> opened = place();
+    // The units button goes DEFAULT, ORIGINAL, METRIC and round again.
+    const auto switchTo = [&](DeckUnitSystem units) {
+        w->Command2(unitbutton::Input)->click();
+        ASSERT_EQ(w->Case.DeckUnits, units);
+        EXPECT_EQ(place(), opened) << int(units);
+    };
+    switchTo(DeckUnitSystem::Original);
+    switchTo(DeckUnitSystem::Metric);
+    test::TypeIntoInput(*w,
+                        {{67, "3.13580244060"}, {68, "-2.50864195248"}, {69, "31.3580244060"}, {70, "25.0864195248"}});
+    EXPECT_EQ(place(), opened) << "typed";
+    for (const DeckUnitSystem units : {DeckUnitSystem::Default, DeckUnitSystem::Original, DeckUnitSystem::Metric})
+        switchTo(units);
+}
+
 // A deck cut short (no last card) reads what it holds and says that it ends early and
 // which cards were not read; one an editor saved with a byte-order mark reads whole.
 TEST_F(SmacWindowTest, ADeckCutShortIsSaidAndOneWithAByteOrderMarkReadsWhole) {
