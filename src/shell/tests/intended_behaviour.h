@@ -23,7 +23,8 @@ struct IntendedBehaviour {
     // a refused Open made, each on its own), "edit box" (what a key changes in another
     // input), "layout" (one offence of a view, on any screen), "robustness" (a text on
     // show, by its control's name, that reads as a broken number), "units walk" (one
-    // control a unit set shows otherwise, each on its own)
+    // control a unit set shows otherwise, each on its own), "window size" (an input whose
+    // long text grows the window, under the document area's name)
     const char* walk;
     const char* window;  // the window's tag
     // The walk's try, as its list of known faults names it, "<any>" in it standing for
@@ -588,6 +589,12 @@ inline const std::vector<IntendedBehaviour>& IntendedBehaviours() {
         // solution it appears without moving the commands the user is about to click.
         {"band walk", "LSC", "formulae", "kept room band: <any>", ErrorPanelKeepsItsRoom},
         {"band walk", "LSC", "inputs and results", "kept room band: <any>", ErrorPanelKeepsItsRoom},
+
+        // Off-tracking's trailer count is held to three: a long number typed there is
+        // three trailers, whose rows come as they do for a 3 typed. Rows a count does
+        // without keep no room, so the window grows with them.
+        {"window size", "MOT", "<any>", "typed into input 3 grows the window",
+         "The trailer count decides how many trailers' rows the window shows (at most three); a count's rows come with it, and rows a count does without keep no room."},
         {"band walk", "LSC", "inputs, empty", "kept room band: <any>", ErrorPanelKeepsItsRoom},
         {"band walk", "PGM", "inputs and view", "kept room band: <any>", ErrorPanelKeepsItsRoom},
         {"open walk", "EDM", "<any>: Open .EDM File, <any>",

@@ -29,8 +29,6 @@ struct KnownWindowSizeFault {
 
 // clang-format off
 inline const std::vector<KnownWindowSizeFault> KnownWindowSizeFaults = {
-    {"MOT", "laptop", size_fault::LongTextResizes},
-    {"MOT", "desktop", size_fault::LongTextResizes},
 };
 // clang-format on
 

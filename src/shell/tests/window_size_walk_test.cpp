@@ -24,6 +24,7 @@
 #include "forms/form.h"
 #include "forms/result_label.h"
 #include "forms/value_label.h"
+#include "intended_behaviour.h"
 #include "registered_windows.h"
 #include "support/key_typing.h"
 #include "support/layout_check.h"
@@ -152,7 +153,11 @@ TEST_P(WindowSizeWalk, TheFirstResultsAndALongTextKeepTheWindowsSize) {
             if (!window) break;
             for (const QString& line : test::MovedInputs(places, test::InputPlaces(form)))
                 moved << QStringLiteral("typed into input %1: %2").arg(i).arg(line);
-            if (Shown(*form) != solved && grown == solved) grown = Shown(*form);
+            // A window that grows by the window's own rule for that input is no fault.
+            if (Shown(*form) != solved && grown == solved &&
+                !test::IntendedFinding("window size", GetParam(), areaName,
+                                       QStringLiteral("typed into input %1 grows the window").arg(i)))
+                grown = Shown(*form);
             typeOver(i, caption);
         }
         ASSERT_TRUE(window) << GetParam() << " closed as a long text was typed";
