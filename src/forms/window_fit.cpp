@@ -12,6 +12,8 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -276,7 +278,39 @@ void KeepColumnsInPlace(QWidget* page) {
     root->addStretch(1);
 }
 
+namespace {
+
+// Where each widget of a layout tree stands: the layout below it that holds the widget
+// as an item of its own, and the item's index (the first such, as LayoutHolding finds).
+using Holders = std::map<const QWidget*, std::pair<QLayout*, int>>;
+void NoteHolders(QLayout* l, Holders& out) {
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* item = l->itemAt(i);
+        if (QWidget* w = item->widget()) out.emplace(w, std::make_pair(l, i));
+        if (QLayout* inner = item->layout()) NoteHolders(inner, out);
+    }
+}
+
+// A grid's items one row tall, by row, in the grid's order.
+using RowsOfGrid = std::map<int, std::vector<QWidget*>>;
+RowsOfGrid OneRowItems(QGridLayout* grid) {
+    RowsOfGrid rows;
+    for (int i = 0; i < grid->count(); ++i) {
+        int r = 0, c = 0, rs = 0, cs = 0;
+        grid->getItemPosition(i, &r, &c, &rs, &cs);
+        if (rs == 1)
+            if (QWidget* w = grid->itemAt(i)->widget()) rows[r].push_back(w);
+    }
+    return rows;
+}
+
+}  // namespace
+
 void KeepInputsInPlace(const std::vector<QLabel*>& inputs) {
+    // A window's inputs share a few grids of many rows: each layout tree and each grid
+    // is read once, not again for every input in it.
+    std::map<const QLayout*, Holders> holders;
+    std::map<const QGridLayout*, RowsOfGrid> grids;
     for (QLabel* input : inputs) {
         QSizePolicy p = input->sizePolicy();
         if (!input->wordWrap()) p.setVerticalPolicy(QSizePolicy::Fixed);
@@ -284,17 +318,24 @@ void KeepInputsInPlace(const std::vector<QLabel*>& inputs) {
         KeepRoomWhenHidden(input);
         QWidget* parent = input->parentWidget();
         int index = -1;
-        QLayout* holder = parent && parent->layout() ? LayoutHolding(parent->layout(), input, index) : nullptr;
+        QLayout* holder = nullptr;
+        if (QLayout* root = parent ? parent->layout() : nullptr) {
+            auto known = holders.find(root);
+            if (known == holders.end()) {
+                known = holders.emplace(root, Holders()).first;
+                NoteHolders(root, known->second);
+            }
+            if (const auto at = known->second.find(input); at != known->second.end())
+                std::tie(holder, index) = at->second;
+        }
         if (auto* grid = qobject_cast<QGridLayout*>(holder)) {
             // Its row: caption, unit, a pick-up beside it.
             int row = 0, column = 0, rows = 0, columns = 0;
             grid->getItemPosition(index, &row, &column, &rows, &columns);
-            for (int i = 0; i < grid->count(); ++i) {
-                int r = 0, c = 0, rs = 0, cs = 0;
-                grid->getItemPosition(i, &r, &c, &rs, &cs);
-                if (r == row && rs == 1)
-                    if (QWidget* w = grid->itemAt(i)->widget()) KeepRoomWhenHidden(w);
-            }
+            auto known = grids.find(grid);
+            if (known == grids.end()) known = grids.emplace(grid, OneRowItems(grid)).first;
+            if (const auto at = known->second.find(row); at != known->second.end())
+                for (QWidget* w : at->second) KeepRoomWhenHidden(w);
         } else if (auto* box = qobject_cast<QBoxLayout*>(holder);
                    box &&
                    (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft)) {

@@ -74,6 +74,7 @@
 #include "support/checkout_paths.h"
 #include "support/form_access.h"
 #include "support/key_typing.h"
+#include "trucks/air_brakes/air_brakes_window.h"
 
 namespace molvane {
 namespace {
@@ -247,7 +248,16 @@ protected:
         handoverFlags().AutoLoadOn = autoLoad;
         const bool made = openUntyped(*module);
         handoverFlags().AutoLoadOn = false;
+        if (made) writeTheSameFillers();
         return made;
+    }
+
+    // The air-brake file holds fillers its reader skips, each the next value of a
+    // random generator, so two saves of one case differ; with a fixed filler one case
+    // saves the same bytes each time, as every other window's does, and each content
+    // is read once.
+    void writeTheSameFillers() {
+        if (auto* brakes = qobject_cast<abk::frmScam5*>(form)) brakes->Filler = [] { return 0.5; };
     }
 
     // A fresh window with the case typed into it key by key.
@@ -315,6 +325,7 @@ protected:
         window = make(*module);
         form = qobject_cast<Form*>(window.data());
         if (form) {
+            writeTheSameFillers();
             showInputs();
             // A view the walk has seen the Open leave, and no page bring back, is shown
             // by its own steps after the Open alone: an Open that replaces the case and
