@@ -730,6 +730,65 @@ TEST_F(PageFit, AFlowedPageStandsNoWiderThanItsWindowWhateverComesOnShow) {
     EXPECT_GT(w->left(W::C), w->left(W::A));
 }
 
+// The number pad in a panel of commands narrower than the pad, beside panels of
+// inputs, in a window held to its document area (maximised).
+class PadInCommandsWindow : public Form {
+public:
+    PadInCommandsWindow() {
+        const auto [root, left, right] = TwoColumns(this);
+        for (int n = 1; n <= 3; ++n) {
+            GridBuilder g(Frame.add(n, new QGroupBox(QStringLiteral("Panel %1").arg(n), page())));
+            g.input(Label, n, QStringLiteral("Input %1").arg(n), QStringLiteral("ft"));
+            for (int i = 0; i < 8; ++i) g.text(QStringLiteral("Line %1").arg(i));
+            left->addWidget(Frame(n));
+        }
+        GridBuilder cmd(Frame.add(Commands, new QGroupBox(QStringLiteral("Go"), page())));
+        cmd.button(Command, 1, QStringLiteral("Go"));
+        cmd.span(checkNP());
+        cmd.span(frameNP());
+        right->addWidget(Frame(Commands));
+        flowPanelsIntoRoom();
+    }
+    static constexpr int Commands = 4;
+    ControlArray<QPushButton> Command;
+};
+
+// The pad opens in a panel of commands narrower than it, where the flowed columns
+// have no room to spare across: the columns flowed for the width the panel takes with
+// the pad on show, so the page stays within its window and no input moves.
+TEST_F(PageFit, TheNumberPadInAPanelOfCommandsWidensNoFlowedPage) {
+    QMdiArea area;
+    area.resize(1600, 240);
+    area.show();
+    auto* w = new PadInCommandsWindow;
+    QMdiSubWindow* sub = area.addSubWindow(w);
+    w->load();
+    sub->showMaximized();
+    test::SettleLayouts();
+    const auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("PageScroll"));
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_LT(w->Frame(PadInCommandsWindow::Commands)->sizeHint().width(), w->frameNP()->sizeHint().width())
+        << "the commands alone are as wide as the pad";
+    // Narrowed step by step, the window holds the four columns with less and less room
+    // to spare across: at each width the pad opens within it.
+    bool flowed = false;
+    for (int width = 1600; width >= 400; width -= 8) {
+        area.resize(width, 240);
+        test::SettleLayouts();
+        if (!w->page()->property(FlowedColumns).toBool()) continue;
+        flowed = true;
+        const std::map<QString, QRect> before = test::InputPlaces(w);
+        w->checkNP()->setChecked(true);
+        test::SettleLayouts();
+        EXPECT_LE(w->page()->width(), scroll->viewport()->width()) << width;
+        const QStringList moved = test::MovedInputs(before, test::InputPlaces(w));
+        EXPECT_TRUE(moved.isEmpty()) << width << ": " << moved.join('\n').toStdString();
+        w->checkNP()->setChecked(false);
+        test::SettleLayouts();
+    }
+    EXPECT_TRUE(flowed) << "the panels never flowed";
+}
+
 TEST_F(PageFit, AValueLabelIsAsWideAsATypicalNumberEmptyOrFilled) {
     ValueLabel l;
     const int typical = QFontMetrics(l.font()).horizontalAdvance(QStringLiteral("-888.888"));
