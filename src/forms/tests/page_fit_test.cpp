@@ -731,7 +731,7 @@ TEST_F(PageFit, AFlowedPageStandsNoWiderThanItsWindowWhateverComesOnShow) {
 }
 
 // The number pad in a panel of commands narrower than the pad, beside panels of
-// inputs, in a window held to its document area (maximised).
+// inputs, and below the commands a results panel wider than both that typing brings.
 class PadInCommandsWindow : public Form {
 public:
     PadInCommandsWindow() {
@@ -747,16 +747,27 @@ public:
         cmd.span(checkNP());
         cmd.span(frameNP());
         right->addWidget(Frame(Commands));
+        GridBuilder results(Frame.add(Results, new QGroupBox(page())));
+        results.span(new QLabel(QStringLiteral("A result with a caption far wider than the commands:")));
+        right->addWidget(Frame(Results));
+        Frame(Results)->hide();
         flowPanelsIntoRoom();
+        keepFlowedWidthOf({Frame(Results)});
     }
-    static constexpr int Commands = 4;
+    static constexpr int Commands = 4, Results = 5;
     ControlArray<QPushButton> Command;
+
+protected:
+    void inputChanged(int index, const QString& text) override {
+        if (index == 1) Frame(Results)->setVisible(!text.isEmpty());
+    }
 };
 
-// The pad opens in a panel of commands narrower than it, where the flowed columns
-// have no room to spare across: the columns flowed for the width the panel takes with
-// the pad on show, so the page stays within its window and no input moves.
-TEST_F(PageFit, TheNumberPadInAPanelOfCommandsWidensNoFlowedPage) {
+// Held to its document area (maximised) and narrowed step by step, so the flowed
+// columns have less and less room to spare across: at each width the pad opening in
+// the panel of commands and the results that typing brings leave the page within its
+// window and move no input, since the columns flowed for the width they take.
+TEST_F(PageFit, ThePadAndResultsThatComeWidenNoFlowedPage) {
     QMdiArea area;
     area.resize(1600, 240);
     area.show();
@@ -767,10 +778,9 @@ TEST_F(PageFit, TheNumberPadInAPanelOfCommandsWidensNoFlowedPage) {
     test::SettleLayouts();
     const auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("PageScroll"));
     ASSERT_NE(scroll, nullptr);
-    ASSERT_LT(w->Frame(PadInCommandsWindow::Commands)->sizeHint().width(), w->frameNP()->sizeHint().width())
+    using W = PadInCommandsWindow;
+    ASSERT_LT(w->Frame(W::Commands)->sizeHint().width(), w->frameNP()->sizeHint().width())
         << "the commands alone are as wide as the pad";
-    // Narrowed step by step, the window holds the four columns with less and less room
-    // to spare across: at each width the pad opens within it.
     bool flowed = false;
     for (int width = 1600; width >= 400; width -= 8) {
         area.resize(width, 240);
@@ -778,12 +788,20 @@ TEST_F(PageFit, TheNumberPadInAPanelOfCommandsWidensNoFlowedPage) {
         if (!w->page()->property(FlowedColumns).toBool()) continue;
         flowed = true;
         const std::map<QString, QRect> before = test::InputPlaces(w);
+        const auto fits = [&](const char* step) {
+            EXPECT_LE(w->page()->width(), scroll->viewport()->width()) << width << ", " << step;
+            const QStringList moved = test::MovedInputs(before, test::InputPlaces(w));
+            EXPECT_TRUE(moved.isEmpty()) << width << ", " << step << ": " << moved.join('\n').toStdString();
+        };
         w->checkNP()->setChecked(true);
         test::SettleLayouts();
-        EXPECT_LE(w->page()->width(), scroll->viewport()->width()) << width;
-        const QStringList moved = test::MovedInputs(before, test::InputPlaces(w));
-        EXPECT_TRUE(moved.isEmpty()) << width << ": " << moved.join('\n').toStdString();
+        fits("the pad open");
         w->checkNP()->setChecked(false);
+        test::TypeIntoInput(*w, 1, QStringLiteral("1"));
+        test::SettleLayouts();
+        ASSERT_TRUE(w->Frame(W::Results)->isVisible());
+        fits("the results on show");
+        test::TypeOver(*w, 1, QString());
         test::SettleLayouts();
     }
     EXPECT_TRUE(flowed) << "the panels never flowed";

@@ -23,14 +23,6 @@ struct KnownLayoutFault {
 
 // clang-format off
 inline const std::vector<KnownLayoutFault> KnownLayoutFaults = {
-    // Typing shows more than the flowed columns hold across, where the window can grow
-    // no wider: a result or a caption with the typed value wider than its column (the
-    // larger font), or
-    // in the averaging panel a "0" opens. Typing moves no input, so the columns stand
-    // as they are and the page scrolls across until the user resizes the window or a
-    // view comes.
-    {"TDD", "larger font, inputs and outputs", "2560x1600 at 200%", "flowed page too wide"},
-    {"TDD", "larger font, inputs and outputs, number pad", "2560x1600 at 200%", "flowed page too wide"},
 };
 // clang-format on
 
