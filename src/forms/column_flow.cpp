@@ -64,6 +64,35 @@ QSize FlowedSize(const QWidget& panel) {
         .boundedTo(panel.maximumSize());
 }
 
+// Every layout under `layout` asks its items for their sizes afresh.
+void InvalidateAll(QLayout* layout) {
+    if (!layout) return;
+    layout->invalidate();
+    for (int i = 0; i < layout->count(); ++i)
+        if (QLayoutItem* item = layout->itemAt(i)) {
+            item->invalidate();
+            InvalidateAll(item->layout());
+        }
+}
+
+// The width `panel` takes with `shown` (the panel itself or a control inside it) on
+// show, hidden or not: a hidden control counted at its size, as one keeping its room
+// is, so nothing is shown or hidden to measure it.
+int WidthShowing(QWidget& panel, QWidget& shown) {
+    if (&shown == &panel || !shown.isHidden() || shown.sizePolicy().retainSizeWhenHidden())
+        return FlowedSize(panel).width();
+    const auto counted = [&](bool on) {
+        QSizePolicy policy = shown.sizePolicy();
+        policy.setRetainSizeWhenHidden(on);
+        shown.setSizePolicy(policy);
+        InvalidateAll(panel.layout());
+    };
+    counted(true);
+    const int width = FlowedSize(panel).width();
+    counted(false);
+    return width;
+}
+
 // The columns of a page as its window built them, and where their panels stand now.
 class PageColumnFlow final : public ColumnFlow {
 public:
@@ -131,9 +160,12 @@ public:
 
     QScrollArea* area() const override { return Area(); }
 
-    void keepWidthOf(QWidget* panel) override {
-        if (panel && std::find(flow_.begin(), flow_.end(), panel) != flow_.end())
-            widthKept_[panel] = FlowedSize(*panel).width();
+    void keepWidthOf(QWidget* shown) override {
+        // The panel of the page that holds it: the number pad placed below a column's
+        // panels is one, the pad in a panel of commands is that panel's.
+        QWidget* panel = shown;
+        while (panel && std::find(flow_.begin(), flow_.end(), panel) == flow_.end()) panel = panel->parentWidget();
+        if (panel) widthKept_[panel] = WidthShowing(*panel, *shown);
     }
 
 protected:

@@ -55,10 +55,12 @@ public:
     virtual std::optional<QSize> lowestWithin(const QSize& most) = 0;
     // The scroll area the page is in; null while the page is in none.
     virtual QScrollArea* area() const = 0;
-    // The column `panel` (a panel of the page) flows into is as wide as it from the
-    // start, hidden or not: the number pad below a column's panels, whose opening then
-    // moves nothing and widens no page past its room.
-    virtual void keepWidthOf(QWidget* panel) = 0;
+    // The column `shown` flows into is as wide as it takes from the start, hidden or
+    // not: `shown` is a panel of the page (the number pad below a column's panels) or a
+    // control inside one (the pad in a panel of commands, whose panel is then as wide as
+    // with the pad on show). Its opening then moves nothing and widens no page past its
+    // room: the columns flow for the width it takes.
+    virtual void keepWidthOf(QWidget* shown) = 0;
 
 protected:
     using QObject::QObject;

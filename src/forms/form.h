@@ -335,6 +335,10 @@ protected:
     // `groups`, where given, are the panels in the order they flow, a group in one
     // column; a window names them once its panels are built.
     void flowPanelsIntoRoom(std::vector<std::vector<QWidget*>> groups = {});
+    // The flowed column each of `panels` stands in is as wide as it from the start,
+    // hidden or not, as the number pad's is: panels that results bring (a wide caption
+    // among them) then widen no page where the window can grow no wider.
+    void keepFlowedWidthOf(std::vector<QWidget*> panels);
     virtual void Form_Unload(bool& cancel) { (void)cancel; }
 
     // F1 to F9: the help documents and pages of this window's help context.
@@ -526,6 +530,7 @@ private:
     bool resizedWhileGrowing_ = false;               // layOutForSize() is due once the growth ends
     bool flowsPanels_ = false;                       // flowPanelsIntoRoom()
     std::vector<std::vector<QWidget*>> flowGroups_;  // the groups it named
+    std::vector<QPointer<QWidget>> flowWidthKept_;   // keepFlowedWidthOf()
     QPointer<ColumnFlow> columnFlow_;                // made at the first layOutForSize()
     int editLabelIndex_ = -1;
     QString padCharacter_;

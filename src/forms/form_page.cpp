@@ -35,11 +35,17 @@ void Form::flowPanelsIntoRoom(std::vector<std::vector<QWidget*>> groups) {
     flowGroups_ = std::move(groups);
 }
 
+void Form::keepFlowedWidthOf(std::vector<QWidget*> panels) { flowWidthKept_.assign(panels.begin(), panels.end()); }
+
 void Form::layOutForSize() {
     if (!flowsPanels_ || !page_) return;
     if (!columnFlow_) {
         columnFlow_ = ColumnFlow::Make(page_, flowGroups_, [this] { return typingSteps_; });
-        if (columnFlow_) columnFlow_->keepWidthOf(frameNP_);
+        if (columnFlow_) {
+            columnFlow_->keepWidthOf(frameNP_);
+            for (QWidget* panel : flowWidthKept_)
+                if (panel) columnFlow_->keepWidthOf(panel);
+        }
     }
     if (columnFlow_) columnFlow_->arrange();
 }

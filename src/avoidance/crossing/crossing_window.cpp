@@ -30,6 +30,7 @@
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"
+#include "forms/number_pad.h"
 #include "forms/picture_box.h"
 
 namespace molvane::caa {
@@ -183,21 +184,23 @@ void frmTDCAA::build() {
     right->addWidget(counters);
 
     // The command panel stands where the second unit's panel would follow the first; its
-    // number pad opens beside the commands, so it moves no "Run to:" below them.
+    // number pad opens below "Run to:", so it moves no input, and within the commands'
+    // width, so it widens no column.
     constexpr int CommandPanel = UnitPanel + UnitCount + 1;
     QGroupBox* commands = addCommandFrame(CommandPanel, Command,
                                           {{AnimationCommand, QStringLiteral("Animation")},
                                            {OpenCommand, QStringLiteral("Open .CAA File")},
                                            {SaveCommand, QStringLiteral("Save .CAA File")},
                                            {TwoUnitCommand, QStringLiteral("> TDMV")},
-                                           {StrideCommand, QStringLiteral("> Z-STRIDE")}},
-                                          true);
+                                           {StrideCommand, QStringLiteral("> Z-STRIDE")}});
     {
         GridBuilder runTo(commands);
         const InputRow row =
             bindings().addInput(runTo, {StopTimeInput, InputUnit::None, &Case.stopTime, InputField::Kind::Kept},
                                 QStringLiteral("Run to:"), QStringLiteral("Stop Time"));
         row.unit->setText(QStringLiteral("sec"));
+        runTo.grid()->removeWidget(frameNP());
+        runTo.span(frameNP());
     }
     Command(TwoUnitCommand)->setEnabled(false);
     Command(StrideCommand)->setEnabled(false);

@@ -730,6 +730,83 @@ TEST_F(PageFit, AFlowedPageStandsNoWiderThanItsWindowWhateverComesOnShow) {
     EXPECT_GT(w->left(W::C), w->left(W::A));
 }
 
+// The number pad in a panel of commands narrower than the pad, beside panels of
+// inputs, and below the commands a results panel wider than both that typing brings.
+class PadInCommandsWindow : public Form {
+public:
+    PadInCommandsWindow() {
+        const auto [root, left, right] = TwoColumns(this);
+        for (int n = 1; n <= 3; ++n) {
+            GridBuilder g(Frame.add(n, new QGroupBox(QStringLiteral("Panel %1").arg(n), page())));
+            g.input(Label, n, QStringLiteral("Input %1").arg(n), QStringLiteral("ft"));
+            for (int i = 0; i < 8; ++i) g.text(QStringLiteral("Line %1").arg(i));
+            left->addWidget(Frame(n));
+        }
+        GridBuilder cmd(Frame.add(Commands, new QGroupBox(QStringLiteral("Go"), page())));
+        cmd.button(Command, 1, QStringLiteral("Go"));
+        cmd.span(checkNP());
+        cmd.span(frameNP());
+        right->addWidget(Frame(Commands));
+        GridBuilder results(Frame.add(Results, new QGroupBox(page())));
+        results.span(new QLabel(QStringLiteral("A result with a caption far wider than the commands:")));
+        right->addWidget(Frame(Results));
+        Frame(Results)->hide();
+        flowPanelsIntoRoom();
+        keepFlowedWidthOf({Frame(Results)});
+    }
+    static constexpr int Commands = 4, Results = 5;
+    ControlArray<QPushButton> Command;
+
+protected:
+    void inputChanged(int index, const QString& text) override {
+        if (index == 1) Frame(Results)->setVisible(!text.isEmpty());
+    }
+};
+
+// Held to its document area (maximised) and narrowed step by step, so the flowed
+// columns have less and less room to spare across: at each width the pad opening in
+// the panel of commands and the results that typing brings leave the page within its
+// window and move no input, since the columns flowed for the width they take.
+TEST_F(PageFit, ThePadAndResultsThatComeWidenNoFlowedPage) {
+    QMdiArea area;
+    area.resize(1600, 240);
+    area.show();
+    auto* w = new PadInCommandsWindow;
+    QMdiSubWindow* sub = area.addSubWindow(w);
+    w->load();
+    sub->showMaximized();
+    test::SettleLayouts();
+    const auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("PageScroll"));
+    ASSERT_NE(scroll, nullptr);
+    using W = PadInCommandsWindow;
+    ASSERT_LT(w->Frame(W::Commands)->sizeHint().width(), w->frameNP()->sizeHint().width())
+        << "the commands alone are as wide as the pad";
+    bool flowed = false;
+    for (int width = 1600; width >= 400; width -= 8) {
+        area.resize(width, 240);
+        test::SettleLayouts();
+        if (!w->page()->property(FlowedColumns).toBool()) continue;
+        flowed = true;
+        const std::map<QString, QRect> before = test::InputPlaces(w);
+        const auto fits = [&](const char* step) {
+            EXPECT_LE(w->page()->width(), scroll->viewport()->width()) << width << ", " << step;
+            const QStringList moved = test::MovedInputs(before, test::InputPlaces(w));
+            EXPECT_TRUE(moved.isEmpty()) << width << ", " << step << ": " << moved.join('\n').toStdString();
+        };
+        w->checkNP()->setChecked(true);
+        test::SettleLayouts();
+        fits("the pad open");
+        w->checkNP()->setChecked(false);
+        test::TypeIntoInput(*w, 1, QStringLiteral("1"));
+        test::SettleLayouts();
+        ASSERT_TRUE(w->Frame(W::Results)->isVisible());
+        fits("the results on show");
+        test::TypeOver(*w, 1, QString());
+        test::SettleLayouts();
+    }
+    EXPECT_TRUE(flowed) << "the panels never flowed";
+}
+
 TEST_F(PageFit, AValueLabelIsAsWideAsATypicalNumberEmptyOrFilled) {
     ValueLabel l;
     const int typical = QFontMetrics(l.font()).horizontalAdvance(QStringLiteral("-888.888"));

@@ -23,24 +23,6 @@ struct KnownLayoutFault {
 
 // clang-format off
 inline const std::vector<KnownLayoutFault> KnownLayoutFaults = {
-    // Typing shows more than the flowed columns hold across, where the window can grow
-    // no wider: a result or a caption with the typed value wider than its column (the
-    // larger font), the
-    // number pad opened inside a panel of commands (weight and balance, crossing paths)
-    // or in the averaging panel a "0" opens. Typing moves no input, so the columns stand
-    // as they are and the page scrolls across until the user resizes the window or a
-    // view comes.
-    {"CAA", "larger font, inputs, empty, number pad", "1366x768 at 100%", "flowed page too wide"},
-    {"CAA", "larger font, inputs, number pad", "1366x768 at 100%", "flowed page too wide"},
-    {"CAA", "larger font, run on the inset picture, number pad", "1920x1080 at 100%", "flowed page too wide"},
-    {"CAA", "metric and rates, run on the inset picture, number pad", "1366x768 at 100%", "flowed page too wide"},
-    {"CAA", "metric and rates, run on the inset picture, number pad", "2560x1600 at 200%", "flowed page too wide"},
-    {"CAA", "run on the inset picture, number pad", "2560x1600 at 200%", "flowed page too wide"},
-    {"TDD", "larger font, inputs and outputs", "2560x1600 at 200%", "flowed page too wide"},
-    {"TDD", "larger font, inputs and outputs, number pad", "2560x1600 at 200%", "flowed page too wide"},
-    {"WAB", "inputs and outputs, number pad", "1366x768 at 100%", "flowed page too wide"},
-    {"WAB", "inputs, number pad", "1366x768 at 100%", "flowed page too wide"},
-    {"WAB", "metric and rates, diagram panel, number pad", "2560x1600 at 200%", "flowed page too wide"},
 };
 // clang-format on
 

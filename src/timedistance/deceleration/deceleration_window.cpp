@@ -49,11 +49,14 @@ constexpr TableMenuCommands SharedCommands{MenuCommand, ClearTableCommand, AutoF
                                            OpenCommand, SaveCommand,       FormulaeCommand, CancelMenuCommand};
 
 frmTDDec::frmTDDec(QWidget* parent) : Form(parent) {
-    flowPanelsIntoRoom();
     setCaption(QStringLiteral("Time Distance Deceleration*"));
     ApplyModuleInfo(*this, moduleInfo());
     data.ActiveGraph = ReplayPicture;
     build();
+    // The swerve panels come with a lateral distance typed: the column they flow into
+    // keeps their width from the start, so their wide captions widen no page.
+    flowPanelsIntoRoom();
+    keepFlowedWidthOf({Frame(LateralFrame), Frame(SwerveNoReturnFrame), Frame(SwerveReturnFrame)});
     describeTables();
 }
 
