@@ -117,6 +117,7 @@ class OpenWalk : public test::CaseWalk, public ::testing::WithParamInterface<std
 protected:
     void SetUp() override {
         test::CaseWalk::SetUp();
+        paints = false;  // captions and files are compared, never pixels
         tag = QString::fromStdString(GetParam());
         module = currentModules()->byTag(tag);
     }

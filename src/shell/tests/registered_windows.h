@@ -332,10 +332,18 @@ public:
         answers->sinceReset = 0;
         QObject* o = m.create({});
         auto* w = qobject_cast<QWidget*>(o);
-        if (w) w->resize(1100, 700);
+        if (w) {
+            w->resize(1100, 700);
+            if (!paints) w->setUpdatesEnabled(false);
+        }
         QApplication::processEvents();
         return w;
     }
+
+    // Whether the windows made paint. A walk that compares captions and files, never
+    // pixels, leaves painting out: painting is a fifth of such a walk's time, and the
+    // layout walks, the nasty typing and the windows' own tests paint every window.
+    bool paints = true;
 
     void typeCase(const ModuleInfo& m, QWidget* w) {
         auto* form = qobject_cast<Form*>(w);

@@ -76,6 +76,11 @@ using test::ShownByName;
 
 class TypingWaysWalk : public test::CaseWalk, public ::testing::WithParamInterface<std::string> {
 protected:
+    void SetUp() override {
+        test::CaseWalk::SetUp();
+        paints = false;  // what each way of typing shows is compared, never its pixels
+    }
+
     // The case ends where every way of typing it ends: on its first input, as a click
     // there leaves the window.
     ShownByName endOnFirstInput(const std::vector<std::pair<int, QString>>& typed) {
