@@ -681,6 +681,18 @@ protected:
     }
 };
 
+// `w` loaded and maximised in `area`, shown at `size` and laid out: the scroll area of
+// its page (null where it has none).
+const QScrollArea* MaximisedPage(QMdiArea& area, Form* w, QSize size) {
+    area.resize(size);
+    area.show();
+    QMdiSubWindow* sub = area.addSubWindow(w);
+    w->load();
+    sub->showMaximized();
+    test::SettleLayouts();
+    return w->findChild<QScrollArea*>(QStringLiteral("PageScroll"));
+}
+
 // Its panels flowed across the window, what comes on show never leaves the flowed page
 // wider than the window: results that typing brings make the page scroll down, and the
 // bar that then shows takes room the columns left for it, so nothing moves; a menu too
@@ -688,14 +700,8 @@ protected:
 // and the panels, back, flow again.
 TEST_F(PageFit, AFlowedPageStandsNoWiderThanItsWindowWhateverComesOnShow) {
     QMdiArea area;
-    area.resize(1000, 360);
-    area.show();
     auto* w = new ViewsWindow;
-    QMdiSubWindow* sub = area.addSubWindow(w);
-    w->load();
-    sub->showMaximized();
-    test::SettleLayouts();
-    const auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("PageScroll"));
+    const QScrollArea* scroll = MaximisedPage(area, w, {1000, 360});
     ASSERT_NE(scroll, nullptr);
     using W = ViewsWindow;
     ASSERT_TRUE(w->page()->property(FlowedColumns).toBool()) << "the panels did not flow";
@@ -769,14 +775,8 @@ protected:
 // window and move no input, since the columns flowed for the width they take.
 TEST_F(PageFit, ThePadAndResultsThatComeWidenNoFlowedPage) {
     QMdiArea area;
-    area.resize(1600, 240);
-    area.show();
     auto* w = new PadInCommandsWindow;
-    QMdiSubWindow* sub = area.addSubWindow(w);
-    w->load();
-    sub->showMaximized();
-    test::SettleLayouts();
-    const auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("PageScroll"));
+    const QScrollArea* scroll = MaximisedPage(area, w, {1600, 240});
     ASSERT_NE(scroll, nullptr);
     using W = PadInCommandsWindow;
     ASSERT_LT(w->Frame(W::Commands)->sizeHint().width(), w->frameNP()->sizeHint().width())
